@@ -1,0 +1,288 @@
+#include "app/main_window.h"
+
+#include "app/help_window.h"
+#include "base/dates.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+
+namespace app {
+namespace {
+
+const char* const kScreenIdProperty = "veltranoScreenId";
+
+// Captions built from data show "&" as typed in menus.
+QString menuText(const QString& caption)
+{
+    QString text = caption;
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+struct ToolButton
+{
+    const char* key;
+    const char* toolTip;
+    QStyle::StandardPixmap icon;
+};
+
+// The tool bar, in its order; "stop" and "help" have their own actions.
+const ToolButton kToolButtons[] = {
+    {"estimation", "Copy an Estimate from an Existing Estimate", QStyle::SP_FileDialogNewFolder},
+    {"open", "Open an Estimation", QStyle::SP_DialogOpenButton},
+    {"timesheet", "Timesheet", QStyle::SP_FileDialogDetailedView},
+    {"bugmgr", "Defect Manager", QStyle::SP_MessageBoxWarning},
+    {"wrkbkstrct", "Work Breakdown Structure", QStyle::SP_FileDialogListView},
+    {"chmgr", "Change Manager", QStyle::SP_BrowserReload},
+    {"reports", "Metrics ", QStyle::SP_FileDialogInfoView},
+    {"admin", "Administration", QStyle::SP_ComputerIcon},
+    {"stop", "Exit", QStyle::SP_BrowserStop},
+    {"help", "Help", QStyle::SP_DialogHelpButton},
+};
+
+QString screenForKey(const QString& key)
+{
+    static const QHash<QString, QString> screens{
+        {QStringLiteral("estimation"), screen::copyEstimate},
+        {QStringLiteral("open"), screen::openEstimate},
+        {QStringLiteral("timesheet"), screen::timesheet},
+        {QStringLiteral("bugmgr"), screen::defects},
+        {QStringLiteral("wrkbkstrct"), screen::workBreakdown},
+        {QStringLiteral("chmgr"), screen::changes},
+        {QStringLiteral("reports"), screen::orgMetrics},
+        {QStringLiteral("admin"), screen::administration},
+    };
+    return screens.value(key);
+}
+
+} // namespace
+
+MainWindow::MainWindow(base::AppContext& context, const ScreenRegistry& registry,
+                       QWidget* parent)
+    : QMainWindow(parent), m_context(context), m_registry(registry), m_connection(context)
+{
+    setObjectName(QStringLiteral("MDI_TimeSheet"));
+    setWindowTitle(QStringLiteral("Veltrano"));
+    m_mdi = new QMdiArea(this);
+    m_mdi->setObjectName(QStringLiteral("mdiArea"));
+    m_mdi->setBackground(palette().brush(QPalette::Dark));
+    setCentralWidget(m_mdi);
+    buildMenus();
+    buildToolBar();
+    buildStatusBar();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::load()
+{
+    if (!m_connection.isOpen())
+        m_connection.Conopen();
+}
+
+QAction* MainWindow::screenAction(QMenu* menu, const QString& objectName, const QString& text,
+                                  const QString& screenId)
+{
+    QAction* action = menu->addAction(text);
+    action->setObjectName(objectName);
+    action->setEnabled(m_registry.has(screenId));
+    connect(action, &QAction::triggered, this, [this, screenId] { openScreen(screenId); });
+    return action;
+}
+
+void MainWindow::buildMenus()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    screenAction(file, QStringLiteral("mnuAdminstration"), QStringLiteral("&Adminstration"),
+                 screen::administration);
+    QMenu* estimation = file->addMenu(QStringLiteral("&Estimation"));
+    estimation->setObjectName(QStringLiteral("mnuEstimation"));
+    screenAction(estimation, QStringLiteral("mnuSizeEffort"),
+                 QStringLiteral("Size && Effort Estimation"), screen::openEstimate);
+    screenAction(estimation, QStringLiteral("mnuCopyEstimate"),
+                 QStringLiteral("Copy an Existing Estimate"), screen::copyEstimate);
+    screenAction(estimation, QStringLiteral("mnuTestUnits"),
+                 QStringLiteral("Software Test Units Estimation"), screen::testUnits);
+    screenAction(estimation, QStringLiteral("mnuCostEstimation"),
+                 QStringLiteral("Cost Estimation"), screen::costEstimation);
+    screenAction(estimation, QStringLiteral("mnuSchedule"), QStringLiteral("Schedule a project"),
+                 screen::schedule);
+    screenAction(estimation, QStringLiteral("mnuIsbsg"), QStringLiteral("ISBSG Metrics"),
+                 screen::isbsg);
+    file->addSeparator();
+    QAction* exit = file->addAction(QStringLiteral("E&xit"));
+    exit->setObjectName(QStringLiteral("mnuExit"));
+    connect(exit, &QAction::triggered, this, &MainWindow::endProgram);
+
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    tools->setObjectName(QStringLiteral("mnuTools"));
+    screenAction(tools, QStringLiteral("mnuCompanyDetails"), QStringLiteral("Company &Details"),
+                 screen::companyDetails);
+    screenAction(tools, QStringLiteral("mnuCostItems"), QStringLiteral("Maintain Cost Items"),
+                 screen::costItems);
+    screenAction(tools, QStringLiteral("mnuProjectTypes"),
+                 QStringLiteral("Maintain Project Types"), screen::projectTypes);
+    screenAction(tools, QStringLiteral("mnuProjectPhases"),
+                 QStringLiteral("Maintain Project Phases"), screen::projectPhases);
+    screenAction(tools, QStringLiteral("mnuTasks"), QStringLiteral("Maintain Tasks"),
+                 screen::tasks);
+    screenAction(tools, QStringLiteral("mnuUseCaseFactors"),
+                 QStringLiteral("Maintain Use Case Factors"), screen::useCaseFactors);
+    screenAction(tools, QStringLiteral("mnuHolidays"), QStringLiteral("Maintain Holidays"),
+                 screen::holidays);
+
+    QMenu* reports = menuBar()->addMenu(QStringLiteral("&Reports"));
+    reports->setObjectName(QStringLiteral("mnuReports"));
+    screenAction(reports, QStringLiteral("mnuEstimationReports"),
+                 QStringLiteral("Estimation Reports"), screen::estimationReports);
+
+    m_windowMenu = menuBar()->addMenu(QStringLiteral("&Window"));
+    m_windowMenu->setObjectName(QStringLiteral("mnuWindow"));
+    connect(m_windowMenu, &QMenu::aboutToShow, this, &MainWindow::fillWindowMenu);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    QAction* guide = help->addAction(QStringLiteral("&User Guide"));
+    guide->setObjectName(QStringLiteral("mnuUserGuide"));
+    guide->setShortcut(QKeySequence(Qt::Key_F1));
+    guide->setShortcutContext(Qt::ApplicationShortcut);
+    connect(guide, &QAction::triggered, this, &MainWindow::showUserGuide);
+}
+
+void MainWindow::buildToolBar()
+{
+    QToolBar* bar = addToolBar(QStringLiteral("Toolbar1"));
+    bar->setObjectName(QStringLiteral("Toolbar1"));
+    bar->setMovable(false);
+    for (const ToolButton& button : kToolButtons) {
+        const QString key = QString::fromLatin1(button.key);
+        QAction* action = bar->addAction(style()->standardIcon(button.icon), QString());
+        action->setObjectName(key);
+        action->setToolTip(QString::fromLatin1(button.toolTip));
+        action->setText(QString::fromLatin1(button.toolTip).trimmed());
+        if (key == QLatin1String("stop")) {
+            connect(action, &QAction::triggered, this, &MainWindow::endProgram);
+        } else if (key == QLatin1String("help")) {
+            connect(action, &QAction::triggered, this, &MainWindow::showUserGuide);
+        } else {
+            const QString id = screenForKey(key);
+            action->setEnabled(m_registry.has(id));
+            // A failure while a tool bar button opens its screen is swallowed.
+            connect(action, &QAction::triggered, this, [this, id] {
+                try {
+                    openScreen(id);
+                } catch (...) {
+                }
+            });
+        }
+    }
+}
+
+void MainWindow::buildStatusBar()
+{
+    auto* status = new QLabel(QStringLiteral("Status"), this);
+    status->setObjectName(QStringLiteral("sbStatus"));
+    m_datePanel = new QLabel(this);
+    m_datePanel->setObjectName(QStringLiteral("sbDate"));
+    m_timePanel = new QLabel(this);
+    m_timePanel->setObjectName(QStringLiteral("sbTime"));
+    statusBar()->addWidget(status, 1);
+    statusBar()->addPermanentWidget(m_datePanel);
+    statusBar()->addPermanentWidget(m_timePanel);
+    refreshStatusBar();
+    m_clockTimer = new QTimer(this);
+    m_clockTimer->setObjectName(QStringLiteral("clockTimer"));
+    m_clockTimer->setInterval(1000);
+    connect(m_clockTimer, &QTimer::timeout, this, &MainWindow::refreshStatusBar);
+    m_clockTimer->start();
+}
+
+void MainWindow::refreshStatusBar()
+{
+    const QDateTime now = m_context.clock().now();
+    m_datePanel->setText(base::shortDate(now.date()));
+    m_timePanel->setText(base::shortTime(now.time()));
+}
+
+void MainWindow::fillWindowMenu()
+{
+    m_windowMenu->clear();
+    const QList<QMdiSubWindow*> windows = m_mdi->subWindowList();
+    for (QMdiSubWindow* window : windows) {
+        QAction* action = m_windowMenu->addAction(menuText(window->windowTitle()));
+        action->setCheckable(true);
+        action->setChecked(window == m_mdi->activeSubWindow());
+        connect(action, &QAction::triggered, this, [this, window] {
+            window->showNormal();
+            m_mdi->setActiveSubWindow(window);
+            if (window->property("veltranoMaximized").toBool())
+                window->showMaximized();
+        });
+    }
+}
+
+QMdiSubWindow* MainWindow::openScreen(const QString& id)
+{
+    for (QMdiSubWindow* window : m_mdi->subWindowList()) {
+        if (window->property(kScreenIdProperty).toString() == id) {
+            m_mdi->setActiveSubWindow(window);
+            window->raise();
+            return window;
+        }
+    }
+    const ScreenRegistry::Entry* entry = m_registry.find(id);
+    if (!entry)
+        return nullptr;
+    QWidget* screen = entry->create(m_context);
+    if (!screen)
+        return nullptr;
+    QMdiSubWindow* window = m_mdi->addSubWindow(screen);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setProperty(kScreenIdProperty, id);
+    window->setProperty("veltranoMaximized", entry->maximized);
+    // The child window follows the screen's caption, which label customisation may change.
+    connect(screen, &QWidget::windowTitleChanged, window, &QWidget::setWindowTitle);
+    if (entry->maximized)
+        window->showMaximized();
+    else
+        window->show();
+    m_mdi->setActiveSubWindow(window);
+    return window;
+}
+
+void MainWindow::showUserGuide()
+{
+    if (!m_help)
+        m_help = new HelpWindow(m_context, this);
+    m_help->showContents();
+}
+
+void MainWindow::endProgram()
+{
+    // Ends at once: no screen's closing code runs and nothing is asked.
+    m_context.endProgram(0);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    m_mdi->closeAllSubWindows();
+    if (!m_mdi->subWindowList().isEmpty()) {
+        event->ignore(); // a screen refused to close
+        return;
+    }
+    if (m_help)
+        m_help->close();
+    m_connection.close();
+    event->accept();
+}
+
+} // namespace app

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "app/screen_registry.h"
+#include "base/context.h"
+#include "app/help_window.h"
+#include "data/connection.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QTimer;
+
+namespace app {
+
+class HelpWindow;
+
+// The main window: every screen opens inside it as a child window; its menus and
+// tool bar are the ways in.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    MainWindow(base::AppContext& context, const ScreenRegistry& registry,
+               QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Runs once the window is shown: opens the main database.
+    void load();
+
+    // Opens the screen, or brings it to the front when it is already open. Returns its
+    // child window, or null when the screen is not available.
+    QMdiSubWindow* openScreen(const QString& id);
+
+    QMdiArea* mdiArea() const { return m_mdi; }
+    HelpWindow* helpWindow() const { return m_help; }
+    // Refreshes the date and time panels of the status bar.
+    void refreshStatusBar();
+
+public Q_SLOTS:
+    void showUserGuide();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolBar();
+    void buildStatusBar();
+    void fillWindowMenu();
+    QAction* screenAction(QMenu* menu, const QString& objectName, const QString& text,
+                          const QString& screenId);
+    void endProgram();
+
+    base::AppContext& m_context;
+    const ScreenRegistry& m_registry;
+    data::Timeconnectionclass m_connection;
+    QMdiArea* m_mdi = nullptr;
+    QMenu* m_windowMenu = nullptr;
+    QLabel* m_datePanel = nullptr;
+    QLabel* m_timePanel = nullptr;
+    QTimer* m_clockTimer = nullptr;
+    QPointer<HelpWindow> m_help;
+};
+
+} // namespace app

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "base/messages.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace base {
+
+// Today and now, replaceable so that tests run on a fixed date.
+class Clock
+{
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const { return QDateTime::currentDateTime(); }
+    QDate today() const { return now().date(); }
+};
+
+// File and folder choosers; tests answer them from a script.
+class FileChooser
+{
+public:
+    virtual ~FileChooser() = default;
+    // Each returns the chosen path, or the empty text when the user cancelled.
+    virtual QString openFile(const QString& caption, const QString& dir, const QString& filter) = 0;
+    virtual QString saveFile(const QString& caption, const QString& dir, const QString& filter) = 0;
+    virtual QString folder(const QString& caption, const QString& dir) = 0;
+};
+
+// The three values the open-estimate dialog hands to the technique screens.
+struct HandOver
+{
+    QString nameproject;
+    QString Project_Id;
+    QString tech;
+};
+
+// The signed-in user. This product has no sign-in: the texts are always empty and
+// empid is 0, and every rule that tests them takes the branch for those values.
+struct CurrentUser
+{
+    QString userid;
+    QString username;
+    QString empgroup;
+    QString status;
+    qint16 empid = 0;
+};
+
+// What every screen is handed when it is created: the services it talks to, the
+// application directory and the values that outlive single screens. There are no
+// other globals: a test builds its own context.
+class AppContext
+{
+public:
+    AppContext(QString appDir, std::unique_ptr<MessageService> messages,
+               std::unique_ptr<FileChooser> files, std::unique_ptr<Clock> clock)
+        : m_appDir(std::move(appDir)), m_messages(std::move(messages)),
+          m_files(std::move(files)), m_clock(std::move(clock))
+    {
+    }
+
+    const QString& appDir() const { return m_appDir; }
+    QString mainDatabasePath() const { return m_appDir + QStringLiteral("/durako.db"); }
+    QString reportDatabasePath() const { return m_appDir + QStringLiteral("/drkreps.db"); }
+    QString helpPath() const { return m_appDir + QStringLiteral("/help/index.html"); }
+
+    MessageService& messages() const { return *m_messages; }
+    FileChooser& files() const { return *m_files; }
+    const Clock& clock() const { return *m_clock; }
+
+    HandOver handOver;
+    const CurrentUser user;
+
+    // Ends the program at once with the given status. The application exits the
+    // process; tests replace it to observe the request.
+    std::function<void(int)> endProgram;
+
+private:
+    QString m_appDir;
+    std::unique_ptr<MessageService> m_messages;
+    std::unique_ptr<FileChooser> m_files;
+    std::unique_ptr<Clock> m_clock;
+};
+
+} // namespace base

@@ -1,0 +1,180 @@
+#include "base/numbers.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace base {
+namespace {
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// Length of the longest prefix of `s` (from `pos`) that reads as a decimal number;
+// 0 when there is no digit at all.
+qsizetype numberPrefixLength(QStringView s, qsizetype pos)
+{
+    const qsizetype start = pos;
+    if (pos < s.size() && (s[pos] == u'+' || s[pos] == u'-'))
+        ++pos;
+    qsizetype digits = 0;
+    while (pos < s.size() && isDigit(s[pos])) {
+        ++pos;
+        ++digits;
+    }
+    if (pos < s.size() && s[pos] == u'.') {
+        ++pos;
+        while (pos < s.size() && isDigit(s[pos])) {
+            ++pos;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return 0;
+    // An exponent counts only when digits follow it.
+    if (pos < s.size() && (s[pos] == u'e' || s[pos] == u'E')) {
+        qsizetype e = pos + 1;
+        if (e < s.size() && (s[e] == u'+' || s[e] == u'-'))
+            ++e;
+        if (e < s.size() && isDigit(s[e])) {
+            while (e < s.size() && isDigit(s[e]))
+                ++e;
+            pos = e;
+        }
+    }
+    return pos - start;
+}
+
+double parse(QStringView s)
+{
+    const std::string text = s.toString().toStdString();
+    const double v = std::strtod(text.c_str(), nullptr);
+    return std::isfinite(v) ? v : 0.0;
+}
+
+// Decimal digits and exponent of a value at `precision` significant digits:
+// value = 0.d1d2d3... * 10^exponent10 (digits without leading zeros).
+struct Decimal
+{
+    bool negative = false;
+    std::string digits; // significant digits, no trailing zeros
+    int pointPos = 0;   // number of digits before the decimal point (may be <= 0)
+};
+
+Decimal decompose(double value, int precision)
+{
+    Decimal d;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", precision - 1, value);
+    const char* p = buf;
+    if (*p == '-') {
+        d.negative = true;
+        ++p;
+    }
+    std::string mant;
+    for (; *p && *p != 'e'; ++p)
+        if (*p != '.')
+            mant.push_back(*p);
+    const int exp = *p == 'e' ? std::atoi(p + 1) : 0;
+    while (!mant.empty() && mant.back() == '0')
+        mant.pop_back();
+    d.digits = mant;
+    d.pointPos = exp + 1;
+    if (d.digits.empty())
+        d.negative = false;
+    return d;
+}
+
+QString compose(const Decimal& d)
+{
+    if (d.digits.empty())
+        return QStringLiteral("0");
+    std::string out;
+    if (d.negative)
+        out.push_back('-');
+    const int n = static_cast<int>(d.digits.size());
+    if (d.pointPos <= 0) {
+        out += "0.";
+        out.append(static_cast<size_t>(-d.pointPos), '0');
+        out += d.digits;
+    } else if (d.pointPos >= n) {
+        out += d.digits;
+        out.append(static_cast<size_t>(d.pointPos - n), '0');
+    } else {
+        out += d.digits.substr(0, static_cast<size_t>(d.pointPos));
+        out.push_back('.');
+        out += d.digits.substr(static_cast<size_t>(d.pointPos));
+    }
+    return QString::fromStdString(out);
+}
+
+} // namespace
+
+double val(QStringView text)
+{
+    qsizetype pos = 0;
+    while (pos < text.size() && (text[pos] == u' ' || text[pos] == u'\t'))
+        ++pos;
+    const qsizetype len = numberPrefixLength(text, pos);
+    return len == 0 ? 0.0 : parse(text.mid(pos, len));
+}
+
+bool isNumeric(QStringView text)
+{
+    const QStringView t = text.trimmed();
+    return !t.isEmpty() && numberPrefixLength(t, 0) == t.size();
+}
+
+double roundHalfEven(double value, int decimals)
+{
+    if (!std::isfinite(value) || value == 0.0)
+        return value;
+    Decimal d = decompose(value, 15);
+    const int keep = d.pointPos + decimals; // significant digits to keep
+    if (keep >= static_cast<int>(d.digits.size()))
+        return value; // nothing beyond the wanted decimals
+    if (keep < 0)
+        return 0.0;
+    // Decide on the dropped digits: above half rounds up, exactly half goes to even.
+    const std::string dropped = d.digits.substr(static_cast<size_t>(keep));
+    std::string kept = d.digits.substr(0, static_cast<size_t>(keep));
+    const bool exactHalf = dropped == "5";
+    bool up = dropped[0] > '5' || (dropped[0] == '5' && !exactHalf);
+    if (exactHalf)
+        up = !kept.empty() && ((kept.back() - '0') % 2 == 1);
+    if (up) {
+        int i = static_cast<int>(kept.size()) - 1;
+        while (i >= 0 && kept[static_cast<size_t>(i)] == '9') {
+            kept[static_cast<size_t>(i)] = '0';
+            --i;
+        }
+        if (i < 0) {
+            kept.insert(kept.begin(), '1');
+            ++d.pointPos;
+        } else {
+            ++kept[static_cast<size_t>(i)];
+        }
+    }
+    while (!kept.empty() && kept.back() == '0')
+        kept.pop_back();
+    d.digits = kept;
+    return parse(compose(d));
+}
+
+long long toWhole(double value) { return static_cast<long long>(roundHalfEven(value, 0)); }
+
+QString plainText(double value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
+    return compose(decompose(value, 15));
+}
+
+QString plainTextSingle(float value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
+    return compose(decompose(static_cast<double>(value), 7));
+}
+
+} // namespace base

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// How every screen reads numbers from text and shows computed numbers.
+namespace base {
+
+// The leading numeric part of a text: leading blanks are skipped, then an optional
+// sign, digits with at most one decimal point and an optional exponent are read as
+// far as they go. "12abc" is 12, "1.2.3" is 1.2, "" and "abc" are 0.
+double val(QStringView text);
+
+// True when the trimmed text is completely a decimal number ("12", "-1.5", ".5",
+// "2e3"); "", ".", "1.2.3" and "12abc" are not.
+bool isNumeric(QStringView text);
+
+// Rounds to `decimals` places with halves going to the even neighbour. The decision
+// is taken on the decimal value as plainText() shows it (15 significant digits), so
+// 90 * 0.35, shown as 31.5, rounds to 32 although the double is a hair below 31.5.
+double roundHalfEven(double value, int decimals);
+
+// Conversion to a whole number, halves to even (2.5 -> 2, 3.5 -> 4).
+long long toWhole(double value);
+
+// The plain decimal text of a double: at most 15 significant digits, no exponent,
+// no trailing zeros ("107", "0.125", "-3.5").
+QString plainText(double value);
+
+// The same for a single-precision value: at most 7 significant digits.
+QString plainTextSingle(float value);
+
+} // namespace base

@@ -1,0 +1,93 @@
+#include "data/query.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+
+namespace data {
+namespace {
+
+[[noreturn]] void fail(const QString& what, const QSqlError& error)
+{
+    const QString detail = error.text().trimmed();
+    throw DbError((detail.isEmpty() ? what : detail).toStdString());
+}
+
+} // namespace
+
+QSqlQuery exec(const QSqlDatabase& db, const QString& sql, const QVariantList& binds)
+{
+    if (!db.isOpen())
+        throw DbError("The database connection is not open.");
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        fail(QStringLiteral("Cannot prepare: ") + sql, q.lastError());
+    for (const QVariant& v : binds)
+        q.addBindValue(v);
+    if (!q.exec())
+        fail(QStringLiteral("Cannot run: ") + sql, q.lastError());
+    return q;
+}
+
+QVariant scalar(const QSqlDatabase& db, const QString& sql, const QVariantList& binds)
+{
+    QSqlQuery q = exec(db, sql, binds);
+    return q.next() ? q.value(0) : QVariant();
+}
+
+QStringList column(const QSqlDatabase& db, const QString& sql, const QVariantList& binds)
+{
+    QSqlQuery q = exec(db, sql, binds);
+    QStringList out;
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
+QStringList distinctValues(const QSqlDatabase& db, const QString& table,
+                           const QString& columnName, const QString& where,
+                           const QVariantList& binds, bool skipBlank)
+{
+    const QString col = identifier(columnName);
+    QString sql = QStringLiteral("SELECT ") + col + QStringLiteral(" FROM ") + identifier(table);
+    QStringList conditions;
+    if (!where.isEmpty())
+        conditions << QStringLiteral("(") + where + QStringLiteral(")");
+    if (skipBlank)
+        conditions << col + QStringLiteral(" IS NOT NULL AND ") + col + QStringLiteral(" <> ''");
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" GROUP BY ") + col + QStringLiteral(" ORDER BY MIN(rowid)");
+    return column(db, sql, binds);
+}
+
+QString identifier(const QString& name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!plain.match(name).hasMatch())
+        throw DbError(("Not a plain table or column name: " + name).toStdString());
+    return QLatin1Char('"') + name + QLatin1Char('"');
+}
+
+Transaction::Transaction(const QSqlDatabase& db) : m_db(db)
+{
+    if (!m_db.isOpen())
+        throw DbError("The database connection is not open.");
+    if (!m_db.transaction())
+        fail(QStringLiteral("Cannot begin a transaction."), m_db.lastError());
+}
+
+Transaction::~Transaction()
+{
+    if (!m_done)
+        m_db.rollback();
+}
+
+void Transaction::commit()
+{
+    if (!m_db.commit())
+        fail(QStringLiteral("Cannot commit the transaction."), m_db.lastError());
+    m_done = true;
+}
+
+} // namespace data

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <stdexcept>
+
+// The one way the application runs SQL: statements are prepared and every value is
+// bound as a parameter, so a name holding a quote is stored and found like any other.
+namespace data {
+
+// A failed statement; what() holds the database's own message.
+class DbError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+    QString message() const { return QString::fromUtf8(what()); }
+};
+
+// Prepares `sql`, binds `binds` to its `?` placeholders in order and runs it.
+// Throws DbError when the connection is closed or the statement fails.
+QSqlQuery exec(const QSqlDatabase& db, const QString& sql, const QVariantList& binds = {});
+
+// The first column of the first row, or an invalid QVariant when there is no row.
+QVariant scalar(const QSqlDatabase& db, const QString& sql, const QVariantList& binds = {});
+
+// The first column of every row, as texts (Null reads as the empty text).
+QStringList column(const QSqlDatabase& db, const QString& sql, const QVariantList& binds = {});
+
+// The distinct values of `columnName` in `table` (optionally restricted by `where`,
+// with `binds` for its placeholders), in the order of their first appearance in the
+// table. Null and empty values are left out when `skipBlank` is set.
+QStringList distinctValues(const QSqlDatabase& db, const QString& table,
+                           const QString& columnName, const QString& where = {},
+                           const QVariantList& binds = {}, bool skipBlank = true);
+
+// A table or column name checked to be a plain identifier and quoted for SQL.
+// Names come from code, never from input; anything else is a programming error.
+QString identifier(const QString& name);
+
+// Runs a block of statements in one transaction: rolls back unless commit() was
+// called before the end of the scope.
+class Transaction
+{
+public:
+    explicit Transaction(const QSqlDatabase& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    QSqlDatabase m_db;
+    bool m_done = false;
+};
+
+} // namespace data

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+
+namespace data {
+
+// One row of a table, written the way every screen writes: look it up by its key,
+// add it when missing, set columns, store. Columns are read by name, or by their
+// position in the table. Errors throw DbError.
+class Row
+{
+public:
+    using Key = QList<QPair<QString, QVariant>>;
+
+    // The first row whose key columns equal the given values, or a new row (not yet
+    // stored) with the key columns set.
+    static Row findOrAdd(const QSqlDatabase& db, const QString& table, const Key& key);
+    // The first row matching the key, if any.
+    static std::optional<Row> find(const QSqlDatabase& db, const QString& table, const Key& key);
+
+    bool isNew() const { return m_rowid < 0; }
+    const QStringList& columns() const { return m_columns; }
+
+    // The value as read or as set since; invalid for an unknown column.
+    QVariant value(const QString& column) const;
+    QVariant value(int position) const;
+
+    Row& set(const QString& column, const QVariant& value);
+
+    // Inserts the new row or updates the changed columns of an existing one.
+    void store();
+
+private:
+    Row() = default;
+    static Row lookUp(const QSqlDatabase& db, const QString& table, const Key& key);
+    int indexOf(const QString& column) const;
+
+    QSqlDatabase m_db;
+    QString m_table;
+    QStringList m_columns;
+    QVariantList m_values;
+    QList<bool> m_changed;
+    qint64 m_rowid = -1;
+};
+
+} // namespace data

@@ -1,0 +1,253 @@
+#include "data/schema.h"
+
+#include "data/query.h"
+
+#include <QAtomicInt>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+extern const char* const veltrano_schema_main;
+extern const char* const veltrano_schema_report;
+extern const char* const veltrano_refdata_main;
+
+namespace data {
+namespace {
+
+// Raise a version whenever its script changes; the schema test reminds you.
+constexpr int kMainVersion = 1;
+constexpr int kReportVersion = 1;
+
+QString sentinelTable(DatabaseKind kind)
+{
+    return kind == DatabaseKind::Main ? QStringLiteral("project")
+                                      : QStringLiteral("report_estimationdata");
+}
+
+QString stripComments(const QString& sql)
+{
+    QString out;
+    bool inQuote = false;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        if (!inQuote && c == u'-' && i + 1 < sql.size() && sql[i + 1] == u'-') {
+            while (i < sql.size() && sql[i] != u'\n')
+                ++i;
+            out += u'\n';
+            continue;
+        }
+        if (c == u'\'')
+            inQuote = !inQuote;
+        out += c;
+    }
+    return out;
+}
+
+// Column definitions of a CREATE TABLE statement, keyed by lower-case column name.
+QList<QPair<QString, QString>> columnDefinitions(const QString& createSql)
+{
+    const QString sql = stripComments(createSql);
+    const qsizetype open = sql.indexOf(u'(');
+    const qsizetype close = sql.lastIndexOf(u')');
+    QList<QPair<QString, QString>> defs;
+    if (open < 0 || close <= open)
+        return defs;
+    int depth = 0;
+    QString current;
+    auto flush = [&] {
+        const QString def = current.simplified();
+        current.clear();
+        if (def.isEmpty())
+            return;
+        const QString name = def.section(u' ', 0, 0).remove(u'"');
+        static const QStringList constraints{QStringLiteral("primary"), QStringLiteral("unique"),
+                                             QStringLiteral("foreign"), QStringLiteral("check"),
+                                             QStringLiteral("constraint")};
+        if (!constraints.contains(name.toLower()))
+            defs.append({name, def});
+    };
+    for (qsizetype i = open + 1; i < close; ++i) {
+        const QChar c = sql[i];
+        if (c == u'(')
+            ++depth;
+        else if (c == u')')
+            --depth;
+        if (c == u',' && depth == 0)
+            flush();
+        else
+            current += c;
+    }
+    flush();
+    return defs;
+}
+
+QStringList tableColumns(const QSqlDatabase& db, const QString& table)
+{
+    QStringList names;
+    QSqlQuery q = exec(db, QStringLiteral("PRAGMA table_info(") + identifier(table) +
+                               QStringLiteral(")"));
+    while (q.next())
+        names << q.value(1).toString().toLower();
+    return names;
+}
+
+QHash<QString, QString> createStatements(const QSqlDatabase& db)
+{
+    QHash<QString, QString> out;
+    QSqlQuery q = exec(db, QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = "
+                                          "'table' AND name NOT LIKE 'sqlite_%'"));
+    while (q.next())
+        out.insert(q.value(0).toString().toLower(), q.value(1).toString());
+    return out;
+}
+
+// Adds to existing tables the columns the script declares that they lack.
+void addMissingColumns(const QSqlDatabase& db, const QStringList& statements,
+                       const QHash<QString, QString>& existing)
+{
+    static const QRegularExpression createTable(
+        QStringLiteral(R"re(^\s*CREATE\s+TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?"?(\w+)"?)re"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const QString& statement : statements) {
+        const auto m = createTable.match(stripComments(statement));
+        if (!m.hasMatch())
+            continue;
+        const QString table = m.captured(1);
+        if (!existing.contains(table.toLower()))
+            continue;
+        const QStringList have = tableColumns(db, table);
+        for (const auto& [name, def] : columnDefinitions(statement))
+            if (!have.contains(name.toLower()))
+                exec(db, QStringLiteral("ALTER TABLE ") + identifier(table) +
+                             QStringLiteral(" ADD COLUMN ") + def);
+    }
+}
+
+// Runs the reference-data sections ("-- table: NAME" followed by its statements) of
+// tables that hold no row yet.
+void fillEmptyReferenceTables(const QSqlDatabase& db, const QString& script)
+{
+    static const QRegularExpression marker(QStringLiteral(R"(^--\s*table:\s*(\w+)\s*$)"),
+                                           QRegularExpression::MultilineOption);
+    auto it = marker.globalMatch(script);
+    QList<QRegularExpressionMatch> marks;
+    while (it.hasNext())
+        marks << it.next();
+    for (int i = 0; i < marks.size(); ++i) {
+        const qsizetype from = marks[i].capturedEnd();
+        const qsizetype to = i + 1 < marks.size() ? marks[i + 1].capturedStart() : script.size();
+        const QString table = marks[i].captured(1);
+        if (scalar(db, QStringLiteral("SELECT count(*) FROM ") + identifier(table)).toLongLong() > 0)
+            continue;
+        for (const QString& statement : splitStatements(script.mid(from, to - from)))
+            exec(db, statement);
+    }
+}
+
+} // namespace
+
+QString databaseFileName(DatabaseKind kind)
+{
+    return kind == DatabaseKind::Main ? QStringLiteral("durako.db") : QStringLiteral("drkreps.db");
+}
+
+int schemaVersion(DatabaseKind kind)
+{
+    return kind == DatabaseKind::Main ? kMainVersion : kReportVersion;
+}
+
+QString schemaScript(DatabaseKind kind)
+{
+    return QString::fromUtf8(kind == DatabaseKind::Main ? veltrano_schema_main
+                                                        : veltrano_schema_report);
+}
+
+QString referenceScript(DatabaseKind kind)
+{
+    return kind == DatabaseKind::Main ? QString::fromUtf8(veltrano_refdata_main) : QString();
+}
+
+QStringList splitStatements(const QString& script)
+{
+    QStringList out;
+    QString current;
+    bool inQuote = false;
+    for (qsizetype i = 0; i < script.size(); ++i) {
+        const QChar c = script[i];
+        if (!inQuote && c == u'-' && i + 1 < script.size() && script[i + 1] == u'-') {
+            while (i < script.size() && script[i] != u'\n')
+                current += script[i++];
+            current += u'\n';
+            continue;
+        }
+        if (c == u'\'')
+            inQuote = !inQuote;
+        if (c == u';' && !inQuote) {
+            if (!stripComments(current).trimmed().isEmpty())
+                out << current.trimmed();
+            current.clear();
+            continue;
+        }
+        current += c;
+    }
+    if (!stripComments(current).trimmed().isEmpty())
+        out << current.trimmed();
+    return out;
+}
+
+bool holdsSchema(const QSqlDatabase& db, DatabaseKind kind)
+{
+    return scalar(db,
+                  QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
+                                 "name = ? COLLATE NOCASE"),
+                  {sentinelTable(kind)})
+               .toInt() > 0;
+}
+
+void ensureSchema(const QSqlDatabase& db, DatabaseKind kind)
+{
+    Transaction transaction(db);
+    const QStringList statements = splitStatements(schemaScript(kind));
+    addMissingColumns(db, statements, createStatements(db));
+    for (const QString& statement : statements)
+        exec(db, statement);
+    fillEmptyReferenceTables(db, referenceScript(kind));
+    exec(db, QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion(kind)));
+    transaction.commit();
+}
+
+void upgradeIfOlder(const QSqlDatabase& db, DatabaseKind kind)
+{
+    if (scalar(db, QStringLiteral("PRAGMA user_version")).toInt() < schemaVersion(kind))
+        ensureSchema(db, kind);
+}
+
+bool createOrUpgradeFile(const QString& path, DatabaseKind kind, QString* error)
+{
+    static QAtomicInt counter;
+    const QString name = QStringLiteral("veltrano-tool-%1").arg(counter.fetchAndAddRelaxed(1));
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (!db.open()) {
+            if (error)
+                *error = QStringLiteral("Cannot open %1").arg(path);
+        } else {
+            try {
+                ensureSchema(db, kind);
+                ok = true;
+            } catch (const DbError& e) {
+                if (error)
+                    *error = QStringLiteral("%1: %2").arg(path, e.message());
+            }
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+} // namespace data

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+// The schema of the two database files, and how a file is created or brought up to
+// date. The tables of each database are declared in one script (schema/main.sql,
+// schema/report.sql); reference data in refdata/main.sql.
+namespace data {
+
+enum class DatabaseKind { Main, Report };
+
+// File name of a database in the application directory.
+QString databaseFileName(DatabaseKind kind);
+
+// The version stored in PRAGMA user_version once a file holds the current schema.
+int schemaVersion(DatabaseKind kind);
+
+// The script that declares every table and index of a database.
+QString schemaScript(DatabaseKind kind);
+
+// The reference data shipped with a new database ("-- table: NAME" sections).
+QString referenceScript(DatabaseKind kind);
+
+// Splits a script into statements at semicolons outside quotes and comments.
+QStringList splitStatements(const QString& script);
+
+// True when the open file holds a database of this kind (a table that every
+// version has). Throws DbError when the file is not a database at all.
+bool holdsSchema(const QSqlDatabase& db, DatabaseKind kind);
+
+// Brings an open database up to the current schema in one transaction: creates
+// missing tables and indexes, adds missing columns to existing tables, fills empty
+// reference tables and records the version. Never removes or changes a row.
+// Throws DbError on failure (nothing is changed then).
+void ensureSchema(const QSqlDatabase& db, DatabaseKind kind);
+
+// ensureSchema() only when the file's recorded version is older than the current one.
+void upgradeIfOlder(const QSqlDatabase& db, DatabaseKind kind);
+
+// Creates the database file at `path` when it is missing, or brings an existing one
+// up to date. Returns false with a message in `error` on failure.
+bool createOrUpgradeFile(const QString& path, DatabaseKind kind, QString* error);
+
+} // namespace data

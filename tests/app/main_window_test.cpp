@@ -1,0 +1,194 @@
+#include "app/help_window.h"
+#include "app/main_window.h"
+#include "support/test_context.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTextBrowser>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+using testing_support::TestContext;
+
+namespace {
+
+QStringList actionTexts(const QMenu* menu)
+{
+    QStringList out;
+    for (QAction* a : menu->actions())
+        out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return out;
+}
+
+QMenu* menu(const QMainWindow& w, const char* name)
+{
+    return w.findChild<QMenu*>(QString::fromLatin1(name));
+}
+
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    MainWindowTest()
+    {
+        m_registry.add(app::screen::companyDetails, [](base::AppContext&) {
+            auto* w = new QWidget;
+            w->setObjectName(QStringLiteral("Frm_CompanyDetails"));
+            w->setWindowTitle(QStringLiteral("Company Details"));
+            return w;
+        });
+        m_registry.add(
+            app::screen::administration,
+            [](base::AppContext&) {
+                auto* w = new QWidget;
+                w->setWindowTitle(QStringLiteral("R&D Administration"));
+                return w;
+            },
+            false);
+        m_window = std::make_unique<app::MainWindow>(m_t.context(), m_registry);
+        m_window->load();
+    }
+
+    TestContext m_t;
+    app::ScreenRegistry m_registry;
+    std::unique_ptr<app::MainWindow> m_window;
+};
+
+TEST_F(MainWindowTest, HasTheCaptionAndTheMenuTree)
+{
+    EXPECT_EQ(m_window->objectName(), QStringLiteral("MDI_TimeSheet"));
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Veltrano"));
+    QStringList top;
+    for (QAction* a : m_window->menuBar()->actions())
+        top << a->text();
+    EXPECT_EQ(top, QStringList({"&File", "&Tools", "&Reports", "&Window", "&Help"}));
+    EXPECT_EQ(actionTexts(menu(*m_window, "mnuFile")),
+              QStringList({"&Adminstration", "&Estimation", "-", "E&xit"}));
+    EXPECT_EQ(actionTexts(menu(*m_window, "mnuEstimation")),
+              QStringList({"Size && Effort Estimation", "Copy an Existing Estimate",
+                           "Software Test Units Estimation", "Cost Estimation",
+                           "Schedule a project", "ISBSG Metrics"}));
+    EXPECT_EQ(actionTexts(menu(*m_window, "mnuTools")),
+              QStringList({"Company &Details", "Maintain Cost Items", "Maintain Project Types",
+                           "Maintain Project Phases", "Maintain Tasks",
+                           "Maintain Use Case Factors", "Maintain Holidays"}));
+    EXPECT_EQ(actionTexts(menu(*m_window, "mnuReports")), QStringList({"Estimation Reports"}));
+    EXPECT_EQ(actionTexts(menu(*m_window, "mnuHelp")), QStringList({"&User Guide"}));
+    auto* guide = m_window->findChild<QAction*>(QStringLiteral("mnuUserGuide"));
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+TEST_F(MainWindowTest, EntriesOfScreensNotBuiltAreDisabled)
+{
+    EXPECT_TRUE(m_window->findChild<QAction*>(QStringLiteral("mnuCompanyDetails"))->isEnabled());
+    EXPECT_TRUE(m_window->findChild<QAction*>(QStringLiteral("mnuAdminstration"))->isEnabled());
+    EXPECT_FALSE(m_window->findChild<QAction*>(QStringLiteral("mnuCostItems"))->isEnabled());
+    EXPECT_FALSE(m_window->findChild<QAction*>(QStringLiteral("timesheet"))->isEnabled());
+    EXPECT_TRUE(m_window->findChild<QAction*>(QStringLiteral("admin"))->isEnabled());
+    EXPECT_TRUE(m_window->findChild<QAction*>(QStringLiteral("help"))->isEnabled());
+    EXPECT_TRUE(m_window->findChild<QAction*>(QStringLiteral("mnuExit"))->isEnabled());
+}
+
+TEST_F(MainWindowTest, ToolBarHasTenButtonsWithKeysAndToolTipsInOrder)
+{
+    auto* bar = m_window->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    ASSERT_NE(bar, nullptr);
+    QStringList keys;
+    QStringList tips;
+    for (QAction* a : bar->actions()) {
+        keys << a->objectName();
+        tips << a->toolTip();
+        EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
+    }
+    EXPECT_EQ(keys, QStringList({"estimation", "open", "timesheet", "bugmgr", "wrkbkstrct",
+                                 "chmgr", "reports", "admin", "stop", "help"}));
+    EXPECT_EQ(tips, QStringList({"Copy an Estimate from an Existing Estimate",
+                                 "Open an Estimation", "Timesheet", "Defect Manager",
+                                 "Work Breakdown Structure", "Change Manager", "Metrics ",
+                                 "Administration", "Exit", "Help"}));
+}
+
+TEST_F(MainWindowTest, AScreenOpenedTwiceExistsOnce)
+{
+    m_window->findChild<QAction*>(QStringLiteral("mnuCompanyDetails"))->trigger();
+    m_window->findChild<QAction*>(QStringLiteral("admin"))->trigger();
+    ASSERT_EQ(m_window->mdiArea()->subWindowList().size(), 2);
+    EXPECT_EQ(m_window->mdiArea()->activeSubWindow()->windowTitle(),
+              QStringLiteral("R&D Administration"));
+    m_window->findChild<QAction*>(QStringLiteral("mnuCompanyDetails"))->trigger();
+    EXPECT_EQ(m_window->mdiArea()->subWindowList().size(), 2);
+    EXPECT_EQ(m_window->mdiArea()->activeSubWindow()->widget()->objectName(),
+              QStringLiteral("Frm_CompanyDetails"));
+    EXPECT_EQ(m_window->openScreen(app::screen::costItems), nullptr);
+}
+
+TEST_F(MainWindowTest, WindowMenuListsChildWindowsWithAmpersandsAsTyped)
+{
+    m_window->openScreen(app::screen::companyDetails);
+    m_window->openScreen(app::screen::administration);
+    QMenu* windows = menu(*m_window, "mnuWindow");
+    Q_EMIT windows->aboutToShow();
+    EXPECT_EQ(actionTexts(windows),
+              QStringList({"Company Details", "R&&D Administration"}));
+    EXPECT_TRUE(windows->actions().at(1)->isChecked());
+    windows->actions().at(0)->trigger();
+    EXPECT_EQ(m_window->mdiArea()->activeSubWindow()->windowTitle(),
+              QStringLiteral("Company Details"));
+}
+
+TEST_F(MainWindowTest, StatusBarShowsStatusDateAndTime)
+{
+    EXPECT_EQ(m_window->findChild<QLabel*>(QStringLiteral("sbStatus"))->text(),
+              QStringLiteral("Status"));
+    m_t.clock().value = QDateTime(QDate(2009, 3, 15), QTime(10, 24));
+    m_window->refreshStatusBar();
+    EXPECT_EQ(m_window->findChild<QLabel*>(QStringLiteral("sbDate"))->text(),
+              QLocale::system().toString(QDate(2009, 3, 15), QLocale::ShortFormat));
+    EXPECT_EQ(m_window->findChild<QLabel*>(QStringLiteral("sbTime"))->text(),
+              QLocale::system().toString(QTime(10, 24), QLocale::ShortFormat));
+}
+
+TEST_F(MainWindowTest, ExitAndStopEndTheProgramAtOnce)
+{
+    m_window->openScreen(app::screen::companyDetails);
+    m_window->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
+    EXPECT_EQ(m_t.endRequests, 1);
+    EXPECT_EQ(m_t.lastEndStatus, 0);
+    m_window->findChild<QAction*>(QStringLiteral("stop"))->trigger();
+    EXPECT_EQ(m_t.endRequests, 2);
+    EXPECT_TRUE(m_t.recorder().messages.isEmpty());
+}
+
+TEST_F(MainWindowTest, ClosingTheMainWindowClosesEveryChildFirst)
+{
+    m_window->openScreen(app::screen::companyDetails);
+    m_window->openScreen(app::screen::administration);
+    m_window->show();
+    EXPECT_TRUE(m_window->close());
+    EXPECT_TRUE(m_window->mdiArea()->subWindowList().isEmpty());
+}
+
+TEST_F(MainWindowTest, HelpOpensTheUserGuideOrSaysItIsMissing)
+{
+    m_window->findChild<QAction*>(QStringLiteral("help"))->trigger();
+    ASSERT_EQ(m_t.recorder().messages.size(), 1);
+    EXPECT_TRUE(m_t.recorder().messages[0].text.contains(m_t.context().helpPath()));
+
+    QDir(m_t.dir()).mkdir(QStringLiteral("help"));
+    QFile page(m_t.context().helpPath());
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<html><body><h1>Contents</h1></body></html>");
+    page.close();
+    m_window->findChild<QAction*>(QStringLiteral("mnuUserGuide"))->trigger();
+    ASSERT_NE(m_window->helpWindow(), nullptr);
+    EXPECT_TRUE(m_window->helpWindow()->isVisible());
+    EXPECT_TRUE(m_window->helpWindow()->browser()->toPlainText().contains(QStringLiteral("Contents")));
+    EXPECT_EQ(m_t.recorder().messages.size(), 1);
+}
+
+} // namespace

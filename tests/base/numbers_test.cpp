@@ -1,0 +1,97 @@
+#include "base/numbers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ValCase
+{
+    const char* text;
+    double expected;
+};
+
+TEST(Val, ReadsTheLeadingNumericPart)
+{
+    const ValCase cases[] = {
+        {"12abc", 12},   {"", 0},         {"abc", 0},      {"1.2.3", 1.2},   {"  42", 42},
+        {"\t7x", 7},     {"-3.5kg", -3.5}, {"+8", 8},       {".5", 0.5},      {"5.", 5},
+        {"1e3", 1000},   {"2E-1", 0.2},   {"3e", 3},       {"3e+", 3},       {"-", 0},
+        {".", 0},        {"12 34", 12},   {"0099", 99},    {"1,5", 1},       {"  ", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(base::val(QString::fromUtf8(c.text)), c.expected) << c.text;
+}
+
+TEST(IsNumeric, AcceptsOnlyACompleteDecimalNumber)
+{
+    const struct
+    {
+        const char* text;
+        bool numeric;
+    } cases[] = {
+        {"12", true},    {" 12 ", true},  {"-1.5", true},  {".5", true},  {"5.", true},
+        {"2e3", true},   {"+7", true},    {"", false},     {".", false},  {"1.2.3", false},
+        {"12abc", false}, {"abc", false}, {"-", false},    {"1 2", false}, {"   ", false},
+        {"1e", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(base::isNumeric(QString::fromUtf8(c.text)), c.numeric) << c.text;
+}
+
+TEST(RoundHalfEven, TakesHalvesToTheEvenNeighbour)
+{
+    const struct
+    {
+        double value;
+        int decimals;
+        double expected;
+    } cases[] = {
+        {2.5, 0, 2},        {3.5, 0, 4},        {4.5, 0, 4},        {0.125, 2, 0.12},
+        {0.135, 2, 0.14},   {-2.5, 0, -2},      {-3.5, 0, -4},      {2.51, 0, 3},
+        {2.49, 0, 2},       {0.5, 0, 0},        {1.5, 0, 2},        {0.4, 0, 0},
+        {0.6, 0, 1},        {999.5, 0, 1000},   {9.995, 2, 10},     {1234.5678, 2, 1234.57},
+        {0.004, 2, 0},      {0.005, 2, 0},      {0.015, 2, 0.02},   {12345, -2, 12300},
+        {1e-9, 2, 0},       {7, 2, 7},          {0, 2, 0},          {747.916666666667, 2, 747.92},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(base::roundHalfEven(c.value, c.decimals), c.expected)
+            << c.value << " to " << c.decimals;
+}
+
+TEST(RoundHalfEven, DecidesOnTheValueAsItsTextShowsIt)
+{
+    // 90 * 0.35 is a hair below 31.5 as a double, but shows (and rounds) as 31.5.
+    const double product = 90 * 0.35;
+    ASSERT_LT(product, 31.5);
+    EXPECT_EQ(base::plainText(product), QStringLiteral("31.5"));
+    EXPECT_DOUBLE_EQ(base::roundHalfEven(product, 0), 32);
+    EXPECT_EQ(base::toWhole(product), 32);
+    EXPECT_EQ(base::toWhole(2.5), 2);
+    EXPECT_EQ(base::toWhole(-0.5), 0);
+}
+
+TEST(PlainText, ShowsUpTo15SignificantDigitsWithoutTrailingZeros)
+{
+    const struct
+    {
+        double value;
+        const char* text;
+    } cases[] = {
+        {100 * 1.07, "107"},       {0.1 + 0.2, "0.3"},          {0, "0"},
+        {-0.0, "0"},               {1.0 / 3, "0.333333333333333"}, {-3.5, "-3.5"},
+        {125, "125"},              {1e15, "1000000000000000"},  {1.5e-5, "0.000015"},
+        {123456789.123, "123456789.123"}, {0.66, "0.66"},       {2.0 / 3, "0.666666666666667"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(base::plainText(c.value), QString::fromUtf8(c.text)) << c.text;
+}
+
+TEST(PlainTextSingle, ShowsUpTo7SignificantDigits)
+{
+    EXPECT_EQ(base::plainTextSingle(1.0f / 3), QStringLiteral("0.3333333"));
+    EXPECT_EQ(base::plainTextSingle(0.1f), QStringLiteral("0.1"));
+    EXPECT_EQ(base::plainTextSingle(1234567.8f), QStringLiteral("1234568"));
+    EXPECT_EQ(base::plainTextSingle(2.5f), QStringLiteral("2.5"));
+}
+
+} // namespace

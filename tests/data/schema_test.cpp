@@ -1,0 +1,193 @@
+#include "data/connection.h"
+#include "data/query.h"
+#include "data/schema.h"
+#include "support/test_context.h"
+
+#include <QCryptographicHash>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+using testing_support::TestContext;
+
+namespace {
+
+QStringList tables(const QSqlDatabase& db)
+{
+    return data::column(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                           "AND name NOT LIKE 'sqlite_%' ORDER BY name"));
+}
+
+QStringList columnsOf(const QSqlDatabase& db, const QString& table)
+{
+    QStringList out;
+    QSqlQuery q = data::exec(db, QStringLiteral("PRAGMA table_info(") + table + ")");
+    while (q.next())
+        out << q.value(1).toString();
+    return out;
+}
+
+TEST(Schema, EveryTableOfEachDatabaseExists)
+{
+    TestContext t;
+    data::Timeconnectionclass main(t.context());
+    data::AccessClass report(t.context());
+    main.Conopen();
+    report.Conopen();
+    const QStringList mainTables = tables(main.cn());
+    for (const char* name :
+         {"project", "tocsz_task_master", "projecttype", "emptable", "allocation",
+          "tocsz_holidays", "tocsz_companydetails", "drk_labels", "tocsz_component", "tocsz_vaf",
+          "tocsz_vaf_aid", "report_fp", "tocsz_fpamk2", "tocsz_obj", "ssu_dtls", "ssu_summary",
+          "tocsz_usecase_list", "tocsz_ucwts", "tocsz_loc", "tocsz_task_values", "tocsz_cocomo1",
+          "tocsz_tstpts", "tocsz_cost_items", "tocsz_isbsg", "tocsz_pro_component", "tocbm_bug",
+          "toccm_chgmgr", "timesheets"})
+        EXPECT_TRUE(mainTables.contains(QString::fromUtf8(name), Qt::CaseInsensitive)) << name;
+    const QStringList reportTables = tables(report.acn());
+    for (const char* name : {"report_estimationdata", "tocsz_tstptrep", "tbl_prj_status"})
+        EXPECT_TRUE(reportTables.contains(QString::fromUtf8(name), Qt::CaseInsensitive)) << name;
+    EXPECT_FALSE(reportTables.contains(QStringLiteral("project")));
+}
+
+TEST(Schema, ProjectKeepsItsColumnOrderAndAUniqueCaseInsensitiveId)
+{
+    TestContext t;
+    data::Timeconnectionclass main(t.context());
+    main.Conopen();
+    const QStringList first = columnsOf(main.cn(), QStringLiteral("project")).mid(0, 10);
+    EXPECT_EQ(first, QStringList({"foc_sz_project_id", "foc_sz_project_name",
+                                  "foc_sz_project_type", "foc_sz_project_incharge",
+                                  "foc_sz_project_start_date", "foc_sz_project_end_date",
+                                  "foc_et_gl", "foc_et_pm", "foc_et_est_tech", "foc_sz_estime"}));
+    data::exec(main.cn(), QStringLiteral("INSERT INTO project (foc_sz_project_id) VALUES ('P1')"));
+    EXPECT_THROW(data::exec(main.cn(),
+                            QStringLiteral("INSERT INTO project (foc_sz_project_id) VALUES ('p1')")),
+                 data::DbError);
+    // Text compares ignore letter case.
+    EXPECT_EQ(data::scalar(main.cn(), QStringLiteral("SELECT count(*) FROM project WHERE "
+                                                     "foc_sz_project_id = 'p1'"))
+                  .toInt(),
+              1);
+}
+
+TEST(Schema, ShipsProjectTypesWithPhasesAndTasks)
+{
+    TestContext t;
+    data::Timeconnectionclass main(t.context());
+    main.Conopen();
+    EXPECT_EQ(data::distinctValues(main.cn(), QStringLiteral("tocsz_task_master"),
+                                   QStringLiteral("foc_sz_prjtype")),
+              QStringList({"SDP", "QMP", "ODP", "SNAP", "ERP", "TP"}));
+    for (const QString type : {"SDP", "QMP", "ODP", "SNAP", "ERP", "TP"}) {
+        const int tasks = data::scalar(main.cn(), QStringLiteral("SELECT count(*) FROM "
+                                                                 "tocsz_task_master WHERE "
+                                                                 "foc_sz_prjtype = ? AND "
+                                                                 "foc_sz_phase <> '' AND "
+                                                                 "foc_sz_task <> ''"),
+                                       {type})
+                              .toInt();
+        EXPECT_GE(tasks, type == QLatin1String("SDP") ? 20 : 1) << type.toStdString();
+    }
+    EXPECT_EQ(data::scalar(main.cn(), QStringLiteral("SELECT prjdesc FROM projecttype WHERE "
+                                                     "prjtype1 = 'SNAP'"))
+                  .toString(),
+              QStringLiteral("Systems & Network Administration Project"));
+}
+
+// An older file: a table missing, a column missing, user rows present. Opening it
+// upgrades it in place and keeps every row; running again changes nothing.
+TEST(Schema, AnOlderFileIsUpgradedInPlaceKeepingItsRows)
+{
+    TestContext t(TestContext::Databases::None);
+    const QString path = t.context().mainDatabasePath();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "old");
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        data::exec(db, QStringLiteral("CREATE TABLE project (foc_sz_project_id TEXT, "
+                                      "foc_sz_project_name TEXT)"));
+        data::exec(db, QStringLiteral("INSERT INTO project VALUES ('P1', 'Kept')"));
+        data::exec(db, QStringLiteral("CREATE TABLE tocsz_task_master (foc_sz_ID INTEGER PRIMARY "
+                                      "KEY AUTOINCREMENT, foc_sz_prjtype TEXT, foc_sz_phase TEXT, "
+                                      "foc_sz_task TEXT)"));
+        data::exec(db, QStringLiteral("INSERT INTO tocsz_task_master (foc_sz_prjtype, "
+                                      "foc_sz_phase, foc_sz_task) VALUES ('OWN', 'Mine', 'Mine')"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("old");
+
+    data::Timeconnectionclass main(t.context());
+    main.Conopen();
+    ASSERT_TRUE(main.isOpen());
+    EXPECT_EQ(t.recorder().messages.size(), 0);
+    QSqlDatabase& db = main.cn();
+    EXPECT_EQ(data::scalar(db, QStringLiteral("PRAGMA user_version")).toInt(),
+              data::schemaVersion(data::DatabaseKind::Main));
+    EXPECT_TRUE(columnsOf(db, QStringLiteral("project")).contains(QStringLiteral("foc_sz_estime")));
+    EXPECT_TRUE(tables(db).contains(QStringLiteral("drk_labels")));
+    EXPECT_EQ(data::scalar(db, QStringLiteral("SELECT foc_sz_project_name FROM project WHERE "
+                                              "foc_sz_project_id = 'P1'"))
+                  .toString(),
+              QStringLiteral("Kept"));
+    // The user's own task master is not filled with the shipped rows.
+    EXPECT_EQ(data::scalar(db, QStringLiteral("SELECT count(*) FROM tocsz_task_master")).toInt(), 1);
+
+    QString error;
+    main.close();
+    ASSERT_TRUE(data::createOrUpgradeFile(path, data::DatabaseKind::Main, &error))
+        << error.toStdString();
+    main.Conopen();
+    EXPECT_EQ(data::scalar(main.cn(), QStringLiteral("SELECT count(*) FROM project")).toInt(), 1);
+}
+
+TEST(Schema, TheToolRefusesAFileThatIsNotADatabase)
+{
+    TestContext t(TestContext::Databases::None);
+    const QString path = t.context().mainDatabasePath();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a database at all, just some text that is long enough\n");
+    f.close();
+    QString error;
+    EXPECT_FALSE(data::createOrUpgradeFile(path, data::DatabaseKind::Main, &error));
+    EXPECT_FALSE(error.isEmpty());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("not a database"));
+}
+
+TEST(Schema, SplitsStatementsOutsideQuotesAndComments)
+{
+    const QStringList parts = data::splitStatements(
+        QStringLiteral("-- a comment; with a semicolon\nCREATE TABLE a (x TEXT);\n"
+                       "INSERT INTO a VALUES ('x;y');\n-- trailing comment\n"));
+    ASSERT_EQ(parts.size(), 2);
+    EXPECT_TRUE(parts[0].endsWith(QStringLiteral("CREATE TABLE a (x TEXT)")));
+    EXPECT_EQ(parts[1], QStringLiteral("INSERT INTO a VALUES ('x;y')"));
+}
+
+// The schema and reference-data scripts carry a version: a file whose version is older is upgraded when
+// opened. A change to a script without a new version would never reach the files of
+// users, so this test fails until both the version and the fingerprint are updated.
+TEST(Schema, AChangedScriptComesWithANewVersion)
+{
+    const struct
+    {
+        data::DatabaseKind kind;
+        int version;
+        const char* fingerprint;
+    } recorded[] = {
+        {data::DatabaseKind::Main, 1, "8a901dc4ba51"},
+        {data::DatabaseKind::Report, 1, "b4067ab69780"},
+    };
+    for (const auto& r : recorded) {
+        const QByteArray hash =
+            QCryptographicHash::hash((data::schemaScript(r.kind) + data::referenceScript(r.kind)).toUtf8(),
+                                     QCryptographicHash::Sha1)
+                .toHex()
+                .left(12);
+        EXPECT_EQ(hash.toStdString(), r.fingerprint) << "version " << r.version;
+        EXPECT_EQ(data::schemaVersion(r.kind), r.version);
+    }
+}
+
+} // namespace

@@ -1,0 +1,61 @@
+#include "support/test_context.h"
+
+#include "data/schema.h"
+
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+base::MessageService::Answer MessageRecorder::show(const Message& message)
+{
+    messages << message;
+    if (message.buttons == Buttons::Ok)
+        return Answer::Ok;
+    return answers.isEmpty() ? defaultAnswer : answers.takeFirst();
+}
+
+QStringList MessageRecorder::texts() const
+{
+    QStringList out;
+    for (const Message& m : messages)
+        out << m.text;
+    return out;
+}
+
+TestContext::TestContext(Databases databases)
+{
+    auto recorder = std::make_unique<MessageRecorder>();
+    auto files = std::make_unique<ScriptedFileChooser>();
+    auto clock = std::make_unique<FixedClock>();
+    m_recorder = recorder.get();
+    m_files = files.get();
+    m_clock = clock.get();
+    m_context = std::make_unique<base::AppContext>(m_dir.path(), std::move(recorder),
+                                                   std::move(files), std::move(clock));
+    m_context->endProgram = [this](int status) {
+        ++endRequests;
+        lastEndStatus = status;
+    };
+    QString error;
+    if (databases != Databases::None) {
+        EXPECT_TRUE(data::createOrUpgradeFile(m_context->mainDatabasePath(),
+                                              data::DatabaseKind::Main, &error))
+            << error.toStdString();
+    }
+    if (databases == Databases::Both) {
+        EXPECT_TRUE(data::createOrUpgradeFile(m_context->reportDatabasePath(),
+                                              data::DatabaseKind::Report, &error))
+            << error.toStdString();
+    }
+}
+
+QMdiSubWindow* openInMdi(QMdiArea& area, QWidget* screen)
+{
+    QMdiSubWindow* window = area.addSubWindow(screen);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    area.setActiveSubWindow(window);
+    return window;
+}
+
+} // namespace testing_support

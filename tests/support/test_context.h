@@ -1,0 +1,80 @@
+#pragma once
+
+#include "base/context.h"
+
+#include <QList>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace testing_support {
+
+// Keeps every message shown and answers questions from a script.
+class MessageRecorder : public base::MessageService
+{
+public:
+    Answer show(const Message& message) override;
+
+    QList<Message> messages;
+    // Answers for the next questions, in order; when empty, questions get
+    // `defaultAnswer`.
+    QList<Answer> answers;
+    Answer defaultAnswer = Answer::Yes;
+
+    QStringList texts() const;
+    void clear() { messages.clear(); }
+};
+
+// Answers file choosers from a script.
+class ScriptedFileChooser : public base::FileChooser
+{
+public:
+    QString openFile(const QString&, const QString&, const QString&) override { return next(); }
+    QString saveFile(const QString&, const QString&, const QString&) override { return next(); }
+    QString folder(const QString&, const QString&) override { return next(); }
+    QStringList paths;
+
+private:
+    QString next() { return paths.isEmpty() ? QString() : paths.takeFirst(); }
+};
+
+class FixedClock : public base::Clock
+{
+public:
+    QDateTime now() const override { return value; }
+    QDateTime value{QDate(2026, 3, 15), QTime(10, 24)};
+};
+
+// A context over a temporary application directory holding both databases, built
+// from the real schema, with a message recorder, a scripted file chooser and a
+// fixed clock. Requests to end the program are counted, not carried out.
+class TestContext
+{
+public:
+    enum class Databases { Both, MainOnly, None };
+    explicit TestContext(Databases databases = Databases::Both);
+
+    base::AppContext& context() { return *m_context; }
+    MessageRecorder& recorder() { return *m_recorder; }
+    ScriptedFileChooser& files() { return *m_files; }
+    FixedClock& clock() { return *m_clock; }
+    QString dir() const { return m_dir.path(); }
+
+    int endRequests = 0;
+    int lastEndStatus = -1;
+
+private:
+    QTemporaryDir m_dir;
+    MessageRecorder* m_recorder;
+    ScriptedFileChooser* m_files;
+    FixedClock* m_clock;
+    std::unique_ptr<base::AppContext> m_context;
+};
+
+// Opens a screen inside an MDI area, as the main window does, and shows it.
+QMdiSubWindow* openInMdi(QMdiArea& area, QWidget* screen);
+
+} // namespace testing_support
