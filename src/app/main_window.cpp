@@ -45,7 +45,7 @@ const ToolButton kToolButtons[] = {
     {"reports", "Metrics ", QStyle::SP_FileDialogInfoView},
     {"admin", "Administration", QStyle::SP_ComputerIcon},
     {"stop", "Exit", QStyle::SP_BrowserStop},
-    {"help", "Help", QStyle::SP_DialogHelpButton},
+    {"help", "Help", QStyle::SP_MessageBoxQuestion},
 };
 
 QString screenForKey(const QString& key)

@@ -6,6 +6,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -22,13 +24,14 @@ QPixmap productPicture(const QSize& size)
     p.fillRect(pixmap.rect(), sky);
 
     // A rising bar chart with a trend line: sizing turned into effort.
-    const int base = size.height() - 40;
-    const int barWidth = size.width() / 14;
+    const int base = size.height() - 30;
+    const int barWidth = size.width() / 16;
+    const int left = size.width() - 6 * (barWidth + 12) - 24;
     const double heights[] = {0.18, 0.28, 0.36, 0.5, 0.62, 0.74};
     QPainterPath trend;
     for (int i = 0; i < 6; ++i) {
-        const int h = static_cast<int>(heights[i] * (size.height() - 80));
-        const QRect bar(40 + i * (barWidth + 12), base - h, barWidth, h);
+        const int h = static_cast<int>(heights[i] * (size.height() - 110));
+        const QRect bar(left + i * (barWidth + 12), base - h, barWidth, h);
         p.fillRect(bar, QColor(255, 255, 255, 60 + i * 25));
         const QPointF top(bar.center().x(), bar.top() - 10);
         if (i == 0)
@@ -44,14 +47,13 @@ QPixmap productPicture(const QSize& size)
     title.setPointSize(30);
     title.setBold(true);
     p.setFont(title);
-    const QRect textArea(size.width() / 2, 30, size.width() / 2 - 30, size.height() / 2);
-    p.drawText(textArea, Qt::AlignRight | Qt::AlignTop, QStringLiteral("Veltrano"));
+    p.drawText(QRect(30, 30, size.width() - 60, 60), Qt::AlignLeft | Qt::AlignTop,
+               QStringLiteral("Veltrano"));
     QFont sub = p.font();
     sub.setPointSize(10);
     sub.setBold(false);
     p.setFont(sub);
-    p.drawText(QRect(size.width() / 2 - 60, 90, size.width() / 2 + 30, 60),
-               Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap,
+    p.drawText(QRect(32, 88, size.width() / 2, 60), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                QStringLiteral("Software size, effort and cost estimation"));
     return pixmap;
 }
@@ -122,7 +124,9 @@ void Startup::showMainWindow()
 {
     m_splash->deleteLater();
     m_main = new MainWindow(m_context, m_registry);
-    m_main->setAttribute(Qt::WA_DeleteOnClose, false);
+    // Fill the screen even where no window manager honours "maximized".
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        m_main->setGeometry(screen->availableGeometry());
     m_main->showMaximized();
     m_main->load();
 }
