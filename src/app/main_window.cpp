@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/help_window.h"
+#include "app/labels.h"
 #include "base/dates.h"
 
 #include <QAction>
@@ -78,14 +79,19 @@ MainWindow::MainWindow(base::AppContext& context, const ScreenRegistry& registry
     buildMenus();
     buildToolBar();
     buildStatusBar();
+    m_context.openScreen = [this](const QString& id) { openScreen(id); };
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    m_context.openScreen = [](const QString&) {};
+}
 
 void MainWindow::load()
 {
     if (!m_connection.isOpen())
         m_connection.Conopen();
+    setlbls(m_context, this, QStringLiteral("MDI"));
 }
 
 QAction* MainWindow::screenAction(QMenu* menu, const QString& objectName, const QString& text,
@@ -248,10 +254,16 @@ QMdiSubWindow* MainWindow::openScreen(const QString& id)
     QMdiSubWindow* window = m_mdi->addSubWindow(screen);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setProperty(kScreenIdProperty, id);
-    window->setProperty("veltranoMaximized", entry->maximized);
+    const bool maximized = entry->placement == ScreenRegistry::Placement::Maximized;
+    window->setProperty("veltranoMaximized", maximized);
     // The child window follows the screen's caption, which label customisation may change.
     connect(screen, &QWidget::windowTitleChanged, window, &QWidget::setWindowTitle);
-    if (entry->maximized)
+    if (entry->placement == ScreenRegistry::Placement::Fixed) {
+        window->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowCloseButtonHint);
+        window->setFixedSize(window->sizeHint());
+    }
+    if (maximized)
         window->showMaximized();
     else
         window->show();

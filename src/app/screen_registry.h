@@ -32,6 +32,15 @@ inline const QString defects = QStringLiteral("defects");
 inline const QString workBreakdown = QStringLiteral("work_breakdown");
 inline const QString changes = QStringLiteral("changes");
 inline const QString orgMetrics = QStringLiteral("org_metrics");
+// The estimation screens of the eight techniques.
+inline const QString fpa = QStringLiteral("fpa");
+inline const QString mk2 = QStringLiteral("mk2");
+inline const QString objectPoints = QStringLiteral("objpoints");
+inline const QString ssu = QStringLiteral("ssu");
+inline const QString useCasePoints = QStringLiteral("ucp");
+inline const QString loc = QStringLiteral("loc");
+inline const QString taskBased = QStringLiteral("taskbased");
+inline const QString cocomo = QStringLiteral("cocomo");
 } // namespace screen
 
 // Knows how to create each screen that has been built. The main window asks it;
@@ -41,15 +50,19 @@ class ScreenRegistry
 public:
     using Factory = std::function<QWidget*(base::AppContext&)>;
 
+    // How the child window of a screen is shown: most open maximized; dialog-like
+    // screens at their own size; a fixed one cannot be resized, minimized or maximized.
+    enum class Placement { Maximized, Normal, Fixed };
+
     struct Entry
     {
         Factory create;
-        bool maximized = true; // most child screens open maximized
+        Placement placement = Placement::Maximized;
     };
 
-    void add(const QString& id, Factory create, bool maximized = true)
+    void add(const QString& id, Factory create, Placement placement = Placement::Maximized)
     {
-        m_entries.insert(id, Entry{std::move(create), maximized});
+        m_entries.insert(id, Entry{std::move(create), placement});
     }
     bool has(const QString& id) const { return m_entries.contains(id); }
     const Entry* find(const QString& id) const

@@ -1,10 +1,23 @@
 #include "app/screens.h"
 
+#include "register/administration.h"
+#include "register/company_details.h"
+#include "register/estimation_dialog.h"
+
 namespace app {
 
-void registerScreens(ScreenRegistry& /*registry*/)
+template <class S>
+static ScreenRegistry::Factory make()
 {
-    // Each screen adds itself here as it is built.
+    return [](base::AppContext& context) { return new S(context); };
+}
+
+void registerScreens(ScreenRegistry& registry)
+{
+    using P = ScreenRegistry::Placement;
+    registry.add(screen::administration, make<reg::Administration>());
+    registry.add(screen::openEstimate, make<reg::EstimationDialog>(), P::Normal);
+    registry.add(screen::companyDetails, make<reg::CompanyDetails>(), P::Fixed);
 }
 
 } // namespace app

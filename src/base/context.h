@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 
 namespace base {
 
@@ -79,11 +81,28 @@ public:
     // process; tests replace it to observe the request.
     std::function<void(int)> endProgram;
 
+    // Opens a screen of the main window by its identifier, or brings it to the front
+    // (see app::screen); nothing happens for a screen that is not available.
+    std::function<void(const QString&)> openScreen = [](const QString&) {};
+
+    // One instance of T for the whole run, created on first use as T(AppContext&):
+    // the few objects that live as long as the application (for example the
+    // connection that label customisation reuses) live here, not in globals.
+    template <class T>
+    T& shared()
+    {
+        std::shared_ptr<void>& slot = m_shared[std::type_index(typeid(T))];
+        if (!slot)
+            slot = std::make_shared<T>(*this);
+        return *static_cast<T*>(slot.get());
+    }
+
 private:
     QString m_appDir;
     std::unique_ptr<MessageService> m_messages;
     std::unique_ptr<FileChooser> m_files;
     std::unique_ptr<Clock> m_clock;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> m_shared;
 };
 
 } // namespace base

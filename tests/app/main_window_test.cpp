@@ -48,7 +48,7 @@ protected:
                 w->setWindowTitle(QStringLiteral("R&D Administration"));
                 return w;
             },
-            false);
+            app::ScreenRegistry::Placement::Normal);
         m_window = std::make_unique<app::MainWindow>(m_t.context(), m_registry);
         m_window->load();
     }

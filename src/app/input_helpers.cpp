@@ -1,0 +1,243 @@
+#include "app/input_helpers.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace app {
+namespace {
+
+constexpr int kBackspace = 8;
+
+bool isDigitKey(int key) { return key >= '0' && key <= '9'; }
+
+QLineEdit* lineEditOf(QWidget* box)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(box))
+        return edit;
+    if (auto* combo = qobject_cast<QComboBox*>(box))
+        return combo->lineEdit();
+    return nullptr;
+}
+
+// Runs a test on each typed character of a key press; consumes the press when the
+// test refuses it.
+class TypingFilter : public QObject
+{
+public:
+    TypingFilter(QObject* parent, std::function<bool(QObject*, int)> accept)
+        : QObject(parent), m_accept(std::move(accept))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        if (text.isEmpty())
+            return false; // navigation and editing keys type nothing
+        return !m_accept(watched, text.at(0).unicode());
+    }
+
+private:
+    std::function<bool(QObject*, int)> m_accept;
+};
+
+class FocusSelector : public QObject
+{
+public:
+    FocusSelector(QLineEdit* box, bool trimmed) : QObject(box), m_box(box), m_trimmed(trimmed) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            select();
+            // Again after the mouse press that gave the focus, which places the cursor.
+            QTimer::singleShot(0, this, [this] {
+                if (m_box->hasFocus())
+                    select();
+            });
+        }
+        return false;
+    }
+
+private:
+    void select()
+    {
+        const QString text = m_box->text();
+        m_box->setSelection(0, m_trimmed ? int(text.trimmed().size()) : int(text.size()));
+    }
+    QLineEdit* m_box;
+    bool m_trimmed;
+};
+
+class LeaveWatcher : public QObject
+{
+public:
+    LeaveWatcher(QWidget* box, std::function<void()> handler)
+        : QObject(box), m_handler(std::move(handler))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::FocusOut || m_running)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+            reason == Qt::MenuBarFocusReason)
+            return false;
+        m_running = true;
+        m_handler();
+        m_running = false;
+        return false;
+    }
+
+private:
+    std::function<void()> m_handler;
+    bool m_running = false;
+};
+
+const char* const kDefaultButtonProperty = "veltranoDefaultButton";
+
+class DefaultButtonFilter : public QObject
+{
+public:
+    explicit DefaultButtonFilter(QWidget* screen) : QObject(screen), m_screen(screen) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        QWidget* focus = QApplication::focusWidget();
+        if (qobject_cast<QTextEdit*>(focus) || qobject_cast<QPlainTextEdit*>(focus) ||
+            qobject_cast<QAbstractItemView*>(focus))
+            return false; // multi-line boxes and lists keep their Enter
+        if (auto* combo = qobject_cast<QComboBox*>(focus); combo && combo->view()->isVisible())
+            return false;
+        QPushButton* button = defaultButton(m_screen);
+        if (!button || !button->isEnabled() || !button->isVisible())
+            return false;
+        if (focus && focus != button && qobject_cast<QPushButton*>(focus))
+            return false; // a focused button takes Enter itself
+        button->click();
+        return true;
+    }
+
+private:
+    QWidget* m_screen;
+};
+
+} // namespace
+
+void filter_digits(int& key)
+{
+    if (key != kBackspace && !isDigitKey(key))
+        key = 0;
+}
+
+void filter_decimal(int& key)
+{
+    if (key != kBackspace && key != '.' && !isDigitKey(key))
+        key = 0;
+}
+
+void filter_name_chars(int& key)
+{
+    const bool letter = (key >= 'a' && key <= 'z') || (key >= 'A' && key <= 'Z');
+    const bool other = key == kBackspace || key == ' ' || key == '-' || key == '.' ||
+                       key == '/' || key == '_';
+    if (!letter && !isDigitKey(key) && !other)
+        key = 0;
+}
+
+void attachKeyFilter(QWidget* box, KeyFilter filter)
+{
+    QWidget* target = lineEditOf(box) ? lineEditOf(box) : box;
+    target->installEventFilter(new TypingFilter(target, [filter](QObject*, int key) {
+        filter(key);
+        return key != 0;
+    }));
+}
+
+void limitTyping(QWidget* box, int maxLength)
+{
+    QLineEdit* edit = lineEditOf(box);
+    if (!edit)
+        return;
+    edit->installEventFilter(new TypingFilter(edit, [edit, maxLength](QObject*, int key) {
+        if (key < 32 || key == 127)
+            return true; // Backspace and control keys
+        const qsizetype after = edit->text().size() - edit->selectedText().size() + 1;
+        return after <= maxLength;
+    }));
+}
+
+void selectAllOnFocus(QLineEdit* box, bool trimmedLength)
+{
+    box->installEventFilter(new FocusSelector(box, trimmedLength));
+}
+
+void flat_buttons(QWidget* screen)
+{
+    for (QPushButton* button : screen->findChildren<QPushButton*>()) {
+        button->setFlat(true);
+        button->setStyleSheet(QStringLiteral(
+            "QPushButton { border: 1px solid palette(mid); border-radius: 0; padding: 3px 12px; "
+            "background: palette(button); }"
+            "QPushButton:pressed { background: palette(midlight); }"
+            "QPushButton:focus { border: 1px solid palette(highlight); }"));
+    }
+    screen->update();
+}
+
+void onLeave(QWidget* box, std::function<void()> handler)
+{
+    box->installEventFilter(new LeaveWatcher(box, std::move(handler)));
+}
+
+void setDefaultButton(QWidget* screen, QPushButton* button)
+{
+    if (!screen->property(kDefaultButtonProperty).isValid())
+        screen->installEventFilter(new DefaultButtonFilter(screen));
+    screen->setProperty(kDefaultButtonProperty,
+                        QVariant::fromValue(static_cast<QObject*>(button)));
+    // Show which button is the default, as dialogs do.
+    for (QPushButton* b : screen->findChildren<QPushButton*>())
+        b->setDefault(b == button);
+}
+
+QPushButton* defaultButton(QWidget* screen)
+{
+    return qobject_cast<QPushButton*>(screen->property(kDefaultButtonProperty).value<QObject*>());
+}
+
+void fillCombo(QComboBox* box, const QStringList& items)
+{
+    const QString typed = box->isEditable() ? box->currentText() : QString();
+    const bool blocked = box->blockSignals(true);
+    box->clear();
+    box->addItems(items);
+    box->setCurrentIndex(-1);
+    if (box->isEditable())
+        box->setEditText(typed);
+    box->blockSignals(blocked);
+}
+
+} // namespace app

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+class QWidget;
+
+// Shared behaviours of entry controls. Each is attached to a control in one line.
+namespace app {
+
+// Keystroke filters: `key` is the character code of a typed key; a filter sets it
+// to 0 to discard the keystroke.
+// Digits and Backspace.
+void filter_digits(int& key);
+// Digits, Backspace and any number of decimal points.
+void filter_decimal(int& key);
+// Backspace, blank, ASCII letters and digits, "-", ".", "/" and "_".
+void filter_name_chars(int& key);
+
+using KeyFilter = void (*)(int&);
+
+// Applies a keystroke filter to what is typed into `box` (a line edit, or an
+// editable combo box). Keys that type no character (arrows, Delete, Home...) pass;
+// pasting through the context menu is not filtered.
+void attachKeyFilter(QWidget* box, KeyFilter filter);
+
+// Limits typing to `maxLength` characters without cutting a longer text set from code.
+void limitTyping(QWidget* box, int maxLength);
+
+// Selects the whole text when the box gets the focus, so typing replaces it. With
+// `trimmedLength`, only as many characters as the text has without its surrounding
+// blanks are selected (from the start).
+void selectAllOnFocus(QLineEdit* box, bool trimmedLength = false);
+
+// Draws every command button of the screen flat, with a thin sunken edge.
+void flat_buttons(QWidget* screen);
+
+// Runs `handler` when the focus leaves `box` for another control of the same
+// window. It does not run when a message box opens or another window is activated,
+// nor again while its own handler is running (the handler may show a message and
+// put the focus back).
+void onLeave(QWidget* box, std::function<void()> handler);
+
+// Makes `button` the one that Enter presses on `screen` (a child window, where
+// QPushButton::setDefault has no effect). Multi-line boxes keep their Enter. Calling
+// it again moves the default to another button; null removes it.
+void setDefaultButton(QWidget* screen, QPushButton* button);
+QPushButton* defaultButton(QWidget* screen);
+
+// Replaces the entries of a combo box; the list starts with nothing selected, and an
+// editable box keeps the text typed in it.
+void fillCombo(QComboBox* box, const QStringList& items);
+
+} // namespace app

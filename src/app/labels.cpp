@@ -1,0 +1,157 @@
+#include "app/labels.h"
+
+#include "data/query.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTreeView>
+
+namespace app {
+namespace {
+
+// Letter case is ignored the way the database compares text: ASCII letters only.
+QString foldCase(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out)
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + 32);
+    return out;
+}
+
+const QSet<QString>& screenKeys()
+{
+    static const QSet<QString> keys{
+        // estimation side
+        "MDI", "admin", "est dialog", "Copy Project", "setup", "fpa", "fpa2", "obj pts",
+        "use case est", "uc wts", "loc", "task based est", "cocomo", "tstpts",
+        "cost estimation", "cost items", "schedule", "holidays", "isbsg", "eff dist",
+        "prj types", "phases", "tasks", "estimation reps", "est reps",
+        // project tracking
+        "change types", "chm alloc", "chm summary", "chg reps", "def alloc", "def summary",
+        "def types", "def reps", "dr reps", "eff reps", "emp load", "emp reps", "org metrics",
+        "org metrics graph", "my proj", "prj metrics", "prj metrics graph", "prj status",
+        "prj stat graph", "productivity", "sql reps", "timesheet", "wbs alloc", "wbs reps",
+        "wbs summary"};
+    return keys;
+}
+
+class Relabeller
+{
+public:
+    explicit Relabeller(const QHash<QString, QString>& table) : m_table(table) {}
+
+    // Returns true and sets `text` when the table has a row for it.
+    bool lookUp(QString& text) const
+    {
+        const auto it = m_table.constFind(foldCase(text));
+        if (it == m_table.constEnd())
+            return false;
+        text = it.value();
+        return true;
+    }
+
+    void apply(QWidget* widget) const
+    {
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (text = label->text(); lookUp(text))
+                label->setText(text);
+        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            if (text = button->text(); lookUp(text))
+                button->setText(text);
+        } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+            if (text = frame->title(); lookUp(text))
+                frame->setTitle(text);
+        } else if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                if (text = tabs->tabText(i); lookUp(text))
+                    tabs->setTabText(i, text);
+        } else if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget) ||
+                   qobject_cast<QPlainTextEdit*>(widget) || qobject_cast<QTreeView*>(widget)) {
+            if (qobject_cast<QLineEdit*>(widget) && qobject_cast<QComboBox*>(widget->parent()))
+                return; // the edit part of a combo box is not a control of its own
+            if (text = widget->toolTip(); lookUp(text))
+                widget->setToolTip(text);
+        }
+    }
+
+    void applyToMenu(QMenu* menu) const
+    {
+        QString text;
+        if (text = menu->title(); lookUp(text))
+            menu->setTitle(text);
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator() || action->menu())
+                continue; // submenus are handled as menus of their own
+            if (text = action->text(); lookUp(text))
+                action->setText(text);
+        }
+    }
+
+private:
+    const QHash<QString, QString>& m_table;
+};
+
+} // namespace
+
+LabelCustomiser::LabelCustomiser(base::AppContext& context) : m_connection(context) {}
+
+bool LabelCustomiser::isScreenKey(const QString& key) { return screenKeys().contains(key); }
+
+QHash<QString, QString> LabelCustomiser::readTable()
+{
+    QHash<QString, QString> table;
+    QSqlQuery q = data::exec(m_connection.cn(), QStringLiteral("SELECT drk_old_label, "
+                                                               "drk_new_label FROM drk_labels "
+                                                               "ORDER BY rowid"));
+    while (q.next()) {
+        const QString old = foldCase(q.value(0).toString());
+        if (!table.contains(old))
+            table.insert(old, q.value(1).toString());
+    }
+    return table;
+}
+
+void LabelCustomiser::setlbls(QWidget* screen, const QString& key)
+{
+    if (!screen || !isScreenKey(key))
+        return;
+    if (!m_connection.isOpen())
+        m_connection.Conopen();
+    QHash<QString, QString> table;
+    try {
+        table = readTable();
+    } catch (const data::DbError&) {
+        return; // no labels to apply: the screen stays as designed
+    }
+    if (table.isEmpty())
+        return;
+    const Relabeller relabel(table);
+    for (QWidget* child : screen->findChildren<QWidget*>()) {
+        if (auto* menu = qobject_cast<QMenu*>(child))
+            relabel.applyToMenu(menu);
+        else
+            relabel.apply(child);
+    }
+    QString caption = screen->windowTitle();
+    if (relabel.lookUp(caption))
+        screen->setWindowTitle(caption);
+}
+
+void setlbls(base::AppContext& context, QWidget* screen, const QString& key)
+{
+    context.shared<LabelCustomiser>().setlbls(screen, key);
+}
+
+} // namespace app

@@ -1,0 +1,31 @@
+#include "app/screen.h"
+
+#include <QMdiSubWindow>
+
+namespace app {
+
+Screen::Screen(base::AppContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context), m_cn(context)
+{
+}
+
+void Screen::closeScreen()
+{
+    if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        window->close();
+    else
+        close();
+}
+
+void Screen::openConnection()
+{
+    if (!m_cn.isOpen())
+        m_cn.Conopen();
+}
+
+void Screen::showDatabaseError(const QString& message)
+{
+    m_context.messages().notify(message, base::MessageService::Icon::Critical);
+}
+
+} // namespace app

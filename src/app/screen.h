@@ -1,0 +1,37 @@
+#pragma once
+
+#include "base/context.h"
+#include "data/connection.h"
+
+#include <QWidget>
+
+namespace app {
+
+// Base of every child screen: the context it was handed, its own connection to the
+// main database (closed and released with the screen), and closing itself.
+class Screen : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Screen(base::AppContext& context, QWidget* parent = nullptr);
+
+    base::AppContext& context() const { return m_context; }
+    base::MessageService& messages() const { return m_context.messages(); }
+
+    // Closes the child window that holds the screen (or the screen itself).
+    void closeScreen();
+
+protected:
+    // Opens the main connection when it is closed.
+    void openConnection();
+    QSqlDatabase& db() { return m_cn.cn(); }
+
+    // Shows a database failure with the database's own message.
+    void showDatabaseError(const QString& message);
+
+    base::AppContext& m_context;
+    data::Timeconnectionclass m_cn;
+};
+
+} // namespace app

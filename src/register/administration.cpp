@@ -1,0 +1,324 @@
+#include "register/administration.h"
+
+#include "app/input_helpers.h"
+#include "app/labels.h"
+#include "app/report_list.h"
+#include "base/dates.h"
+#include "base/numbers.h"
+#include "data/query.h"
+#include "register/project_store.h"
+#include "ui_administration.h"
+
+#include <QHeaderView>
+
+namespace reg {
+namespace {
+
+const QString kAddNew = QStringLiteral("Add New");
+constexpr int kMaxLength = 50;
+constexpr int kMaxHours = 6;
+
+const QStringList& techniques()
+{
+    static const QStringList list{
+        QStringLiteral("Function Points"), QStringLiteral("Object Points"),
+        QStringLiteral("Use Case Points"), QStringLiteral("Task Based Estimation"),
+        QStringLiteral("LOC"),             QStringLiteral("COCOMO-I"),
+        QStringLiteral("FPAII"),           QStringLiteral("SSU")};
+    return list;
+}
+
+// Selects the entry with exactly this text, or nothing.
+void selectText(QComboBox* box, const QString& text)
+{
+    box->setCurrentIndex(box->findText(text, Qt::MatchExactly));
+}
+
+} // namespace
+
+QString Administration::typeDescription(const QString& code)
+{
+    static const QHash<QString, QString> descriptions{
+        {QStringLiteral("SDP"), QStringLiteral("Software Development project")},
+        {QStringLiteral("QMP"), QStringLiteral("Quality Management project")},
+        {QStringLiteral("ODP"), QStringLiteral("Organization Development Project")},
+        {QStringLiteral("SNAP"), QStringLiteral("Systems & Network Administration Project")},
+        {QStringLiteral("ERP"), QStringLiteral("ERP Implementation Project")},
+        {QStringLiteral("TP"), QStringLiteral("Testing Project")},
+    };
+    return descriptions.value(code);
+}
+
+Administration::Administration(base::AppContext& context, QWidget* parent)
+    : app::Screen(context, parent), m_ui(std::make_unique<Ui::MainForm>())
+{
+    m_ui->setupUi(this);
+    app::makeReportList(m_ui->Lvw_projects);
+    m_ui->Lvw_projects->header()->setSectionResizeMode(QHeaderView::Interactive);
+    m_ui->Lvw_projects->header()->setDefaultSectionSize(130);
+    m_ui->cmb_esttech->addItems(techniques());
+    m_ui->cmb_esttech->setCurrentIndex(-1);
+
+    app::limitTyping(m_ui->txt_projname, kMaxLength);
+    app::attachKeyFilter(m_ui->txt_esthours, app::filter_digits);
+    app::limitTyping(m_ui->txt_esthours, kMaxHours);
+    app::selectAllOnFocus(m_ui->txt_esthours, true);
+    app::onLeave(m_ui->cmb_projid, [this] {
+        checkLength(m_ui->cmb_projid, m_ui->cmb_projid->currentText(), QStringLiteral("Project ID"));
+    });
+    app::onLeave(m_ui->cmb_projtype, [this] {
+        checkLength(m_ui->cmb_projtype, m_ui->cmb_projtype->currentText(),
+                    QStringLiteral("Project Type"));
+    });
+    m_ui->cmb_projid->installEventFilter(this);
+    app::setDefaultButton(this, m_ui->cmd_save);
+
+    connect(m_ui->cmb_projid, qOverload<int>(&QComboBox::activated), this,
+            &Administration::idActivated);
+    connect(m_ui->cmb_projtype, &QComboBox::textActivated, this, [this](const QString& code) {
+        const QString description = typeDescription(code);
+        if (!description.isEmpty())
+            m_ui->cmb_projtype->setToolTip(description);
+    });
+    connect(m_ui->Lvw_projects, &QTreeWidget::itemClicked, this, &Administration::rowClicked);
+    connect(m_ui->cmd_save, &QPushButton::clicked, this, &Administration::save);
+    load();
+}
+
+Administration::~Administration() = default;
+
+void Administration::load()
+{
+    openConnection();
+    app::setlbls(m_context, this, QStringLiteral("admin"));
+    const QDate today = m_context.clock().today();
+    m_ui->dtp_start->setDate(today);
+    m_ui->dtp_end->setDate(today);
+    fillProjectList();
+    fillProjectTypes();
+    fillHiddenLists();
+    fillProjectIds();
+    addNewChosen();
+}
+
+void Administration::fillProjectList()
+{
+    QTreeWidget* list = m_ui->Lvw_projects;
+    list->clear();
+    try {
+        for (const ProjectHeader& p : ProjectStore(db()).allByName()) {
+            auto* row = new app::ListRow(list);
+            const QStringList cells{p.id,
+                                    p.name,
+                                    p.type,
+                                    p.incharge,
+                                    base::shortDate(p.start),
+                                    base::shortDate(p.end),
+                                    base::plainText(p.estime)};
+            for (int i = 0; i < cells.size(); ++i)
+                row->setText(i, cells[i]);
+            row->setSortKey(4, base::isoDate(p.start));
+            row->setSortKey(5, base::isoDate(p.end));
+            row->setSortKey(6, p.estime);
+            row->setTextAlignment(6, Qt::AlignRight | Qt::AlignVCenter);
+        }
+    } catch (const data::DbError& e) {
+        showDatabaseError(e.message());
+    }
+}
+
+void Administration::fillProjectIds()
+{
+    try {
+        app::fillCombo(m_ui->cmb_projid, QStringList{kAddNew} + ProjectStore(db()).ids());
+    } catch (const data::DbError& e) {
+        showDatabaseError(e.message());
+    }
+}
+
+void Administration::fillProjectTypes()
+{
+    try {
+        app::fillCombo(m_ui->cmb_projtype, ProjectStore(db()).projectTypes());
+    } catch (const data::DbError& e) {
+        showDatabaseError(e.message());
+    }
+}
+
+void Administration::fillHiddenLists()
+{
+    try {
+        const ProjectStore store(db());
+        app::fillCombo(m_ui->cmb_leader, store.employees(QStringLiteral("Project Leader"), true));
+        app::fillCombo(m_ui->cmb_pm, store.employees(QStringLiteral("Project Manager"), false));
+        app::fillCombo(m_ui->cmb_gl, store.employees(QStringLiteral("Group Leader"), false));
+    } catch (const data::DbError& e) {
+        showDatabaseError(e.message());
+    }
+}
+
+bool Administration::eventFilter(QObject* watched, QEvent* event)
+{
+    // Entering "Project Id" refills it, keeping what is typed there.
+    if (watched == m_ui->cmb_projid && event->type() == QEvent::FocusIn)
+        fillProjectIds();
+    return app::Screen::eventFilter(watched, event);
+}
+
+void Administration::idActivated(int index)
+{
+    if (index == 0 && m_ui->cmb_projid->itemText(0) == kAddNew)
+        addNewChosen();
+    else if (index > 0)
+        existingChosen(m_ui->cmb_projid->itemText(index));
+}
+
+void Administration::addNewChosen()
+{
+    m_ui->cmb_projid->setCurrentIndex(-1);
+    m_ui->cmb_projid->setEditText(QString());
+    m_newProject = true;
+    m_ui->txt_projname->clear();
+    m_ui->txt_esthours->clear();
+    m_ui->cmb_leader->clear();
+    m_ui->txt_projname->setEnabled(true);
+    m_ui->dtp_start->setEnabled(true);
+    const QDate today = m_context.clock().today();
+    m_ui->dtp_start->setDate(today);
+    m_ui->dtp_end->setDate(today);
+    fillProjectTypes();
+    m_ui->cmb_projtype->setEditText(QString());
+}
+
+void Administration::existingChosen(const QString& id)
+{
+    try {
+        if (const auto project = ProjectStore(db()).byId(id))
+            showProject(*project);
+    } catch (const data::DbError& e) {
+        showDatabaseError(e.message());
+        return;
+    }
+    m_newProject = false;
+    m_ui->txt_projname->setEnabled(false);
+    m_ui->dtp_start->setEnabled(false);
+}
+
+void Administration::showProject(const ProjectHeader& p)
+{
+    m_ui->txt_projname->setText(p.name);
+    m_ui->cmb_projtype->setEditText(p.type);
+    selectText(m_ui->cmb_esttech, p.tech);
+    selectText(m_ui->cmb_leader, p.incharge);
+    selectText(m_ui->cmb_pm, p.pm);
+    selectText(m_ui->cmb_gl, p.gl);
+    m_ui->dtp_start->setDate(p.start.isValid() ? p.start : m_context.clock().today());
+    m_ui->dtp_end->setDate(p.end.isValid() ? p.end : m_context.clock().today());
+    m_ui->txt_esthours->setText(base::plainText(p.estime));
+}
+
+void Administration::rowClicked(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    const QString id = item->text(0);
+    m_ui->cmb_projid->setEditText(id);
+    m_ui->txt_projname->setText(item->text(1));
+    m_ui->cmb_projtype->setEditText(item->text(2));
+    // The rest comes from the stored row, which may be newer than the list.
+    try {
+        if (const auto project = ProjectStore(db()).byId(id)) {
+            selectText(m_ui->cmb_esttech, project->tech);
+            selectText(m_ui->cmb_gl, project->gl);
+            selectText(m_ui->cmb_pm, project->pm);
+            selectText(m_ui->cmb_leader, item->text(3));
+            m_ui->dtp_start->setDate(project->start.isValid() ? project->start
+                                                               : m_context.clock().today());
+            m_ui->dtp_end->setDate(project->end.isValid() ? project->end
+                                                           : m_context.clock().today());
+            m_ui->txt_esthours->setText(base::plainText(project->estime));
+        }
+    } catch (const data::DbError& e) {
+        showDatabaseError(e.message());
+    }
+}
+
+void Administration::checkLength(QWidget* box, const QString& text, const QString& title)
+{
+    if (text.trimmed().size() <= kMaxLength)
+        return;
+    messages().info(QStringLiteral("Maximum You can Enter 50 Characters only...!"), title);
+    if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit())
+        combo->lineEdit()->selectAll();
+    box->setFocus();
+}
+
+bool Administration::validate()
+{
+    const auto refuse = [this](const QString& text, const QString& title, QWidget* focus) {
+        messages().info(text, title);
+        if (focus)
+            focus->setFocus();
+        return false;
+    };
+    if (m_ui->cmb_projid->currentText().trimmed().isEmpty())
+        return refuse(QStringLiteral("Enter the Project ID"), QStringLiteral("Information"),
+                      m_ui->cmb_projid);
+    if (m_ui->txt_projname->text().trimmed().isEmpty())
+        return refuse(QStringLiteral("Enter the Project Name"), {}, m_ui->txt_projname);
+    if (m_ui->cmb_projtype->currentText().trimmed().isEmpty())
+        return refuse(QStringLiteral("Select the Project Type"), {}, m_ui->cmb_projtype);
+    if (m_ui->cmb_esttech->currentText().isEmpty())
+        return refuse(QStringLiteral("Select the Estimation Technique"), {}, m_ui->cmb_esttech);
+    if (m_ui->dtp_start->date() > m_ui->dtp_end->date()) {
+        m_ui->dtp_start->setEnabled(true);
+        return refuse(QStringLiteral("Start date should be less than the end date"),
+                      QStringLiteral("Information"), m_newProject ? nullptr : m_ui->dtp_start);
+    }
+    if (m_ui->dtp_end->date() < m_context.clock().today()) {
+        m_ui->dtp_end->setEnabled(true);
+        return refuse(QStringLiteral("End date should be greater than or equal to system date"),
+                      QStringLiteral("Information"), m_ui->dtp_end);
+    }
+    return true;
+}
+
+void Administration::save()
+{
+    if (!validate())
+        return;
+    ProjectHeader p;
+    p.id = m_ui->cmb_projid->currentText().trimmed();
+    p.name = m_ui->txt_projname->text().trimmed();
+    p.type = m_ui->cmb_projtype->currentText();
+    p.incharge = m_ui->cmb_leader->currentText().trimmed();
+    p.gl = m_ui->cmb_gl->currentText().trimmed();
+    p.pm = m_ui->cmb_pm->currentText().trimmed();
+    p.start = m_ui->dtp_start->date();
+    p.end = m_ui->dtp_end->date();
+    p.tech = m_ui->cmb_esttech->currentText();
+    const QString hours = m_ui->txt_esthours->text();
+    p.estime = hours.isEmpty() ? 0.0 : base::val(hours);
+    try {
+        ProjectStore(db()).save(p);
+    } catch (const data::DbError& e) {
+        showDatabaseError(e.message());
+        return; // the form keeps what was typed
+    }
+    clearAfterSave();
+}
+
+void Administration::clearAfterSave()
+{
+    fillProjectIds();
+    m_ui->cmb_projid->setEditText(QString());
+    m_ui->txt_projname->clear();
+    m_ui->txt_esthours->clear();
+    for (QComboBox* box : {m_ui->cmb_projtype, m_ui->cmb_esttech, m_ui->cmb_leader, m_ui->cmb_pm,
+                           m_ui->cmb_gl})
+        box->setCurrentIndex(-1);
+    m_ui->cmb_projtype->setEditText(QString());
+    fillProjectList();
+}
+
+} // namespace reg

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/screen.h"
+
+#include <memory>
+
+class QTreeWidgetItem;
+
+namespace Ui {
+class MainForm;
+}
+
+namespace reg {
+
+struct ProjectHeader;
+
+// The project register: lists every project; creates a project or changes the
+// header of an existing one.
+class Administration : public app::Screen
+{
+    Q_OBJECT
+
+public:
+    explicit Administration(base::AppContext& context, QWidget* parent = nullptr);
+    ~Administration() override;
+
+    bool isNewProject() const { return m_newProject; }
+
+    // The description of a project type code shown as the type list's tool tip.
+    static QString typeDescription(const QString& code);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void load();
+    void fillProjectList();
+    void fillProjectIds();
+    void fillProjectTypes();
+    void fillHiddenLists();
+    void idActivated(int index);
+    void addNewChosen();
+    void existingChosen(const QString& id);
+    void rowClicked(QTreeWidgetItem* item);
+    void showProject(const ProjectHeader& project);
+    void checkLength(QWidget* box, const QString& text, const QString& title);
+    void save();
+    bool validate();
+    void clearAfterSave();
+
+    std::unique_ptr<Ui::MainForm> m_ui;
+    bool m_newProject = true;
+};
+
+} // namespace reg

@@ -1,0 +1,89 @@
+#include "register/estimation_dialog.h"
+
+#include "app/input_helpers.h"
+#include "app/labels.h"
+#include "app/screen_registry.h"
+#include "data/query.h"
+#include "register/project_store.h"
+#include "ui_estimation_dialog.h"
+
+namespace reg {
+
+QString techniqueScreen(const QString& technique)
+{
+    static const QList<QPair<QString, QString>> dispatch{
+        {QStringLiteral("Function Points"), app::screen::fpa},
+        {QStringLiteral("Use Case Points"), app::screen::useCasePoints},
+        {QStringLiteral("Object Points"), app::screen::objectPoints},
+        {QStringLiteral("Task Based Estimation"), app::screen::taskBased},
+        {QStringLiteral("LOC"), app::screen::loc},
+        {QStringLiteral("COCOMO-I"), app::screen::cocomo},
+        {QStringLiteral("FPAII"), app::screen::mk2},
+        {QStringLiteral("SSU"), app::screen::ssu},
+    };
+    for (const auto& [name, screen] : dispatch)
+        if (name == technique)
+            return screen;
+    return {};
+}
+
+EstimationDialog::EstimationDialog(base::AppContext& context, QWidget* parent)
+    : app::Screen(context, parent), m_ui(std::make_unique<Ui::Frm_estimationdialog>())
+{
+    m_ui->setupUi(this);
+    connect(m_ui->opt_open, &QRadioButton::toggled, this, &EstimationDialog::optionChanged);
+    connect(m_ui->cmd_ok, &QPushButton::clicked, this, &EstimationDialog::ok);
+    connect(m_ui->cmd_cancel, &QPushButton::clicked, this, &EstimationDialog::closeScreen);
+    connect(m_ui->lst_projects, &QListWidget::itemDoubleClicked, this, &EstimationDialog::ok);
+    app::setDefaultButton(this, m_ui->cmd_ok);
+    load();
+}
+
+EstimationDialog::~EstimationDialog() = default;
+
+void EstimationDialog::load()
+{
+    openConnection();
+    app::flat_buttons(this);
+    m_cn.projectnames_list(m_ui->lst_projects, QStringLiteral("N"));
+    app::setlbls(m_context, this, QStringLiteral("est dialog"));
+}
+
+void EstimationDialog::optionChanged()
+{
+    const bool open = m_ui->opt_open->isChecked();
+    m_ui->fra_estimates->setEnabled(open);
+    m_ui->lst_projects->setEnabled(open);
+}
+
+void EstimationDialog::ok()
+{
+    base::AppContext& context = m_context;
+    if (m_ui->opt_copy->isChecked()) {
+        closeScreen();
+        context.openScreen(app::screen::copyEstimate);
+        return;
+    }
+    QListWidgetItem* item = m_ui->lst_projects->currentItem();
+    if (!item || !item->isSelected()) {
+        messages().info(QStringLiteral("Please Select/Create a Project"), QStringLiteral("Project"));
+        m_ui->lst_projects->setFocus();
+        return;
+    }
+    const QString name = item->text();
+    try {
+        const auto project = ProjectStore(db()).byName(name);
+        context.handOver.Project_Id = project ? project->id : QString();
+        context.handOver.tech = project ? project->tech : QString();
+    } catch (const data::DbError& e) {
+        showDatabaseError(e.message());
+        return;
+    }
+    context.handOver.nameproject = name;
+    closeScreen();
+    const QString screen = techniqueScreen(context.handOver.tech);
+    if (!screen.isEmpty())
+        context.openScreen(screen);
+}
+
+} // namespace reg

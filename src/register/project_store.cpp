@@ -1,0 +1,135 @@
+#include "register/project_store.h"
+
+#include "base/dates.h"
+#include "data/query.h"
+#include "data/row.h"
+
+#include <QSqlQuery>
+
+namespace reg {
+namespace {
+
+const QString kHeaderColumns = QStringLiteral(
+    "foc_sz_project_id, foc_sz_project_name, foc_sz_project_type, foc_sz_project_incharge, "
+    "foc_sz_project_start_date, foc_sz_project_end_date, foc_et_gl, foc_et_pm, "
+    "foc_et_est_tech, foc_sz_estime");
+
+ProjectHeader readHeader(const QSqlQuery& q)
+{
+    ProjectHeader p;
+    p.id = q.value(0).toString();
+    p.name = q.value(1).toString();
+    p.type = q.value(2).toString();
+    p.incharge = q.value(3).toString();
+    p.start = base::fromIsoDate(q.value(4).toString());
+    p.end = base::fromIsoDate(q.value(5).toString());
+    p.gl = q.value(6).toString();
+    p.pm = q.value(7).toString();
+    p.tech = q.value(8).toString();
+    p.estime = q.value(9).toDouble();
+    return p;
+}
+
+std::optional<ProjectHeader> firstHeader(const QSqlDatabase& db, const QString& column,
+                                         const QString& value)
+{
+    QSqlQuery q = data::exec(db,
+                             QStringLiteral("SELECT ") + kHeaderColumns +
+                                 QStringLiteral(" FROM project WHERE ") + data::identifier(column) +
+                                 QStringLiteral(" = ? ORDER BY rowid LIMIT 1"),
+                             {value});
+    if (!q.next())
+        return std::nullopt;
+    return readHeader(q);
+}
+
+} // namespace
+
+QList<ProjectHeader> ProjectStore::allByName() const
+{
+    QSqlQuery q = data::exec(m_db, QStringLiteral("SELECT ") + kHeaderColumns +
+                                       QStringLiteral(" FROM project ORDER BY "
+                                                      "foc_sz_project_name, rowid"));
+    QList<ProjectHeader> out;
+    while (q.next())
+        out << readHeader(q);
+    return out;
+}
+
+QStringList ProjectStore::ids() const
+{
+    return data::column(m_db, QStringLiteral("SELECT foc_sz_project_id FROM project ORDER BY rowid"));
+}
+
+QStringList ProjectStore::projectTypes() const
+{
+    return data::distinctValues(m_db, QStringLiteral("tocsz_task_master"),
+                                QStringLiteral("foc_sz_prjtype"));
+}
+
+std::optional<ProjectHeader> ProjectStore::byId(const QString& id) const
+{
+    return firstHeader(m_db, QStringLiteral("foc_sz_project_id"), id);
+}
+
+std::optional<ProjectHeader> ProjectStore::byName(const QString& name) const
+{
+    return firstHeader(m_db, QStringLiteral("foc_sz_project_name"), name);
+}
+
+void ProjectStore::save(const ProjectHeader& p)
+{
+    data::Row row = data::Row::findOrAdd(m_db, QStringLiteral("project"),
+                                         {{QStringLiteral("foc_sz_project_id"), p.id}});
+    row.set(QStringLiteral("foc_sz_project_name"), p.name)
+        .set(QStringLiteral("foc_sz_project_type"), p.type)
+        .set(QStringLiteral("foc_sz_project_incharge"), p.incharge)
+        .set(QStringLiteral("foc_et_gl"), p.gl)
+        .set(QStringLiteral("foc_et_pm"), p.pm)
+        .set(QStringLiteral("foc_sz_project_start_date"), base::isoDate(p.start))
+        .set(QStringLiteral("foc_sz_project_end_date"), base::isoDate(p.end))
+        .set(QStringLiteral("foc_et_est_tech"), p.tech)
+        .set(QStringLiteral("foc_sz_estime"), p.estime);
+    row.store();
+}
+
+QStringList ProjectStore::employees(const QString& group, bool activeOnly) const
+{
+    QString sql = QStringLiteral("SELECT ename FROM emptable WHERE empgroup = ?");
+    if (activeOnly)
+        sql += QStringLiteral(" AND status = 'A'");
+    return data::column(m_db, sql + QStringLiteral(" ORDER BY rowid"), {group});
+}
+
+std::optional<CompanyRecord> ProjectStore::company() const
+{
+    QSqlQuery q = data::exec(m_db, QStringLiteral("SELECT foc_sz_companyname, foc_sz_address "
+                                                  "FROM tocsz_companydetails ORDER BY rowid "
+                                                  "LIMIT 1"));
+    if (!q.next())
+        return std::nullopt;
+    return CompanyRecord{q.value(0).toString(), q.value(1).toString()};
+}
+
+void ProjectStore::saveCompany(const CompanyRecord& record)
+{
+    data::Transaction transaction(m_db);
+    const QVariant first = data::scalar(m_db, QStringLiteral("SELECT rowid FROM "
+                                                             "tocsz_companydetails ORDER BY "
+                                                             "rowid LIMIT 1"));
+    if (first.isValid()) {
+        // The new record takes the place of the first row, so it stays the one read.
+        data::exec(m_db, QStringLiteral("DELETE FROM tocsz_companydetails WHERE rowid = ?"),
+                   {first});
+        data::exec(m_db, QStringLiteral("INSERT INTO tocsz_companydetails (rowid, "
+                                        "foc_sz_companyname, foc_sz_address) VALUES (?, ?, ?)"),
+                   {first, record.name, record.address});
+    } else {
+        data::exec(m_db, QStringLiteral("INSERT INTO tocsz_companydetails (foc_sz_companyname, "
+                                        "foc_sz_address) VALUES (?, ?)"),
+                   {record.name, record.address});
+    }
+    transaction.commit();
+}
+
+} // namespace reg

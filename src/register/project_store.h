@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Reading and writing the project register and the company record. Every statement
+// binds its values. Failures throw data::DbError.
+namespace reg {
+
+// The header of a project as the administration screen edits it.
+struct ProjectHeader
+{
+    QString id;
+    QString name;
+    QString type;
+    QString incharge;
+    QDate start;
+    QDate end;
+    QString gl;
+    QString pm;
+    QString tech;
+    double estime = 0; // Null reads 0
+};
+
+struct CompanyRecord
+{
+    QString name;
+    QString address;
+};
+
+class ProjectStore
+{
+public:
+    explicit ProjectStore(const QSqlDatabase& db) : m_db(db) {}
+
+    // Every project, ordered by name.
+    QList<ProjectHeader> allByName() const;
+    // Every identifier, in storage order.
+    QStringList ids() const;
+    // The project types that have phases, in the order they first appear.
+    QStringList projectTypes() const;
+    std::optional<ProjectHeader> byId(const QString& id) const;
+    // The first project (in storage order) with the name.
+    std::optional<ProjectHeader> byName(const QString& name) const;
+    // Adds the project, or updates the one with the same identifier (letter case
+    // ignored). The identifier is stored as given; callers trim it.
+    void save(const ProjectHeader& project);
+
+    // Names of the employees of a group, in storage order; with `activeOnly`, only
+    // those whose status is "A".
+    QStringList employees(const QString& group, bool activeOnly) const;
+
+    // The first row of the company record, if any.
+    std::optional<CompanyRecord> company() const;
+    // Replaces the first row of the company record (or adds the first), in one
+    // transaction, keeping it the first row that reports read.
+    void saveCompany(const CompanyRecord& record);
+
+private:
+    QSqlDatabase m_db;
+};
+
+} // namespace reg

@@ -1,0 +1,203 @@
+#include "app/input_helpers.h"
+#include "support/test_context.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FilterCase
+{
+    int key;
+    bool digits;
+    bool decimal;
+    bool name;
+};
+
+TEST(KeyFilters, KeepOrDiscardEachKeyAsTheirTablesSay)
+{
+    const FilterCase cases[] = {
+        {8, true, true, true},       // Backspace
+        {'0', true, true, true},     {'5', true, true, true},  {'9', true, true, true},
+        {'.', false, true, true},    {'-', false, false, true}, {'+', false, false, false},
+        {' ', false, false, true},   {'a', false, false, true}, {'Z', false, false, true},
+        {'/', false, false, true},   {'_', false, false, true}, {'\'', false, false, false},
+        {'"', false, false, false},  {'%', false, false, false}, {22, false, false, false}, // Ctrl+V
+        {13, false, false, false},   {0xE9, false, false, false},                        // é
+        {':', false, false, false},  {'@', false, false, false}, {'[', false, false, false},
+    };
+    for (const FilterCase& c : cases) {
+        int d = c.key, m = c.key, n = c.key;
+        app::filter_digits(d);
+        app::filter_decimal(m);
+        app::filter_name_chars(n);
+        EXPECT_EQ(d != 0, c.digits) << "digits " << c.key;
+        EXPECT_EQ(m != 0, c.decimal) << "decimal " << c.key;
+        EXPECT_EQ(n != 0, c.name) << "name " << c.key;
+        if (d != 0) {
+            EXPECT_EQ(d, c.key) << "a kept key is unchanged";
+        }
+    }
+}
+
+TEST(KeyFilters, ApplyToWhatIsTypedButNotToTextSetByCode)
+{
+    QLineEdit digits;
+    QLineEdit decimal;
+    QComboBox names;
+    names.setEditable(true);
+    app::attachKeyFilter(&digits, app::filter_digits);
+    app::attachKeyFilter(&decimal, app::filter_decimal);
+    app::attachKeyFilter(&names, app::filter_name_chars);
+    QTest::keyClicks(&digits, QStringLiteral("-1a.2+3"));
+    QTest::keyClicks(&decimal, QStringLiteral("1.2.3x"));
+    QTest::keyClicks(names.lineEdit(), QStringLiteral("O'Brien 50%"));
+    EXPECT_EQ(digits.text(), QStringLiteral("123"));
+    EXPECT_EQ(decimal.text(), QStringLiteral("1.2.3"));
+    EXPECT_EQ(names.currentText(), QStringLiteral("OBrien 50"));
+    QTest::keyClick(&digits, Qt::Key_Backspace);
+    QTest::keyClick(&digits, Qt::Key_Left);
+    QTest::keyClick(&digits, Qt::Key_Delete);
+    EXPECT_EQ(digits.text(), QStringLiteral("1"));
+    digits.setText(QStringLiteral("12.5"));
+    EXPECT_EQ(digits.text(), QStringLiteral("12.5"));
+}
+
+TEST(LimitTyping, StopsTypingAtTheLimitWithoutCuttingStoredText)
+{
+    QLineEdit box;
+    app::limitTyping(&box, 6);
+    QTest::keyClicks(&box, QStringLiteral("12345678"));
+    EXPECT_EQ(box.text(), QStringLiteral("123456"));
+    box.setText(QStringLiteral("a stored value longer than six"));
+    EXPECT_EQ(box.text(), QStringLiteral("a stored value longer than six"));
+    box.setText(QStringLiteral("123456"));
+    box.setSelection(0, 2);
+    QTest::keyClicks(&box, QStringLiteral("9"));
+    EXPECT_EQ(box.text(), QStringLiteral("93456"));
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(box.text(), QStringLiteral("3456"));
+}
+
+TEST(SelectAllOnFocus, SelectsTheWholeTextOrItsTrimmedLength)
+{
+    QLineEdit whole;
+    QLineEdit trimmed;
+    app::selectAllOnFocus(&whole);
+    app::selectAllOnFocus(&trimmed, true);
+    whole.setText(QStringLiteral("  42  "));
+    trimmed.setText(QStringLiteral("  42  "));
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&whole, &in);
+    QApplication::sendEvent(&trimmed, &in);
+    EXPECT_EQ(whole.selectedText(), QStringLiteral("  42  "));
+    // Two characters without the blanks, taken from the start: the end stays unselected.
+    EXPECT_EQ(trimmed.selectedText(), QStringLiteral("  "));
+    trimmed.setText(QStringLiteral("42  "));
+    QApplication::sendEvent(&trimmed, &in);
+    EXPECT_EQ(trimmed.selectedText(), QStringLiteral("42"));
+}
+
+TEST(OnLeave, RunsWhenFocusMovesOnButNotForMessageBoxesOrItsOwnMessages)
+{
+    QLineEdit box;
+    int runs = 0;
+    app::onLeave(&box, [&] {
+        ++runs;
+        // A handler that shows a message and puts the focus back must not loop.
+        QFocusEvent nested(QEvent::FocusOut, Qt::OtherFocusReason);
+        QApplication::sendEvent(&box, &nested);
+    });
+    const struct
+    {
+        Qt::FocusReason reason;
+        bool runs;
+    } cases[] = {
+        {Qt::TabFocusReason, true},           {Qt::BacktabFocusReason, true},
+        {Qt::MouseFocusReason, true},         {Qt::OtherFocusReason, true},
+        {Qt::ActiveWindowFocusReason, false}, {Qt::PopupFocusReason, false},
+        {Qt::MenuBarFocusReason, false},
+    };
+    for (const auto& c : cases) {
+        runs = 0;
+        QFocusEvent out(QEvent::FocusOut, c.reason);
+        QApplication::sendEvent(&box, &out);
+        EXPECT_EQ(runs, c.runs ? 1 : 0) << c.reason;
+    }
+}
+
+class DefaultButtonTest : public ::testing::Test
+{
+protected:
+    DefaultButtonTest()
+    {
+        auto* layout = new QVBoxLayout(&screen);
+        for (QWidget* w : std::initializer_list<QWidget*>{edit, notes, save, other})
+            layout->addWidget(w);
+        QObject::connect(save, &QPushButton::clicked, [this] { ++saves; });
+        QObject::connect(other, &QPushButton::clicked, [this] { ++others; });
+        screen.show();
+        QApplication::setActiveWindow(&screen);
+    }
+    QWidget screen;
+    QLineEdit* edit = new QLineEdit;
+    QPlainTextEdit* notes = new QPlainTextEdit;
+    QPushButton* save = new QPushButton(QStringLiteral("&Save"));
+    QPushButton* other = new QPushButton(QStringLiteral("&Other"));
+    int saves = 0;
+    int others = 0;
+};
+
+TEST_F(DefaultButtonTest, EnterInABoxPressesTheDefaultButton)
+{
+    app::setDefaultButton(&screen, save);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(saves, 1);
+    QTest::keyClick(edit, Qt::Key_Enter);
+    EXPECT_EQ(saves, 2);
+    EXPECT_EQ(app::defaultButton(&screen), save);
+}
+
+TEST_F(DefaultButtonTest, MultiLineBoxesKeepEnterAndTheDefaultCanMove)
+{
+    app::setDefaultButton(&screen, save);
+    notes->setFocus();
+    QTest::keyClick(notes, Qt::Key_Return);
+    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(notes->toPlainText(), QStringLiteral("\n"));
+
+    app::setDefaultButton(&screen, other);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(others, 1);
+
+    other->setEnabled(false);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(others, 1);
+}
+
+TEST(FillCombo, StartsWithNothingSelectedAndKeepsTypedText)
+{
+    QComboBox fixed;
+    app::fillCombo(&fixed, {QStringLiteral("a"), QStringLiteral("b")});
+    EXPECT_EQ(fixed.count(), 2);
+    EXPECT_EQ(fixed.currentIndex(), -1);
+    QComboBox editable;
+    editable.setEditable(true);
+    editable.setEditText(QStringLiteral("typed"));
+    app::fillCombo(&editable, {QStringLiteral("x")});
+    EXPECT_EQ(editable.currentText(), QStringLiteral("typed"));
+    EXPECT_EQ(editable.currentIndex(), -1);
+}
+
+} // namespace

@@ -1,0 +1,133 @@
+#include "app/labels.h"
+#include "data/query.h"
+#include "support/test_context.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using testing_support::TestContext;
+
+namespace {
+
+class LabelsTest : public ::testing::Test
+{
+protected:
+    LabelsTest()
+    {
+        m_cn.Conopen();
+        auto* layout = new QVBoxLayout(&screen);
+        for (QWidget* w : std::initializer_list<QWidget*>{label, button, radio, check, frame, tabs,
+                                                          edit, combo, list, tipped})
+            layout->addWidget(w);
+        tabs->addTab(new QWidget, QStringLiteral("Save"));
+        tabs->addTab(new QWidget, QStringLiteral("Details"));
+        tipped->setToolTip(QStringLiteral("Own tip"));
+        screen.setWindowTitle(QStringLiteral("Save Project"));
+    }
+
+    void addLabel(const QString& oldLabel, const QString& newLabel)
+    {
+        data::exec(m_cn.cn(), QStringLiteral("INSERT INTO drk_labels VALUES (?, ?)"),
+                   {oldLabel, newLabel});
+    }
+
+    TestContext m_t;
+    data::Timeconnectionclass m_cn{m_t.context()};
+    QWidget screen;
+    QLabel* label = new QLabel(QStringLiteral("Save"));
+    QPushButton* button = new QPushButton(QStringLiteral("SAVE"));
+    QRadioButton* radio = new QRadioButton(QStringLiteral("Save"));
+    QCheckBox* check = new QCheckBox(QStringLiteral("Save"));
+    QGroupBox* frame = new QGroupBox(QStringLiteral("save"));
+    QTabWidget* tabs = new QTabWidget;
+    QLineEdit* edit = new QLineEdit;
+    QComboBox* combo = new QComboBox;
+    QTreeWidget* list = new QTreeWidget;
+    QLineEdit* tipped = new QLineEdit;
+};
+
+TEST_F(LabelsTest, ReplacesWholeCaptionsIgnoringCaseAndLeavesOptionButtonsAlone)
+{
+    addLabel(QStringLiteral("save"), QStringLiteral("Store"));
+    app::setlbls(m_t.context(), &screen, QStringLiteral("admin"));
+    EXPECT_EQ(label->text(), QStringLiteral("Store"));
+    EXPECT_EQ(button->text(), QStringLiteral("Store"));
+    EXPECT_EQ(frame->title(), QStringLiteral("Store"));
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("Store"));
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("Details"));
+    EXPECT_EQ(radio->text(), QStringLiteral("Save"));
+    EXPECT_EQ(check->text(), QStringLiteral("Save"));
+    EXPECT_EQ(screen.windowTitle(), QStringLiteral("Save Project")) << "whole-text match only";
+}
+
+TEST_F(LabelsTest, AnEmptyOldLabelGivesToolTipsToBoxesWithoutOne)
+{
+    addLabel(QString(), QStringLiteral("Type here"));
+    app::setlbls(m_t.context(), &screen, QStringLiteral("admin"));
+    EXPECT_EQ(edit->toolTip(), QStringLiteral("Type here"));
+    EXPECT_EQ(combo->toolTip(), QStringLiteral("Type here"));
+    EXPECT_EQ(list->toolTip(), QStringLiteral("Type here"));
+    EXPECT_EQ(tipped->toolTip(), QStringLiteral("Own tip"));
+    EXPECT_TRUE(radio->toolTip().isEmpty());
+}
+
+TEST_F(LabelsTest, TheScreenCaptionComesLastAndTheFirstRowWins)
+{
+    addLabel(QStringLiteral("Save Project"), QStringLiteral("Keep Project"));
+    addLabel(QStringLiteral("SAVE PROJECT"), QStringLiteral("Ignored"));
+    app::setlbls(m_t.context(), &screen, QStringLiteral("admin"));
+    EXPECT_EQ(screen.windowTitle(), QStringLiteral("Keep Project"));
+}
+
+TEST_F(LabelsTest, AnUnknownKeyOrAnEmptyTableChangesNothing)
+{
+    app::setlbls(m_t.context(), &screen, QStringLiteral("admin"));
+    EXPECT_EQ(label->text(), QStringLiteral("Save"));
+    addLabel(QStringLiteral("Save"), QStringLiteral("Store"));
+    app::setlbls(m_t.context(), &screen, QStringLiteral("no such screen"));
+    app::setlbls(m_t.context(), &screen, QStringLiteral("ADMIN")); // keys compare exactly
+    EXPECT_EQ(label->text(), QStringLiteral("Save"));
+}
+
+TEST_F(LabelsTest, ASecondCallLooksUpTheCaptionsAlreadyReplaced)
+{
+    addLabel(QStringLiteral("Save"), QStringLiteral("Store"));
+    addLabel(QStringLiteral("Store"), QStringLiteral("Keep"));
+    app::setlbls(m_t.context(), &screen, QStringLiteral("admin"));
+    EXPECT_EQ(label->text(), QStringLiteral("Store")) << "each control is looked up once a call";
+    app::setlbls(m_t.context(), &screen, QStringLiteral("admin"));
+    EXPECT_EQ(label->text(), QStringLiteral("Keep"));
+}
+
+TEST_F(LabelsTest, ALargeScreenIsCustomisedWithoutAVisiblePause)
+{
+    for (int i = 0; i < 200; ++i)
+        addLabel(QStringLiteral("Caption %1").arg(i), QStringLiteral("New %1").arg(i));
+    QWidget big;
+    auto* layout = new QVBoxLayout(&big);
+    QList<QLabel*> labels;
+    for (int i = 0; i < 400; ++i) {
+        labels << new QLabel(QStringLiteral("Caption %1").arg(i));
+        layout->addWidget(labels.back());
+    }
+    QElapsedTimer timer;
+    timer.start();
+    app::setlbls(m_t.context(), &big, QStringLiteral("fpa"));
+    const qint64 ms = timer.elapsed();
+    EXPECT_EQ(labels[150]->text(), QStringLiteral("New 150"));
+    EXPECT_EQ(labels[350]->text(), QStringLiteral("Caption 350"));
+    EXPECT_LT(ms, 100) << "customising 400 controls took " << ms << " ms";
+}
+
+} // namespace
