@@ -212,6 +212,16 @@ void onLeave(QWidget* box, std::function<void()> handler)
     box->installEventFilter(new LeaveWatcher(box, std::move(handler)));
 }
 
+void returnFocus(QWidget* box)
+{
+    box->setFocus();
+    QLineEdit* edit = lineEditOf(box);
+    if (!edit)
+        return;
+    edit->selectAll();
+    QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
+}
+
 void setDefaultButton(QWidget* screen, QPushButton* button)
 {
     if (!screen->property(kDefaultButtonProperty).isValid())

@@ -48,6 +48,11 @@ void flat_buttons(QWidget* screen);
 // put the focus back).
 void onLeave(QWidget* box, std::function<void()> handler);
 
+// Puts the focus back on `box` and selects its whole text: what a leave handler
+// does after refusing the value. The selection is made again once the focus change
+// that the handler interrupted has finished (it would otherwise clear it).
+void returnFocus(QWidget* box);
+
 // Makes `button` the one that Enter presses on `screen` (a child window, where
 // QPushButton::setDefault has no effect). Multi-line boxes keep their Enter. Calling
 // it again moves the default to another button; null removes it.

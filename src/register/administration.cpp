@@ -248,9 +248,7 @@ void Administration::checkLength(QWidget* box, const QString& text, const QStrin
     if (text.trimmed().size() <= kMaxLength)
         return;
     messages().info(QStringLiteral("Maximum You can Enter 50 Characters only...!"), title);
-    if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit())
-        combo->lineEdit()->selectAll();
-    box->setFocus();
+    app::returnFocus(box);
 }
 
 bool Administration::validate()

@@ -1,0 +1,82 @@
+#include "register/company_details.h"
+#include "register_fixture.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+class CompanyDetailsTest : public RegisterTest
+{
+protected:
+    reg::CompanyDetails* screen = nullptr;
+    QLineEdit* name() { return screen->findChild<QLineEdit*>("txt_companyname"); }
+    QPlainTextEdit* address() { return screen->findChild<QPlainTextEdit*>("txt_address"); }
+    void save(const QString& n, const QString& a)
+    {
+        name()->setText(n);
+        address()->setPlainText(a);
+        screen->findChild<QPushButton*>("cmd_save")->click();
+    }
+    QStringList firstRow()
+    {
+        QSqlQuery q = data::exec(db(), "SELECT foc_sz_companyname, foc_sz_address FROM "
+                                       "tocsz_companydetails ORDER BY rowid LIMIT 1");
+        return q.next() ? QStringList{q.value(0).toString(), q.value(1).toString()} : QStringList{};
+    }
+};
+
+TEST_F(CompanyDetailsTest, EmptyTableOpensEmptyAndTwoSavesLeaveOneRow)
+{
+    screen = open<reg::CompanyDetails>();
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("Company Details"));
+    EXPECT_TRUE(name()->text().isEmpty());
+    EXPECT_TRUE(address()->toPlainText().isEmpty());
+    save("Acme", "1 Road\nTown");
+    save("O'Brien's Café 50%", "2 Street\nCity");
+    EXPECT_EQ(count("tocsz_companydetails"), 1);
+    EXPECT_EQ(firstRow(), QStringList({"O'Brien's Café 50%", "2 Street\nCity"}));
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(CompanyDetailsTest, ShowsTheFirstRowAndReplacesOnlyItKeepingItFirst)
+{
+    for (const char* n : {"First", "Second", "Third"})
+        data::exec(db(), "INSERT INTO tocsz_companydetails VALUES (?, 'addr')", {QString(n)});
+    screen = open<reg::CompanyDetails>();
+    EXPECT_EQ(name()->text(), QStringLiteral("First"));
+    save("Replaced", "new");
+    EXPECT_EQ(count("tocsz_companydetails"), 3);
+    EXPECT_EQ(firstRow(), QStringList({"Replaced", "new"}));
+    EXPECT_EQ(data::column(db(), "SELECT foc_sz_companyname FROM tocsz_companydetails ORDER BY rowid"),
+              QStringList({"Replaced", "Second", "Third"}));
+}
+
+TEST_F(CompanyDetailsTest, OnlyTheExactlyEmptyNameIsRefused)
+{
+    screen = open<reg::CompanyDetails>();
+    save("", "somewhere");
+    ASSERT_EQ(m_t.recorder().messages.size(), 1);
+    EXPECT_EQ(messages()[0], QStringLiteral("Company Name Can not be blank"));
+    EXPECT_EQ(m_t.recorder().messages[0].title, QStringLiteral("Information"));
+    EXPECT_TRUE(name()->hasFocus());
+    EXPECT_EQ(count("tocsz_companydetails"), 0);
+    save("   ", "blanks");
+    EXPECT_EQ(firstRow(), QStringList({"   ", "blanks"}));
+}
+
+TEST_F(CompanyDetailsTest, AFailedSaveKeepsTheOldRecord)
+{
+    data::exec(db(), "INSERT INTO tocsz_companydetails VALUES ('Old', 'addr')");
+    screen = open<reg::CompanyDetails>();
+    // A trigger stands in for a failure half-way: the insert after the delete fails.
+    data::exec(db(), "CREATE TRIGGER refuse BEFORE INSERT ON tocsz_companydetails "
+                     "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    save("New", "x");
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].contains("disk full"));
+    EXPECT_EQ(firstRow(), QStringList({"Old", "addr"}));
+}
+
+} // namespace

@@ -1,0 +1,134 @@
+#include "register/estimation_dialog.h"
+#include "register_fixture.h"
+
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+class EstimationDialogTest : public RegisterTest
+{
+protected:
+    reg::EstimationDialog* dialog = nullptr;
+    QListWidget* list() { return dialog->findChild<QListWidget*>("lst_projects"); }
+    QPushButton* ok() { return dialog->findChild<QPushButton*>("cmd_ok"); }
+    void select(const QString& name)
+    {
+        const auto items = list()->findItems(name, Qt::MatchExactly);
+        ASSERT_FALSE(items.isEmpty());
+        list()->setCurrentItem(items.first());
+    }
+    bool closed() { return m_area.subWindowList().isEmpty(); }
+};
+
+TEST(TechniqueScreen, DispatchesTheEightTechniquesExactly)
+{
+    EXPECT_EQ(reg::techniqueScreen("Function Points"), "fpa");
+    EXPECT_EQ(reg::techniqueScreen("FPAII"), "mk2");
+    EXPECT_EQ(reg::techniqueScreen("Object Points"), "objpoints");
+    EXPECT_EQ(reg::techniqueScreen("SSU"), "ssu");
+    EXPECT_EQ(reg::techniqueScreen("Use Case Points"), "ucp");
+    EXPECT_EQ(reg::techniqueScreen("LOC"), "loc");
+    EXPECT_EQ(reg::techniqueScreen("Task Based Estimation"), "taskbased");
+    EXPECT_EQ(reg::techniqueScreen("COCOMO-I"), "cocomo");
+    EXPECT_TRUE(reg::techniqueScreen("function points").isEmpty());
+    EXPECT_TRUE(reg::techniqueScreen("LOC ").isEmpty());
+}
+
+TEST_F(EstimationDialogTest, ListsProjectsInStorageOrderWithTheCaption)
+{
+    addProject("Z1", "Zeta", "LOC");
+    addProject("A1", "O'Brien's Café 50%", "SSU");
+    dialog = open<reg::EstimationDialog>();
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Open / Copy a Project Estimation"));
+    ASSERT_EQ(list()->count(), 2);
+    EXPECT_EQ(list()->item(0)->text(), QStringLiteral("Zeta"));
+    EXPECT_EQ(list()->item(1)->text(), QStringLiteral("O'Brien's Café 50%"));
+    EXPECT_TRUE(dialog->findChild<QRadioButton*>("opt_open")->isChecked());
+}
+
+TEST_F(EstimationDialogTest, OkWithoutASelectionAsksForAProject)
+{
+    dialog = open<reg::EstimationDialog>();
+    EXPECT_EQ(list()->count(), 0);
+    ok()->click();
+    ASSERT_EQ(m_t.recorder().messages.size(), 1);
+    EXPECT_EQ(m_t.recorder().messages[0].text, QStringLiteral("Please Select/Create a Project"));
+    EXPECT_EQ(m_t.recorder().messages[0].title, QStringLiteral("Project"));
+    EXPECT_TRUE(list()->hasFocus());
+    EXPECT_FALSE(closed());
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(EstimationDialogTest, OkHandsTheProjectOverAndOpensItsTechniqueScreen)
+{
+    addProject("P1", "O'Brien's Café 50%", "Function Points");
+    dialog = open<reg::EstimationDialog>();
+    select("O'Brien's Café 50%");
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_Return); // a list keeps its Enter
+    EXPECT_TRUE(opened.isEmpty());
+    ok()->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(opened, QStringList{"fpa"});
+    const base::HandOver& h = m_t.context().handOver;
+    EXPECT_EQ(h.nameproject, QStringLiteral("O'Brien's Café 50%"));
+    EXPECT_EQ(h.Project_Id, QStringLiteral("P1"));
+    EXPECT_EQ(h.tech, QStringLiteral("Function Points"));
+}
+
+TEST_F(EstimationDialogTest, TwoProjectsWithOneNameGiveTheFirstStoredRow)
+{
+    addProject("P2", "Twin", "LOC");
+    addProject("P1", "Twin", "SSU");
+    dialog = open<reg::EstimationDialog>();
+    list()->setCurrentRow(1);
+    ok()->click();
+    EXPECT_EQ(m_t.context().handOver.Project_Id, QStringLiteral("P2"));
+    EXPECT_EQ(opened, QStringList{"loc"});
+}
+
+TEST_F(EstimationDialogTest, AnUnknownTechniqueClosesAndOpensNothing)
+{
+    addProject("P1", "Odd", "function points");
+    dialog = open<reg::EstimationDialog>();
+    select("Odd");
+    ok()->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closed());
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(m_t.recorder().messages.isEmpty());
+    EXPECT_EQ(m_t.context().handOver.tech, QStringLiteral("function points"));
+}
+
+TEST_F(EstimationDialogTest, CopyOptionOpensTheCopyScreenAndSetsNoHandOverValue)
+{
+    addProject("P1", "One", "LOC");
+    m_t.context().handOver = {"kept name", "kept id", "kept tech"};
+    dialog = open<reg::EstimationDialog>();
+    select("One");
+    dialog->findChild<QRadioButton*>("opt_copy")->click();
+    EXPECT_FALSE(list()->isEnabled());
+    ok()->click();
+    EXPECT_EQ(opened, QStringList{"copy_estimate"});
+    EXPECT_EQ(m_t.context().handOver.nameproject, QStringLiteral("kept name"));
+    EXPECT_EQ(m_t.context().handOver.Project_Id, QStringLiteral("kept id"));
+    dialog->findChild<QRadioButton*>("opt_open")->click();
+    EXPECT_TRUE(list()->isEnabled());
+}
+
+TEST_F(EstimationDialogTest, CancelClosesAndKeepsTheValues)
+{
+    m_t.context().handOver = {"n", "i", "t"};
+    dialog = open<reg::EstimationDialog>();
+    dialog->findChild<QPushButton*>("cmd_cancel")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(m_t.context().handOver.nameproject, QStringLiteral("n"));
+}
+
+} // namespace
