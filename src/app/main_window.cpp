@@ -251,6 +251,7 @@ QMdiSubWindow* MainWindow::openScreen(const QString& id)
     QWidget* screen = entry->create(m_context);
     if (!screen)
         return nullptr;
+    const QSize designed = screen->size(); // as the form was laid out
     QMdiSubWindow* window = m_mdi->addSubWindow(screen);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setProperty(kScreenIdProperty, id);
@@ -258,10 +259,15 @@ QMdiSubWindow* MainWindow::openScreen(const QString& id)
     window->setProperty("veltranoMaximized", maximized);
     // The child window follows the screen's caption, which label customisation may change.
     connect(screen, &QWidget::windowTitleChanged, window, &QWidget::setWindowTitle);
+    if (!maximized) {
+        window->adjustSize();
+        const QSize frame = window->size() - screen->size();
+        window->resize(window->size().expandedTo(designed + frame));
+    }
     if (entry->placement == ScreenRegistry::Placement::Fixed) {
         window->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowCloseButtonHint);
-        window->setFixedSize(window->sizeHint());
+        window->setFixedSize(window->size());
     }
     if (maximized)
         window->showMaximized();

@@ -54,8 +54,11 @@ Administration::Administration(base::AppContext& context, QWidget* parent)
 {
     m_ui->setupUi(this);
     app::makeReportList(m_ui->Lvw_projects);
-    m_ui->Lvw_projects->header()->setSectionResizeMode(QHeaderView::Interactive);
-    m_ui->Lvw_projects->header()->setDefaultSectionSize(130);
+    QHeaderView* header = m_ui->Lvw_projects->header();
+    header->setDefaultSectionSize(130);
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setSectionResizeMode(1, QHeaderView::Stretch);
     m_ui->cmb_esttech->addItems(techniques());
     m_ui->cmb_esttech->setCurrentIndex(-1);
 
