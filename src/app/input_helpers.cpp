@@ -178,6 +178,16 @@ void attachKeyFilter(QWidget* box, KeyFilter filter)
 
 void limitTyping(QWidget* box, int maxLength)
 {
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
+        plain->installEventFilter(new TypingFilter(plain, [plain, maxLength](QObject*, int key) {
+            if (key < 32 && key != '\r' && key != '\n')
+                return true; // Backspace and control keys
+            const QString text = plain->toPlainText();
+            const qsizetype selected = plain->textCursor().selectedText().size();
+            return text.size() - selected + 1 <= maxLength;
+        }));
+        return;
+    }
     QLineEdit* edit = lineEditOf(box);
     if (!edit)
         return;
@@ -186,6 +196,22 @@ void limitTyping(QWidget* box, int maxLength)
             return true; // Backspace and control keys
         const qsizetype after = edit->text().size() - edit->selectedText().size() + 1;
         return after <= maxLength;
+    }));
+}
+
+void attachSinglePointFilter(QLineEdit* box)
+{
+    box->installEventFilter(new TypingFilter(box, [box](QObject*, int key) {
+        filter_decimal(key);
+        if (key == '.') {
+            // The text as it will be once the typed point replaces the selection.
+            QString rest = box->text();
+            if (box->hasSelectedText())
+                rest.remove(box->selectionStart(), box->selectedText().size());
+            if (rest.contains(QLatin1Char('.')))
+                return false;
+        }
+        return key != 0;
     }));
 }
 

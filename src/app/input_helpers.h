@@ -31,8 +31,12 @@ using KeyFilter = void (*)(int&);
 // pasting through the context menu is not filtered.
 void attachKeyFilter(QWidget* box, KeyFilter filter);
 
-// Limits typing to `maxLength` characters without cutting a longer text set from code.
+// Limits typing to `maxLength` characters without cutting a longer text set from code
+// (a line edit, an editable combo box or a multi-line plain text box).
 void limitTyping(QWidget* box, int maxLength);
+
+// Digits, Backspace and one decimal point: a second point is discarded.
+void attachSinglePointFilter(QLineEdit* box);
 
 // Selects the whole text when the box gets the focus, so typing replaces it. With
 // `trimmedLength`, only as many characters as the text has without its surrounding

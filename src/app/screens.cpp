@@ -1,5 +1,6 @@
 #include "app/screens.h"
 
+#include "estimation/fpa/fpa_screen.h"
 #include "register/administration.h"
 #include "register/company_details.h"
 #include "register/estimation_dialog.h"
@@ -18,6 +19,7 @@ void registerScreens(ScreenRegistry& registry)
     registry.add(screen::administration, make<reg::Administration>());
     registry.add(screen::openEstimate, make<reg::EstimationDialog>(), P::Normal);
     registry.add(screen::companyDetails, make<reg::CompanyDetails>(), P::Fixed);
+    registry.add(screen::fpa, make<fpa::FpaScreen>());
 }
 
 } // namespace app

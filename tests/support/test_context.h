@@ -10,6 +10,18 @@
 
 #include <memory>
 
+#include <ostream>
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList& list, std::ostream* out)
+{
+    *out << '{';
+    for (const QString& s : list)
+        *out << " \"" << s.toStdString() << '"';
+    *out << " }";
+}
+
 namespace testing_support {
 
 // Keeps every message shown and answers questions from a script.

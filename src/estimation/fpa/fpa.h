@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// Function point analysis: classifying components, counting them into unadjusted
+// function points, the value adjustment factor and the effort. No widgets, no SQL.
+namespace fpa {
+
+enum class ComponentType {
+    ExternalInput,
+    ExternalOutput,
+    ExternalQuery,
+    InternalLogicalFile,
+    ExternalInterfaceFile
+};
+enum class Complexity { Low, Average, High };
+
+constexpr int kTypeCount = 5;
+constexpr int kComplexityCount = 3;
+constexpr std::array<ComponentType, kTypeCount> kTypes{
+    ComponentType::ExternalInput, ComponentType::ExternalOutput, ComponentType::ExternalQuery,
+    ComponentType::InternalLogicalFile, ComponentType::ExternalInterfaceFile};
+constexpr std::array<Complexity, kComplexityCount> kComplexities{
+    Complexity::Low, Complexity::Average, Complexity::High};
+
+// The stored names: "External Input", ... and "Low", "Average", "High".
+QString typeName(ComponentType type);
+QString complexityName(Complexity complexity);
+// Exact, case-sensitive: a stored name that differs is not counted.
+std::optional<ComponentType> typeFromName(const QString& name);
+std::optional<Complexity> complexityFromName(const QString& name);
+
+// Files count record element types (RETs) where transactions count file types
+// referenced (FTRs).
+bool isFileType(ComponentType type);
+
+// Low, Average or High from the matrix of the type; `ftrs` holds RETs for the two
+// file types. Both counts are at least 1 when called from the screen.
+Complexity classify_component(ComponentType type, int ftrs, int dets);
+
+// Weight of one component of this type and complexity.
+int weight(ComponentType type, Complexity complexity);
+
+// Components counted by type and complexity, with their weighted totals.
+class CountTable
+{
+public:
+    void add(ComponentType type, Complexity complexity, int n = 1);
+    int count(ComponentType type, Complexity complexity) const;
+    int rowTotal(ComponentType type) const;
+    // Unadjusted function points: the sum of the weighted row totals.
+    int unadjusted() const;
+
+private:
+    std::array<std::array<int, kComplexityCount>, kTypeCount> m_counts{};
+};
+
+// The fourteen general system characteristics, in their fixed order, with the
+// column of tocsz_vaf that holds each rating.
+struct Gsc
+{
+    const char* name;
+    const char* column;
+};
+extern const std::array<Gsc, 14> kGscs;
+// Index of a characteristic by its exact name.
+std::optional<int> gscIndex(const QString& name);
+
+using Ratings = std::array<int, 14>;
+// Value adjustment factor: 0.65 + (sum of the ratings) / 100.
+double valueAdjustmentFactor(const Ratings& ratings);
+
+// Productivity is time per function point, in person hours or person days.
+enum class Unit { PersonHours, PersonDays };
+// "PH per FP" / "PD per FP" in the unit list; unknown text counts as person days.
+Unit unitFromListText(const QString& text);
+QString listText(Unit unit);
+// "Person Hours" / "Person Days", as stored with an effort.
+QString storedUnit(Unit unit);
+Unit unitFromStored(const QString& stored);
+// The caption of the effort: "Effort in PH" or "Effort in PD".
+QString effortCaption(Unit unit);
+// The productivity offered when the box is blank: 10 person hours or 0.7 person days.
+QString defaultProductivity(Unit unit);
+
+// Effort in the unit of the productivity: adjusted function points × productivity.
+double effort(double adjustedFp, double productivity);
+
+} // namespace fpa

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "app/screen.h"
+#include "estimation/fpa/fpa.h"
+#include "estimation/fpa/fpa_store.h"
+
+#include <memory>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace Ui {
+class Frm_Estimators;
+}
+
+namespace fpa {
+
+
+
+// The function point screen: counts the components of one project, rates its
+// general system characteristics, and turns the adjusted function points into effort.
+class FpaScreen : public app::Screen
+{
+    Q_OBJECT
+
+public:
+    explicit FpaScreen(base::AppContext& context, QWidget* parent = nullptr);
+    ~FpaScreen() override;
+
+    const QString& projectId() const { return m_projectId; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setUpControls();
+    void connectControls();
+    void load();
+    void select_project();
+    void projectSelected();
+    void typeChanged();
+    void tabShown(int index);
+    void showSummaryTab();
+    void refreshFigures();
+    void show_summary();
+    void fill_component_list(int tab);
+    void showNotes(QTreeWidgetItem* item);
+    void openForEditing(QTreeWidget* list, QTreeWidgetItem* item);
+    void saveComponent();
+    bool validateComponent();
+    void clearEntry();
+    void deleteComponent();
+    void Sz_VAF_Display();
+    void gscChanged();
+    void fill_vaf_list();
+    void SZ_VAF_Save();
+    void unitChanged();
+    void productivityLeft();
+    void recomputeEffort();
+    void saveProject();
+    // False, after telling the user, when the project row is gone.
+    bool projectStillThere(FpaStore& store);
+    Unit unit() const;
+    Results currentResults() const;
+    ComponentType selectedType() const;
+
+    std::unique_ptr<Ui::Frm_Estimators> m_ui;
+    QString m_projectId;
+    QString m_listType; // type of the component list last shown
+    CountTable m_counts;
+};
+
+} // namespace fpa

@@ -1,0 +1,442 @@
+#include "data/connection.h"
+#include "data/query.h"
+#include "estimation/fpa/fpa_screen.h"
+#include "support/test_context.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FpaScreenTest : public ::testing::Test
+{
+protected:
+    FpaScreenTest()
+    {
+        m_db.Conopen();
+        addProject("P1", "Billing");
+        m_t.context().handOver = {"Billing", "P1", "Function Points"};
+        m_area.resize(1280, 900);
+        m_area.show();
+        QApplication::setActiveWindow(&m_area);
+    }
+
+    void addProject(const QString& id, const QString& name)
+    {
+        data::exec(db(), "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
+                         "foc_et_est_tech) VALUES (?, ?, 'Function Points')",
+                   {id, name});
+    }
+    // Stored components of one type and complexity, as another session left them.
+    void addComponents(const QString& type, const QString& complexity, int n)
+    {
+        for (int i = 0; i < n; ++i)
+            data::exec(db(), "INSERT INTO tocsz_component (foc_sz_projectid, foc_sz_comp_module, "
+                             "foc_sz_comp_desc, foc_sz_comp_type, foc_sz_comp_complexity, "
+                             "foc_sz_ftrs, foc_sz_dets) VALUES ('P1', 'Stored', ?, ?, ?, 1, 1)",
+                       {QStringLiteral("c%1 %2").arg(i).arg(type), type, complexity});
+    }
+    void rateAll(int degree)
+    {
+        QString sets;
+        data::exec(db(), "INSERT INTO tocsz_vaf (foc_sz_projectid) VALUES ('P1')");
+        for (const auto& gsc : fpa::kGscs)
+            data::exec(db(), QStringLiteral("UPDATE tocsz_vaf SET %1 = ?").arg(gsc.column), {degree});
+    }
+
+    void open()
+    {
+        screen = new fpa::FpaScreen(m_t.context());
+        testing_support::openInMdi(m_area, screen);
+    }
+
+    template <class W>
+    W* get(const char* name)
+    {
+        auto* w = screen->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QString text(const char* name) { return get<QLineEdit>(name)->text(); }
+    void click(const char* name) { get<QPushButton>(name)->click(); }
+
+    void enter(const QString& module, const QString& name, int type, const QString& ftrs,
+               const QString& dets, const QString& notes = {})
+    {
+        get<QComboBox>("cmb_module_name")->setEditText(module);
+        get<QLineEdit>("Txt_comp_Desc")->setText(name);
+        get<QComboBox>("cbo_comp_Type")->setCurrentIndex(type);
+        get<QLineEdit>("txt_ftrs")->setText(ftrs);
+        get<QLineEdit>("txt_dets")->setText(dets);
+        get<QPlainTextEdit>("txt_notes")->setPlainText(notes);
+    }
+    void chooseUnit(int index)
+    {
+        auto* unit = get<QComboBox>("cmb_productivity");
+        unit->setCurrentIndex(index);
+        Q_EMIT unit->activated(index);
+    }
+    void showTab(int index) { get<QTabWidget>("SSTab1")->setCurrentIndex(index); }
+
+    QSqlDatabase& db() { return m_db.cn(); }
+    QVariant value(const QString& sql, const QVariantList& binds = {})
+    {
+        return data::scalar(db(), sql, binds);
+    }
+    int components() { return value("SELECT count(*) FROM tocsz_component").toInt(); }
+
+    testing_support::TestContext m_t;
+    data::Timeconnectionclass m_db{m_t.context()};
+    QMdiArea m_area;
+    fpa::FpaScreen* screen = nullptr;
+};
+
+TEST_F(FpaScreenTest, OpensOnTheHandedOverProjectWithZeroFigures)
+{
+    addProject("P2", "Another");
+    open();
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("Billing"));
+    EXPECT_EQ(screen->projectId(), QStringLiteral("P1"));
+    auto* project = get<QComboBox>("cmb_projname");
+    EXPECT_EQ(project->currentText(), QStringLiteral("Billing"));
+    EXPECT_FALSE(project->isEnabled());
+    EXPECT_EQ(project->count(), 2);
+    QStringList tabs;
+    for (int i = 0; i < get<QTabWidget>("SSTab1")->count(); ++i)
+        tabs << get<QTabWidget>("SSTab1")->tabText(i);
+    EXPECT_EQ(tabs, QStringList({"Estimate Summary", " EI", "EO", "EQ", "ILF", "EIF", "VAF"}));
+    EXPECT_EQ(text("Txt_Low"), QStringLiteral("0"));
+    EXPECT_EQ(text("Txt_total_UFP"), QStringLiteral("0"));
+    EXPECT_EQ(text("Txt_Adj_FP"), QStringLiteral("0"));
+    EXPECT_TRUE(text("Txt_VAF").isEmpty());
+    EXPECT_EQ(get<QLabel>("Label31")->text(), QStringLiteral("FTRs"));
+    EXPECT_FALSE(get<QPushButton>("cmd_delete")->isVisible());
+    EXPECT_TRUE(m_t.recorder().messages.isEmpty());
+}
+
+TEST_F(FpaScreenTest, ChoosingAFileTypeAsksForRets)
+{
+    open();
+    auto* type = get<QComboBox>("cbo_comp_Type");
+    type->setCurrentIndex(3);
+    Q_EMIT type->activated(3);
+    EXPECT_EQ(get<QLabel>("Label31")->text(), QStringLiteral("RETs"));
+    EXPECT_EQ(get<QLineEdit>("txt_ftrs")->toolTip(), QStringLiteral("Record Element Types"));
+    type->setCurrentIndex(1);
+    Q_EMIT type->activated(1);
+    EXPECT_EQ(get<QLabel>("Label31")->text(), QStringLiteral("FTRs"));
+    EXPECT_EQ(get<QLineEdit>("txt_ftrs")->toolTip(), QStringLiteral("No. of File Types Referenced"));
+}
+
+TEST_F(FpaScreenTest, SaveClassifiesCountsAndStoresTheResults)
+{
+    rateAll(3);
+    open();
+    EXPECT_EQ(text("Txt_VAF"), QStringLiteral("1.07"));
+    enter("O'Brien's Café", "Invoice \"entry\"", 0, "3", "4", "Assumes 50% reuse");
+    click("Cmd_Save");
+    enter("O'Brien's Café", "Invoice report", 1, "4", "6");
+    click("Cmd_Save");
+    EXPECT_TRUE(m_t.recorder().messages.isEmpty()) << m_t.recorder().texts().join('|').toStdString();
+    EXPECT_EQ(text("Txt_Avg"), QStringLiteral("1"));   // EI average
+    EXPECT_EQ(text("Txt_High1"), QStringLiteral("1")); // EO high
+    EXPECT_EQ(text("Txt_Total"), QStringLiteral("4"));
+    EXPECT_EQ(text("Txt_Total1"), QStringLiteral("7"));
+    EXPECT_EQ(text("Txt_total_UFP"), QStringLiteral("11"));
+    EXPECT_EQ(text("Txt_Adj_FP"), QStringLiteral("11.77"));
+    EXPECT_TRUE(get<QLineEdit>("Txt_comp_Desc")->text().isEmpty());
+    EXPECT_EQ(get<QComboBox>("cmb_module_name")->currentText(), QStringLiteral("O'Brien's Café"));
+
+    EXPECT_EQ(value("SELECT foc_sz_comp_complexity FROM tocsz_component WHERE foc_sz_comp_desc "
+                    "= ?", {"Invoice \"entry\""}).toString(), QStringLiteral("Average"));
+    EXPECT_EQ(value("SELECT foc_sz_notes FROM tocsz_component WHERE foc_sz_comp_type = "
+                    "'External Input'").toString(), QStringLiteral("Assumes 50% reuse"));
+    EXPECT_DOUBLE_EQ(value("SELECT foc_sz_est_size FROM project").toDouble(), 11.77);
+    EXPECT_DOUBLE_EQ(value("SELECT foc_sz_estime FROM project").toDouble(), 117.7);
+    // No unit was stored for the project, so it counts in person days.
+    EXPECT_EQ(value("SELECT foc_sz_prod_type FROM project").toString(), QStringLiteral("Person Days"));
+    EXPECT_EQ(value("SELECT eiavg FROM report_fp WHERE projectid = 'P1'").toInt(), 1);
+    EXPECT_EQ(value("SELECT eohigh FROM report_fp").toInt(), 1);
+    EXPECT_DOUBLE_EQ(value("SELECT eototal FROM report_fp").toDouble(), 7);
+    EXPECT_DOUBLE_EQ(value("SELECT T_UnadjFP FROM report_fp").toDouble(), 11);
+    EXPECT_DOUBLE_EQ(value("SELECT VAF_Total FROM report_fp").toDouble(), 1.07);
+    EXPECT_EQ(value("SELECT foc_sz_prod_type FROM report_fp").toString(), QStringLiteral("Person Days"));
+}
+
+// 100 unadjusted function points (ten average internal files) and a factor of 1.00
+// (seven characteristics at 5) make 100 adjusted function points.
+TEST_F(FpaScreenTest, EffortIsAlwaysAdjustedFpTimesProductivityInItsUnit)
+{
+    addComponents("Internal Logical File", "Average", 10);
+    data::exec(db(), "INSERT INTO tocsz_vaf (foc_sz_projectid, foc_sz_data_comm, "
+                     "foc_sz_distri_data_proc, foc_sz_performance, foc_sz_config, "
+                     "foc_sz_trans_rate, foc_sz_old, foc_sz_eue) VALUES ('P1', 5, 5, 5, 5, 5, 5, 5)");
+    data::exec(db(), "UPDATE project SET foc_sz_productivity = 10, foc_sz_prod_type = 'Person Hours'");
+    open();
+    EXPECT_EQ(text("Txt_Adj_FP"), QStringLiteral("100"));
+    EXPECT_EQ(text("Txt_Per_Days"), QStringLiteral("1000"));
+
+    chooseUnit(0); // after a change of unit
+    EXPECT_EQ(text("Txt_Per_Days"), QStringLiteral("1000"));
+    EXPECT_EQ(get<QLabel>("Lbl_EFF_Per_Days")->text(), QStringLiteral("Effort in PH"));
+
+    get<QLineEdit>("Txt_Productivity")->setFocus(); // after leaving the productivity box
+    get<QLineEdit>("Txt_comp_Desc")->setFocus();
+    EXPECT_EQ(text("Txt_Per_Days"), QStringLiteral("1000"));
+
+    enter("Stored", "c0 Internal Logical File", 3, "2", "20"); // re-saving leaves UFP at 100
+    click("Cmd_Save");
+    EXPECT_EQ(text("Txt_total_UFP"), QStringLiteral("100"));
+    EXPECT_EQ(text("Txt_Per_Days"), QStringLiteral("1000"));
+    EXPECT_DOUBLE_EQ(value("SELECT foc_sz_estime FROM project").toDouble(), 1000);
+
+    showTab(1);
+    showTab(0); // after a return to the summary
+    EXPECT_EQ(text("Txt_Per_Days"), QStringLiteral("1000"));
+    EXPECT_EQ(get<QLabel>("Lbl_EFF_Per_Days")->text(), QStringLiteral("Effort in PH"));
+
+    click("Save_Project");
+    EXPECT_DOUBLE_EQ(value("SELECT foc_sz_estime FROM project").toDouble(), 1000);
+    EXPECT_EQ(value("SELECT foc_sz_prod_type FROM project").toString(), QStringLiteral("Person Hours"));
+    EXPECT_DOUBLE_EQ(value("SELECT foc_sz_equi_fp FROM project").toDouble(), 100);
+    EXPECT_DOUBLE_EQ(value("SELECT PerDays FROM report_fp").toDouble(), 1000);
+
+    get<QLineEdit>("Txt_Productivity")->setText("0.7");
+    chooseUnit(1);
+    EXPECT_EQ(text("Txt_Per_Days"), QStringLiteral("70"));
+    EXPECT_EQ(get<QLabel>("Lbl_EFF_Per_Days")->text(), QStringLiteral("Effort in PD"));
+    click("Save_Project");
+    EXPECT_DOUBLE_EQ(value("SELECT foc_sz_estime FROM project").toDouble(), 70);
+    EXPECT_EQ(value("SELECT foc_sz_prod_type FROM project").toString(), QStringLiteral("Person Days"));
+}
+
+TEST_F(FpaScreenTest, ProductivityRulesForBlankAndZero)
+{
+    open();
+    auto* productivity = get<QLineEdit>("Txt_Productivity");
+    productivity->clear();
+    chooseUnit(1);
+    EXPECT_EQ(productivity->text(), QStringLiteral("0.7"));
+    productivity->clear();
+    chooseUnit(0);
+    EXPECT_EQ(productivity->text(), QStringLiteral("10"));
+    productivity->setFocus();
+    productivity->setText("0");
+    get<QLineEdit>("Txt_comp_Desc")->setFocus();
+    EXPECT_EQ(productivity->text(), QStringLiteral("10"));
+    productivity->clear();
+    productivity->setFocus();
+    QTest::keyClicks(productivity, "1.2.3a45");
+    EXPECT_EQ(productivity->text(), QStringLiteral("1.234"));
+}
+
+TEST_F(FpaScreenTest, SaveProjectRefusesProductivityOutOfRange)
+{
+    open();
+    const struct
+    {
+        const char* productivity;
+        const char* message;
+    } cases[] = {
+        {"99", nullptr},
+        {"99.5", "Productivity seems to be very high. It can not be more than 99"},
+        {"0", "Productivity can not be less than or equal to zero"},
+    };
+    for (const auto& c : cases) {
+        m_t.recorder().clear();
+        data::exec(db(), "UPDATE project SET foc_sz_productivity = NULL");
+        get<QLineEdit>("Txt_Productivity")->setText(c.productivity);
+        click("Save_Project");
+        if (c.message) {
+            EXPECT_EQ(m_t.recorder().texts(), QStringList{c.message});
+            EXPECT_TRUE(get<QLineEdit>("Txt_Productivity")->hasFocus());
+            EXPECT_TRUE(value("SELECT foc_sz_productivity FROM project").isNull());
+        } else {
+            EXPECT_TRUE(m_t.recorder().messages.isEmpty());
+            EXPECT_DOUBLE_EQ(value("SELECT foc_sz_productivity FROM project").toDouble(), 99);
+        }
+    }
+}
+
+TEST_F(FpaScreenTest, ValidationStopsAtTheFirstFailingBox)
+{
+    open();
+    const struct
+    {
+        const char* module;
+        const char* name;
+        const char* ftrs;
+        const char* dets;
+        const char* message;
+        const char* focus;
+    } cases[] = {
+        {"  ", "n", "1", "1", "Module Name is blank", "cmb_module_name"},
+        {"m", " ", "1", "1", "Function Point Name is blank", "Txt_comp_Desc"},
+        {"m", "n", "", "1", "FTRs box is blank or zero", "txt_ftrs"},
+        {"m", "n", "0", "1", "FTRs box is blank or zero", "txt_ftrs"},
+        {"m", "n", "1", "0", "DETs box is blank or zero", "txt_dets"},
+    };
+    for (const auto& c : cases) {
+        m_t.recorder().clear();
+        enter(c.module, c.name, 0, c.ftrs, c.dets);
+        click("Cmd_Save");
+        EXPECT_EQ(m_t.recorder().texts(), QStringList{c.message});
+        EXPECT_TRUE(screen->findChild<QWidget*>(c.focus)->hasFocus()) << c.message;
+    }
+    EXPECT_EQ(components(), 0);
+    EXPECT_EQ(value("SELECT count(*) FROM report_fp").toInt(), 0);
+}
+
+TEST_F(FpaScreenTest, FtrsAndDetsTakeOnlyTwoAndThreeDigits)
+{
+    open();
+    QTest::keyClicks(get<QLineEdit>("txt_ftrs"), "1x234");
+    QTest::keyClicks(get<QLineEdit>("txt_dets"), "-98.76");
+    EXPECT_EQ(text("txt_ftrs"), QStringLiteral("12"));
+    EXPECT_EQ(text("txt_dets"), QStringLiteral("987"));
+}
+
+TEST_F(FpaScreenTest, SameModuleAndNameUpdateTheRowWhateverItsType)
+{
+    open();
+    enter("Billing", "Customer", 0, "1", "1");
+    click("Cmd_Save");
+    enter("Billing", "Customer", 3, "6", "51"); // now an internal logical file
+    click("Cmd_Save");
+    EXPECT_EQ(components(), 1);
+    EXPECT_EQ(value("SELECT foc_sz_comp_type || '/' || foc_sz_comp_complexity FROM "
+                    "tocsz_component").toString(),
+              QStringLiteral("Internal Logical File/High"));
+    EXPECT_EQ(text("Txt_total_UFP"), QStringLiteral("15"));
+}
+
+TEST_F(FpaScreenTest, EditingFromAListAndRenamingAddsARow)
+{
+    open();
+    enter("Billing", "Customer", 1, "2", "7", "note");
+    click("Cmd_Save");
+    showTab(2);
+    auto* list = get<QTreeWidget>("Lvw_EO");
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    QTreeWidgetItem* row = list->topLevelItem(0);
+    EXPECT_EQ(row->text(0), QStringLiteral("1"));
+    EXPECT_EQ(row->text(2), QStringLiteral("Customer"));
+    EXPECT_EQ(row->text(3), QStringLiteral("Average"));
+    Q_EMIT list->itemClicked(row, 0);
+    EXPECT_EQ(get<QLabel>("lbl_notes")->text(), QStringLiteral("note"));
+    Q_EMIT list->itemDoubleClicked(row, 0);
+    EXPECT_EQ(get<QTabWidget>("SSTab1")->currentIndex(), 0);
+    EXPECT_EQ(text("Txt_comp_Desc"), QStringLiteral("Customer"));
+    EXPECT_EQ(text("txt_dets"), QStringLiteral("7"));
+    EXPECT_EQ(get<QComboBox>("cbo_comp_Type")->currentIndex(), 1);
+    EXPECT_TRUE(get<QPushButton>("cmd_delete")->isVisible());
+    get<QLineEdit>("Txt_comp_Desc")->setText("Customer list");
+    click("Cmd_Save");
+    EXPECT_EQ(components(), 2);
+    EXPECT_FALSE(get<QPushButton>("cmd_delete")->isVisible());
+}
+
+TEST_F(FpaScreenTest, DeleteAsksAndLeavesTheReportRowAsItWas)
+{
+    open();
+    enter("Billing", "Customer", 0, "1", "1");
+    click("Cmd_Save");
+    enter("Billing", "Orders", 0, "1", "1");
+    click("Cmd_Save");
+    const double reported = value("SELECT T_UnadjFP FROM report_fp").toDouble();
+    showTab(1);
+    auto* list = get<QTreeWidget>("Lvw_EI");
+    Q_EMIT list->itemDoubleClicked(list->topLevelItem(0), 0);
+
+    m_t.recorder().answers = {base::MessageService::Answer::Cancel};
+    click("cmd_delete");
+    EXPECT_EQ(components(), 2);
+    ASSERT_EQ(m_t.recorder().messages.size(), 1);
+    EXPECT_EQ(m_t.recorder().messages[0].text, QStringLiteral("You are Deleting :Customer"));
+    EXPECT_EQ(m_t.recorder().messages[0].buttons, base::MessageService::Buttons::OkCancel);
+
+    m_t.recorder().answers = {base::MessageService::Answer::Ok};
+    click("cmd_delete");
+    EXPECT_EQ(components(), 1);
+    EXPECT_EQ(text("Txt_total_UFP"), QStringLiteral("3"));
+    EXPECT_DOUBLE_EQ(value("SELECT T_UnadjFP FROM report_fp").toDouble(), reported);
+    EXPECT_FALSE(get<QPushButton>("cmd_delete")->isVisible());
+}
+
+TEST_F(FpaScreenTest, RatingAGscCreatesTheRatingAndReportRows)
+{
+    open();
+    showTab(6);
+    auto* gsc = get<QComboBox>("cmb_gsc");
+    auto* degree = get<QComboBox>("cmb_deg_inf");
+    EXPECT_EQ(gsc->count(), 14);
+    EXPECT_EQ(gsc->currentText(), QStringLiteral("Data Communications"));
+    ASSERT_EQ(degree->count(), 6);
+    EXPECT_TRUE(degree->itemText(5).startsWith("5"));
+    EXPECT_EQ(get<QTreeWidget>("Lvw_vaf")->topLevelItemCount(), 0);
+
+    gsc->setCurrentIndex(2);
+    Q_EMIT gsc->activated(2);
+    degree->setCurrentIndex(4);
+    click("cmd_Vsave");
+    EXPECT_EQ(value("SELECT foc_sz_performance FROM tocsz_vaf WHERE foc_sz_projectid = 'P1'").toInt(), 4);
+    EXPECT_EQ(value("SELECT foc_sz_data_comm FROM tocsz_vaf").toInt(), 0);
+    EXPECT_DOUBLE_EQ(value("SELECT VAF_Total FROM report_fp WHERE projectid = 'P1'").toDouble(), 0.69);
+    EXPECT_TRUE(value("SELECT T_UnadjFP FROM report_fp").isNull());
+    EXPECT_EQ(get<QTreeWidget>("Lvw_vaf")->topLevelItemCount(), 14);
+    EXPECT_EQ(get<QTreeWidget>("Lvw_vaf")->topLevelItem(2)->text(1), QStringLiteral("4"));
+    EXPECT_EQ(text("Txt_Sz_Vaf"), QStringLiteral("0.69"));
+
+    Q_EMIT gsc->activated(2); // a GSC always shows degree 0 first
+    EXPECT_EQ(degree->currentIndex(), 0);
+    showTab(0);
+    EXPECT_EQ(text("Txt_VAF"), QStringLiteral("0.69"));
+}
+
+TEST_F(FpaScreenTest, AVanishedProjectIsReportedAndNothingIsWritten)
+{
+    open();
+    data::exec(db(), "DELETE FROM project");
+    enter("Billing", "Customer", 0, "1", "1");
+    click("Cmd_Save");
+    ASSERT_EQ(m_t.recorder().messages.size(), 1);
+    EXPECT_TRUE(m_t.recorder().messages[0].text.contains("cannot be found"));
+    click("Save_Project");
+    showTab(6);
+    click("cmd_Vsave");
+    EXPECT_EQ(components(), 0);
+    EXPECT_EQ(value("SELECT count(*) FROM report_fp").toInt(), 0);
+    EXPECT_EQ(value("SELECT count(*) FROM tocsz_vaf").toInt(), 0);
+    EXPECT_EQ(value("SELECT count(*) FROM project").toInt(), 0);
+}
+
+TEST_F(FpaScreenTest, AMissingHandedOverProjectOpensDisabledWithAMessage)
+{
+    m_t.context().handOver = {"Ghost", "NOPE", "Function Points"};
+    open();
+    ASSERT_EQ(m_t.recorder().messages.size(), 1);
+    EXPECT_TRUE(m_t.recorder().messages[0].text.contains("Ghost"));
+    EXPECT_FALSE(get<QPushButton>("Cmd_Save")->isEnabled());
+}
+
+TEST_F(FpaScreenTest, OnlyExactTypeAndComplexityNamesAreCounted)
+{
+    addComponents("External Input", "Low", 2);
+    addComponents("external input", "Low", 1);
+    addComponents("External Input", "LOW", 1);
+    open();
+    EXPECT_EQ(text("Txt_Low"), QStringLiteral("2"));
+    EXPECT_EQ(text("Txt_total_UFP"), QStringLiteral("6"));
+}
+
+} // namespace
