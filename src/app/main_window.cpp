@@ -80,11 +80,17 @@ MainWindow::MainWindow(base::AppContext& context, const ScreenRegistry& registry
     buildToolBar();
     buildStatusBar();
     m_context.openScreen = [this](const QString& id) { openScreen(id); };
+    m_context.showReport = [this](const base::ReportRequest& request) {
+        if (QMdiSubWindow* window = openScreen(screen::reportViewer))
+            if (auto* target = dynamic_cast<ReportTarget*>(window->widget()))
+                target->showReport(request);
+    };
 }
 
 MainWindow::~MainWindow()
 {
     m_context.openScreen = [](const QString&) {};
+    m_context.showReport = [](const base::ReportRequest&) {};
 }
 
 void MainWindow::load()

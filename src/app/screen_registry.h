@@ -27,6 +27,7 @@ inline const QString tasks = QStringLiteral("tasks");
 inline const QString useCaseFactors = QStringLiteral("use_case_factors");
 inline const QString holidays = QStringLiteral("holidays");
 inline const QString estimationReports = QStringLiteral("estimation_reports");
+inline const QString reportViewer = QStringLiteral("report_viewer");
 inline const QString timesheet = QStringLiteral("timesheet");
 inline const QString defects = QStringLiteral("defects");
 inline const QString workBreakdown = QStringLiteral("work_breakdown");
@@ -42,6 +43,14 @@ inline const QString loc = QStringLiteral("loc");
 inline const QString taskBased = QStringLiteral("taskbased");
 inline const QString cocomo = QStringLiteral("cocomo");
 } // namespace screen
+
+// A screen that shows reports handed to it (the report viewer).
+class ReportTarget
+{
+public:
+    virtual ~ReportTarget() = default;
+    virtual void showReport(const base::ReportRequest& request) = 0;
+};
 
 // Knows how to create each screen that has been built. The main window asks it;
 // entries that lead to a screen without a factory are shown disabled.

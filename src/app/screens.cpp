@@ -4,6 +4,8 @@
 #include "register/administration.h"
 #include "register/company_details.h"
 #include "register/estimation_dialog.h"
+#include "reports/estimation_reports.h"
+#include "reports/report_viewer.h"
 
 namespace app {
 
@@ -20,6 +22,8 @@ void registerScreens(ScreenRegistry& registry)
     registry.add(screen::openEstimate, make<reg::EstimationDialog>(), P::Normal);
     registry.add(screen::companyDetails, make<reg::CompanyDetails>(), P::Fixed);
     registry.add(screen::fpa, make<fpa::FpaScreen>());
+    registry.add(screen::estimationReports, make<reports::EstimationReports>(), P::Normal);
+    registry.add(screen::reportViewer, make<reports::ReportViewer>());
 }
 
 } // namespace app

@@ -41,6 +41,15 @@ struct HandOver
     QString tech;
 };
 
+// A report to show: the request names the template (a technique name, "Test Points
+// Estimation" or "Estimation Summary"); the project is given by identifier and name.
+struct ReportRequest
+{
+    QString request;
+    QString projectId;
+    QString projectName;
+};
+
 // The signed-in user. This product has no sign-in: the texts are always empty and
 // empid is 0, and every rule that tests them takes the branch for those values.
 struct CurrentUser
@@ -84,6 +93,10 @@ public:
     // Opens a screen of the main window by its identifier, or brings it to the front
     // (see app::screen); nothing happens for a screen that is not available.
     std::function<void(const QString&)> openScreen = [](const QString&) {};
+
+    // Shows a report in the report viewer, rendered afresh even when the viewer is
+    // already open.
+    std::function<void(const ReportRequest&)> showReport = [](const ReportRequest&) {};
 
     // One instance of T for the whole run, created on first use as T(AppContext&):
     // the few objects that live as long as the application (for example the

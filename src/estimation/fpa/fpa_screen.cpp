@@ -59,7 +59,6 @@ void FpaScreen::setUpControls()
 
     m_ui->cmd_delete->setVisible(false);
     m_ui->cmd_delete->setEnabled(false);
-    m_ui->cmd_rep->setEnabled(false); // the estimation reports are not available yet
 
     for (QTreeWidget* list : {m_ui->Lvw_EI, m_ui->Lvw_EO, m_ui->Lvw_EQ, m_ui->Lvw_ILF,
                               m_ui->Lvw_EIF, m_ui->Lvw_vaf}) {
@@ -90,6 +89,7 @@ void FpaScreen::connectControls()
     connect(m_ui->cmd_delete, &QPushButton::clicked, this, &FpaScreen::deleteComponent);
     connect(m_ui->cmd_Cancel, &QPushButton::clicked, this, &FpaScreen::closeScreen);
     connect(m_ui->Save_Project, &QPushButton::clicked, this, &FpaScreen::saveProject);
+    connect(m_ui->cmd_rep, &QPushButton::clicked, this, &FpaScreen::printReport);
     connect(m_ui->cmb_gsc, qOverload<int>(&QComboBox::activated), this, &FpaScreen::gscChanged);
     connect(m_ui->cmd_Vsave, &QPushButton::clicked, this, &FpaScreen::SZ_VAF_Save);
     connect(m_ui->cmb_productivity, qOverload<int>(&QComboBox::activated), this,
@@ -115,6 +115,8 @@ bool FpaScreen::eventFilter(QObject* watched, QEvent* event)
 
 void FpaScreen::load()
 {
+    // The hand-over values change when other projects are opened; keep this one's.
+    m_projectName = m_context.handOver.nameproject;
     openConnection();
     m_ui->cbo_comp_Type->setCurrentIndex(0);
     typeChanged();
@@ -125,7 +127,7 @@ void FpaScreen::load()
     select_project();
     m_ui->SSTab1->setCurrentIndex(kSummaryTab);
     app::setlbls(m_context, this, QStringLiteral("fpa"));
-    setWindowTitle(m_context.handOver.nameproject);
+    setWindowTitle(m_projectName);
 }
 
 void FpaScreen::select_project()
@@ -147,7 +149,7 @@ void FpaScreen::select_project()
     if (m_projectId.isEmpty()) {
         messages().info(QStringLiteral("The function point project \"%1\" cannot be found in the "
                                        "database.")
-                            .arg(m_context.handOver.nameproject));
+                            .arg(m_projectName));
         for (QWidget* w : std::initializer_list<QWidget*>{m_ui->Fr_Data_Entry, m_ui->Save_Project,
                                                           m_ui->cmd_Vsave})
             w->setEnabled(false);
@@ -340,8 +342,7 @@ bool FpaScreen::projectStillThere(FpaStore& store)
         return true;
     messages().info(QStringLiteral("The project \"%1\" cannot be found in the database. Nothing "
                                    "was saved.")
-                        .arg(m_projectId.isEmpty() ? m_context.handOver.nameproject
-                                                   : m_projectId));
+                        .arg(m_projectId.isEmpty() ? m_projectName : m_projectId));
     return false;
 }
 
@@ -532,7 +533,16 @@ void FpaScreen::saveProject()
         transaction.commit();
     } catch (const data::DbError& e) {
         showDatabaseError(e.message());
+        return;
     }
+    m_ui->cmd_rep->setEnabled(true);
+}
+
+void FpaScreen::printReport()
+{
+    m_ui->cmd_rep->setEnabled(false);
+    m_context.showReport(
+        {QStringLiteral("Function Points"), m_projectId, m_projectName});
 }
 
 } // namespace fpa

@@ -58,6 +58,7 @@ private:
     void productivityLeft();
     void recomputeEffort();
     void saveProject();
+    void printReport();
     // False, after telling the user, when the project row is gone.
     bool projectStillThere(FpaStore& store);
     Unit unit() const;
@@ -66,6 +67,7 @@ private:
 
     std::unique_ptr<Ui::Frm_Estimators> m_ui;
     QString m_projectId;
+    QString m_projectName;
     QString m_listType; // type of the component list last shown
     CountTable m_counts;
 };

@@ -1,0 +1,78 @@
+#include "reports/estimation_reports.h"
+
+#include "app/input_helpers.h"
+#include "app/labels.h"
+#include "data/query.h"
+#include "reports/refresh.h"
+#include "ui_estimation_reports.h"
+
+#include <QSqlQuery>
+
+namespace reports {
+namespace {
+
+const QString kSummary = QStringLiteral("Summary of all Estimates");
+const QString kProject = QStringLiteral("Estimate Report for a Project");
+
+} // namespace
+
+EstimationReports::EstimationReports(base::AppContext& context, QWidget* parent)
+    : app::Screen(context, parent), m_ui(std::make_unique<Ui::frm_estimation_reps>())
+{
+    m_ui->setupUi(this);
+    app::setDefaultButton(this, m_ui->cmd_generate);
+    connect(m_ui->cmb_reptype, qOverload<int>(&QComboBox::activated), this,
+            &EstimationReports::reportTypeChanged);
+    connect(m_ui->cmb_project, qOverload<int>(&QComboBox::activated), this,
+            [this] { m_prjname = m_ui->cmb_project->currentText(); });
+    connect(m_ui->cmd_generate, &QPushButton::clicked, this, &EstimationReports::generate);
+    connect(m_ui->cmd_close, &QPushButton::clicked, this, &EstimationReports::closeScreen);
+
+    openConnection();
+    m_cn.projectnames_list(m_ui->cmb_project, QStringLiteral("N"));
+    m_ui->cmb_project->setCurrentIndex(m_ui->cmb_project->count() > 0 ? 0 : -1);
+    m_ui->cmb_reptype->addItems({kSummary, kProject});
+    m_ui->cmb_reptype->setCurrentIndex(0);
+    reportTypeChanged();
+    app::setlbls(m_context, this, QStringLiteral("estimation reps"));
+}
+
+EstimationReports::~EstimationReports() = default;
+
+void EstimationReports::reportTypeChanged()
+{
+    const bool project = m_ui->cmb_reptype->currentText() == kProject;
+    m_ui->lbl_project->setVisible(project);
+    m_ui->cmb_project->setVisible(project);
+    m_prjname = project ? m_ui->cmb_project->currentText() : QString();
+}
+
+void EstimationReports::generate()
+{
+    if (m_ui->cmb_reptype->currentText() != kProject) {
+        m_prjname.clear();
+        if (!estimationdata(m_context))
+            return;
+        m_context.showReport({QStringLiteral("Estimation Summary"), {}, {}});
+        return;
+    }
+    m_prjname = m_ui->cmb_project->currentText();
+    if (m_prjname.trimmed().isEmpty()) {
+        messages().info(QStringLiteral("Please Select/Create a Project"), QStringLiteral("Project"));
+        return;
+    }
+    try {
+        QSqlQuery q = data::exec(db(),
+                                 QStringLiteral("SELECT foc_sz_project_id, foc_et_est_tech FROM "
+                                                "project WHERE foc_sz_project_name = ? ORDER BY "
+                                                "rowid LIMIT 1"),
+                                 {m_prjname});
+        if (!q.next())
+            return;
+        m_context.showReport({q.value(1).toString(), q.value(0).toString(), m_prjname});
+    } catch (const data::DbError& e) {
+        showDatabaseError(e.message());
+    }
+}
+
+} // namespace reports

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+// The report engine. A template file (rpt_*.rpt) names its data queries, each
+// against table n of the report, whose database file the caller sets; its numbered
+// parameters; optional named subreports with their own queries and parameters; and
+// an HTML body in Mustache syntax. See the user guide page "Report templates".
+namespace reports {
+
+struct ReportQuery
+{
+    QString name;
+    int table = 1;
+    QString sql;
+};
+
+struct ReportTemplate
+{
+    QString title;
+    QMap<int, QString> parameters; // number -> name
+    std::vector<ReportQuery> queries;
+    std::vector<std::pair<QString, std::shared_ptr<ReportTemplate>>> subreports;
+    QString body;
+};
+
+// Reads the template text; false with a message naming the line on a format error.
+bool parseTemplate(const QString& text, ReportTemplate& out, QString* error);
+
+struct RenderResult
+{
+    bool ok = false;
+    QString html;  // the document, or a page that states the error
+    QString error; // empty when ok
+};
+
+// One report opened from a template file, with its table locations and parameter
+// values: the operations the screens use to print.
+class Report
+{
+public:
+    // Opens the template file; a missing or malformed file gives a report whose
+    // render() explains the problem.
+    static Report open(const QString& path);
+
+    bool isValid() const { return m_error.isEmpty(); }
+    const QString& error() const { return m_error; }
+    const QString& title() const;
+
+    // Forgets data kept from an earlier rendering (templates keep none).
+    void discardSavedData();
+    // The database file that table n (from 1) of this report reads.
+    void setTableLocation(int table, const QString& databasePath);
+    // A subreport by its name; null when the template has none of that name.
+    Report* subreport(const QString& name);
+    void clearParameter(int number);
+    void setParameter(int number, const QString& value);
+    // Parameters without a value are errors rather than questions to the user.
+    void setPromptingOff() { m_prompting = false; }
+
+    // Runs the queries and fills the body. `printedOn` is the date text shown as the
+    // date of printing.
+    RenderResult render(const QString& printedOn = {}) const;
+
+private:
+    Report() = default;
+    static Report fromTemplate(std::shared_ptr<ReportTemplate> tmpl, const QString& source);
+
+    std::shared_ptr<ReportTemplate> m_template;
+    QString m_source; // file name, for messages
+    QString m_error;
+    QMap<int, QString> m_tables;
+    QMap<int, QString> m_values;
+    std::map<QString, std::unique_ptr<Report>> m_subreports;
+    bool m_prompting = true;
+
+    friend struct RenderContext;
+};
+
+// An HTML page stating why a report cannot be shown.
+QString errorPage(const QString& title, const QString& message);
+
+} // namespace reports

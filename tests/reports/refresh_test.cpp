@@ -1,0 +1,215 @@
+#include "data/connection.h"
+#include "data/query.h"
+#include "estimation/mk2/mk2.h"
+#include "reports/refresh.h"
+#include "support/test_context.h"
+
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+class RefreshTest : public ::testing::Test
+{
+protected:
+    RefreshTest()
+    {
+        m_main.Conopen();
+        m_report.Conopen();
+    }
+
+    void project(const QString& id, const QString& tech, const QVariant& estime = QVariant(),
+                 const QVariant& prodType = QVariant(), const QVariant& productivity = QVariant())
+    {
+        data::exec(main(), "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
+                           "foc_et_est_tech, foc_sz_estime, foc_sz_prod_type, foc_sz_productivity, "
+                           "foc_sz_equi_fp) VALUES (?, ?, ?, ?, ?, ?, 42)",
+                   {id, "Name " + id, tech, estime, prodType, productivity});
+    }
+    void exec(const QString& sql, const QVariantList& binds = {}) { data::exec(main(), sql, binds); }
+    void refresh() { reports::refreshEstimationData(main(), m_report.acn()); }
+
+    struct Staged
+    {
+        QVariant size;
+        QVariant pd;
+        QString tech;
+        double equiFp = 0;
+    };
+    std::optional<Staged> staged(const QString& id)
+    {
+        QSqlQuery q = data::exec(m_report.acn(),
+                                 "SELECT focsz_size, focsz_pd, focsz_tech, foc_sz_equi_fp FROM "
+                                 "report_estimationdata WHERE focsz_prjid = ?",
+                                 {id});
+        if (!q.next())
+            return std::nullopt;
+        return Staged{q.value(0), q.value(1), q.value(2).toString(), q.value(3).toDouble()};
+    }
+    QVariant estime(const QString& id)
+    {
+        return data::scalar(main(), "SELECT foc_sz_estime FROM project WHERE foc_sz_project_id = ?",
+                            {id});
+    }
+    int stagedRows()
+    {
+        return data::scalar(m_report.acn(), "SELECT count(*) FROM report_estimationdata").toInt();
+    }
+    QSqlDatabase& main() { return m_main.cn(); }
+
+    testing_support::TestContext m_t;
+    data::Timeconnectionclass m_main{m_t.context()};
+    data::AccessClass m_report{m_t.context()};
+};
+
+TEST(Conversion, CocomoPersonMonthsBecomePersonDays)
+{
+    EXPECT_NEAR(reports::personMonthsToDays(35.9), 747.916666, 1e-5);
+    EXPECT_DOUBLE_EQ(reports::personMonthsToDays(12), 250);
+}
+
+// Every effort is staged and written back in person-days, whatever unit the
+// technique worked in; a second refresh changes nothing.
+TEST_F(RefreshTest, EffortsComeOutInPersonDaysAndRefreshingAgainChangesNothing)
+{
+    project("FP", "Function Points", 1000, "Person Hours");
+    exec("INSERT INTO report_fp (projectid, T_AdjFP, PerDays) VALUES ('FP', 100, 1000)");
+    project("FPD", "Function Points", 70, "Person Days");
+    exec("INSERT INTO report_fp (projectid, T_AdjFP, PerDays) VALUES ('FPD', 100, 70)");
+    project("CO", "COCOMO-I", 35.9);
+    exec("INSERT INTO tocsz_cocomo1 (foc_sz_prjno, foc_sz_loc, foc_sz_effort) VALUES ('CO', 12000, 35.9)");
+    project("MK", "FPAII", 3, "Person Days", 2);
+    exec("INSERT INTO tocsz_fpamk2 (foc_sz_proj_id, foc_sz_trans_desc, foc_sz_idets, foc_sz_odets, "
+         "foc_sz_etr1, foc_sz_etr2) VALUES ('MK', 't', 10, 5, 'a', 'b')");
+    project("OP", "Object Points", 0, "Person Hours");
+    exec("INSERT INTO report_objectpoints (projectid, TotalObjectPoints, EffortPerMonth) VALUES ('OP', 50, 100)");
+    project("UC", "Use Case Points", 0, "Person Days");
+    exec("INSERT INTO report_usecase (Project_Id, aucp, Effort_Req) VALUES ('UC', 80.5, 12.345)");
+    project("SU", "SSU", 99);
+    exec("INSERT INTO ssu_summary (ssu_prjname, ssu_size, ssu_tot_effort, ssu_time_unit) VALUES "
+         "('Name SU', 30, '240', 'PH per SSU')");
+
+    const struct
+    {
+        const char* id;
+        double size;
+        double pd;
+    } expected[] = {
+        {"FP", 100, 125},     {"FPD", 100, 70},   {"CO", 12000, 747.92},
+        {"MK", 6.773, 13.55}, {"OP", 50, 12.5},   {"UC", 80.5, 12.34}, // 12.345: half to even
+        {"SU", 30, 30},
+    };
+    for (int run = 0; run < 2; ++run) {
+        refresh();
+        EXPECT_EQ(stagedRows(), 7);
+        for (const auto& e : expected) {
+            const auto s = staged(e.id);
+            ASSERT_TRUE(s.has_value()) << e.id;
+            EXPECT_DOUBLE_EQ(s->size.toDouble(), e.size) << e.id << " run " << run;
+            EXPECT_DOUBLE_EQ(s->pd.toDouble(), e.pd) << e.id << " run " << run;
+            EXPECT_DOUBLE_EQ(estime(e.id).toDouble(), e.pd) << e.id << " run " << run;
+            EXPECT_DOUBLE_EQ(s->equiFp, 42);
+        }
+    }
+    EXPECT_EQ(staged("MK")->tech, QStringLiteral("FPAII"));
+}
+
+TEST_F(RefreshTest, LinesOfCodeDivideBySizeOnlyWithAPositiveProductivity)
+{
+    project("L1", "LOC", 9, "Person Days", 300);
+    exec("INSERT INTO tocsz_loc (projid, foc_sz_exp_loc) VALUES ('L1', 1000), ('L1', 500)");
+    project("L2", "LOC", 9, QVariant(), QVariant());
+    exec("INSERT INTO tocsz_loc (projid, foc_sz_exp_loc) VALUES ('L2', 700)");
+    project("L3", "LOC", 9, QVariant(), 0);
+    exec("INSERT INTO tocsz_loc (projid, foc_sz_exp_loc) VALUES ('L3', 800)");
+    refresh();
+    EXPECT_DOUBLE_EQ(staged("L1")->size.toDouble(), 1500);
+    EXPECT_DOUBLE_EQ(staged("L1")->pd.toDouble(), 5);
+    EXPECT_DOUBLE_EQ(estime("L1").toDouble(), 5);
+    for (const char* id : {"L2", "L3"}) {
+        EXPECT_DOUBLE_EQ(staged(id)->size.toDouble(), id == QLatin1String("L2") ? 700 : 800);
+        EXPECT_DOUBLE_EQ(staged(id)->pd.toDouble(), 0);
+        EXPECT_DOUBLE_EQ(estime(id).toDouble(), 9) << "left unchanged";
+    }
+}
+
+TEST_F(RefreshTest, CocomoWithoutARowStagesZeroAndKeepsTheEffort)
+{
+    project("C0", "COCOMO-I", 17);
+    refresh();
+    EXPECT_DOUBLE_EQ(staged("C0")->size.toDouble(), 0);
+    EXPECT_DOUBLE_EQ(staged("C0")->pd.toDouble(), 0);
+    EXPECT_DOUBLE_EQ(estime("C0").toDouble(), 17);
+}
+
+TEST_F(RefreshTest, TaskAveragesAddUpHoweverOftenItRuns)
+{
+    project("T1", "Task Based Estimation", 3);
+    exec("INSERT INTO tocsz_task_values (foc_sz_project_id, foc_sz_average) VALUES ('T1', 2.5), "
+         "('T1', 4), ('t1', 1.5)");
+    for (int run = 0; run < 3; ++run) {
+        refresh();
+        EXPECT_TRUE(staged("T1")->size.isNull());
+        EXPECT_DOUBLE_EQ(staged("T1")->pd.toDouble(), 8);
+        EXPECT_DOUBLE_EQ(estime("T1").toDouble(), 8);
+    }
+}
+
+TEST_F(RefreshTest, TwoMk2ProjectsKeepTheirOwnReportRows)
+{
+    project("M1", "FPAII", 0, "Person Days", 1);
+    project("M2", "FPAII", 0, "Person Hours", 8);
+    exec("INSERT INTO tocsz_fpamk2 (foc_sz_proj_id, foc_sz_idets, foc_sz_odets, foc_sz_etr1) "
+         "VALUES ('M1', 10, 0, 'x'), ('M2', 0, 10, '')");
+    exec("INSERT INTO tocsz_tcaf (foc_sz_projectid, foc_sz_data_comm) VALUES ('M2', 5)");
+    refresh();
+    refresh();
+    EXPECT_EQ(data::scalar(main(), "SELECT count(*) FROM report_fpa2").toInt(), 2);
+    // M1: 0.65 × (1.66 + 5.8) = 4.849; M2: 0.675 × 2.6 = 1.755 at 8 PH per FPI = 14.04 PH.
+    EXPECT_DOUBLE_EQ(data::scalar(main(), "SELECT foc_sz_fpi FROM report_fpa2 WHERE "
+                                          "foc_sz_projid = 'M1'").toDouble(), 4.849);
+    EXPECT_DOUBLE_EQ(data::scalar(main(), "SELECT foc_sz_pd FROM report_fpa2 WHERE "
+                                          "foc_sz_projid = 'M2'").toDouble(), 14.04);
+    EXPECT_DOUBLE_EQ(staged("M2")->pd.toDouble(), 1.76);
+    EXPECT_DOUBLE_EQ(staged("M1")->pd.toDouble(), 4.85);
+}
+
+TEST_F(RefreshTest, UnknownTechniquesAndMissingResultsStillGetARow)
+{
+    project("X1", "Guesswork", 5);
+    project("F0", "Function Points", 6, "Person Hours");
+    refresh();
+    ASSERT_TRUE(staged("X1").has_value());
+    EXPECT_EQ(staged("X1")->tech, QStringLiteral("Guesswork"));
+    EXPECT_TRUE(staged("X1")->pd.isNull());
+    EXPECT_TRUE(staged("F0")->size.isNull());
+    EXPECT_TRUE(staged("F0")->pd.isNull());
+    EXPECT_DOUBLE_EQ(estime("X1").toDouble(), 5);
+    EXPECT_DOUBLE_EQ(estime("F0").toDouble(), 6);
+}
+
+TEST_F(RefreshTest, AFailureHalfWayLeavesBothDatabasesAsTheyWere)
+{
+    project("FP", "Function Points", 1000, "Person Hours");
+    exec("INSERT INTO report_fp (projectid, T_AdjFP, PerDays) VALUES ('FP', 100, 1000)");
+    data::exec(m_report.acn(), "INSERT INTO report_estimationdata (focsz_prjid) VALUES ('old')");
+    data::exec(m_report.acn(), "CREATE TRIGGER refuse BEFORE INSERT ON report_estimationdata "
+                               "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    EXPECT_THROW(refresh(), data::DbError);
+    EXPECT_EQ(stagedRows(), 1);
+    EXPECT_TRUE(staged("old").has_value());
+    EXPECT_DOUBLE_EQ(estime("FP").toDouble(), 1000);
+}
+
+TEST_F(RefreshTest, MissingReportDatabaseIsReportedAndNothingRuns)
+{
+    testing_support::TestContext t(testing_support::TestContext::Databases::MainOnly);
+    EXPECT_FALSE(reports::estimationdata(t.context()));
+    ASSERT_FALSE(t.recorder().messages.isEmpty());
+    EXPECT_TRUE(t.recorder().messages[0].text.startsWith("Data base server"));
+}
+
+} // namespace

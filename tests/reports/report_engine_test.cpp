@@ -1,0 +1,173 @@
+#include "data/connection.h"
+#include "data/query.h"
+#include "reports/report.h"
+#include "support/test_context.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A template with two parameters, two tables and a subreport with its own parameter.
+const char* const kFixture = R"(# fixture
+@title Fixture Report
+@parameter 1 company
+@parameter 2 project_id
+@query project table=1
+SELECT foc_sz_project_name, foc_sz_estime FROM project WHERE foc_sz_project_id = :project_id
+@query staged table=2
+SELECT focsz_prjname, focsz_pd FROM report_estimationdata ORDER BY rowid
+@subreport details
+@parameter 1 project_id
+@query modules table=1
+SELECT foc_sz_comp_desc, foc_sz_dets FROM tocsz_component WHERE foc_sz_projectid = :project_id ORDER BY rowid
+@body
+<ul>{{#modules}}<li>{{row_number}}. {{foc_sz_comp_desc}}={{foc_sz_dets}}</li>{{/modules}}</ul>
+@end
+@body
+<h1>{{company}}</h1><p>{{title}} printed {{printed_on}}</p>
+{{#project}}<p>Name: {{foc_sz_project_name}}; effort {{#n2}}{{foc_sz_estime}}{{/n2}} raw {{foc_sz_estime}}</p>{{/project}}
+{{^project}}<p>none</p>{{/project}}
+{{#staged}}[{{focsz_prjname}}:{{focsz_pd}}]{{/staged}}
+{{{sub_details}}}
+)";
+
+class ReportEngineTest : public ::testing::Test
+{
+protected:
+    ReportEngineTest()
+    {
+        m_main.Conopen();
+        m_report.Conopen();
+        data::exec(m_main.cn(), "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
+                                "foc_sz_estime) VALUES ('P1', 'O''Brien <Café>', 12.345)");
+        data::exec(m_main.cn(), "INSERT INTO tocsz_component (foc_sz_projectid, foc_sz_comp_desc, "
+                                "foc_sz_dets) VALUES ('P1', 'Orders', 7), ('P1', 'Bills', 3), "
+                                "('P2', 'Other', 1)");
+        data::exec(m_report.acn(), "INSERT INTO report_estimationdata (focsz_prjname, focsz_pd) "
+                                   "VALUES ('A', 1.5), ('B', 125)");
+    }
+
+    QString write(const QString& text)
+    {
+        const QString path = m_t.dir() + "/rpt_fixture.rpt";
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.toUtf8());
+        return path;
+    }
+
+    reports::Report openFixture(const QString& text = QString::fromUtf8(kFixture))
+    {
+        reports::Report r = reports::Report::open(write(text));
+        r.setTableLocation(1, m_t.context().mainDatabasePath());
+        r.setTableLocation(2, m_t.context().reportDatabasePath());
+        r.setPromptingOff();
+        r.setParameter(1, "Acme & Sons");
+        r.setParameter(2, "P1");
+        if (reports::Report* sub = r.subreport("details")) {
+            sub->setTableLocation(1, m_t.context().mainDatabasePath());
+            sub->setParameter(1, "P1");
+        }
+        return r;
+    }
+
+    testing_support::TestContext m_t;
+    data::Timeconnectionclass m_main{m_t.context()};
+    data::AccessClass m_report{m_t.context()};
+};
+
+TEST_F(ReportEngineTest, RendersQueriesParametersAndASubreport)
+{
+    reports::Report report = openFixture();
+    ASSERT_TRUE(report.isValid()) << report.error().toStdString();
+    EXPECT_EQ(report.title(), QStringLiteral("Fixture Report"));
+    const reports::RenderResult r = report.render("15/03/2026");
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_TRUE(r.html.contains("<h1>Acme &amp; Sons</h1>")) << r.html.toStdString();
+    EXPECT_TRUE(r.html.contains("Fixture Report printed 15/03/2026"));
+    EXPECT_TRUE(r.html.contains("Name: O&apos;Brien &lt;Café&gt;; effort 12.34 raw 12.345"))
+        << r.html.toStdString();
+    EXPECT_TRUE(r.html.contains("[A:1.5][B:125]"));
+    EXPECT_TRUE(r.html.contains("<li>1. Orders=7</li><li>2. Bills=3</li>"));
+    EXPECT_FALSE(r.html.contains("Other"));
+    EXPECT_FALSE(r.html.contains("none"));
+}
+
+TEST_F(ReportEngineTest, ParametersCanBeClearedAndSetAgain)
+{
+    reports::Report report = openFixture();
+    report.clearParameter(2);
+    report.setParameter(2, "P9");
+    const reports::RenderResult r = report.render();
+    ASSERT_TRUE(r.ok);
+    EXPECT_TRUE(r.html.contains("<p>none</p>"));
+}
+
+TEST_F(ReportEngineTest, ErrorsAreReadableAndShownInsteadOfTheReport)
+{
+    {
+        reports::Report report = openFixture();
+        report.clearParameter(2);
+        const reports::RenderResult r = report.render();
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.error, QStringLiteral("The report needs parameter 2 (project_id), which has no value."));
+        EXPECT_TRUE(r.html.contains("parameter 2 (project_id)"));
+    }
+    {
+        reports::Report report = openFixture(QString::fromUtf8(kFixture).replace("FROM project", "FROM no_such_table"));
+        const reports::RenderResult r = report.render();
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.error.startsWith("Query project:")) << r.error.toStdString();
+        EXPECT_TRUE(r.error.contains("no_such_table"));
+    }
+    {
+        reports::Report report = openFixture(QString::fromUtf8(kFixture).replace(":project_id ORDER", ":unknown ORDER"));
+        const reports::RenderResult r = report.render();
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.error.contains(":unknown")) << r.error.toStdString();
+    }
+    {
+        reports::Report report = reports::Report::open(m_t.dir() + "/rpt_missing.rpt");
+        EXPECT_FALSE(report.isValid());
+        const reports::RenderResult r = report.render();
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.error.contains("rpt_missing.rpt"));
+        EXPECT_TRUE(r.html.contains("cannot be found"));
+    }
+    {
+        reports::Report report = openFixture();
+        report.setTableLocation(2, QString());
+        EXPECT_EQ(report.render().error, QStringLiteral("Table 2 of the report has no database file."));
+    }
+}
+
+TEST(ReportTemplate, FormatErrorsNameTheLine)
+{
+    const struct
+    {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"@title X\n@query broken\nSELECT 1\n@body\nx", "line 2: write @query NAME table=N"},
+        {"@parameter one company\n@body\n", "line 1: write @parameter NUMBER NAME"},
+        {"@subreport s\n@body\nx\n", "subreport without @end"},
+        {"stray text\n@body\n", "line 1: text outside a query or body"},
+        {"@frobnicate\n", "line 1: unknown directive @frobnicate"},
+    };
+    for (const auto& c : cases) {
+        reports::ReportTemplate t;
+        QString error;
+        EXPECT_FALSE(reports::parseTemplate(QString::fromUtf8(c.text), t, &error)) << c.text;
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.error))) << error.toStdString();
+    }
+    reports::ReportTemplate t;
+    QString error;
+    ASSERT_TRUE(reports::parseTemplate("@query a table=2\nSELECT 1\n@body\n<b>{{x}}</b>\n@not a directive\n", t, &error));
+    ASSERT_EQ(t.queries.size(), 1u);
+    EXPECT_EQ(t.queries[0].table, 2);
+    EXPECT_TRUE(t.body.contains("@not a directive")) << "the main body runs to the end";
+}
+
+} // namespace

@@ -1,0 +1,175 @@
+#include "data/connection.h"
+#include "data/query.h"
+#include "estimation/fpa/fpa_screen.h"
+#include "reports/estimation_reports.h"
+#include "reports/refresh.h"
+#include "reports/report_viewer.h"
+#include "support/test_context.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QMdiArea>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A function point project with its report row, a company, and the shipped
+// templates beside the (test) executable.
+class ViewerTest : public ::testing::Test
+{
+protected:
+    ViewerTest()
+    {
+        m_db.Conopen();
+        for (const QString& name : QDir(VELTRANO_TEMPLATE_DIR).entryList({"*.rpt"}))
+            QFile::copy(QDir(VELTRANO_TEMPLATE_DIR).filePath(name), QDir(m_t.dir()).filePath(name));
+        exec("INSERT INTO tocsz_companydetails VALUES ('Northwind & Co', 'Harbour Road')");
+        exec("INSERT INTO project (foc_sz_project_id, foc_sz_project_name, foc_sz_project_type, "
+             "foc_sz_project_start_date, foc_sz_project_end_date, foc_et_est_tech, foc_sz_estime, "
+             "foc_sz_prod_type, foc_sz_equi_fp) VALUES ('P1', 'Billing', 'SDP', '2026-01-05', "
+             "'2026-09-30', 'Function Points', 1000, 'Person Hours', 100)");
+        exec("INSERT INTO report_fp (projectid, eilow, eiavg, eihigh, eitotal, ilfavg, ilftotal, "
+             "T_UnadjFP, VAF_Total, T_AdjFP, FP_PD, PerDays, foc_sz_prod_type) VALUES ('P1', 2, "
+             "1, 0, 10, 9, 90, 100, 1, 100, 10, 1000, 'Person Hours')");
+        exec("INSERT INTO project (foc_sz_project_id, foc_sz_project_name, foc_et_est_tech, "
+             "foc_sz_estime, foc_sz_equi_fp) VALUES ('C1', 'Payroll', 'COCOMO-I', 35.9, 12.5)");
+        exec("INSERT INTO tocsz_cocomo1 (foc_sz_prjno, foc_sz_loc, foc_sz_effort) VALUES ('C1', "
+             "12000, 35.9)");
+        m_t.context().showReport = [this](const base::ReportRequest& r) { requests << r; };
+        m_area.resize(1200, 900);
+        m_area.show();
+    }
+
+    void exec(const QString& sql) { data::exec(m_db.cn(), sql); }
+
+    reports::ReportViewer* viewer()
+    {
+        auto* v = new reports::ReportViewer(m_t.context());
+        testing_support::openInMdi(m_area, v);
+        return v;
+    }
+
+    QString pdfText(const QString& path)
+    {
+        const QString tool = QStandardPaths::findExecutable("pdftotext");
+        EXPECT_FALSE(tool.isEmpty()) << "pdftotext (poppler-utils) is needed";
+        QProcess p;
+        p.start(tool, {"-layout", path, "-"});
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    testing_support::TestContext m_t;
+    data::Timeconnectionclass m_db{m_t.context()};
+    QMdiArea m_area;
+    QList<base::ReportRequest> requests;
+};
+
+TEST_F(ViewerTest, TheFunctionPointReportShowsTheProjectsFigures)
+{
+    auto* v = viewer();
+    EXPECT_EQ(v->windowTitle(), QStringLiteral("Estimation Reports"));
+    v->showReport({"Function Points", "P1", "Billing"});
+    ASSERT_TRUE(v->error().isEmpty()) << v->error().toStdString();
+    const QString text = v->document().toPlainText();
+    for (const char* expected : {"Northwind & Co", "Function Point Estimate", "Billing", "P1",
+                                 "1000 Person Hours", "10 Person Hours", "Unadjusted function points"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+    EXPECT_TRUE(v->html().contains("<td class=\"n\">90</td>")) << "the ILF total";
+}
+
+TEST_F(ViewerTest, ExportingToPdfWritesTheFiguresWithPageNumbers)
+{
+    auto* v = viewer();
+    v->showReport({"Function Points", "P1", "Billing"});
+    const QString path = m_t.dir() + "/out/Billing estimate";
+    QDir().mkpath(m_t.dir() + "/out");
+    m_t.files().paths = {path};
+    v->findChild<QPushButton*>("cmd_pdf")->click();
+    ASSERT_TRUE(QFile::exists(path + ".pdf"));
+    const QString text = pdfText(path + ".pdf");
+    EXPECT_TRUE(text.contains("Function Point Estimate")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Northwind & Co"));
+    EXPECT_TRUE(text.contains("1000 Person Hours"));
+    EXPECT_TRUE(text.contains(QRegularExpression("\\n\\s*1\\s*\\n"))) << "a page number";
+    EXPECT_TRUE(m_t.recorder().messages.isEmpty());
+}
+
+TEST_F(ViewerTest, TheSummaryListsEveryStagedProjectWithTotals)
+{
+    ASSERT_TRUE(reports::estimationdata(m_t.context()));
+    auto* v = viewer();
+    v->showReport({"Estimation Summary", {}, {}});
+    ASSERT_TRUE(v->error().isEmpty()) << v->error().toStdString();
+    const QString text = v->document().toPlainText();
+    EXPECT_TRUE(text.contains("Estimation Summary"));
+    EXPECT_TRUE(text.contains("Northwind & Co"));
+    EXPECT_TRUE(text.contains("125.00")) << text.toStdString();   // 1000 PH
+    EXPECT_TRUE(text.contains("747.92"));   // 35.9 PM
+    EXPECT_TRUE(text.contains("872.92"));   // total effort
+    EXPECT_TRUE(text.contains("112.50"));   // total equivalent FP
+    EXPECT_TRUE(text.contains("Total of 2 projects"));
+}
+
+TEST_F(ViewerTest, AReportWithoutTemplateOrRequestShowsWhy)
+{
+    auto* v = viewer();
+    v->showReport({"LOC", "X", "X"});
+    EXPECT_TRUE(v->error().contains("rpt_loc.rpt")) << v->error().toStdString();
+    EXPECT_TRUE(v->document().toPlainText().contains("cannot be found"));
+    v->showReport({"Guesswork", "X", "X"});
+    EXPECT_TRUE(v->error().contains("Guesswork"));
+    // Rendered afresh each time, even with the viewer open.
+    v->showReport({"Function Points", "P1", "Billing"});
+    EXPECT_TRUE(v->error().isEmpty());
+}
+
+TEST_F(ViewerTest, EstimationReportsRefreshesForTheSummaryAndHandsOverTheProject)
+{
+    auto* screen = new reports::EstimationReports(m_t.context());
+    testing_support::openInMdi(m_area, screen);
+    auto* type = screen->findChild<QComboBox*>("cmb_reptype");
+    auto* project = screen->findChild<QComboBox*>("cmb_project");
+    EXPECT_EQ(type->currentText(), QStringLiteral("Summary of all Estimates"));
+    EXPECT_FALSE(project->isVisible());
+    screen->findChild<QPushButton*>("cmd_generate")->click();
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0].request, QStringLiteral("Estimation Summary"));
+    EXPECT_EQ(data::scalar(m_db.cn(), "SELECT foc_sz_estime FROM project WHERE "
+                                      "foc_sz_project_id = 'P1'").toDouble(), 125);
+
+    type->setCurrentIndex(1);
+    Q_EMIT type->activated(1);
+    EXPECT_TRUE(project->isVisible());
+    project->setCurrentIndex(project->findText("Payroll"));
+    Q_EMIT project->activated(project->currentIndex());
+    EXPECT_EQ(screen->prjname(), QStringLiteral("Payroll"));
+    screen->findChild<QPushButton*>("cmd_generate")->click();
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests[1].request, QStringLiteral("COCOMO-I"));
+    EXPECT_EQ(requests[1].projectId, QStringLiteral("C1"));
+}
+
+TEST_F(ViewerTest, PrintReportOnTheFunctionPointScreenAsksForItsReport)
+{
+    m_t.context().handOver = {"Billing", "P1", "Function Points"};
+    auto* fpa = new fpa::FpaScreen(m_t.context());
+    testing_support::openInMdi(m_area, fpa);
+    auto* print = fpa->findChild<QPushButton*>("cmd_rep");
+    ASSERT_TRUE(print->isEnabled());
+    print->click();
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0].request, QStringLiteral("Function Points"));
+    EXPECT_EQ(requests[0].projectId, QStringLiteral("P1"));
+    EXPECT_FALSE(print->isEnabled());
+    fpa->findChild<QPushButton*>("Save_Project")->click();
+    EXPECT_TRUE(print->isEnabled());
+}
+
+} // namespace
