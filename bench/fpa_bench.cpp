@@ -5,7 +5,6 @@
 #include "estimation/fpa/fpa_screen.h"
 #include "support/test_context.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,13 +67,3 @@ void FpaSave(benchmark::State& state)
 BENCHMARK(FpaSave)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
