@@ -34,6 +34,16 @@ void fillProject(testing_support::TestContext& t, int n)
     t.context().handOver = {"Bench", "P1", "Function Points"};
 }
 
+// Saves a new component through the screen's controls.
+void saveComponent(fpa::FpaScreen& screen, int i)
+{
+    screen.findChild<QComboBox*>("cmb_module_name")->setEditText("Module 1");
+    screen.findChild<QLineEdit*>("Txt_comp_Desc")->setText(QStringLiteral("New %1").arg(i));
+    screen.findChild<QLineEdit*>("txt_ftrs")->setText("2");
+    screen.findChild<QLineEdit*>("txt_dets")->setText("10");
+    screen.findChild<QPushButton*>("Cmd_Save")->click();
+}
+
 void FpaOpenAndSave(benchmark::State& state)
 {
     testing_support::TestContext t;
@@ -41,11 +51,7 @@ void FpaOpenAndSave(benchmark::State& state)
     int i = 0;
     for (auto _ : state) {
         fpa::FpaScreen screen(t.context());
-        screen.findChild<QComboBox*>("cmb_module_name")->setEditText("Module 1");
-        screen.findChild<QLineEdit*>("Txt_comp_Desc")->setText(QStringLiteral("New %1").arg(i++));
-        screen.findChild<QLineEdit*>("txt_ftrs")->setText("2");
-        screen.findChild<QLineEdit*>("txt_dets")->setText("10");
-        screen.findChild<QPushButton*>("Cmd_Save")->click();
+        saveComponent(screen, i++);
     }
 }
 BENCHMARK(FpaOpenAndSave)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
@@ -56,13 +62,8 @@ void FpaSave(benchmark::State& state)
     fillProject(t, int(state.range(0)));
     fpa::FpaScreen screen(t.context());
     int i = 0;
-    for (auto _ : state) {
-        screen.findChild<QComboBox*>("cmb_module_name")->setEditText("Module 1");
-        screen.findChild<QLineEdit*>("Txt_comp_Desc")->setText(QStringLiteral("New %1").arg(i++));
-        screen.findChild<QLineEdit*>("txt_ftrs")->setText("2");
-        screen.findChild<QLineEdit*>("txt_dets")->setText("10");
-        screen.findChild<QPushButton*>("Cmd_Save")->click();
-    }
+    for (auto _ : state)
+        saveComponent(screen, i++);
 }
 BENCHMARK(FpaSave)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
 

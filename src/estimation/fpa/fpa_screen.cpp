@@ -366,7 +366,7 @@ void FpaScreen::saveComponent()
                                       dets, m_ui->txt_notes->toPlainText()});
         show_summary();
         const Results results = currentResults();
-        store.writeProjectEffort(m_projectId, results);
+        store.writeProjectResults(m_projectId, results, false);
         store.writeReport(m_projectId, results, true);
         transaction.commit();
     } catch (const data::DbError& e) {
@@ -374,10 +374,7 @@ void FpaScreen::saveComponent()
         show_summary(); // the figures of what is stored
         return;
     }
-    m_ui->Txt_comp_Desc->clear();
-    m_ui->txt_ftrs->clear();
-    m_ui->txt_dets->clear();
-    m_ui->txt_notes->clear();
+    clearEntry();
 }
 
 void FpaScreen::clearEntry()
@@ -528,7 +525,7 @@ void FpaScreen::saveProject()
             return;
         data::Transaction transaction(db());
         const Results results = currentResults();
-        store.writeProjectResults(m_projectId, results);
+        store.writeProjectResults(m_projectId, results, true);
         store.writeReport(m_projectId, results, false);
         transaction.commit();
     } catch (const data::DbError& e) {

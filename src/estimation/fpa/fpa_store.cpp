@@ -184,7 +184,8 @@ bool FpaStore::projectExists(const QString& projectId) const
                .toInt() > 0;
 }
 
-bool FpaStore::writeProjectEffort(const QString& projectId, const Results& r)
+bool FpaStore::writeProjectResults(const QString& projectId, const Results& r,
+                                   bool withEquivalentFp)
 {
     auto row = data::Row::find(m_db, kProjectTable,
                                {{QStringLiteral("foc_sz_project_id"), projectId}});
@@ -194,21 +195,8 @@ bool FpaStore::writeProjectEffort(const QString& projectId, const Results& r)
         .set(QStringLiteral("foc_sz_estime"), r.effort)
         .set(QStringLiteral("foc_sz_productivity"), r.productivity)
         .set(QStringLiteral("foc_sz_prod_type"), storedUnit(r.unit));
-    row->store();
-    return true;
-}
-
-bool FpaStore::writeProjectResults(const QString& projectId, const Results& r)
-{
-    auto row = data::Row::find(m_db, kProjectTable,
-                               {{QStringLiteral("foc_sz_project_id"), projectId}});
-    if (!row)
-        return false;
-    row->set(QStringLiteral("foc_sz_est_size"), r.adjustedFp)
-        .set(QStringLiteral("foc_sz_estime"), r.effort)
-        .set(QStringLiteral("foc_sz_productivity"), r.productivity)
-        .set(QStringLiteral("foc_sz_prod_type"), storedUnit(r.unit))
-        .set(QStringLiteral("foc_sz_equi_fp"), r.adjustedFp);
+    if (withEquivalentFp)
+        row->set(QStringLiteral("foc_sz_equi_fp"), r.adjustedFp);
     row->store();
     return true;
 }

@@ -78,11 +78,11 @@ public:
     Ratings saveRating(const QString& projectId, int gsc, int degree);
 
     bool projectExists(const QString& projectId) const;
-    // The results of the component save: size, effort, productivity and its unit.
-    // False (nothing written) when the project row is missing.
-    bool writeProjectEffort(const QString& projectId, const Results& results);
-    // The results of "Save project": as above, and the equivalent function points.
-    bool writeProjectResults(const QString& projectId, const Results& results);
+    // Size, effort, productivity and its unit (and, for "Save project", the
+    // equivalent function points). False (nothing written) when the project row is
+    // missing.
+    bool writeProjectResults(const QString& projectId, const Results& results,
+                             bool withEquivalentFp);
     // The report row: counts and totals (with `withCounts`), UFP, VAF, adjusted FP,
     // productivity, effort and unit.
     void writeReport(const QString& projectId, const Results& results, bool withCounts);
