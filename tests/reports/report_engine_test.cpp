@@ -171,3 +171,29 @@ TEST(ReportTemplate, FormatErrorsNameTheLine)
 }
 
 } // namespace
+
+namespace {
+
+// The complete example of the user guide's template page renders as the page says.
+TEST_F(ReportEngineTest, TheUserGuideExampleRenders)
+{
+    QFile page(QStringLiteral(VELTRANO_HELP_DIR "/report_templates.html"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(page.readAll());
+    const qsizetype start = html.lastIndexOf("<pre>");
+    const qsizetype end = html.indexOf("</pre>", start);
+    ASSERT_GT(start, 0);
+    QString example = html.mid(start + 5, end - start - 5);
+    example.replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&");
+    ASSERT_TRUE(example.contains("@query projects table=1"));
+    reports::Report report = reports::Report::open(write(example));
+    ASSERT_TRUE(report.isValid()) << report.error().toStdString();
+    report.setTableLocation(1, m_t.context().reportDatabasePath());
+    report.setParameter(1, "Acme");
+    const reports::RenderResult r = report.render("today");
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_TRUE(r.html.contains("Total of 2 projects")) << r.html.toStdString();
+    EXPECT_TRUE(r.html.contains("126.50"));
+}
+
+} // namespace
