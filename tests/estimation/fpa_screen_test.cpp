@@ -220,6 +220,16 @@ TEST_F(FpaScreenTest, EffortIsAlwaysAdjustedFpTimesProductivityInItsUnit)
     EXPECT_EQ(value("SELECT foc_sz_prod_type FROM project").toString(), QStringLiteral("Person Days"));
 }
 
+TEST_F(FpaScreenTest, AHundredUnadjustedPointsWithAllRatings3Make107)
+{
+    addComponents("Internal Logical File", "Average", 10);
+    rateAll(3);
+    open();
+    EXPECT_EQ(text("Txt_total_UFP"), QStringLiteral("100"));
+    EXPECT_EQ(text("Txt_VAF"), QStringLiteral("1.07"));
+    EXPECT_EQ(text("Txt_Adj_FP"), QStringLiteral("107"));
+}
+
 TEST_F(FpaScreenTest, ProductivityRulesForBlankAndZero)
 {
     open();
