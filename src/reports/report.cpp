@@ -133,6 +133,25 @@ mu::data fixedDecimals(int decimals)
     }};
 }
 
+// Rows in groups of kChunkRows: long lists print much faster as a series of short
+// tables than as one long table, and each group can repeat its heading.
+constexpr size_t kChunkRows = 100;
+
+mu::data chunked(const mu::data& rows)
+{
+    mu::data chunks{mu::data::type::list};
+    const auto& all = rows.list_value();
+    for (size_t start = 0; start < all.size(); start += kChunkRows) {
+        mu::data part{mu::data::type::list};
+        for (size_t i = start; i < std::min(all.size(), start + kChunkRows); ++i)
+            part.push_back(all[i]);
+        mu::data chunk{mu::data::type::object};
+        chunk.set("rows", part);
+        chunks.push_back(chunk);
+    }
+    return chunks;
+}
+
 QString subreportKey(const QString& name)
 {
     QString key = QStringLiteral("sub_") + name;
@@ -270,6 +289,7 @@ struct RenderContext
             if (!runQuery(report, query, named, rows, error))
                 return false;
             data.set(utf8(query.name), rows);
+            data.set(utf8(query.name + QStringLiteral("_chunks")), chunked(rows));
         }
         for (const auto& [name, sub] : report.m_subreports) {
             std::string inner;

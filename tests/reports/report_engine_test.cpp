@@ -197,3 +197,24 @@ TEST_F(ReportEngineTest, TheUserGuideExampleRenders)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ReportEngineTest, LongListsComeInGroupsOfAHundredRows)
+{
+    data::exec(m_report.acn(), "DELETE FROM report_estimationdata");
+    data::exec(m_report.acn(), "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                               "WHERE i < 250) INSERT INTO report_estimationdata (focsz_prjname) "
+                               "SELECT 'p' || i FROM n");
+    reports::Report report = reports::Report::open(write(
+        "@query staged table=1\nSELECT focsz_prjname FROM report_estimationdata ORDER BY rowid\n"
+        "@body\n{{#staged_chunks}}<table>{{#rows}}{{row_number}},{{/rows}}</table>{{/staged_chunks}}"));
+    report.setTableLocation(1, m_t.context().reportDatabasePath());
+    const reports::RenderResult r = report.render();
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.html.count("<table>"), 3);
+    EXPECT_TRUE(r.html.contains("99,100,</table><table>101,"));
+    EXPECT_TRUE(r.html.contains("250,</table>"));
+}
+
+} // namespace
