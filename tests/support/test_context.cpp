@@ -2,6 +2,8 @@
 
 #include "data/schema.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 namespace testing_support {
@@ -24,13 +26,17 @@ QStringList MessageRecorder::texts() const
 
 TestContext::TestContext(Databases databases)
 {
+    // Blanks, a percent sign, a hash and a non-ASCII letter in the application
+    // directory, as an installation folder may have them.
+    m_appDir = m_dir.path() + QStringLiteral("/Veltrano 50% #1 é");
+    QDir().mkpath(m_appDir);
     auto recorder = std::make_unique<MessageRecorder>();
     auto files = std::make_unique<ScriptedFileChooser>();
     auto clock = std::make_unique<FixedClock>();
     m_recorder = recorder.get();
     m_files = files.get();
     m_clock = clock.get();
-    m_context = std::make_unique<base::AppContext>(m_dir.path(), std::move(recorder),
+    m_context = std::make_unique<base::AppContext>(m_appDir, std::move(recorder),
                                                    std::move(files), std::move(clock));
     m_context->endProgram = [this](int status) {
         ++endRequests;

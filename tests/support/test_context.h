@@ -73,13 +73,14 @@ public:
     MessageRecorder& recorder() { return *m_recorder; }
     ScriptedFileChooser& files() { return *m_files; }
     FixedClock& clock() { return *m_clock; }
-    QString dir() const { return m_dir.path(); }
+    QString dir() const { return m_appDir; }
 
     int endRequests = 0;
     int lastEndStatus = -1;
 
 private:
     QTemporaryDir m_dir;
+    QString m_appDir;
     MessageRecorder* m_recorder;
     ScriptedFileChooser* m_files;
     FixedClock* m_clock;
