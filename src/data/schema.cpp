@@ -17,7 +17,7 @@ namespace data {
 namespace {
 
 // Raise a version whenever its script changes; the schema test reminds you.
-constexpr int kMainVersion = 2;
+constexpr int kMainVersion = 3;
 constexpr int kReportVersion = 1;
 
 QString sentinelTable(DatabaseKind kind)

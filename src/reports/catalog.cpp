@@ -73,18 +73,18 @@ void configure(Report& report, const QList<Database>& tables, const QList<Value>
 
 const ReportSpec* findReport(const QString& request)
 {
-    for (const ReportSpec& spec : catalog())
-        if (spec.request == request)
-            return &spec;
+    for (const ReportSpec& definition : catalog())
+        if (definition.request == request)
+            return &definition;
     return nullptr;
 }
 
-Report prepareReport(const ReportSpec& spec, const QString& appDir, const ReportValues& values)
+Report prepareReport(const ReportSpec& definition, const QString& appDir, const ReportValues& values)
 {
-    Report report = Report::open(QDir(appDir).filePath(spec.file));
+    Report report = Report::open(QDir(appDir).filePath(definition.file));
     report.discardSavedData();
-    configure(report, spec.tables, spec.parameters, appDir, values);
-    for (const SubreportSpec& sub : spec.subreports) {
+    configure(report, definition.tables, definition.parameters, appDir, values);
+    for (const SubreportSpec& sub : definition.subreports) {
         if (Report* subreport = report.subreport(sub.name)) {
             subreport->discardSavedData();
             configure(*subreport, sub.tables, sub.parameters, appDir, values);

@@ -29,7 +29,7 @@ struct ReportSpec
     QList<SubreportSpec> subreports;
 };
 
-// The spec of a request ("Function Points", ..., "Estimation Summary"); null when no
+// The definition of a request ("Function Points", ..., "Estimation Summary"); null when no
 // report serves it.
 const ReportSpec* findReport(const QString& request);
 
@@ -41,7 +41,7 @@ struct ReportValues
     QString projectName;
 };
 
-// Opens the template of `spec` from `appDir` and sets its tables and parameters.
-Report prepareReport(const ReportSpec& spec, const QString& appDir, const ReportValues& values);
+// Opens the template of `definition` from `appDir` and sets its tables and parameters.
+Report prepareReport(const ReportSpec& definition, const QString& appDir, const ReportValues& values);
 
 } // namespace reports

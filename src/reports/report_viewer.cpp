@@ -55,20 +55,20 @@ QString ReportViewer::companyName()
 
 void ReportViewer::showReport(const base::ReportRequest& request)
 {
-    const ReportSpec* spec = findReport(request.request);
-    if (!spec) {
+    const ReportSpec* definition = findReport(request.request);
+    if (!definition) {
         m_error = QStringLiteral("There is no report for \"%1\".").arg(request.request);
         m_html = errorPage(QStringLiteral("Estimation Reports"), m_error);
     } else {
-        if (spec->request == QLatin1String("FPAII"))
+        if (definition->request == QLatin1String("FPAII"))
             m_context.handOver.Project_Id = request.projectId;
         const Report report = prepareReport(
-            *spec, m_context.appDir(), {companyName(), request.projectId, request.projectName});
+            *definition, m_context.appDir(), {companyName(), request.projectId, request.projectName});
         const RenderResult result = report.render(base::shortDate(m_context.clock().today()));
         m_html = result.html;
         m_error = result.error;
     }
-    m_ui->lbl_report->setText(spec ? spec->request : QString());
+    m_ui->lbl_report->setText(definition ? definition->request : QString());
     m_document.setHtml(m_html);
     m_preview->updatePreview();
     m_preview->fitToWidth();

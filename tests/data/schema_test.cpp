@@ -176,7 +176,7 @@ TEST(Schema, AChangedScriptComesWithANewVersion)
         int version;
         const char* fingerprint;
     } recorded[] = {
-        {data::DatabaseKind::Main, 2, "c87369b87fa5"},
+        {data::DatabaseKind::Main, 3, "21341a7bc204"},
         {data::DatabaseKind::Report, 1, "b4067ab69780"},
     };
     for (const auto& r : recorded) {

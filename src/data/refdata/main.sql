@@ -6,7 +6,7 @@ INSERT INTO tocsz_task_master (foc_sz_prjtype, foc_sz_phase, foc_sz_task) VALUES
 INSERT INTO tocsz_task_master (foc_sz_prjtype, foc_sz_phase, foc_sz_task) VALUES ('SDP', 'Requirements analysis', 'Identify stakeholders and users');
 INSERT INTO tocsz_task_master (foc_sz_prjtype, foc_sz_phase, foc_sz_task) VALUES ('SDP', 'Requirements analysis', 'Elicit and document requirements');
 INSERT INTO tocsz_task_master (foc_sz_prjtype, foc_sz_phase, foc_sz_task) VALUES ('SDP', 'Requirements analysis', 'Prioritise requirements');
-INSERT INTO tocsz_task_master (foc_sz_prjtype, foc_sz_phase, foc_sz_task) VALUES ('SDP', 'Requirements analysis', 'Review and baseline the requirements specification');
+INSERT INTO tocsz_task_master (foc_sz_prjtype, foc_sz_phase, foc_sz_task) VALUES ('SDP', 'Requirements analysis', 'Review and baseline the requirements document');
 INSERT INTO tocsz_task_master (foc_sz_prjtype, foc_sz_phase, foc_sz_task) VALUES ('SDP', 'Design', 'Conduct Phase Kickoff Meeting');
 INSERT INTO tocsz_task_master (foc_sz_prjtype, foc_sz_phase, foc_sz_task) VALUES ('SDP', 'Design', 'Define the system architecture');
 INSERT INTO tocsz_task_master (foc_sz_prjtype, foc_sz_phase, foc_sz_task) VALUES ('SDP', 'Design', 'Design the data model');
