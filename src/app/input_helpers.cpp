@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -43,7 +44,19 @@ protected:
     {
         if (event->type() != QEvent::KeyPress)
             return false;
-        const QString text = static_cast<QKeyEvent*>(event)->text();
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Keys that move on or confirm belong to the screen, not to the box.
+        switch (key->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            return false;
+        default:
+            break;
+        }
+        const QString text = key->text();
         if (text.isEmpty())
             return false; // navigation and editing keys type nothing
         return !m_accept(watched, text.at(0).unicode());
@@ -82,6 +95,15 @@ private:
     bool m_trimmed;
 };
 
+// The child window (or top-level window) a control belongs to.
+QWidget* ownerOf(QWidget* widget)
+{
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        if (qobject_cast<QMdiSubWindow*>(w) || w->isWindow())
+            return w;
+    return widget;
+}
+
 class LeaveWatcher : public QObject
 {
 public:
@@ -91,23 +113,31 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::FocusOut || m_running)
+        if (event->type() != QEvent::FocusOut)
             return false;
+        auto* box = static_cast<QWidget*>(watched);
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
             reason == Qt::MenuBarFocusReason)
             return false;
-        m_running = true;
+        // Only a move to another control of the same window counts: not closing the
+        // window, not a handler of this window putting the focus back somewhere.
+        QWidget* next = QApplication::focusWidget();
+        QWidget* window = ownerOf(box);
+        if (!next || next == box || ownerOf(next) != window || !box->isVisible() ||
+            window->property(kLeaveRunning).toBool())
+            return false;
+        window->setProperty(kLeaveRunning, true);
         m_handler();
-        m_running = false;
+        window->setProperty(kLeaveRunning, false);
         return false;
     }
 
 private:
+    static constexpr const char* kLeaveRunning = "veltranoLeaveHandlerRunning";
     std::function<void()> m_handler;
-    bool m_running = false;
 };
 
 const char* const kDefaultButtonProperty = "veltranoDefaultButton";

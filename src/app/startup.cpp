@@ -81,13 +81,13 @@ SplashScreen::SplashScreen(base::AppContext& context, QWidget* parent)
 
 bool SplashScreen::load()
 {
-    m_timer->start();
     if (!m_connection.isOpen())
         m_connection.Conopen();
-    if (!m_connection.isOpen()) {
-        m_timer->stop();
+    if (!m_connection.isOpen())
         return false;
-    }
+    // Started only now: while the message about a missing database is open, its event
+    // loop must not let the timer bring up the main window.
+    m_timer->start();
     return true;
 }
 

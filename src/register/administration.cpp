@@ -292,16 +292,23 @@ void Administration::save()
     p.id = m_ui->cmb_projid->currentText().trimmed();
     p.name = m_ui->txt_projname->text().trimmed();
     p.type = m_ui->cmb_projtype->currentText();
-    p.incharge = m_ui->cmb_leader->currentText().trimmed();
-    p.gl = m_ui->cmb_gl->currentText().trimmed();
-    p.pm = m_ui->cmb_pm->currentText().trimmed();
     p.start = m_ui->dtp_start->date();
     p.end = m_ui->dtp_end->date();
     p.tech = m_ui->cmb_esttech->currentText();
     const QString hours = m_ui->txt_esthours->text();
     p.estime = hours.isEmpty() ? 0.0 : base::val(hours);
     try {
-        ProjectStore(db()).save(p);
+        ProjectStore store(db());
+        // The people are chosen in hidden lists; a name stored with the project that
+        // is not in its list (no such employee here) is kept, not overwritten.
+        const ProjectHeader stored = store.byId(p.id).value_or(ProjectHeader{});
+        const auto person = [](const QComboBox* box, const QString& kept) {
+            return box->currentIndex() >= 0 ? box->currentText().trimmed() : kept;
+        };
+        p.incharge = person(m_ui->cmb_leader, stored.incharge);
+        p.gl = person(m_ui->cmb_gl, stored.gl);
+        p.pm = person(m_ui->cmb_pm, stored.pm);
+        store.save(p);
     } catch (const data::DbError& e) {
         showDatabaseError(e.message());
         return; // the form keeps what was typed

@@ -212,20 +212,46 @@ void run(QSqlQuery& q, const QVariantList& binds)
 
 double personMonthsToDays(double personMonths) { return personMonths * 2000.0 / 12.0 / 8.0; }
 
+namespace {
+
+// The report database attached to the main connection for the length of a refresh,
+// so that one transaction covers both files.
+class AttachedReport
+{
+public:
+    AttachedReport(const QSqlDatabase& main, const QSqlDatabase& report) : m_main(main)
+    {
+        data::exec(m_main, QStringLiteral("ATTACH DATABASE ? AS veltrano_report"),
+                   {report.databaseName()});
+    }
+    ~AttachedReport()
+    {
+        QSqlQuery q(m_main);
+        q.exec(QStringLiteral("DETACH DATABASE veltrano_report"));
+    }
+    AttachedReport(const AttachedReport&) = delete;
+    AttachedReport& operator=(const AttachedReport&) = delete;
+
+private:
+    QSqlDatabase m_main;
+};
+
+} // namespace
+
 void refreshEstimationData(const QSqlDatabase& main, const QSqlDatabase& report)
 {
-    data::Transaction mainTx(main);
-    data::Transaction reportTx(report);
+    const AttachedReport attached(main, report);
+    data::Transaction transaction(main);
     const Sources sources = readSources(main);
-    data::exec(report, QStringLiteral("DELETE FROM report_estimationdata"));
-    QSqlQuery insert = prepared(report, QStringLiteral(
-        "INSERT INTO report_estimationdata (focsz_prjid, focsz_prjname, focsz_tech, "
-        "foc_sz_equi_fp, focsz_size, focsz_pd) VALUES (?, ?, ?, ?, ?, ?)"));
+    data::exec(main, QStringLiteral("DELETE FROM veltrano_report.report_estimationdata"));
+    QSqlQuery insert = prepared(main, QStringLiteral(
+        "INSERT INTO veltrano_report.report_estimationdata (focsz_prjid, focsz_prjname, "
+        "focsz_tech, foc_sz_equi_fp, focsz_size, focsz_pd) VALUES (?, ?, ?, ?, ?, ?)"));
     QSqlQuery update = prepared(main, QStringLiteral(
-        "UPDATE project SET foc_sz_estime = ? WHERE rowid = ?"));
+        "UPDATE main.project SET foc_sz_estime = ? WHERE rowid = ?"));
     QSqlQuery projects = data::exec(main, QStringLiteral(
         "SELECT rowid, foc_sz_project_id, foc_sz_project_name, foc_et_est_tech, foc_sz_equi_fp, "
-        "foc_sz_productivity, foc_sz_prod_type FROM project ORDER BY rowid"));
+        "foc_sz_productivity, foc_sz_prod_type FROM main.project ORDER BY rowid"));
     QList<std::pair<qint64, Project>> all;
     while (projects.next()) {
         Project p{projects.value(1).toString(), projects.value(2).toString(),
@@ -241,8 +267,9 @@ void refreshEstimationData(const QSqlDatabase& main, const QSqlDatabase& report)
         if (o.rewriteEffort)
             run(update, {*o.figures.effort, rowid});
     }
-    mainTx.commit();
-    reportTx.commit();
+    insert.finish();
+    update.finish();
+    transaction.commit();
 }
 
 bool estimationdata(base::AppContext& context)

@@ -16,8 +16,9 @@ constexpr double kHoursPerDay = 8;
 // Person-days in a COCOMO person-month: 2000 hours a year, 12 months, 8 hours a day.
 double personMonthsToDays(double personMonths);
 
-// Runs the refresh on two open connections, each database in one transaction: on
-// failure neither is changed. Throws data::DbError.
+// Runs the refresh on two open connections. The report database is attached to the
+// main connection so that one transaction covers both files: on failure neither is
+// changed. Throws data::DbError.
 void refreshEstimationData(const QSqlDatabase& main, const QSqlDatabase& report);
 
 // The refresh as screens call it: opens its own connections (telling the user when

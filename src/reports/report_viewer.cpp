@@ -6,6 +6,7 @@
 #include "reports/catalog.h"
 #include "ui_report_viewer.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPrintDialog>
@@ -76,13 +77,18 @@ void ReportViewer::showReport(const base::ReportRequest& request)
 
 bool ReportViewer::exportPdf(const QString& path)
 {
+    // An older file of that name must go first: otherwise a write that fails would
+    // leave it looking like the new export.
+    if (QFileInfo::exists(path) && !QFile::remove(path))
+        return false;
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setOutputFileName(path);
     pdf.setDocName(m_ui->lbl_report->text());
     m_document.print(&pdf);
-    return QFileInfo(path).isFile() && QFileInfo(path).size() > 0;
+    return pdf.printerState() != QPrinter::Error && QFileInfo(path).isFile() &&
+           QFileInfo(path).size() > 0;
 }
 
 void ReportViewer::exportChosenPdf()

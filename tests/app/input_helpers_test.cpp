@@ -106,32 +106,94 @@ TEST(SelectAllOnFocus, SelectsTheWholeTextOrItsTrimmedLength)
     EXPECT_EQ(trimmed.selectedText(), QStringLiteral("42"));
 }
 
-TEST(OnLeave, RunsWhenFocusMovesOnButNotForMessageBoxesOrItsOwnMessages)
+class OnLeaveTest : public ::testing::Test
 {
-    QLineEdit box;
-    int runs = 0;
-    app::onLeave(&box, [&] {
-        ++runs;
-        // A handler that shows a message and puts the focus back must not loop.
-        QFocusEvent nested(QEvent::FocusOut, Qt::OtherFocusReason);
-        QApplication::sendEvent(&box, &nested);
-    });
-    const struct
+protected:
+    OnLeaveTest()
     {
-        Qt::FocusReason reason;
-        bool runs;
-    } cases[] = {
-        {Qt::TabFocusReason, true},           {Qt::BacktabFocusReason, true},
-        {Qt::MouseFocusReason, true},         {Qt::OtherFocusReason, true},
-        {Qt::ActiveWindowFocusReason, false}, {Qt::PopupFocusReason, false},
-        {Qt::MenuBarFocusReason, false},
-    };
-    for (const auto& c : cases) {
-        runs = 0;
-        QFocusEvent out(QEvent::FocusOut, c.reason);
-        QApplication::sendEvent(&box, &out);
-        EXPECT_EQ(runs, c.runs ? 1 : 0) << c.reason;
+        window = new QWidget;
+        auto* layout = new QVBoxLayout(window);
+        for (QLineEdit* box : {a, b, c})
+            layout->addWidget(box);
+        window->show();
+        QApplication::setActiveWindow(window);
     }
+    ~OnLeaveTest() override { delete window; }
+
+    QWidget* window;
+    QLineEdit* a = new QLineEdit;
+    QLineEdit* b = new QLineEdit;
+    QLineEdit* c = new QLineEdit;
+};
+
+TEST_F(OnLeaveTest, RunsWhenTheFocusMovesToAnotherControl)
+{
+    int runs = 0;
+    app::onLeave(a, [&] { ++runs; });
+    a->setFocus();
+    b->setFocus();
+    EXPECT_EQ(runs, 1);
+    c->setFocus(); // leaving another box
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(OnLeaveTest, AHandlerPuttingTheFocusBackRunsOnceAndWakesNoOtherHandler)
+{
+    int runsA = 0;
+    int runsB = 0;
+    app::onLeave(a, [&] {
+        ++runsA;
+        app::returnFocus(a);
+    });
+    app::onLeave(b, [&] { ++runsB; });
+    a->setText("too long");
+    a->setFocus();
+    b->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runsA, 1);
+    EXPECT_EQ(runsB, 0) << "the user never left b";
+    EXPECT_TRUE(a->hasFocus());
+    EXPECT_EQ(a->selectedText(), QStringLiteral("too long"));
+}
+
+TEST_F(OnLeaveTest, NotForMessageBoxesPopupsOrClosingTheWindow)
+{
+    int runs = 0;
+    app::onLeave(a, [&] { ++runs; });
+    a->setFocus();
+    for (Qt::FocusReason reason :
+         {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason, Qt::MenuBarFocusReason}) {
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QApplication::sendEvent(a, &out);
+    }
+    EXPECT_EQ(runs, 0);
+    delete window; // the box still has the focus
+    window = nullptr;
+    EXPECT_EQ(runs, 0);
+}
+
+TEST(KeyFilters, LetTabAndEnterThrough)
+{
+    QWidget screen;
+    auto* layout = new QVBoxLayout(&screen);
+    auto* digits = new QLineEdit;
+    auto* next = new QLineEdit;
+    auto* save = new QPushButton(QStringLiteral("Save"));
+    for (QWidget* w : std::initializer_list<QWidget*>{digits, next, save})
+        layout->addWidget(w);
+    app::attachKeyFilter(digits, app::filter_digits);
+    app::setDefaultButton(&screen, save);
+    int saves = 0;
+    QObject::connect(save, &QPushButton::clicked, [&] { ++saves; });
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    digits->setFocus();
+    QTest::keyClicks(digits, QStringLiteral("12"));
+    QTest::keyClick(digits, Qt::Key_Return);
+    EXPECT_EQ(saves, 1);
+    QTest::keyClick(digits, Qt::Key_Tab);
+    EXPECT_TRUE(next->hasFocus());
+    EXPECT_EQ(digits->text(), QStringLiteral("12"));
 }
 
 class DefaultButtonTest : public ::testing::Test

@@ -49,6 +49,20 @@ TEST(Startup, MissingMainDatabaseEndsBeforeAnyMainWindow)
     EXPECT_FALSE(startup.splash()->timer()->isActive());
 }
 
+TEST(Startup, TheSplashTimerCannotFireWhileTheMissingDatabaseMessageIsOpen)
+{
+    TestContext t(TestContext::Databases::None);
+    app::SplashScreen splash(t.context());
+    splash.timer()->setInterval(0);
+    int finished = 0;
+    QObject::connect(&splash, &app::SplashScreen::finished, [&] { ++finished; });
+    t.recorder().whileShown = [] { QCoreApplication::processEvents(); };
+    EXPECT_FALSE(splash.load());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(t.recorder().messages.size(), 1);
+}
+
 TEST(Startup, MissingReportDatabaseDoesNotStopStartUp)
 {
     TestContext t(TestContext::Databases::MainOnly);

@@ -165,9 +165,11 @@ TEST(Schema, SplitsStatementsOutsideQuotesAndComments)
     EXPECT_EQ(parts[1], QStringLiteral("INSERT INTO a VALUES ('x;y')"));
 }
 
-// The schema and reference-data scripts carry a version: a file whose version is older is upgraded when
-// opened. A change to a script without a new version would never reach the files of
-// users, so this test fails until both the version and the fingerprint are updated.
+// The schema and reference-data scripts carry a version: opening a file of an older
+// version adds the tables and columns it lacks and fills reference tables that are
+// still empty (rows already in a user's file are never rewritten). A script changed
+// without a new version would not reach existing files, so this test fails until the
+// version and the fingerprint are both updated.
 TEST(Schema, AChangedScriptComesWithANewVersion)
 {
     const struct

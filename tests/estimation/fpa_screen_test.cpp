@@ -330,6 +330,29 @@ TEST_F(FpaScreenTest, SameModuleAndNameUpdateTheRowWhateverItsType)
     EXPECT_EQ(text("Txt_total_UFP"), QStringLiteral("15"));
 }
 
+TEST_F(FpaScreenTest, APastedModuleOverFiftyCharactersIsOneComponent)
+{
+    open();
+    const QString longModule = QString(60, QLatin1Char('m'));
+    enter(longModule, "Customer", 0, "1", "1");
+    click("Cmd_Save");
+    enter(longModule, "Customer", 0, "1", "1");
+    click("Cmd_Save");
+    EXPECT_EQ(components(), 1);
+    EXPECT_EQ(value("SELECT foc_sz_comp_module FROM tocsz_component").toString(), longModule.left(50));
+    EXPECT_EQ(text("Txt_total_UFP"), QStringLiteral("3"));
+}
+
+TEST_F(FpaScreenTest, TwoProjectsOfOneNameOpenTheHandedOverOne)
+{
+    addProject("P2", "Billing");
+    data::exec(db(), "UPDATE project SET foc_sz_productivity = 33 WHERE foc_sz_project_id = 'P2'");
+    m_t.context().handOver = {"Billing", "P2", "Function Points"};
+    open();
+    EXPECT_EQ(screen->projectId(), QStringLiteral("P2"));
+    EXPECT_EQ(text("Txt_Productivity"), QStringLiteral("33"));
+}
+
 TEST_F(FpaScreenTest, EditingFromAListAndRenamingAddsARow)
 {
     open();

@@ -185,6 +185,27 @@ TEST_F(AdministrationTest, AnExistingIdentifierUpdatesThatProject)
     EXPECT_TRUE(screen->isNewProject());
 }
 
+TEST_F(AdministrationTest, SavingAnExistingProjectKeepsItsPeople)
+{
+    addProject("P1", "One", "LOC", 10);
+    data::exec(db(), "UPDATE project SET foc_sz_project_incharge = 'Alice', foc_et_pm = 'Bob', "
+                     "foc_et_gl = 'Carol'");
+    openScreen();
+    id()->setCurrentIndex(1);
+    Q_EMIT id()->activated(1);
+    save();
+    EXPECT_EQ(stored("P1", "foc_sz_project_incharge").toString(), QStringLiteral("Alice"));
+    EXPECT_EQ(stored("P1", "foc_et_pm").toString(), QStringLiteral("Bob"));
+    EXPECT_EQ(stored("P1", "foc_et_gl").toString(), QStringLiteral("Carol"));
+    fill("P1", "Typed again"); // typed by hand rather than chosen
+    save();
+    EXPECT_EQ(stored("P1", "foc_sz_project_incharge").toString(), QStringLiteral("Alice"));
+    Q_EMIT id()->activated(0); // a new project gets nobody
+    fill("P2", "Two");
+    save();
+    EXPECT_EQ(stored("P2", "foc_sz_project_incharge").toString(), QString());
+}
+
 TEST_F(AdministrationTest, BlanksAroundAnIdentifierFindTheExistingProject)
 {
     addProject("P1", "One", "LOC", 10);

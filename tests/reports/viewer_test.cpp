@@ -101,6 +101,21 @@ TEST_F(ViewerTest, ExportingToPdfWritesTheFiguresWithPageNumbers)
     EXPECT_TRUE(m_t.recorder().messages.isEmpty());
 }
 
+TEST_F(ViewerTest, AnExportThatCannotBeWrittenIsReported)
+{
+    auto* v = viewer();
+    v->showReport({"Function Points", "P1", "Billing"});
+    const QString dir = m_t.dir() + "/locked";
+    QDir().mkpath(dir + "/old.pdf"); // a folder where the file should go
+    m_t.files().paths = {dir + "/old.pdf"};
+    v->findChild<QPushButton*>("cmd_pdf")->click();
+    ASSERT_EQ(m_t.recorder().messages.size(), 1);
+    EXPECT_TRUE(m_t.recorder().messages[0].text.contains("cannot be written"));
+    m_t.files().paths.clear();
+    v->findChild<QPushButton*>("cmd_pdf")->click(); // cancelled: nothing happens
+    EXPECT_EQ(m_t.recorder().messages.size(), 1);
+}
+
 TEST_F(ViewerTest, TheSummaryListsEveryStagedProjectWithTotals)
 {
     ASSERT_TRUE(reports::estimationdata(m_t.context()));

@@ -11,6 +11,8 @@ namespace testing_support {
 base::MessageService::Answer MessageRecorder::show(const Message& message)
 {
     messages << message;
+    if (whileShown)
+        whileShown();
     if (message.buttons == Buttons::Ok)
         return Answer::Ok;
     return answers.isEmpty() ? defaultAnswer : answers.takeFirst();

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 #include <ostream>
@@ -35,6 +36,8 @@ public:
     // `defaultAnswer`.
     QList<Answer> answers;
     Answer defaultAnswer = Answer::Yes;
+    // Runs while a message is shown, as a real message box runs an event loop.
+    std::function<void()> whileShown;
 
     QStringList texts() const;
     void clear() { messages.clear(); }

@@ -15,6 +15,7 @@ namespace fpa {
 namespace {
 
 constexpr int kSummaryTab = 0;
+constexpr int kModuleLength = 50;
 constexpr int kVafTab = 6;
 
 QString orSpace(const QVariant& value)
@@ -45,6 +46,7 @@ void FpaScreen::setUpControls()
     m_ui->cmb_productivity->setCurrentIndex(-1);
 
     app::limitTyping(m_ui->Txt_comp_Desc, 50);
+    app::limitTyping(m_ui->cmb_module_name, kModuleLength);
     app::attachKeyFilter(m_ui->txt_ftrs, app::filter_digits);
     app::limitTyping(m_ui->txt_ftrs, 2);
     app::attachKeyFilter(m_ui->txt_dets, app::filter_digits);
@@ -160,7 +162,13 @@ void FpaScreen::projectSelected()
 {
     try {
         const FpaStore store(db());
-        if (const auto settings = store.projectSettings(m_ui->cmb_projname->currentText())) {
+        // The handed-over project by its identifier, which tells apart two projects
+        // of one name; any other choice by its name.
+        const QString name = m_ui->cmb_projname->currentText();
+        const auto settings = store.projectName(m_context.handOver.Project_Id) == name
+                                  ? store.projectSettingsById(m_context.handOver.Project_Id)
+                                  : store.projectSettings(name);
+        if (settings) {
             m_projectId = settings->id;
             if (!settings->productivity.isNull())
                 m_ui->Txt_Productivity->setText(base::plainText(settings->productivity.toDouble()));
@@ -360,7 +368,7 @@ void FpaScreen::saveComponent()
             return;
         data::Transaction transaction(db());
         store.saveComponent(m_projectId,
-                            Component{m_ui->cmb_module_name->currentText(),
+                            Component{moduleText(),
                                       m_ui->Txt_comp_Desc->text(), typeName(type),
                                       complexityName(classify_component(type, ftrs, dets)), ftrs,
                                       dets, m_ui->txt_notes->toPlainText()});
@@ -397,7 +405,7 @@ void FpaScreen::deleteComponent()
         base::MessageService::Answer::Ok)
         return;
     try {
-        FpaStore(db()).deleteComponent(m_projectId, m_ui->cmb_module_name->currentText(), name);
+        FpaStore(db()).deleteComponent(m_projectId, moduleText(), name);
     } catch (const data::DbError& e) {
         showDatabaseError(e.message());
         return;
@@ -477,6 +485,13 @@ void FpaScreen::SZ_VAF_Save()
         showDatabaseError(e.message());
     }
     fill_vaf_list();
+}
+
+QString FpaScreen::moduleText() const
+{
+    // A module is stored with at most 50 characters; a longer pasted text is looked up
+    // as it will be stored, so saving twice finds the same component.
+    return m_ui->cmb_module_name->currentText().left(kModuleLength);
 }
 
 Unit FpaScreen::unit() const { return unitFromListText(m_ui->cmb_productivity->currentText()); }

@@ -62,6 +62,7 @@ private:
     // False, after telling the user, when the project row is gone.
     bool projectStillThere(FpaStore& store);
     Unit unit() const;
+    QString moduleText() const;
     Results currentResults() const;
     ComponentType selectedType() const;
 

@@ -50,16 +50,32 @@ QString FpaStore::projectName(const QString& projectId) const
         .toString();
 }
 
-std::optional<ProjectSettings> FpaStore::projectSettings(const QString& projectName) const
+namespace {
+
+std::optional<ProjectSettings> settingsWhere(const QSqlDatabase& db, const QString& column,
+                                             const QString& value)
 {
-    QSqlQuery q = data::exec(m_db,
+    QSqlQuery q = data::exec(db,
                              QStringLiteral("SELECT foc_sz_project_id, foc_sz_productivity, "
-                                            "foc_sz_prod_type FROM project WHERE "
-                                            "foc_sz_project_name = ? ORDER BY rowid LIMIT 1"),
-                             {projectName});
+                                            "foc_sz_prod_type FROM project WHERE ") +
+                                 data::identifier(column) +
+                                 QStringLiteral(" = ? ORDER BY rowid LIMIT 1"),
+                             {value});
     if (!q.next())
         return std::nullopt;
     return ProjectSettings{q.value(0).toString(), q.value(1), q.value(2).toString()};
+}
+
+} // namespace
+
+std::optional<ProjectSettings> FpaStore::projectSettings(const QString& projectName) const
+{
+    return settingsWhere(m_db, QStringLiteral("foc_sz_project_name"), projectName);
+}
+
+std::optional<ProjectSettings> FpaStore::projectSettingsById(const QString& projectId) const
+{
+    return settingsWhere(m_db, QStringLiteral("foc_sz_project_id"), projectId);
 }
 
 QStringList FpaStore::modules(const QString& projectId) const

@@ -54,6 +54,7 @@ public:
     QString projectName(const QString& projectId) const;
     // The first project with the name.
     std::optional<ProjectSettings> projectSettings(const QString& projectName) const;
+    std::optional<ProjectSettings> projectSettingsById(const QString& projectId) const;
 
     QStringList modules(const QString& projectId) const;
     // The project's components of one type, in stored order.
