@@ -2,6 +2,7 @@
 
 #include "app/help_window.h"
 #include "app/labels.h"
+#include "app/screen.h"
 #include "base/dates.h"
 
 #include <QAction>
@@ -76,6 +77,7 @@ MainWindow::MainWindow(base::AppContext& context, const ScreenRegistry& registry
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     m_mdi->setBackground(palette().brush(QPalette::Dark));
     setCentralWidget(m_mdi);
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, &MainWindow::subWindowActivated);
     buildMenus();
     buildToolBar();
     buildStatusBar();
@@ -259,6 +261,7 @@ QMdiSubWindow* MainWindow::openScreen(const QString& id)
         return nullptr;
     const QSize designed = screen->size(); // as the form was laid out
     QMdiSubWindow* window = m_mdi->addSubWindow(screen);
+    m_lastActive = window; // opening is the screen's load, not an activation
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setProperty(kScreenIdProperty, id);
     const bool maximized = entry->placement == ScreenRegistry::Placement::Maximized;
@@ -281,6 +284,17 @@ QMdiSubWindow* MainWindow::openScreen(const QString& id)
         window->show();
     m_mdi->setActiveSubWindow(window);
     return window;
+}
+
+void MainWindow::subWindowActivated(QMdiSubWindow* window)
+{
+    // Losing and regaining the focus passes through "no active window" and back to the
+    // same one: only a change from one child window to another counts.
+    if (!window || window == m_lastActive)
+        return;
+    m_lastActive = window;
+    if (auto* screen = qobject_cast<Screen*>(window->widget()))
+        screen->windowActivated();
 }
 
 void MainWindow::showUserGuide()

@@ -56,6 +56,7 @@ private:
     QAction* screenAction(QMenu* menu, const QString& objectName, const QString& text,
                           const QString& screenId);
     void endProgram();
+    void subWindowActivated(QMdiSubWindow* window);
 
     base::AppContext& m_context;
     const ScreenRegistry& m_registry;
@@ -66,6 +67,7 @@ private:
     QLabel* m_timePanel = nullptr;
     QTimer* m_clockTimer = nullptr;
     QPointer<HelpWindow> m_help;
+    QPointer<QMdiSubWindow> m_lastActive; // the child window the user last worked in
 };
 
 } // namespace app

@@ -22,6 +22,11 @@ public:
     // Closes the child window that holds the screen (or the screen itself).
     void closeScreen();
 
+    // Runs when the user switches to this screen from another child window; not when
+    // it first opens, when a message box closes or when the application regains the
+    // focus. Screens that refresh on activation override it.
+    virtual void windowActivated() {}
+
 protected:
     // Opens the main connection when it is closed.
     void openConnection();

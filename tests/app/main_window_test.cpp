@@ -1,5 +1,7 @@
 #include "app/help_window.h"
 #include "app/main_window.h"
+#include "app/screen.h"
+#include "data/query.h"
 #include "support/test_context.h"
 
 #include <QAction>
@@ -57,6 +59,58 @@ protected:
     app::ScreenRegistry m_registry;
     std::unique_ptr<app::MainWindow> m_window;
 };
+
+// A screen that counts its activations.
+class CountingScreen : public app::Screen
+{
+public:
+    CountingScreen(base::AppContext& context, const QString& caption) : app::Screen(context)
+    {
+        setWindowTitle(caption);
+    }
+    void windowActivated() override { ++activations; }
+    int activations = 0;
+};
+
+TEST(MainWindowActivation, RunsOnlyWhenTheUserSwitchesBetweenChildWindows)
+{
+    TestContext t;
+    app::ScreenRegistry registry;
+    CountingScreen* first = nullptr;
+    CountingScreen* second = nullptr;
+    registry.add("first", [&](base::AppContext& c) { return first = new CountingScreen(c, "First"); });
+    registry.add("second", [&](base::AppContext& c) { return second = new CountingScreen(c, "Second"); });
+    app::MainWindow window(t.context(), registry);
+    window.show();
+    QMdiSubWindow* one = window.openScreen("first");
+    QMdiSubWindow* two = window.openScreen("second");
+    EXPECT_EQ(first->activations, 0) << "opening is not an activation";
+    EXPECT_EQ(second->activations, 0);
+    window.mdiArea()->setActiveSubWindow(one);
+    EXPECT_EQ(first->activations, 1);
+    Q_EMIT window.mdiArea()->subWindowActivated(nullptr); // the application lost the focus
+    Q_EMIT window.mdiArea()->subWindowActivated(one);     // and regained it
+    EXPECT_EQ(first->activations, 1);
+    window.openScreen("second"); // brought to the front again from the menu
+    EXPECT_EQ(second->activations, 1);
+    EXPECT_EQ(window.mdiArea()->activeSubWindow(), two);
+}
+
+TEST(MainWindowLabels, TheCaptionFollowsTheLabelTable)
+{
+    TestContext t;
+    {
+        data::Timeconnectionclass cn(t.context());
+        cn.Conopen();
+        data::exec(cn.cn(), "INSERT INTO drk_labels VALUES ('Veltrano', 'Estimator'), "
+                            "('&Tools', '&Extras')");
+    }
+    app::ScreenRegistry registry;
+    app::MainWindow window(t.context(), registry);
+    window.load();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Estimator"));
+    EXPECT_EQ(window.findChild<QMenu*>("mnuTools")->title(), QStringLiteral("&Extras"));
+}
 
 TEST_F(MainWindowTest, HasTheCaptionAndTheMenuTree)
 {
