@@ -45,10 +45,9 @@ QString stripComments(const QString& sql)
     return out;
 }
 
-// Column definitions of a CREATE TABLE statement, keyed by lower-case column name.
-QList<QPair<QString, QString>> columnDefinitions(const QString& createSql)
+// Column definitions of a CREATE TABLE statement (without comments), by column name.
+QList<QPair<QString, QString>> columnDefinitions(const QString& sql)
 {
-    const QString sql = stripComments(createSql);
     const qsizetype open = sql.indexOf(u'(');
     const qsizetype close = sql.lastIndexOf(u')');
     QList<QPair<QString, QString>> defs;
@@ -111,7 +110,7 @@ void addMissingColumns(const QSqlDatabase& db, const QStringList& statements,
         QStringLiteral(R"re(^\s*CREATE\s+TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?"?(\w+)"?)re"),
         QRegularExpression::CaseInsensitiveOption);
     for (const QString& statement : statements) {
-        const auto m = createTable.match(stripComments(statement));
+        const auto m = createTable.match(statement);
         if (!m.hasMatch())
             continue;
         const QString table = m.captured(1);
@@ -171,28 +170,22 @@ QString referenceScript(DatabaseKind kind)
 
 QStringList splitStatements(const QString& script)
 {
+    const QString sql = stripComments(script);
     QStringList out;
     QString current;
     bool inQuote = false;
-    for (qsizetype i = 0; i < script.size(); ++i) {
-        const QChar c = script[i];
-        if (!inQuote && c == u'-' && i + 1 < script.size() && script[i + 1] == u'-') {
-            while (i < script.size() && script[i] != u'\n')
-                current += script[i++];
-            current += u'\n';
-            continue;
-        }
+    for (const QChar c : sql) {
         if (c == u'\'')
             inQuote = !inQuote;
         if (c == u';' && !inQuote) {
-            if (!stripComments(current).trimmed().isEmpty())
+            if (!current.trimmed().isEmpty())
                 out << current.trimmed();
             current.clear();
             continue;
         }
         current += c;
     }
-    if (!stripComments(current).trimmed().isEmpty())
+    if (!current.trimmed().isEmpty())
         out << current.trimmed();
     return out;
 }

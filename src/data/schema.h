@@ -23,7 +23,7 @@ QString schemaScript(DatabaseKind kind);
 // The reference data shipped with a new database ("-- table: NAME" sections).
 QString referenceScript(DatabaseKind kind);
 
-// Splits a script into statements at semicolons outside quotes and comments.
+// Splits a script into statements at semicolons outside quotes; comments are dropped.
 QStringList splitStatements(const QString& script);
 
 // True when the open file holds a database of this kind (a table that every
