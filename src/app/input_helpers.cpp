@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
@@ -199,7 +198,8 @@ void filter_name_chars(int& key)
 
 void attachKeyFilter(QWidget* box, KeyFilter filter)
 {
-    QWidget* target = lineEditOf(box) ? lineEditOf(box) : box;
+    QWidget* edit = lineEditOf(box);
+    QWidget* target = edit ? edit : box;
     target->installEventFilter(new TypingFilter(target, [filter](QObject*, int key) {
         filter(key);
         return key != 0;

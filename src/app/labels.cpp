@@ -2,7 +2,6 @@
 
 #include "data/query.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>

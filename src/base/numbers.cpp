@@ -170,6 +170,8 @@ QString plainText(double value)
     return compose(decompose(value, 15));
 }
 
+double singleAsShown(float value) { return val(plainTextSingle(value)); }
+
 QString plainTextSingle(float value)
 {
     if (!std::isfinite(value))

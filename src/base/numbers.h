@@ -30,4 +30,8 @@ QString plainText(double value);
 // The same for a single-precision value: at most 7 significant digits.
 QString plainTextSingle(float value);
 
+// A single-precision figure as the double its text shows: 6.773f gives 6.773, not
+// 6.77299976. Figures kept at single precision are stored this way.
+double singleAsShown(float value);
+
 } // namespace base

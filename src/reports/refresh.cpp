@@ -152,7 +152,7 @@ Outcome figuresOf(const Project& p, const Sources& s, const QSqlDatabase& main)
         o.figures.size = double(size);
         o.figures.effort = 0;
         if (productivity > 0) {
-            o.figures.effort = round2(base::val(base::plainTextSingle(size / float(productivity))));
+            o.figures.effort = round2(base::singleAsShown(size / float(productivity)));
             o.rewriteEffort = true;
         }
         return o;
@@ -170,7 +170,7 @@ Outcome figuresOf(const Project& p, const Sources& s, const QSqlDatabase& main)
     if (p.tech == QLatin1String("FPAII")) {
         const mk2::ReportFigures f = mk2::fillfpa2rep(main, p.id);
         Outcome o;
-        o.figures.size = mk2::shown(f.fpi);
+        o.figures.size = base::singleAsShown(f.fpi);
         o.figures.effort = round2(toDays(f.effort, p.inHours));
         o.rewriteEffort = true;
         return o;

@@ -92,6 +92,8 @@ TEST(PlainTextSingle, ShowsUpTo7SignificantDigits)
     EXPECT_EQ(base::plainTextSingle(0.1f), QStringLiteral("0.1"));
     EXPECT_EQ(base::plainTextSingle(1234567.8f), QStringLiteral("1234568"));
     EXPECT_EQ(base::plainTextSingle(2.5f), QStringLiteral("2.5"));
+    EXPECT_DOUBLE_EQ(base::singleAsShown(6.773f), 6.773);
+    EXPECT_DOUBLE_EQ(base::singleAsShown(1.07f), 1.07);
 }
 
 } // namespace

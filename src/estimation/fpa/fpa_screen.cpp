@@ -38,6 +38,11 @@ FpaScreen::FpaScreen(base::AppContext& context, QWidget* parent)
 
 FpaScreen::~FpaScreen() = default;
 
+std::array<QTreeWidget*, kTypeCount> FpaScreen::componentLists() const
+{
+    return {m_ui->Lvw_EI, m_ui->Lvw_EO, m_ui->Lvw_EQ, m_ui->Lvw_ILF, m_ui->Lvw_EIF};
+}
+
 void FpaScreen::setUpControls()
 {
     for (ComponentType t : kTypes)
@@ -68,8 +73,7 @@ void FpaScreen::setUpControls()
         list->header()->setStretchLastSection(true);
         list->installEventFilter(this);
     }
-    for (QTreeWidget* list : {m_ui->Lvw_EI, m_ui->Lvw_EO, m_ui->Lvw_EQ, m_ui->Lvw_ILF,
-                              m_ui->Lvw_EIF}) {
+    for (QTreeWidget* list : componentLists()) {
         list->setColumnWidth(0, 60);
         list->setColumnWidth(1, 200);
         list->setColumnWidth(2, 260);
@@ -97,8 +101,7 @@ void FpaScreen::connectControls()
     connect(m_ui->cmb_productivity, qOverload<int>(&QComboBox::activated), this,
             &FpaScreen::unitChanged);
     app::onLeave(m_ui->Txt_Productivity, [this] { productivityLeft(); });
-    for (QTreeWidget* list : {m_ui->Lvw_EI, m_ui->Lvw_EO, m_ui->Lvw_EQ, m_ui->Lvw_ILF,
-                              m_ui->Lvw_EIF}) {
+    for (QTreeWidget* list : componentLists()) {
         connect(list, &QTreeWidget::itemClicked, this, &FpaScreen::showNotes);
         connect(list, &QTreeWidget::itemDoubleClicked, this,
                 [this, list](QTreeWidgetItem* item) { openForEditing(list, item); });
@@ -261,11 +264,9 @@ void FpaScreen::recomputeEffort()
 
 void FpaScreen::fill_component_list(int tab)
 {
-    QTreeWidget* const lists[] = {m_ui->Lvw_EI, m_ui->Lvw_EO, m_ui->Lvw_EQ, m_ui->Lvw_ILF,
-                                  m_ui->Lvw_EIF};
     if (tab < 1 || tab > kTypeCount)
         return;
-    QTreeWidget* list = lists[tab - 1];
+    QTreeWidget* list = componentLists()[size_t(tab - 1)];
     m_listType = typeName(kTypes[size_t(tab - 1)]);
     list->clear();
     try {
@@ -315,10 +316,9 @@ void FpaScreen::openForEditing(QTreeWidget* list, QTreeWidgetItem* item)
     m_ui->txt_ftrs->setText(orEmpty(found->ftrs));
     m_ui->txt_dets->setText(orEmpty(found->dets));
     m_ui->txt_notes->setPlainText(orEmpty(found->notes));
-    const QTreeWidget* const lists[] = {m_ui->Lvw_EI, m_ui->Lvw_EO, m_ui->Lvw_EQ, m_ui->Lvw_ILF,
-                                        m_ui->Lvw_EIF};
+    const auto lists = componentLists();
     for (int i = 0; i < kTypeCount; ++i)
-        if (lists[i] == list)
+        if (lists[size_t(i)] == list)
             m_ui->cbo_comp_Type->setCurrentIndex(i);
     typeChanged();
     m_ui->SSTab1->setCurrentIndex(kSummaryTab);
@@ -479,7 +479,7 @@ void FpaScreen::SZ_VAF_Save()
         // The factor is kept at single precision, as it is shown.
         const float vaf = float(valueAdjustmentFactor(ratings));
         m_ui->Txt_Sz_Vaf->setText(base::plainTextSingle(vaf));
-        store.writeReportVaf(m_projectId, base::val(base::plainTextSingle(vaf)));
+        store.writeReportVaf(m_projectId, base::singleAsShown(vaf));
         transaction.commit();
     } catch (const data::DbError& e) {
         showDatabaseError(e.message());

@@ -4,6 +4,7 @@
 #include "estimation/fpa/fpa.h"
 #include "estimation/fpa/fpa_store.h"
 
+#include <array>
 #include <memory>
 
 class QTreeWidget;
@@ -33,6 +34,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The lists of the five component types, in type order (tabs 1 to 5).
+    std::array<QTreeWidget*, kTypeCount> componentLists() const;
     void setUpControls();
     void connectControls();
     void load();

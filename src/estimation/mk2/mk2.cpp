@@ -4,8 +4,6 @@
 
 namespace mk2 {
 
-double shown(float value) { return base::val(base::plainTextSingle(value)); }
-
 float tcaf(const std::optional<Ratings>& ratings)
 {
     if (!ratings)
@@ -20,7 +18,7 @@ float functionPointIndex(float tcaf, const Totals& t)
 {
     const double unadjusted =
         t.etrs * kEtrWeight + t.inputDets * kInputDetWeight + t.outputDets * kOutputDetWeight;
-    return float(shown(tcaf) * unadjusted);
+    return float(base::singleAsShown(tcaf) * unadjusted);
 }
 
 ReportFigures reportFigures(const Totals& totals, const std::optional<Ratings>& ratings,
@@ -34,7 +32,7 @@ ReportFigures reportFigures(const Totals& totals, const std::optional<Ratings>& 
     const bool none = storedProductivity.isNull() || storedProductivity.toString().isEmpty();
     const float productivity = none ? float(kReportDefaultProductivity)
                                     : float(storedProductivity.toDouble());
-    f.effort = base::roundHalfEven(shown(f.fpi) * shown(productivity), 2);
+    f.effort = base::roundHalfEven(base::singleAsShown(f.fpi) * base::singleAsShown(productivity), 2);
     return f;
 }
 

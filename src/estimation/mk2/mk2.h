@@ -47,7 +47,4 @@ struct ReportFigures
 ReportFigures reportFigures(const Totals& totals, const std::optional<Ratings>& ratings,
                             const QVariant& storedProductivity);
 
-// A single-precision figure as the double its text shows ("6.773", not 6.77299976).
-double shown(float value);
-
 } // namespace mk2

@@ -1,5 +1,6 @@
 #include "estimation/mk2/mk2_store.h"
 
+#include "base/numbers.h"
 #include "data/query.h"
 
 #include <QSqlQuery>
@@ -70,7 +71,7 @@ ReportFigures fillfpa2rep(const QSqlDatabase& db, const QString& projectId)
                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                {projectId, f.totals.etrs, f.totals.inputDets, f.totals.outputDets,
                 f.storedProductivity.isValid() ? f.storedProductivity : QVariant(),
-                shown(f.tcaf), shown(f.fpi), f.effort});
+                base::singleAsShown(f.tcaf), base::singleAsShown(f.fpi), f.effort});
     return f;
 }
 
