@@ -21,6 +21,7 @@ namespace app {
 namespace {
 
 const char* const kScreenIdProperty = "veltranoScreenId";
+const char* const kMaximizedProperty = "veltranoMaximized";
 
 // Captions built from data show "&" as typed in menus.
 QString menuText(const QString& caption)
@@ -238,7 +239,7 @@ void MainWindow::fillWindowMenu()
         connect(action, &QAction::triggered, this, [this, window] {
             window->showNormal();
             m_mdi->setActiveSubWindow(window);
-            if (window->property("veltranoMaximized").toBool())
+            if (window->property(kMaximizedProperty).toBool())
                 window->showMaximized();
         });
     }
@@ -265,7 +266,7 @@ QMdiSubWindow* MainWindow::openScreen(const QString& id)
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setProperty(kScreenIdProperty, id);
     const bool maximized = entry->placement == ScreenRegistry::Placement::Maximized;
-    window->setProperty("veltranoMaximized", maximized);
+    window->setProperty(kMaximizedProperty, maximized);
     // The child window follows the screen's caption, which label customisation may change.
     connect(screen, &QWidget::windowTitleChanged, window, &QWidget::setWindowTitle);
     if (!maximized) {

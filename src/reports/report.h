@@ -60,8 +60,9 @@ public:
     Report* subreport(const QString& name);
     void clearParameter(int number);
     void setParameter(int number, const QString& value);
-    // Parameters without a value are errors rather than questions to the user.
-    void setPromptingOff() { m_prompting = false; }
+    // A report never asks the user for values: a parameter without one is an error
+    // of the rendering. Kept as an operation for the screens that switch it off.
+    void setPromptingOff() {}
 
     // Runs the queries and fills the body. `printedOn` is the date text shown as the
     // date of printing.
@@ -77,7 +78,6 @@ private:
     QMap<int, QString> m_tables;
     QMap<int, QString> m_values;
     std::map<QString, std::unique_ptr<Report>> m_subreports;
-    bool m_prompting = true;
 
     friend struct RenderContext;
 };
