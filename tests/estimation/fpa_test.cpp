@@ -1,6 +1,9 @@
+#include "base/numbers.h"
 #include "estimation/fpa/fpa.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -67,24 +70,117 @@ TEST(CountTable, WeighsCountsIntoUnadjustedFunctionPoints)
     EXPECT_EQ(table.unadjusted(), 69);
 }
 
-TEST(Weights, AreTheFixedWeightsOfEachTypeAndComplexity)
+// Components counted into one cell of the grid.
+struct Cell
 {
-    const int expected[5][3] = {{3, 4, 6}, {4, 5, 7}, {3, 4, 6}, {7, 10, 15}, {5, 7, 10}};
-    for (ComponentType t : fpa::kTypes)
-        for (Complexity c : fpa::kComplexities)
-            EXPECT_EQ(fpa::weight(t, c), expected[int(t)][int(c)]);
+    ComponentType type;
+    Complexity complexity;
+    int n;
+};
+
+fpa::CountTable countOf(std::initializer_list<Cell> cells)
+{
+    fpa::CountTable table;
+    for (const Cell& c : cells)
+        table.add(c.type, c.complexity, c.n);
+    return table;
 }
 
-TEST(ValueAdjustmentFactor, RangesFrom065To135)
+fpa::Ratings ratingsOf(std::initializer_list<int> first, int rest = 0)
 {
-    fpa::Ratings ratings{};
-    EXPECT_DOUBLE_EQ(fpa::valueAdjustmentFactor(ratings), 0.65);
-    ratings.fill(5);
-    EXPECT_DOUBLE_EQ(fpa::valueAdjustmentFactor(ratings), 1.35);
-    ratings.fill(3);
-    const double vaf = fpa::valueAdjustmentFactor(ratings);
-    EXPECT_DOUBLE_EQ(vaf, 1.07);
-    EXPECT_DOUBLE_EQ(100 * vaf, 107);
+    fpa::Ratings r;
+    r.fill(rest);
+    std::copy(first.begin(), first.end(), r.begin());
+    return r;
+}
+
+// One of each type and complexity: every weight counts once.
+fpa::CountTable oneOfEach()
+{
+    fpa::CountTable table;
+    for (ComponentType t : fpa::kTypes)
+        for (Complexity c : fpa::kComplexities)
+            table.add(t, c);
+    return table;
+}
+
+// Ten average internal files: 100 unadjusted function points.
+fpa::CountTable hundredPoints()
+{
+    return countOf({{ComponentType::InternalLogicalFile, Complexity::Average, 10}});
+}
+
+// The figures as the screen shows them: plain decimal text.
+TEST(Figures, FollowFromCountsRatingsAndProductivity)
+{
+    using fpa::Unit;
+    const struct
+    {
+        const char* what;
+        fpa::CountTable counts;
+        std::optional<fpa::Ratings> ratings;
+        double productivity;
+        Unit unit;
+        int ufp;
+        const char* vaf;
+        const char* adjusted;
+        const char* effort;
+    } cases[] = {
+        {"nothing counted, nothing rated", {}, std::nullopt, 10, Unit::PersonHours, 0, "0.65", "0",
+         "0"},
+        {"no stored ratings count as all 0", hundredPoints(), std::nullopt, 10, Unit::PersonHours,
+         100, "0.65", "65", "650"},
+        {"all 0", hundredPoints(), fpa::Ratings{}, 0.7, Unit::PersonDays, 100, "0.65", "65", "45.5"},
+        {"all 3", hundredPoints(), ratingsOf({}, 3), 10, Unit::PersonHours, 100, "1.07", "107",
+         "1070"},
+        {"all 5", hundredPoints(), ratingsOf({}, 5), 0.7, Unit::PersonDays, 100, "1.35", "135",
+         "94.5"},
+        {"seven at 5 make 1.00", hundredPoints(), ratingsOf({5, 5, 5, 5, 5, 5, 5}), 10,
+         Unit::PersonHours, 100, "1", "100", "1000"},
+        {"one rating", hundredPoints(), ratingsOf({0, 0, 4}), 1, Unit::PersonDays, 100, "0.69",
+         "69", "69"},
+        {"every weight once", oneOfEach(), ratingsOf({}, 3), 10, Unit::PersonHours, 96, "1.07",
+         "102.72", "1027.2"},
+        {"mixed set", countOf({{ComponentType::ExternalInput, Complexity::Average, 1},
+                               {ComponentType::ExternalOutput, Complexity::High, 1}}),
+         ratingsOf({}, 3), 0.7, Unit::PersonDays, 11, "1.07", "11.77", "8.239"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fpa::Figures f = fpa::figures(c.counts, c.ratings, c.productivity, c.unit);
+        EXPECT_EQ(f.unadjustedFp, c.ufp);
+        EXPECT_EQ(base::plainText(f.vaf), QLatin1String(c.vaf));
+        EXPECT_EQ(base::plainText(f.adjustedFp), QLatin1String(c.adjusted));
+        EXPECT_EQ(base::plainText(f.equivalentFp), QLatin1String(c.adjusted));
+        EXPECT_EQ(base::plainText(f.effort), QLatin1String(c.effort));
+        EXPECT_EQ(f.ratings, c.ratings.value_or(fpa::Ratings{}));
+        EXPECT_EQ(f.productivity, c.productivity);
+        EXPECT_EQ(f.unit, c.unit);
+    }
+}
+
+// The factor is the decimal it stands for, so a figure stored from it reads back as
+// the text the screen shows.
+TEST(Figures, TheFactorIsExactlyItsDecimal)
+{
+    for (int sum = 0; sum <= 70; ++sum) {
+        fpa::Ratings r{};
+        for (int i = 0; sum - i * 5 > 0 && i < 14; ++i)
+            r[size_t(i)] = std::min(5, sum - i * 5);
+        const double vaf = fpa::figures({}, r, 10, fpa::Unit::PersonHours).vaf;
+        EXPECT_EQ(vaf, QString::number((65 + sum) / 100.0, 'f', 2).toDouble()) << sum;
+    }
+}
+
+TEST(Figures, TheGridCarriesEachTypesWeightedTotal)
+{
+    const fpa::Figures f = fpa::figures(oneOfEach(), std::nullopt, 10, fpa::Unit::PersonHours);
+    const int rowTotals[] = {3 + 4 + 6, 4 + 5 + 7, 3 + 4 + 6, 7 + 10 + 15, 5 + 7 + 10};
+    for (ComponentType t : fpa::kTypes) {
+        EXPECT_EQ(f.counts.rowTotal(t), rowTotals[int(t)]) << fpa::typeName(t).toStdString();
+        for (Complexity c : fpa::kComplexities)
+            EXPECT_EQ(f.counts.count(t, c), 1);
+    }
 }
 
 TEST(Names, RoundTripExactlyAndRejectOtherSpellings)
@@ -97,14 +193,36 @@ TEST(Names, RoundTripExactlyAndRejectOtherSpellings)
     EXPECT_FALSE(fpa::gscIndex(QStringLiteral("facilitate change")).has_value());
 }
 
-TEST(Effort, IsInTheUnitOfTheProductivity)
+TEST(Units, ListTextStoredTextAndCaptionName)
 {
-    EXPECT_DOUBLE_EQ(fpa::effort(100, 10), 1000);
-    EXPECT_DOUBLE_EQ(fpa::effort(100, 0.7), 70);
-    EXPECT_EQ(fpa::unitFromListText(QStringLiteral("PH per FP")), fpa::Unit::PersonHours);
-    EXPECT_EQ(fpa::unitFromListText(QStringLiteral("PD per FP")), fpa::Unit::PersonDays);
-    EXPECT_EQ(fpa::effortCaption(fpa::Unit::PersonHours), QStringLiteral("Effort in PH"));
-    EXPECT_EQ(fpa::storedUnit(fpa::Unit::PersonDays), QStringLiteral("Person Days"));
+    const struct
+    {
+        fpa::Unit unit;
+        const char* list;
+        const char* stored;
+        const char* caption;
+    } cases[] = {
+        {fpa::Unit::PersonHours, "PH per FP", "Person Hours", "Effort in PH"},
+        {fpa::Unit::PersonDays, "PD per FP", "Person Days", "Effort in PD"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fpa::listText(c.unit), QLatin1String(c.list));
+        EXPECT_EQ(fpa::unitFromListText(QLatin1String(c.list)), c.unit);
+        EXPECT_EQ(fpa::storedUnit(c.unit), QLatin1String(c.stored));
+        EXPECT_EQ(fpa::unitFromStored(QLatin1String(c.stored)), c.unit);
+        EXPECT_EQ(fpa::openingUnit(QLatin1String(c.stored)), c.unit);
+        EXPECT_EQ(fpa::effortCaption(c.unit), QLatin1String(c.caption));
+    }
+}
+
+// A project that never stored a unit opens with the list's default; any other
+// stored text that is not "Person Hours" means person days.
+TEST(Units, AnEmptyStoredUnitChoosesNone)
+{
+    EXPECT_FALSE(fpa::openingUnit(QString()).has_value());
+    EXPECT_FALSE(fpa::openingUnit(QStringLiteral("")).has_value());
+    EXPECT_EQ(fpa::openingUnit(QStringLiteral("person hours")), fpa::Unit::PersonDays);
+    EXPECT_EQ(fpa::openingUnit(QStringLiteral(" ")), fpa::Unit::PersonDays);
 }
 
 } // namespace

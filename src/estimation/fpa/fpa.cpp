@@ -148,7 +148,7 @@ double valueAdjustmentFactor(const Ratings& ratings)
     int sum = 0;
     for (int r : ratings)
         sum += r;
-    return 0.65 + sum / 100.0;
+    return (65 + sum) / 100.0;
 }
 
 Unit unitFromListText(const QString& text)
@@ -172,6 +172,13 @@ Unit unitFromStored(const QString& stored)
     return stored == QLatin1String("Person Hours") ? Unit::PersonHours : Unit::PersonDays;
 }
 
+std::optional<Unit> openingUnit(const QString& stored)
+{
+    if (stored.isEmpty())
+        return std::nullopt;
+    return unitFromStored(stored);
+}
+
 QString effortCaption(Unit unit)
 {
     return unit == Unit::PersonHours ? QStringLiteral("Effort in PH")
@@ -184,5 +191,21 @@ QString defaultProductivity(Unit unit)
 }
 
 double effort(double adjustedFp, double productivity) { return adjustedFp * productivity; }
+
+Figures figures(const CountTable& counts, const std::optional<Ratings>& ratings,
+                double productivity, Unit unit)
+{
+    Figures f;
+    f.counts = counts;
+    f.unadjustedFp = counts.unadjusted();
+    f.ratings = ratings.value_or(Ratings{});
+    f.vaf = valueAdjustmentFactor(f.ratings);
+    f.adjustedFp = f.unadjustedFp * f.vaf;
+    f.equivalentFp = f.adjustedFp;
+    f.productivity = productivity;
+    f.unit = unit;
+    f.effort = effort(f.adjustedFp, productivity);
+    return f;
+}
 
 } // namespace fpa

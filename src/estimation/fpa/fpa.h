@@ -70,7 +70,8 @@ extern const std::array<Gsc, 14> kGscs;
 std::optional<int> gscIndex(const QString& name);
 
 using Ratings = std::array<int, 14>;
-// Value adjustment factor: 0.65 + (sum of the ratings) / 100.
+// Value adjustment factor: 0.65 + (sum of the ratings) / 100, as the decimal it is
+// (1.07, not 0.65 + 0.42 with its binary error).
 double valueAdjustmentFactor(const Ratings& ratings);
 
 // Productivity is time per function point, in person hours or person days.
@@ -81,6 +82,9 @@ QString listText(Unit unit);
 // "Person Hours" / "Person Days", as stored with an effort.
 QString storedUnit(Unit unit);
 Unit unitFromStored(const QString& stored);
+// The unit a project opens with: none for a Null or empty stored unit, which leaves
+// the list at its default; any other text as unitFromStored reads it.
+std::optional<Unit> openingUnit(const QString& stored);
 // The caption of the effort: "Effort in PH" or "Effort in PD".
 QString effortCaption(Unit unit);
 // The productivity offered when the box is blank: 10 person hours or 0.7 person days.
@@ -88,5 +92,24 @@ QString defaultProductivity(Unit unit);
 
 // Effort in the unit of the productivity: adjusted function points × productivity.
 double effort(double adjustedFp, double productivity);
+
+// Every figure of a project's count, as the screen shows it and the saves store it.
+struct Figures
+{
+    CountTable counts;   // the grid: counts and weighted row totals
+    int unadjustedFp = 0;
+    Ratings ratings{};   // every rating 0 when none are stored
+    double vaf = 0;
+    double adjustedFp = 0;
+    double equivalentFp = 0; // what other techniques compare: the adjusted points
+    double productivity = 0; // time per function point, in `unit`
+    Unit unit = Unit::PersonHours;
+    double effort = 0;       // in `unit`
+};
+
+// The figures of the counted components, the stored ratings (none stored counts as
+// every rating 0, a factor of 0.65) and the productivity in its unit.
+Figures figures(const CountTable& counts, const std::optional<Ratings>& ratings,
+                double productivity, Unit unit);
 
 } // namespace fpa
