@@ -1,3 +1,4 @@
+#include "base/numbers.h"
 #include "data/connection.h"
 #include "data/query.h"
 #include "estimation/fpa/fpa_screen.h"
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextCursor>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -118,9 +120,10 @@ TEST_F(FpaScreenTest, OpensOnTheHandedOverProjectWithZeroFigures)
     EXPECT_EQ(text("Txt_Low"), QStringLiteral("0"));
     EXPECT_EQ(text("Txt_total_UFP"), QStringLiteral("0"));
     EXPECT_EQ(text("Txt_Adj_FP"), QStringLiteral("0"));
-    EXPECT_TRUE(text("Txt_VAF").isEmpty());
+    EXPECT_EQ(text("Txt_VAF"), QStringLiteral("0.65"));
     EXPECT_EQ(get<QLabel>("Label31")->text(), QStringLiteral("FTRs"));
     EXPECT_FALSE(get<QPushButton>("cmd_delete")->isVisible());
+    EXPECT_FALSE(get<QPushButton>("cmd_delete")->isEnabled());
     EXPECT_TRUE(m_t.recorder().messages.isEmpty());
 }
 
@@ -162,15 +165,16 @@ TEST_F(FpaScreenTest, SaveClassifiesCountsAndStoresTheResults)
     EXPECT_EQ(value("SELECT foc_sz_notes FROM tocsz_component WHERE foc_sz_comp_type = "
                     "'External Input'").toString(), QStringLiteral("Assumes 50% reuse"));
     EXPECT_DOUBLE_EQ(value("SELECT foc_sz_est_size FROM project").toDouble(), 11.77);
+    EXPECT_DOUBLE_EQ(value("SELECT foc_sz_equi_fp FROM project").toDouble(), 11.77);
     EXPECT_DOUBLE_EQ(value("SELECT foc_sz_estime FROM project").toDouble(), 117.7);
-    // No unit was stored for the project, so it counts in person days.
-    EXPECT_EQ(value("SELECT foc_sz_prod_type FROM project").toString(), QStringLiteral("Person Days"));
+    // No unit was stored for the project: it counts in person hours, 10 per point.
+    EXPECT_EQ(value("SELECT foc_sz_prod_type FROM project").toString(), QStringLiteral("Person Hours"));
     EXPECT_EQ(value("SELECT eiavg FROM report_fp WHERE projectid = 'P1'").toInt(), 1);
     EXPECT_EQ(value("SELECT eohigh FROM report_fp").toInt(), 1);
     EXPECT_DOUBLE_EQ(value("SELECT eototal FROM report_fp").toDouble(), 7);
     EXPECT_DOUBLE_EQ(value("SELECT T_UnadjFP FROM report_fp").toDouble(), 11);
     EXPECT_DOUBLE_EQ(value("SELECT VAF_Total FROM report_fp").toDouble(), 1.07);
-    EXPECT_EQ(value("SELECT foc_sz_prod_type FROM report_fp").toString(), QStringLiteral("Person Days"));
+    EXPECT_EQ(value("SELECT foc_sz_prod_type FROM report_fp").toString(), QStringLiteral("Person Hours"));
 }
 
 // 100 unadjusted function points (ten average internal files) and a factor of 1.00
@@ -379,31 +383,47 @@ TEST_F(FpaScreenTest, EditingFromAListAndRenamingAddsARow)
     EXPECT_FALSE(get<QPushButton>("cmd_delete")->isVisible());
 }
 
-TEST_F(FpaScreenTest, DeleteAsksAndLeavesTheReportRowAsItWas)
+TEST_F(FpaScreenTest, DeleteAsksThenRewritesTheProjectsResults)
 {
+    rateAll(3);
     open();
     enter("Billing", "Customer", 0, "1", "1");
     click("Cmd_Save");
-    enter("Billing", "Orders", 0, "1", "1");
+    enter("Billing", "Orders", 0, "3", "16");
     click("Cmd_Save");
-    const double reported = value("SELECT T_UnadjFP FROM report_fp").toDouble();
+    EXPECT_DOUBLE_EQ(value("SELECT T_UnadjFP FROM report_fp").toDouble(), 9);
     showTab(1);
     auto* list = get<QTreeWidget>("Lvw_EI");
-    Q_EMIT list->itemDoubleClicked(list->topLevelItem(0), 0);
+    Q_EMIT list->itemDoubleClicked(list->topLevelItem(1), 0);
+    EXPECT_TRUE(get<QPushButton>("cmd_delete")->isEnabled());
 
     m_t.recorder().answers = {base::MessageService::Answer::Cancel};
     click("cmd_delete");
     EXPECT_EQ(components(), 2);
     ASSERT_EQ(m_t.recorder().messages.size(), 1);
-    EXPECT_EQ(m_t.recorder().messages[0].text, QStringLiteral("You are Deleting :Customer"));
+    EXPECT_EQ(m_t.recorder().messages[0].text, QStringLiteral("You are Deleting :Orders"));
     EXPECT_EQ(m_t.recorder().messages[0].buttons, base::MessageService::Buttons::OkCancel);
+    EXPECT_DOUBLE_EQ(value("SELECT T_UnadjFP FROM report_fp").toDouble(), 9);
 
     m_t.recorder().answers = {base::MessageService::Answer::Ok};
     click("cmd_delete");
     EXPECT_EQ(components(), 1);
     EXPECT_EQ(text("Txt_total_UFP"), QStringLiteral("3"));
-    EXPECT_DOUBLE_EQ(value("SELECT T_UnadjFP FROM report_fp").toDouble(), reported);
+    EXPECT_EQ(text("Txt_Adj_FP"), QStringLiteral("3.21"));
+    EXPECT_EQ(text("Txt_Per_Days"), QStringLiteral("32.1"));
+    // The deleted component's points and effort are gone from every stored result.
+    EXPECT_EQ(value("SELECT eihigh FROM report_fp").toInt(), 0);
+    EXPECT_EQ(value("SELECT eilow FROM report_fp").toInt(), 1);
+    EXPECT_DOUBLE_EQ(value("SELECT eitotal FROM report_fp").toDouble(), 3);
+    EXPECT_DOUBLE_EQ(value("SELECT T_UnadjFP FROM report_fp").toDouble(), 3);
+    EXPECT_DOUBLE_EQ(value("SELECT T_AdjFP FROM report_fp").toDouble(), 3.21);
+    EXPECT_DOUBLE_EQ(value("SELECT PerDays FROM report_fp").toDouble(), 32.1);
+    EXPECT_DOUBLE_EQ(value("SELECT foc_sz_est_size FROM project").toDouble(), 3.21);
+    EXPECT_DOUBLE_EQ(value("SELECT foc_sz_equi_fp FROM project").toDouble(), 3.21);
+    EXPECT_DOUBLE_EQ(value("SELECT foc_sz_estime FROM project").toDouble(), 32.1);
+    EXPECT_TRUE(text("Txt_comp_Desc").isEmpty());
     EXPECT_FALSE(get<QPushButton>("cmd_delete")->isVisible());
+    EXPECT_FALSE(get<QPushButton>("cmd_delete")->isEnabled());
 }
 
 TEST_F(FpaScreenTest, RatingAGscCreatesTheRatingAndReportRows)
@@ -416,7 +436,6 @@ TEST_F(FpaScreenTest, RatingAGscCreatesTheRatingAndReportRows)
     EXPECT_EQ(gsc->currentText(), QStringLiteral("Data Communications"));
     ASSERT_EQ(degree->count(), 6);
     EXPECT_TRUE(degree->itemText(5).startsWith("5"));
-    EXPECT_EQ(get<QTreeWidget>("Lvw_vaf")->topLevelItemCount(), 0);
 
     gsc->setCurrentIndex(2);
     Q_EMIT gsc->activated(2);
@@ -425,7 +444,6 @@ TEST_F(FpaScreenTest, RatingAGscCreatesTheRatingAndReportRows)
     EXPECT_EQ(value("SELECT foc_sz_performance FROM tocsz_vaf WHERE foc_sz_projectid = 'P1'").toInt(), 4);
     EXPECT_EQ(value("SELECT foc_sz_data_comm FROM tocsz_vaf").toInt(), 0);
     EXPECT_DOUBLE_EQ(value("SELECT VAF_Total FROM report_fp WHERE projectid = 'P1'").toDouble(), 0.69);
-    EXPECT_TRUE(value("SELECT T_UnadjFP FROM report_fp").isNull());
     EXPECT_EQ(get<QTreeWidget>("Lvw_vaf")->topLevelItemCount(), 14);
     EXPECT_EQ(get<QTreeWidget>("Lvw_vaf")->topLevelItem(2)->text(1), QStringLiteral("4"));
     EXPECT_EQ(text("Txt_Sz_Vaf"), QStringLiteral("0.69"));
@@ -470,6 +488,203 @@ TEST_F(FpaScreenTest, OnlyExactTypeAndComplexityNamesAreCounted)
     open();
     EXPECT_EQ(text("Txt_Low"), QStringLiteral("2"));
     EXPECT_EQ(text("Txt_total_UFP"), QStringLiteral("6"));
+}
+
+// The screen works on the project it was opened for, whatever is handed over later
+// for other screens.
+TEST_F(FpaScreenTest, KeepsItsHandedOverProjectWhenTheValuesChangeLater)
+{
+    addProject("P2", "Billing");
+    data::exec(db(), "UPDATE project SET foc_sz_productivity = 33 WHERE foc_sz_project_id = 'P2'");
+    m_t.context().handOver = {"Billing", "P2", "Function Points"};
+    open();
+    m_t.context().handOver = {"Billing", "P1", "Function Points"};
+    auto* project = get<QComboBox>("cmb_projname");
+    Q_EMIT project->activated(project->currentIndex()); // its project chosen again
+    EXPECT_EQ(screen->projectId(), QStringLiteral("P2"));
+    EXPECT_EQ(text("Txt_Productivity"), QStringLiteral("33"));
+    enter("Billing", "Customer", 0, "1", "1");
+    click("Cmd_Save");
+    EXPECT_EQ(value("SELECT foc_sz_projectid FROM tocsz_component").toString(), QStringLiteral("P2"));
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("Billing"));
+}
+
+TEST_F(FpaScreenTest, TheNotesBoxSelectsItsWholeTextOnFocus)
+{
+    open();
+    auto* notes = get<QPlainTextEdit>("txt_notes");
+    auto* name = get<QLineEdit>("Txt_comp_Desc");
+    const QString old = QStringLiteral("Assumes reuse\nof the old screens");
+    const auto wholeTextSelected = [&] {
+        const QTextCursor cursor = notes->textCursor();
+        return cursor.selectionStart() == 0 && cursor.selectionEnd() == old.size();
+    };
+    notes->setPlainText(old);
+    name->setFocus();
+    notes->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(wholeTextSelected());
+
+    name->setFocus();
+    QTest::mouseClick(notes->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_TRUE(notes->hasFocus());
+    QApplication::processEvents(); // the press placed the cursor; the selection follows
+    EXPECT_TRUE(wholeTextSelected());
+    QTest::keyClicks(notes, "New note");
+    EXPECT_EQ(notes->toPlainText(), QStringLiteral("New note"));
+}
+
+TEST_F(FpaScreenTest, SaveAndDeleteLeaveDeleteHiddenAndDisabled)
+{
+    open();
+    enter("Billing", "Customer", 0, "1", "1");
+    click("Cmd_Save");
+    enter("Billing", "Orders", 0, "1", "1");
+    click("Cmd_Save");
+    auto* remove = get<QPushButton>("cmd_delete");
+    const auto openFirst = [this, remove] {
+        showTab(1);
+        auto* list = get<QTreeWidget>("Lvw_EI");
+        Q_EMIT list->itemDoubleClicked(list->topLevelItem(0), 0);
+        return remove->isVisible() && remove->isEnabled();
+    };
+    ASSERT_TRUE(openFirst());
+    click("Cmd_Save");
+    EXPECT_FALSE(remove->isVisible());
+    EXPECT_FALSE(remove->isEnabled());
+
+    ASSERT_TRUE(openFirst());
+    m_t.recorder().answers = {base::MessageService::Answer::Ok};
+    click("cmd_delete");
+    EXPECT_EQ(components(), 1);
+    EXPECT_FALSE(remove->isVisible());
+    EXPECT_FALSE(remove->isEnabled());
+
+    ASSERT_TRUE(openFirst());
+    get<QLineEdit>("Txt_comp_Desc")->setText("  "); // a blank name deletes nothing
+    click("cmd_delete");
+    EXPECT_EQ(components(), 1);
+    EXPECT_FALSE(remove->isVisible());
+    EXPECT_FALSE(remove->isEnabled());
+}
+
+// A project opens at its stored unit; one that never stored a unit (every new
+// project) keeps "PH per FP" and 10, and the next save stores them.
+TEST_F(FpaScreenTest, TheStoredUnitChoosesTheListEntryAndNoneKeepsPersonHours)
+{
+    const struct
+    {
+        const char* id;
+        QVariant unit;
+        QVariant productivity;
+        const char* list;
+        const char* shown;
+        const char* stored;
+    } cases[] = {
+        {"U1", QVariant(), QVariant(), "PH per FP", "10", "Person Hours"},
+        {"U2", QString(""), QVariant(), "PH per FP", "10", "Person Hours"},
+        {"U3", QString(""), 4.5, "PH per FP", "4.5", "Person Hours"},
+        {"U4", QString("Person Hours"), 8, "PH per FP", "8", "Person Hours"},
+        {"U5", QString("Person Days"), 0.5, "PD per FP", "0.5", "Person Days"},
+        {"U6", QString("Days"), 0.5, "PD per FP", "0.5", "Person Days"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        addProject(c.id, c.id);
+        data::exec(db(), "UPDATE project SET foc_sz_prod_type = ?, foc_sz_productivity = ? "
+                         "WHERE foc_sz_project_id = ?",
+                   {c.unit, c.productivity, QString::fromLatin1(c.id)});
+        m_t.context().handOver = {c.id, c.id, "Function Points"};
+        open();
+        EXPECT_EQ(get<QComboBox>("cmb_productivity")->currentText(), QLatin1String(c.list));
+        EXPECT_EQ(text("Txt_Productivity"), QLatin1String(c.shown));
+        enter("Billing", "Customer", 0, "1", "1"); // 3 × 0.65
+        click("Cmd_Save");
+        const QVariantList id{QString::fromLatin1(c.id)};
+        EXPECT_EQ(value("SELECT foc_sz_prod_type FROM project WHERE foc_sz_project_id = ?", id)
+                      .toString(),
+                  QLatin1String(c.stored));
+        EXPECT_DOUBLE_EQ(value("SELECT foc_sz_estime FROM project WHERE foc_sz_project_id = ?", id)
+                             .toDouble(),
+                         1.95 * base::val(QString::fromLatin1(c.shown)));
+        screen->closeScreen();
+    }
+}
+
+// No stored ratings count as every rating 0: a factor of 0.65, not an empty box that
+// makes every figure 0.
+TEST_F(FpaScreenTest, WithoutStoredRatingsEveryRatingIsZero)
+{
+    addComponents("Internal Logical File", "Average", 10);
+    open();
+    EXPECT_EQ(text("Txt_VAF"), QStringLiteral("0.65"));
+    EXPECT_EQ(text("Txt_Adj_FP"), QStringLiteral("65"));
+    EXPECT_EQ(text("Txt_Per_Days"), QStringLiteral("650"));
+    showTab(6);
+    auto* ratings = get<QTreeWidget>("Lvw_vaf");
+    ASSERT_EQ(ratings->topLevelItemCount(), 14);
+    for (int i = 0; i < 14; ++i)
+        EXPECT_EQ(ratings->topLevelItem(i)->text(1), QStringLiteral("0")) << i;
+    EXPECT_EQ(ratings->topLevelItem(13)->text(2), QStringLiteral("Facilitate Change"));
+    EXPECT_EQ(text("Txt_Sz_Vaf"), QStringLiteral("0.65"));
+    EXPECT_EQ(value("SELECT count(*) FROM tocsz_vaf").toInt(), 0); // looking stores nothing
+    showTab(0);
+    click("Save_Project");
+    EXPECT_DOUBLE_EQ(value("SELECT foc_sz_est_size FROM project").toDouble(), 65);
+    EXPECT_DOUBLE_EQ(value("SELECT foc_sz_estime FROM project").toDouble(), 650);
+    EXPECT_DOUBLE_EQ(value("SELECT VAF_Total FROM report_fp").toDouble(), 0.65);
+}
+
+TEST_F(FpaScreenTest, SavingARatingRewritesTheProjectsResults)
+{
+    addComponents("Internal Logical File", "Average", 10);
+    open();
+    click("Save_Project");
+    EXPECT_DOUBLE_EQ(value("SELECT foc_sz_estime FROM project").toDouble(), 650);
+    showTab(6);
+    auto* gsc = get<QComboBox>("cmb_gsc");
+    gsc->setCurrentIndex(2);
+    Q_EMIT gsc->activated(2);
+    get<QComboBox>("cmb_deg_inf")->setCurrentIndex(4);
+    click("cmd_Vsave");
+    EXPECT_EQ(text("Txt_Sz_Vaf"), QStringLiteral("0.69"));
+    EXPECT_DOUBLE_EQ(value("SELECT foc_sz_est_size FROM project").toDouble(), 69);
+    EXPECT_DOUBLE_EQ(value("SELECT foc_sz_equi_fp FROM project").toDouble(), 69);
+    EXPECT_DOUBLE_EQ(value("SELECT foc_sz_estime FROM project").toDouble(), 690);
+    EXPECT_EQ(value("SELECT foc_sz_prod_type FROM project").toString(), QStringLiteral("Person Hours"));
+    EXPECT_DOUBLE_EQ(value("SELECT VAF_Total FROM report_fp").toDouble(), 0.69);
+    EXPECT_DOUBLE_EQ(value("SELECT T_UnadjFP FROM report_fp").toDouble(), 100);
+    EXPECT_EQ(value("SELECT ilfavg FROM report_fp").toInt(), 10);
+    EXPECT_DOUBLE_EQ(value("SELECT T_AdjFP FROM report_fp").toDouble(), 69);
+    EXPECT_DOUBLE_EQ(value("SELECT PerDays FROM report_fp").toDouble(), 690);
+    showTab(0);
+    EXPECT_EQ(text("Txt_Per_Days"), QStringLiteral("690"));
+}
+
+// The rewrite of the results belongs to the delete and to the rating: when it fails,
+// the component and the ratings stay as they were.
+TEST_F(FpaScreenTest, DeleteAndRatingAreUndoneWhenTheResultsCannotBeWritten)
+{
+    open();
+    enter("Billing", "Customer", 0, "1", "1");
+    click("Cmd_Save");
+    showTab(1);
+    auto* list = get<QTreeWidget>("Lvw_EI");
+    Q_EMIT list->itemDoubleClicked(list->topLevelItem(0), 0);
+    data::exec(db(), "CREATE TRIGGER report_locked BEFORE UPDATE ON report_fp BEGIN "
+                     "SELECT RAISE(ABORT, 'report locked'); END");
+    m_t.recorder().answers = {base::MessageService::Answer::Ok};
+    click("cmd_delete");
+    EXPECT_EQ(components(), 1);
+    EXPECT_TRUE(m_t.recorder().texts().join('|').contains("report locked"));
+
+    m_t.recorder().clear();
+    showTab(6);
+    get<QComboBox>("cmb_deg_inf")->setCurrentIndex(5);
+    click("cmd_Vsave");
+    EXPECT_TRUE(m_t.recorder().texts().join('|').contains("report locked"));
+    EXPECT_EQ(value("SELECT count(*) FROM tocsz_vaf").toInt(), 0);
+    EXPECT_EQ(text("Txt_Sz_Vaf"), QStringLiteral("0.65"));
+    EXPECT_DOUBLE_EQ(value("SELECT foc_sz_est_size FROM project").toDouble(), 1.95);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QTimer>
 
 namespace fpa {
 namespace {
@@ -62,10 +63,10 @@ void FpaScreen::setUpControls()
     for (QLineEdit* box : {m_ui->Txt_comp_Desc, m_ui->txt_ftrs, m_ui->txt_dets,
                            m_ui->Txt_Productivity})
         app::selectAllOnFocus(box);
+    m_ui->txt_notes->installEventFilter(this);
     app::setDefaultButton(this, m_ui->Cmd_Save);
 
-    m_ui->cmd_delete->setVisible(false);
-    m_ui->cmd_delete->setEnabled(false);
+    hideDelete();
 
     for (QTreeWidget* list : {m_ui->Lvw_EI, m_ui->Lvw_EO, m_ui->Lvw_EQ, m_ui->Lvw_ILF,
                               m_ui->Lvw_EIF, m_ui->Lvw_vaf}) {
@@ -110,6 +111,8 @@ void FpaScreen::connectControls()
 
 bool FpaScreen::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_ui->txt_notes && event->type() == QEvent::FocusIn)
+        selectNotesText();
     // The notes banner lasts while its list has the focus.
     if (event->type() == QEvent::FocusOut && qobject_cast<QTreeWidget*>(watched)) {
         m_ui->lbl_notes->clear();
@@ -120,8 +123,7 @@ bool FpaScreen::eventFilter(QObject* watched, QEvent* event)
 
 void FpaScreen::load()
 {
-    // The hand-over values change when other projects are opened; keep this one's.
-    m_projectName = m_context.handOver.nameproject;
+    m_handOver = m_context.handOver;
     openConnection();
     m_ui->cbo_comp_Type->setCurrentIndex(0);
     typeChanged();
@@ -132,7 +134,7 @@ void FpaScreen::load()
     select_project();
     m_ui->SSTab1->setCurrentIndex(kSummaryTab);
     app::setlbls(m_context, this, QStringLiteral("fpa"));
-    setWindowTitle(m_projectName);
+    setWindowTitle(m_handOver.nameproject);
 }
 
 void FpaScreen::select_project()
@@ -143,7 +145,7 @@ void FpaScreen::select_project()
         names.sort(Qt::CaseInsensitive);
         m_ui->cmb_projname->clear();
         m_ui->cmb_projname->addItems(names);
-        const QString name = store.projectName(m_context.handOver.Project_Id);
+        const QString name = store.projectName(m_handOver.Project_Id);
         m_ui->cmb_projname->setCurrentIndex(m_ui->cmb_projname->findText(name, Qt::MatchExactly));
         if (m_ui->cmb_projname->currentIndex() >= 0)
             projectSelected();
@@ -154,7 +156,7 @@ void FpaScreen::select_project()
     if (m_projectId.isEmpty()) {
         messages().info(QStringLiteral("The function point project \"%1\" cannot be found in the "
                                        "database.")
-                            .arg(m_projectName));
+                            .arg(m_handOver.nameproject));
         for (QWidget* w : std::initializer_list<QWidget*>{m_ui->Fr_Data_Entry, m_ui->Save_Project,
                                                           m_ui->cmd_Vsave})
             w->setEnabled(false);
@@ -168,15 +170,16 @@ void FpaScreen::projectSelected()
         // The handed-over project by its identifier, which tells apart two projects
         // of one name; any other choice by its name.
         const QString name = m_ui->cmb_projname->currentText();
-        const auto settings = store.projectName(m_context.handOver.Project_Id) == name
-                                  ? store.projectSettingsById(m_context.handOver.Project_Id)
+        const auto settings = store.projectName(m_handOver.Project_Id) == name
+                                  ? store.projectSettingsById(m_handOver.Project_Id)
                                   : store.projectSettings(name);
         if (settings) {
             m_projectId = settings->id;
             if (!settings->productivity.isNull())
                 m_ui->Txt_Productivity->setText(base::plainText(settings->productivity.toDouble()));
-            const Unit stored = unitFromStored(settings->prodType);
-            m_ui->cmb_productivity->setCurrentIndex(stored == Unit::PersonHours ? 0 : 1);
+            // A project that never stored its unit keeps the opening default.
+            if (const auto stored = openingUnit(settings->prodType))
+                m_ui->cmb_productivity->setCurrentIndex(*stored == Unit::PersonHours ? 0 : 1);
             unitChanged();
         }
         m_ui->cmb_module_name->clear();
@@ -212,7 +215,7 @@ void FpaScreen::tabShown(int index)
     if (index == kSummaryTab)
         showSummaryTab();
     else if (index == kVafTab)
-        Sz_VAF_Display();
+        refreshFigures();
     else
         fill_component_list(index);
 }
@@ -232,12 +235,30 @@ void FpaScreen::refreshFigures()
 
 void FpaScreen::show_summary()
 {
+    Figures figures;
     try {
-        m_counts = FpaStore(db()).countComponents(m_projectId);
+        figures = storedFigures(FpaStore(db()));
     } catch (const data::DbError& e) {
         showDatabaseError(e.message());
         return;
     }
+    showFigures(figures);
+}
+
+Figures FpaScreen::storedFigures(const FpaStore& store) const
+{
+    return figures(store.countComponents(m_projectId), store.ratings(m_projectId),
+                   productivity(), unit());
+}
+
+Figures FpaScreen::currentFigures() const
+{
+    return figures(m_figures.counts, m_figures.ratings, productivity(), unit());
+}
+
+void FpaScreen::showFigures(const Figures& f)
+{
+    m_figures = f;
     QLineEdit* const cells[kTypeCount][4] = {
         {m_ui->Txt_Low, m_ui->Txt_Avg, m_ui->Txt_High, m_ui->Txt_Total},
         {m_ui->Txt_Low1, m_ui->Txt_Avg1, m_ui->Txt_High1, m_ui->Txt_Total1},
@@ -247,19 +268,21 @@ void FpaScreen::show_summary()
     };
     for (ComponentType t : kTypes) {
         for (Complexity c : kComplexities)
-            cells[int(t)][int(c)]->setText(QString::number(m_counts.count(t, c)));
-        cells[int(t)][3]->setText(QString::number(m_counts.rowTotal(t)));
+            cells[int(t)][int(c)]->setText(QString::number(f.counts.count(t, c)));
+        cells[int(t)][3]->setText(QString::number(f.counts.rowTotal(t)));
     }
-    const double ufp = m_counts.unadjusted();
-    m_ui->Txt_total_UFP->setText(base::plainText(ufp));
-    m_ui->Txt_Adj_FP->setText(base::plainText(ufp * base::val(m_ui->Txt_VAF->text())));
-    recomputeEffort();
+    m_ui->Txt_total_UFP->setText(QString::number(f.unadjustedFp));
+    m_ui->Txt_VAF->setText(base::plainText(f.vaf));
+    m_ui->Txt_Adj_FP->setText(base::plainText(f.adjustedFp));
+    m_ui->Txt_Per_Days->setText(base::plainText(f.effort));
+    fill_vaf_list(f.ratings);
+    m_ui->Txt_Sz_Vaf->setText(base::plainText(f.vaf));
 }
 
-void FpaScreen::recomputeEffort()
+void FpaScreen::writeResults(FpaStore& store, const Figures& figures)
 {
-    m_ui->Txt_Per_Days->setText(base::plainText(
-        effort(base::val(m_ui->Txt_Adj_FP->text()), base::val(m_ui->Txt_Productivity->text()))));
+    store.writeProjectResults(m_projectId, figures);
+    store.writeReport(m_projectId, figures);
 }
 
 void FpaScreen::fill_component_list(int tab)
@@ -350,18 +373,19 @@ bool FpaScreen::projectStillThere(FpaStore& store)
         return true;
     messages().info(QStringLiteral("The project \"%1\" cannot be found in the database. Nothing "
                                    "was saved.")
-                        .arg(m_projectId.isEmpty() ? m_projectName : m_projectId));
+                        .arg(m_projectId.isEmpty() ? m_handOver.nameproject : m_projectId));
     return false;
 }
 
 void FpaScreen::saveComponent()
 {
-    m_ui->cmd_delete->setVisible(false);
+    hideDelete();
     if (!validateComponent())
         return;
     const ComponentType type = selectedType();
     const auto ftrs = int(base::toWhole(base::val(m_ui->txt_ftrs->text())));
     const auto dets = int(base::toWhole(base::val(m_ui->txt_dets->text())));
+    Figures figures;
     try {
         FpaStore store(db());
         if (!projectStillThere(store))
@@ -372,16 +396,15 @@ void FpaScreen::saveComponent()
                                       m_ui->Txt_comp_Desc->text(), typeName(type),
                                       complexityName(classify_component(type, ftrs, dets)), ftrs,
                                       dets, m_ui->txt_notes->toPlainText()});
-        show_summary();
-        const Results results = currentResults();
-        store.writeProjectResults(m_projectId, results, false);
-        store.writeReport(m_projectId, results, true);
+        figures = storedFigures(store);
+        writeResults(store, figures);
         transaction.commit();
     } catch (const data::DbError& e) {
         showDatabaseError(e.message());
         show_summary(); // the figures of what is stored
         return;
     }
+    showFigures(figures);
     clearEntry();
 }
 
@@ -397,22 +420,47 @@ void FpaScreen::deleteComponent()
 {
     const QString name = m_ui->Txt_comp_Desc->text();
     if (name.trimmed().isEmpty()) {
-        m_ui->cmd_delete->setVisible(false);
+        hideDelete();
         return;
     }
     if (messages().ask(QStringLiteral("You are Deleting :") + name,
                        base::MessageService::Buttons::OkCancel) !=
         base::MessageService::Answer::Ok)
         return;
+    Figures figures;
     try {
-        FpaStore(db()).deleteComponent(m_projectId, moduleText(), name);
+        FpaStore store(db());
+        if (!projectStillThere(store))
+            return;
+        data::Transaction transaction(db());
+        store.deleteComponent(m_projectId, moduleText(), name);
+        figures = storedFigures(store);
+        writeResults(store, figures);
+        transaction.commit();
     } catch (const data::DbError& e) {
         showDatabaseError(e.message());
         return;
     }
-    m_ui->cmd_delete->setVisible(false);
-    show_summary();
+    hideDelete();
+    showFigures(figures);
     clearEntry();
+}
+
+void FpaScreen::hideDelete()
+{
+    m_ui->cmd_delete->setVisible(false);
+    m_ui->cmd_delete->setEnabled(false);
+}
+
+void FpaScreen::selectNotesText()
+{
+    QPlainTextEdit* notes = m_ui->txt_notes;
+    notes->selectAll();
+    // Again after the mouse press that gave the focus, which places the cursor.
+    QTimer::singleShot(0, notes, [notes] {
+        if (notes->hasFocus())
+            notes->selectAll();
+    });
 }
 
 void FpaScreen::Sz_VAF_Display()
@@ -426,8 +474,6 @@ void FpaScreen::Sz_VAF_Display()
         showDatabaseError(e.message());
     }
     gscChanged();
-    fill_vaf_list();
-    m_ui->Txt_VAF->setText(m_ui->Txt_Sz_Vaf->text());
 }
 
 void FpaScreen::gscChanged()
@@ -443,27 +489,16 @@ void FpaScreen::gscChanged()
     m_ui->cmb_deg_inf->setCurrentIndex(m_ui->cmb_deg_inf->count() > 0 ? 0 : -1);
 }
 
-void FpaScreen::fill_vaf_list()
+void FpaScreen::fill_vaf_list(const Ratings& ratings)
 {
     m_ui->Lvw_vaf->clear();
-    m_ui->Txt_Sz_Vaf->clear();
-    std::optional<Ratings> ratings;
-    try {
-        ratings = FpaStore(db()).ratings(m_projectId);
-    } catch (const data::DbError& e) {
-        showDatabaseError(e.message());
-        return;
-    }
-    if (!ratings)
-        return;
     for (size_t i = 0; i < kGscs.size(); ++i) {
         auto* row = new app::ListRow(m_ui->Lvw_vaf,
                                      QStringList{QString::number(i + 1),
-                                                 QString::number((*ratings)[i]),
+                                                 QString::number(ratings[i]),
                                                  QString::fromLatin1(kGscs[i].name)});
         row->setSortKey(0, int(i + 1));
     }
-    m_ui->Txt_Sz_Vaf->setText(base::plainText(valueAdjustmentFactor(*ratings)));
 }
 
 void FpaScreen::SZ_VAF_Save()
@@ -475,16 +510,13 @@ void FpaScreen::SZ_VAF_Save()
         if (!projectStillThere(store))
             return;
         data::Transaction transaction(db());
-        const Ratings ratings = store.saveRating(m_projectId, gsc, degree);
-        // The factor is kept at single precision, as it is shown.
-        const float vaf = float(valueAdjustmentFactor(ratings));
-        m_ui->Txt_Sz_Vaf->setText(base::plainTextSingle(vaf));
-        store.writeReportVaf(m_projectId, base::singleAsShown(vaf));
+        store.saveRating(m_projectId, gsc, degree);
+        writeResults(store, storedFigures(store));
         transaction.commit();
     } catch (const data::DbError& e) {
         showDatabaseError(e.message());
     }
-    fill_vaf_list();
+    show_summary();
 }
 
 QString FpaScreen::moduleText() const
@@ -501,52 +533,43 @@ void FpaScreen::unitChanged()
     if (m_ui->Txt_Productivity->text().trimmed().isEmpty())
         m_ui->Txt_Productivity->setText(defaultProductivity(unit()));
     m_ui->Lbl_EFF_Per_Days->setText(effortCaption(unit()));
-    recomputeEffort();
+    showFigures(currentFigures());
 }
 
 void FpaScreen::productivityLeft()
 {
     if (base::val(m_ui->Txt_Productivity->text()) <= 0)
         m_ui->Txt_Productivity->setText(QStringLiteral("10"));
-    recomputeEffort();
+    showFigures(currentFigures());
 }
 
-Results FpaScreen::currentResults() const
-{
-    Results r;
-    r.counts = m_counts;
-    r.vaf = base::val(m_ui->Txt_VAF->text());
-    r.adjustedFp = base::val(m_ui->Txt_Adj_FP->text());
-    r.productivity = base::val(m_ui->Txt_Productivity->text());
-    r.effort = base::val(m_ui->Txt_Per_Days->text());
-    r.unit = unit();
-    return r;
-}
+double FpaScreen::productivity() const { return base::val(m_ui->Txt_Productivity->text()); }
 
 void FpaScreen::saveProject()
 {
-    const double productivity = base::val(m_ui->Txt_Productivity->text());
-    if (productivity <= 0 || productivity > 99) {
-        messages().info(productivity <= 0
+    const double typed = productivity();
+    if (typed <= 0 || typed > 99) {
+        messages().info(typed <= 0
                             ? QStringLiteral("Productivity can not be less than or equal to zero")
                             : QStringLiteral("Productivity seems to be very high. It can not be "
                                              "more than 99"));
         m_ui->Txt_Productivity->setFocus();
         return;
     }
+    Figures figures;
     try {
         FpaStore store(db());
         if (!projectStillThere(store))
             return;
         data::Transaction transaction(db());
-        const Results results = currentResults();
-        store.writeProjectResults(m_projectId, results, true);
-        store.writeReport(m_projectId, results, false);
+        figures = storedFigures(store);
+        writeResults(store, figures);
         transaction.commit();
     } catch (const data::DbError& e) {
         showDatabaseError(e.message());
         return;
     }
+    showFigures(figures);
     m_ui->cmd_rep->setEnabled(true);
 }
 
@@ -554,7 +577,7 @@ void FpaScreen::printReport()
 {
     m_ui->cmd_rep->setEnabled(false);
     m_context.showReport(
-        {QStringLiteral("Function Points"), m_projectId, m_projectName});
+        {QStringLiteral("Function Points"), m_projectId, m_handOver.nameproject});
 }
 
 } // namespace fpa

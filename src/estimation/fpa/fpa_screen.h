@@ -16,8 +16,6 @@ class Frm_Estimators;
 
 namespace fpa {
 
-
-
 // The function point screen: counts the components of one project, rates its
 // general system characteristics, and turns the adjusted function points into effort.
 class FpaScreen : public app::Screen
@@ -46,6 +44,14 @@ private:
     void showSummaryTab();
     void refreshFigures();
     void show_summary();
+    // The figures of the stored components and ratings with the productivity and
+    // unit of the screen; of the counts and ratings last shown.
+    Figures storedFigures(const FpaStore& store) const;
+    Figures currentFigures() const;
+    void showFigures(const Figures& figures);
+    // Both saves, Delete and "Save project" leave the project row and the report
+    // row with the figures of what is stored.
+    void writeResults(FpaStore& store, const Figures& figures);
     void fill_component_list(int tab);
     void showNotes(QTreeWidgetItem* item);
     void openForEditing(QTreeWidget* list, QTreeWidgetItem* item);
@@ -53,27 +59,30 @@ private:
     bool validateComponent();
     void clearEntry();
     void deleteComponent();
+    void hideDelete();
+    void selectNotesText();
     void Sz_VAF_Display();
     void gscChanged();
-    void fill_vaf_list();
+    void fill_vaf_list(const Ratings& ratings);
     void SZ_VAF_Save();
     void unitChanged();
     void productivityLeft();
-    void recomputeEffort();
     void saveProject();
     void printReport();
     // False, after telling the user, when the project row is gone.
     bool projectStillThere(FpaStore& store);
     Unit unit() const;
+    double productivity() const;
     QString moduleText() const;
-    Results currentResults() const;
     ComponentType selectedType() const;
 
     std::unique_ptr<Ui::Frm_Estimators> m_ui;
+    // The hand-over values as they were when the screen opened: other screens change
+    // the shared ones while this one stays open.
+    base::HandOver m_handOver;
     QString m_projectId;
-    QString m_projectName;
     QString m_listType; // type of the component list last shown
-    CountTable m_counts;
+    Figures m_figures;  // as last shown
 };
 
 } // namespace fpa

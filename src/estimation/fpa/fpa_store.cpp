@@ -200,49 +200,37 @@ bool FpaStore::projectExists(const QString& projectId) const
                .toInt() > 0;
 }
 
-bool FpaStore::writeProjectResults(const QString& projectId, const Results& r,
-                                   bool withEquivalentFp)
+bool FpaStore::writeProjectResults(const QString& projectId, const Figures& f)
 {
     auto row = data::Row::find(m_db, kProjectTable,
                                {{QStringLiteral("foc_sz_project_id"), projectId}});
     if (!row)
         return false;
-    row->set(QStringLiteral("foc_sz_est_size"), r.adjustedFp)
-        .set(QStringLiteral("foc_sz_estime"), r.effort)
-        .set(QStringLiteral("foc_sz_productivity"), r.productivity)
-        .set(QStringLiteral("foc_sz_prod_type"), storedUnit(r.unit));
-    if (withEquivalentFp)
-        row->set(QStringLiteral("foc_sz_equi_fp"), r.adjustedFp);
+    row->set(QStringLiteral("foc_sz_est_size"), f.adjustedFp)
+        .set(QStringLiteral("foc_sz_equi_fp"), f.equivalentFp)
+        .set(QStringLiteral("foc_sz_estime"), f.effort)
+        .set(QStringLiteral("foc_sz_productivity"), f.productivity)
+        .set(QStringLiteral("foc_sz_prod_type"), storedUnit(f.unit));
     row->store();
     return true;
 }
 
-void FpaStore::writeReport(const QString& projectId, const Results& r, bool withCounts)
+void FpaStore::writeReport(const QString& projectId, const Figures& f)
 {
     data::Row row =
         data::Row::findOrAdd(m_db, kReportTable, {{QStringLiteral("projectid"), projectId}});
-    if (withCounts) {
-        for (ComponentType t : kTypes) {
-            const QString prefix = QString::fromLatin1(kReportPrefix[int(t)]);
-            for (Complexity c : kComplexities)
-                row.set(prefix + QString::fromLatin1(kReportSuffix[int(c)]), r.counts.count(t, c));
-            row.set(prefix + QStringLiteral("total"), r.counts.rowTotal(t));
-        }
+    for (ComponentType t : kTypes) {
+        const QString prefix = QString::fromLatin1(kReportPrefix[int(t)]);
+        for (Complexity c : kComplexities)
+            row.set(prefix + QString::fromLatin1(kReportSuffix[int(c)]), f.counts.count(t, c));
+        row.set(prefix + QStringLiteral("total"), f.counts.rowTotal(t));
     }
-    row.set(QStringLiteral("T_UnadjFP"), r.counts.unadjusted())
-        .set(QStringLiteral("VAF_Total"), r.vaf)
-        .set(QStringLiteral("T_AdjFP"), r.adjustedFp)
-        .set(QStringLiteral("FP_PD"), r.productivity)
-        .set(QStringLiteral("PerDays"), r.effort)
-        .set(QStringLiteral("foc_sz_prod_type"), storedUnit(r.unit));
-    row.store();
-}
-
-void FpaStore::writeReportVaf(const QString& projectId, double vaf)
-{
-    data::Row row =
-        data::Row::findOrAdd(m_db, kReportTable, {{QStringLiteral("projectid"), projectId}});
-    row.set(QStringLiteral("VAF_Total"), vaf);
+    row.set(QStringLiteral("T_UnadjFP"), f.unadjustedFp)
+        .set(QStringLiteral("VAF_Total"), f.vaf)
+        .set(QStringLiteral("T_AdjFP"), f.adjustedFp)
+        .set(QStringLiteral("FP_PD"), f.productivity)
+        .set(QStringLiteral("PerDays"), f.effort)
+        .set(QStringLiteral("foc_sz_prod_type"), storedUnit(f.unit));
     row.store();
 }
 

@@ -33,17 +33,6 @@ struct ProjectSettings
     QString prodType;
 };
 
-// What a save writes to the project row and the report row.
-struct Results
-{
-    CountTable counts;
-    double vaf = 0;
-    double adjustedFp = 0;
-    double productivity = 0;
-    double effort = 0;
-    Unit unit = Unit::PersonHours;
-};
-
 class FpaStore
 {
 public:
@@ -79,16 +68,12 @@ public:
     Ratings saveRating(const QString& projectId, int gsc, int degree);
 
     bool projectExists(const QString& projectId) const;
-    // Size, effort, productivity and its unit (and, for "Save project", the
-    // equivalent function points). False (nothing written) when the project row is
-    // missing.
-    bool writeProjectResults(const QString& projectId, const Results& results,
-                             bool withEquivalentFp);
-    // The report row: counts and totals (with `withCounts`), UFP, VAF, adjusted FP,
-    // productivity, effort and unit.
-    void writeReport(const QString& projectId, const Results& results, bool withCounts);
-    // The report row's VAF alone (adding the row when missing).
-    void writeReportVaf(const QString& projectId, double vaf);
+    // Size, equivalent function points, effort, productivity and its unit. False
+    // (nothing written) when the project row is missing.
+    bool writeProjectResults(const QString& projectId, const Figures& figures);
+    // The report row (added when missing): counts and row totals, UFP, VAF, adjusted
+    // FP, productivity, effort and unit.
+    void writeReport(const QString& projectId, const Figures& figures);
 
 private:
     QSqlDatabase m_db;
