@@ -1,5 +1,6 @@
-// Opening the function point screen and saving a component on projects of growing
-// size. Run: build/bench/veltrano_bench --benchmark_filter=Fpa
+// Opening the function point screen, saving a component, deleting one and saving a
+// rating on projects of growing size. Run:
+// build/bench/veltrano_bench --benchmark_filter=Fpa
 #include "data/connection.h"
 #include "data/query.h"
 #include "estimation/fpa/fpa_screen.h"
@@ -8,6 +9,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -66,5 +69,40 @@ void FpaSave(benchmark::State& state)
         saveComponent(screen, i++);
 }
 BENCHMARK(FpaSave)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// Saves a component, opens it from its list and deletes it: the delete rewrites the
+// project's results as the save does.
+void FpaSaveAndDelete(benchmark::State& state)
+{
+    testing_support::TestContext t;
+    fillProject(t, int(state.range(0)));
+    t.recorder().defaultAnswer = base::MessageService::Answer::Ok;
+    fpa::FpaScreen screen(t.context());
+    auto* tabs = screen.findChild<QTabWidget*>("SSTab1");
+    auto* list = screen.findChild<QTreeWidget*>("Lvw_EI");
+    int i = 0;
+    for (auto _ : state) {
+        saveComponent(screen, i++);
+        tabs->setCurrentIndex(1);
+        QTreeWidgetItem* last = list->topLevelItem(list->topLevelItemCount() - 1);
+        Q_EMIT list->itemDoubleClicked(last, 0);
+        screen.findChild<QPushButton*>("cmd_delete")->click();
+    }
+}
+BENCHMARK(FpaSaveAndDelete)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+void FpaRate(benchmark::State& state)
+{
+    testing_support::TestContext t;
+    fillProject(t, int(state.range(0)));
+    fpa::FpaScreen screen(t.context());
+    auto* degree = screen.findChild<QComboBox*>("cmb_deg_inf");
+    int i = 0;
+    for (auto _ : state) {
+        degree->setCurrentIndex(i++ % 6);
+        screen.findChild<QPushButton*>("cmd_Vsave")->click();
+    }
+}
+BENCHMARK(FpaRate)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -110,6 +110,17 @@ fpa::CountTable hundredPoints()
     return countOf({{ComponentType::InternalLogicalFile, Complexity::Average, 10}});
 }
 
+// The module "Customers" of the user guide: two inputs, one output, one file.
+fpa::CountTable guideExample()
+{
+    return countOf({{ComponentType::ExternalInput, Complexity::Low, 1},
+                    {ComponentType::ExternalInput, Complexity::High, 1},
+                    {ComponentType::ExternalOutput, Complexity::Average, 1},
+                    {ComponentType::InternalLogicalFile, Complexity::Average, 1}});
+}
+
+fpa::Ratings guideRatings() { return {3, 0, 2, 1, 2, 4, 3, 3, 2, 1, 2, 2, 1, 4}; }
+
 // The figures as the screen shows them: plain decimal text.
 TEST(Figures, FollowFromCountsRatingsAndProductivity)
 {
@@ -144,6 +155,10 @@ TEST(Figures, FollowFromCountsRatingsAndProductivity)
         {"mixed set", countOf({{ComponentType::ExternalInput, Complexity::Average, 1},
                                {ComponentType::ExternalOutput, Complexity::High, 1}}),
          ratingsOf({}, 3), 0.7, Unit::PersonDays, 11, "1.07", "11.77", "8.239"},
+        {"worked example of the user guide", guideExample(), guideRatings(), 10,
+         Unit::PersonHours, 24, "0.95", "22.8", "228"},
+        {"worked example in person days", guideExample(), guideRatings(), 0.7, Unit::PersonDays,
+         24, "0.95", "22.8", "15.96"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
