@@ -44,8 +44,8 @@ private:
     void showSummaryTab();
     void refreshFigures();
     void show_summary();
-    // The figures of the stored components and ratings with the productivity and
-    // unit of the screen; of the counts and ratings last shown.
+    // The figures with the screen's productivity and unit: of the components and
+    // ratings stored now, and of the counts and ratings last shown.
     Figures storedFigures(const FpaStore& store) const;
     Figures currentFigures() const;
     void showFigures(const Figures& figures);
