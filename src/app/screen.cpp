@@ -25,7 +25,7 @@ void Screen::openConnection()
 
 void Screen::showDatabaseError(const QString& message)
 {
-    m_context.messages().notify(message, base::MessageService::Icon::Critical);
+    reportDbFailure(messages(), message);
 }
 
 } // namespace app

@@ -137,7 +137,7 @@ void FpaScreen::load()
 
 void FpaScreen::select_project()
 {
-    try {
+    guarded([&] {
         const FpaStore store(db());
         QStringList names = store.projectNames();
         names.sort(Qt::CaseInsensitive);
@@ -147,9 +147,7 @@ void FpaScreen::select_project()
         m_ui->cmb_projname->setCurrentIndex(m_ui->cmb_projname->findText(name, Qt::MatchExactly));
         if (m_ui->cmb_projname->currentIndex() >= 0)
             projectSelected();
-    } catch (const data::DbError& e) {
-        showDatabaseError(e.message());
-    }
+    });
     m_ui->cmb_projname->setEnabled(false);
     if (m_projectId.isEmpty()) {
         messages().info(QStringLiteral("The function point project \"%1\" cannot be found in the "
@@ -163,7 +161,7 @@ void FpaScreen::select_project()
 
 void FpaScreen::projectSelected()
 {
-    try {
+    guarded([&] {
         const FpaStore store(db());
         // The handed-over project by its identifier, which tells apart two projects
         // of one name; any other choice by its name.
@@ -184,9 +182,7 @@ void FpaScreen::projectSelected()
         modules.sort(Qt::CaseInsensitive);
         m_ui->cmb_module_name->addItems(modules);
         m_ui->cmb_module_name->setCurrentIndex(modules.isEmpty() ? -1 : 0);
-    } catch (const data::DbError& e) {
-        showDatabaseError(e.message());
-    }
+    });
     m_ui->SSTab1->setCurrentIndex(kSummaryTab);
     refreshFigures();
 }
@@ -232,12 +228,11 @@ void FpaScreen::refreshFigures()
 
 void FpaScreen::show_summary()
 {
-    try {
+    const bool counted = guarded([&] {
         m_counts = FpaStore(db()).countComponents(m_projectId);
-    } catch (const data::DbError& e) {
-        showDatabaseError(e.message());
+    });
+    if (!counted)
         return;
-    }
     QLineEdit* const cells[kTypeCount][4] = {
         {m_ui->Txt_Low, m_ui->Txt_Avg, m_ui->Txt_High, m_ui->Txt_Total},
         {m_ui->Txt_Low1, m_ui->Txt_Avg1, m_ui->Txt_High1, m_ui->Txt_Total1},
@@ -269,7 +264,7 @@ void FpaScreen::fill_component_list(int tab)
     QTreeWidget* list = componentLists()[size_t(tab - 1)];
     m_listType = typeName(kTypes[size_t(tab - 1)]);
     list->clear();
-    try {
+    guarded([&] {
         const QList<Component> components = FpaStore(db()).components(m_projectId, m_listType);
         QList<QTreeWidgetItem*> rows;
         rows.reserve(components.size());
@@ -282,9 +277,7 @@ void FpaScreen::fill_component_list(int tab)
             rows << row;
         }
         list->addTopLevelItems(rows);
-    } catch (const data::DbError& e) {
-        showDatabaseError(e.message());
-    }
+    });
 }
 
 void FpaScreen::showNotes(QTreeWidgetItem* item)
@@ -303,12 +296,11 @@ void FpaScreen::openForEditing(QTreeWidget* list, QTreeWidgetItem* item)
     if (list == m_ui->Lvw_EI)
         module = module.trimmed();
     std::optional<Component> found;
-    try {
+    const bool looked = guarded([&] {
         found = FpaStore(db()).findComponent(m_projectId, module, item->text(2));
-    } catch (const data::DbError& e) {
-        showDatabaseError(e.message());
+    });
+    if (!looked)
         return;
-    }
     if (!found)
         return;
     m_ui->cmb_module_name->setEditText(found->module);
@@ -362,10 +354,10 @@ void FpaScreen::saveComponent()
     const ComponentType type = selectedType();
     const auto ftrs = int(base::toWhole(base::val(m_ui->txt_ftrs->text())));
     const auto dets = int(base::toWhole(base::val(m_ui->txt_dets->text())));
-    try {
+    const std::optional<bool> saved = guarded([&] {
         FpaStore store(db());
         if (!projectStillThere(store))
-            return;
+            return false;
         data::Transaction transaction(db());
         store.saveComponent(m_projectId,
                             Component{moduleText(),
@@ -377,11 +369,12 @@ void FpaScreen::saveComponent()
         store.writeProjectResults(m_projectId, results, false);
         store.writeReport(m_projectId, results, true);
         transaction.commit();
-    } catch (const data::DbError& e) {
-        showDatabaseError(e.message());
+        return true;
+    });
+    if (!saved)
         show_summary(); // the figures of what is stored
+    if (!saved.value_or(false))
         return;
-    }
     clearEntry();
 }
 
@@ -404,12 +397,11 @@ void FpaScreen::deleteComponent()
                        base::MessageService::Buttons::OkCancel) !=
         base::MessageService::Answer::Ok)
         return;
-    try {
+    const bool deleted = guarded([&] {
         FpaStore(db()).deleteComponent(m_projectId, moduleText(), name);
-    } catch (const data::DbError& e) {
-        showDatabaseError(e.message());
+    });
+    if (!deleted)
         return;
-    }
     m_ui->cmd_delete->setVisible(false);
     show_summary();
     clearEntry();
@@ -417,14 +409,12 @@ void FpaScreen::deleteComponent()
 
 void FpaScreen::Sz_VAF_Display()
 {
-    try {
+    guarded([&] {
         const FpaStore store(db());
         m_ui->cmb_gsc->clear();
         m_ui->cmb_gsc->addItems(store.gscNames());
         m_ui->cmb_gsc->setCurrentIndex(m_ui->cmb_gsc->count() > 0 ? 0 : -1);
-    } catch (const data::DbError& e) {
-        showDatabaseError(e.message());
-    }
+    });
     gscChanged();
     fill_vaf_list();
     m_ui->Txt_VAF->setText(m_ui->Txt_Sz_Vaf->text());
@@ -435,11 +425,9 @@ void FpaScreen::gscChanged()
     m_ui->cmb_deg_inf->clear();
     if (m_ui->cmb_gsc->currentIndex() < 0)
         return;
-    try {
+    guarded([&] {
         m_ui->cmb_deg_inf->addItems(FpaStore(db()).guidance(m_ui->cmb_gsc->currentText()));
-    } catch (const data::DbError& e) {
-        showDatabaseError(e.message());
-    }
+    });
     m_ui->cmb_deg_inf->setCurrentIndex(m_ui->cmb_deg_inf->count() > 0 ? 0 : -1);
 }
 
@@ -448,12 +436,11 @@ void FpaScreen::fill_vaf_list()
     m_ui->Lvw_vaf->clear();
     m_ui->Txt_Sz_Vaf->clear();
     std::optional<Ratings> ratings;
-    try {
+    const bool read = guarded([&] {
         ratings = FpaStore(db()).ratings(m_projectId);
-    } catch (const data::DbError& e) {
-        showDatabaseError(e.message());
+    });
+    if (!read)
         return;
-    }
     if (!ratings)
         return;
     for (size_t i = 0; i < kGscs.size(); ++i) {
@@ -470,10 +457,10 @@ void FpaScreen::SZ_VAF_Save()
 {
     const int gsc = gscIndex(m_ui->cmb_gsc->currentText()).value_or(-1);
     const int degree = std::max(0, m_ui->cmb_deg_inf->currentIndex());
-    try {
+    const std::optional<bool> rated = guarded([&] {
         FpaStore store(db());
         if (!projectStillThere(store))
-            return;
+            return false;
         data::Transaction transaction(db());
         const Ratings ratings = store.saveRating(m_projectId, gsc, degree);
         // The factor is kept at single precision, as it is shown.
@@ -481,9 +468,10 @@ void FpaScreen::SZ_VAF_Save()
         m_ui->Txt_Sz_Vaf->setText(base::plainTextSingle(vaf));
         store.writeReportVaf(m_projectId, base::singleAsShown(vaf));
         transaction.commit();
-    } catch (const data::DbError& e) {
-        showDatabaseError(e.message());
-    }
+        return true;
+    });
+    if (rated.has_value() && !*rated)
+        return; // the project is gone: nothing was saved
     fill_vaf_list();
 }
 
@@ -534,19 +522,19 @@ void FpaScreen::saveProject()
         m_ui->Txt_Productivity->setFocus();
         return;
     }
-    try {
+    const std::optional<bool> saved = guarded([&] {
         FpaStore store(db());
         if (!projectStillThere(store))
-            return;
+            return false;
         data::Transaction transaction(db());
         const Results results = currentResults();
         store.writeProjectResults(m_projectId, results, true);
         store.writeReport(m_projectId, results, false);
         transaction.commit();
-    } catch (const data::DbError& e) {
-        showDatabaseError(e.message());
+        return true;
+    });
+    if (!saved.value_or(false))
         return;
-    }
     m_ui->cmd_rep->setEnabled(true);
 }
 
