@@ -27,8 +27,7 @@ void reportDbFailure(base::MessageService& messages, const QString& description)
 //
 //     if (!guarded(messages, [&] { store.save(row); }))
 //         return; // the form keeps what was typed
-template <typename Work>
-auto guarded(base::MessageService& messages, Work&& work)
+template <typename Work> auto guarded(base::MessageService& messages, Work&& work)
 {
     using Result = std::invoke_result_t<Work&>;
     try {

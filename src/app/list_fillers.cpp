@@ -9,8 +9,8 @@
 namespace app {
 namespace {
 
-void fill(data::Timeconnectionclass& cn, ListTarget cbo, QStringList (data::Timeconnectionclass::*read)(),
-          bool addNew)
+void fill(data::Timeconnectionclass& cn, ListTarget cbo,
+          QStringList (data::Timeconnectionclass::*read)(), bool addNew)
 {
     const auto texts = guarded(cn.context().messages(), [&] { return (cn.*read)(); });
     if (!texts)

@@ -34,8 +34,7 @@ protected:
     QSqlDatabase& db() { return m_cn.cn(); }
 
     // Runs `work`, showing a database failure it throws; see app::guarded.
-    template <typename Work>
-    auto guarded(Work&& work)
+    template <typename Work> auto guarded(Work&& work)
     {
         return app::guarded(messages(), std::forward<Work>(work));
     }

@@ -135,7 +135,10 @@ void Transaction::commit()
     end();
 }
 
-QString Transaction::savepoint() const { return QStringLiteral("veltrano_%1").arg(m_depth); }
+QString Transaction::savepoint() const
+{
+    return QStringLiteral("veltrano_%1").arg(m_depth);
+}
 
 void Transaction::end()
 {

@@ -40,7 +40,8 @@ TEST(Guarded, WorkWithoutAResultTellsWhetherItRanThrough)
 TEST(Guarded, WorkWithAResultGivesItOrNothing)
 {
     MessageRecorder recorder;
-    const std::optional<QString> name = app::guarded(recorder, [] { return QStringLiteral("Acme"); });
+    const std::optional<QString> name =
+        app::guarded(recorder, [] { return QStringLiteral("Acme"); });
     EXPECT_EQ(name, QStringLiteral("Acme"));
     // A result that is itself false is still a result.
     const std::optional<bool> no = app::guarded(recorder, [] { return false; });
@@ -48,9 +49,8 @@ TEST(Guarded, WorkWithAResultGivesItOrNothing)
     EXPECT_FALSE(*no);
     EXPECT_TRUE(recorder.messages.isEmpty());
 
-    const std::optional<int> none = app::guarded(recorder, []() -> int {
-        throw data::DbError("database is locked");
-    });
+    const std::optional<int> none =
+        app::guarded(recorder, []() -> int { throw data::DbError("database is locked"); });
     EXPECT_FALSE(none.has_value());
     expectShown(recorder, QStringLiteral("database is locked"));
 }
@@ -60,8 +60,7 @@ TEST(Guarded, WorkWithAResultGivesItOrNothing)
 TEST(Guarded, OtherExceptionsPassThroughUnshown)
 {
     MessageRecorder recorder;
-    EXPECT_THROW(app::guarded(recorder, [] { throw std::logic_error("fault"); }),
-                 std::logic_error);
+    EXPECT_THROW(app::guarded(recorder, [] { throw std::logic_error("fault"); }), std::logic_error);
     EXPECT_TRUE(recorder.messages.isEmpty());
 }
 

@@ -22,8 +22,9 @@ QStringList items(const QComboBox& box)
 
 void addProject(QSqlDatabase& db, const QString& id, const QVariant& name)
 {
-    data::exec(db, QStringLiteral("INSERT INTO project (foc_sz_project_id, foc_sz_project_name) "
-                                  "VALUES (?, ?)"),
+    data::exec(db,
+               QStringLiteral("INSERT INTO project (foc_sz_project_id, foc_sz_project_name) "
+                              "VALUES (?, ?)"),
                {id, name});
 }
 
@@ -43,9 +44,9 @@ TEST(ProjectNamesList, FillsNamesInStorageOrderWithOptionalAddNew)
     addProject(holder.cn(), QStringLiteral("A1"), QStringLiteral("Alpha"));
     addProject(holder.cn(), QStringLiteral("M5"), QStringLiteral("Alpha"));
     app::projectnames_list(holder, &box, QString());
-    EXPECT_EQ(items(box), QStringList({QStringLiteral("Add New"),
-                                       QStringLiteral("O'Brien's Café 50%"),
-                                       QStringLiteral("Alpha"), QStringLiteral("Alpha")}));
+    EXPECT_EQ(items(box),
+              QStringList({QStringLiteral("Add New"), QStringLiteral("O'Brien's Café 50%"),
+                           QStringLiteral("Alpha"), QStringLiteral("Alpha")}));
     QListWidget list;
     app::projectnames_list(holder, &list, QStringLiteral("N"));
     ASSERT_EQ(list.count(), 3);
@@ -65,18 +66,22 @@ TEST(ListFillers, AFailureShowsTheDescriptionAndKeepsTheList)
         const char* droppedTable; // null: the connection is never opened
         const char* description;
     } cases[] = {
-        {"project names, closed", [](data::Timeconnectionclass& cn, QComboBox* box) {
+        {"project names, closed",
+         [](data::Timeconnectionclass& cn, QComboBox* box) {
              app::projectnames_list(cn, box, QString());
-         }, nullptr, "The database connection is not open."},
-        {"project names, no table", [](data::Timeconnectionclass& cn, QComboBox* box) {
+         },
+         nullptr, "The database connection is not open."},
+        {"project names, no table",
+         [](data::Timeconnectionclass& cn, QComboBox* box) {
              app::projectnames_list(cn, box, QStringLiteral("N"));
-         }, "project", "no such table: project"},
-        {"phases, closed", [](data::Timeconnectionclass& cn, QComboBox* box) {
-             app::Phasenames(cn, box);
-         }, nullptr, "The database connection is not open."},
-        {"phases, no table", [](data::Timeconnectionclass& cn, QComboBox* box) {
-             app::Phasenames(cn, box);
-         }, "tocsz_task_master", "no such table: tocsz_task_master"},
+         },
+         "project", "no such table: project"},
+        {"phases, closed",
+         [](data::Timeconnectionclass& cn, QComboBox* box) { app::Phasenames(cn, box); }, nullptr,
+         "The database connection is not open."},
+        {"phases, no table",
+         [](data::Timeconnectionclass& cn, QComboBox* box) { app::Phasenames(cn, box); },
+         "tocsz_task_master", "no such table: tocsz_task_master"},
     };
     for (const auto& c : cases) {
         TestContext t;
@@ -92,8 +97,8 @@ TEST(ListFillers, AFailureShowsTheDescriptionAndKeepsTheList)
             << c.name;
         ASSERT_EQ(t.recorder().messages.size(), 1) << c.name;
         const base::MessageService::Message& shown = t.recorder().messages[0];
-        EXPECT_TRUE(shown.text.contains(QLatin1String(c.description))) << c.name << ": "
-                                                                        << shown.text.toStdString();
+        EXPECT_TRUE(shown.text.contains(QLatin1String(c.description)))
+            << c.name << ": " << shown.text.toStdString();
         EXPECT_TRUE(shown.title.isEmpty()) << c.name;
         EXPECT_EQ(shown.icon, base::MessageService::Icon::Critical) << c.name;
         EXPECT_EQ(shown.buttons, base::MessageService::Buttons::Ok) << c.name;
@@ -118,8 +123,9 @@ TEST(Phasenames, ListsEachPhaseOfTheStandardTypeOnceWithoutBlanks)
         {QStringLiteral("SDP"), QStringLiteral("Testing"), QStringLiteral("t8")},
     };
     for (const QVariantList& r : rows)
-        data::exec(db, QStringLiteral("INSERT INTO tocsz_task_master (foc_sz_prjtype, "
-                                      "foc_sz_phase, foc_sz_task) VALUES (?, ?, ?)"),
+        data::exec(db,
+                   QStringLiteral("INSERT INTO tocsz_task_master (foc_sz_prjtype, "
+                                  "foc_sz_phase, foc_sz_task) VALUES (?, ?, ?)"),
                    r);
     QComboBox box;
     box.addItem(QStringLiteral("old"));
