@@ -1,6 +1,10 @@
 #include "app/db_failure.h"
+#include "app/labels.h"
+#include "data/connection.h"
 #include "support/log_capture.h"
 #include "support/test_context.h"
+
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +77,26 @@ TEST(LogFailure, WritesWhatWasDoneAndWhatWentWrong)
               QStringList({QStringLiteral("Reading the label table failed: disk I/O error"),
                            QStringLiteral("Opening the screen \"timesheet\" failed: an exception "
                                           "of unknown type")}));
+}
+
+// Label customisation that cannot read its table leaves the screen as designed,
+// shows nothing and says so in the log.
+TEST(LogFailure, AnUnreadableLabelTableIsLoggedAndChangesNothing)
+{
+    testing_support::TestContext t;
+    data::Timeconnectionclass cn(t.context());
+    cn.Conopen();
+    data::exec(cn.cn(), QStringLiteral("DROP TABLE drk_labels"));
+    QWidget screen;
+    auto* label = new QLabel(QStringLiteral("Save"), &screen);
+    testing_support::LogCapture log("veltrano.failure");
+    app::setlbls(t.context(), &screen, QStringLiteral("setup"));
+    EXPECT_EQ(label->text(), QStringLiteral("Save"));
+    EXPECT_TRUE(t.recorder().messages.isEmpty());
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_TRUE(log.lines()[0].startsWith(QStringLiteral("Reading the label table failed: ")));
+    EXPECT_TRUE(log.lines()[0].contains(QStringLiteral("drk_labels")))
+        << log.lines()[0].toStdString();
 }
 
 } // namespace
