@@ -14,11 +14,22 @@ endfunction()
 # veltrano_add_computation(NAME SOURCES ... [DEPENDS targets...])
 # An area's computation: its formulas and value types, on Qt Core alone. It may
 # depend on other computation libraries only; its store and screen go in a library
-# of their own that depends on it. veltrano_check_layers() holds it to that.
+# of their own that depends on it. Two checks hold it to that:
+# - veltrano_check_layers() fails the configuration when it links anything else;
+# - the build links every object of it, with only what it links, into the small
+#   program veltrano_<NAME>_alone, so code that calls into widgets or SQL (whose
+#   headers Qt Core's include folder also reaches) fails the build.
 function(veltrano_add_computation name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
     veltrano_add_library(${name} SOURCES ${ARG_SOURCES} DEPENDS Qt6::Core ${ARG_DEPENDS})
     set_property(GLOBAL APPEND PROPERTY VELTRANO_COMPUTATION_LIBRARIES veltrano_${name})
+
+    set(main ${CMAKE_CURRENT_BINARY_DIR}/veltrano_${name}_alone.cpp)
+    file(GENERATE OUTPUT ${main} CONTENT "int main() { return 0; }\n")
+    add_executable(veltrano_${name}_alone ${main})
+    set_target_properties(veltrano_${name}_alone PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+    target_link_libraries(veltrano_${name}_alone
+        PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,veltrano_${name}>")
 endfunction()
 
 # Sets `out` to everything `target` links, directly or through the targets it links,
