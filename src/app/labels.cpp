@@ -1,5 +1,6 @@
 #include "app/labels.h"
 
+#include "app/db_failure.h"
 #include "data/query.h"
 
 #include <QAction>
@@ -131,7 +132,8 @@ void LabelCustomiser::setlbls(QWidget* screen, const QString& key)
     QHash<QString, QString> table;
     try {
         table = readTable();
-    } catch (const data::DbError&) {
+    } catch (const data::DbError& failure) {
+        logFailure(QStringLiteral("Reading the label table"), failure);
         return; // no labels to apply: the screen stays as designed
     }
     if (table.isEmpty())

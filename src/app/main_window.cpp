@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/db_failure.h"
 #include "app/help_window.h"
 #include "app/labels.h"
 #include "app/screen.h"
@@ -191,11 +192,16 @@ void MainWindow::buildToolBar()
         } else {
             const QString id = screenForKey(key);
             action->setEnabled(m_registry.has(id));
-            // A failure while a tool bar button opens its screen is swallowed.
+            // A failure while a tool bar button opens its screen leaves the click
+            // without effect for the user; the log says what went wrong.
             connect(action, &QAction::triggered, this, [this, id] {
+                const QString doing = QStringLiteral("Opening the screen \"%1\"").arg(id);
                 try {
                     openScreen(id);
+                } catch (const std::exception& failure) {
+                    logFailure(doing, failure);
                 } catch (...) {
+                    logFailure(doing);
                 }
             });
         }

@@ -23,9 +23,4 @@ void Screen::openConnection()
         m_cn.Conopen();
 }
 
-void Screen::showDatabaseError(const QString& message)
-{
-    m_context.messages().notify(message, base::MessageService::Icon::Critical);
-}
-
 } // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/db_failure.h"
 #include "base/context.h"
 #include "data/connection.h"
 
@@ -32,8 +33,11 @@ protected:
     void openConnection();
     QSqlDatabase& db() { return m_cn.cn(); }
 
-    // Shows a database failure with the database's own message.
-    void showDatabaseError(const QString& message);
+    // Runs `work`, showing a database failure it throws; see app::guarded.
+    template <typename Work> auto guarded(Work&& work)
+    {
+        return app::guarded(messages(), std::forward<Work>(work));
+    }
 
     base::AppContext& m_context;
     data::Timeconnectionclass m_cn;

@@ -3,10 +3,7 @@
 #include "data/query.h"
 
 #include <QAtomicInt>
-#include <QComboBox>
 #include <QFileInfo>
-#include <QListWidget>
-#include <QSqlQuery>
 #include <QUrl>
 
 namespace data {
@@ -19,22 +16,6 @@ QString uniqueConnectionName()
 }
 
 } // namespace
-
-void ListTarget::clear()
-{
-    if (m_combo)
-        m_combo->clear();
-    if (m_list)
-        m_list->clear();
-}
-
-void ListTarget::add(const QString& text)
-{
-    if (m_combo)
-        m_combo->addItem(text);
-    if (m_list)
-        m_list->addItem(text);
-}
 
 ConnectionHolder::ConnectionHolder(base::AppContext& context, QString path, DatabaseKind kind)
     : m_context(context), m_path(std::move(path)), m_kind(kind), m_name(uniqueConnectionName())
@@ -108,40 +89,15 @@ void Timeconnectionclass::Conopen()
     m_context.endProgram(1);
 }
 
-void Timeconnectionclass::fillList(ListTarget cbo, const QString& sql, bool addNew)
+QStringList Timeconnectionclass::projectNames()
 {
-    // Errors show the database's description; whatever was added so far stays.
-    try {
-        QSqlQuery q = exec(cn(), sql);
-        cbo.clear();
-        if (addNew)
-            cbo.add(QStringLiteral("Add New"));
-        while (q.next())
-            cbo.add(q.value(0).toString());
-    } catch (const DbError& e) {
-        m_context.messages().info(e.message());
-    }
+    return column(cn(), QStringLiteral("SELECT foc_sz_project_name FROM project ORDER BY rowid"));
 }
 
-void Timeconnectionclass::projectnames_list(ListTarget cbo, const QString& want)
+QStringList Timeconnectionclass::standardPhases()
 {
-    fillList(cbo, QStringLiteral("SELECT foc_sz_project_name FROM project ORDER BY rowid"),
-             want.isEmpty());
-}
-
-void Timeconnectionclass::Phasenames(ListTarget cbo, const QString& /*want*/)
-{
-    try {
-        const QStringList phases = distinctValues(cn(), QStringLiteral("tocsz_task_master"),
-                                                  QStringLiteral("foc_sz_phase"),
-                                                  QStringLiteral("foc_sz_prjtype = ?"),
-                                                  {QStringLiteral("SDP")});
-        cbo.clear();
-        for (const QString& phase : phases)
-            cbo.add(phase);
-    } catch (const DbError& e) {
-        m_context.messages().info(e.message());
-    }
+    return distinctValues(cn(), QStringLiteral("tocsz_task_master"), QStringLiteral("foc_sz_phase"),
+                          QStringLiteral("foc_sz_prjtype = ?"), {QStringLiteral("SDP")});
 }
 
 AccessClass::AccessClass(base::AppContext& context)

@@ -5,25 +5,9 @@
 
 #include <QSqlDatabase>
 #include <QString>
-
-class QComboBox;
-class QListWidget;
+#include <QStringList>
 
 namespace data {
-
-// A list control that the list fillers write into: a combo box or a list box.
-class ListTarget
-{
-public:
-    ListTarget(QComboBox* combo) : m_combo(combo) {}
-    ListTarget(QListWidget* list) : m_list(list) {}
-    void clear();
-    void add(const QString& text);
-
-private:
-    QComboBox* m_combo = nullptr;
-    QListWidget* m_list = nullptr;
-};
 
 // Owns one connection to one database file. Each screen owns its own holders and
 // releases them when it closes; several holders may be open on the same file.
@@ -36,6 +20,7 @@ public:
 
     bool isOpen() const;
     void close();
+    base::AppContext& context() const { return m_context; }
 
 protected:
     ConnectionHolder(base::AppContext& context, QString path, DatabaseKind kind);
@@ -66,15 +51,12 @@ public:
     void Conopen();
     QSqlDatabase& cn() { return connection(); }
 
-    // Fills `cbo` with every project name in storage order, after an "Add New"
-    // item when `want` is the empty text.
-    void projectnames_list(ListTarget cbo, const QString& want);
-    // Fills `cbo` with the phases of the standard project type "SDP" (each once, in
-    // the order they first appear, without blanks). `want` is not used.
-    void Phasenames(ListTarget cbo, const QString& want = {});
-
-private:
-    void fillList(ListTarget cbo, const QString& sql, bool addNew);
+    // Every project name, in storage order. The list controls are filled from these
+    // by app::projectnames_list and app::Phasenames. Failures throw DbError.
+    QStringList projectNames();
+    // The phases of the standard project type "SDP": each once, in the order they
+    // first appear, without blanks.
+    QStringList standardPhases();
 };
 
 // The report database (staging tables that report templates read).

@@ -1,6 +1,7 @@
 #include "data/query.h"
 
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 
 namespace data {
@@ -69,25 +70,80 @@ QString identifier(const QString& name)
     return QLatin1Char('"') + name + QLatin1Char('"');
 }
 
+namespace {
+
+// The depth of the transactions open on a connection travels with its driver, which
+// lives as long as the connection, so that nested scopes anywhere find it.
+const char* const kDepthProperty = "veltranoTransactionDepth";
+
+void setOpenDepth(const QSqlDatabase& db, int depth)
+{
+    if (QSqlDriver* driver = db.driver())
+        driver->setProperty(kDepthProperty, depth);
+}
+
+} // namespace
+
+int Transaction::openDepth(const QSqlDatabase& db)
+{
+    const QSqlDriver* driver = db.driver();
+    return driver ? driver->property(kDepthProperty).toInt() : 0;
+}
+
 Transaction::Transaction(const QSqlDatabase& db) : m_db(db)
 {
     if (!m_db.isOpen())
         throw DbError("The database connection is not open.");
-    if (!m_db.transaction())
-        fail(QStringLiteral("Cannot begin a transaction."), m_db.lastError());
+    m_depth = openDepth(m_db);
+    if (m_depth == 0) {
+        if (!m_db.transaction())
+            fail(QStringLiteral("Cannot begin a transaction."), m_db.lastError());
+    } else {
+        exec(m_db, QStringLiteral("SAVEPOINT ") + savepoint());
+    }
+    setOpenDepth(m_db, m_depth + 1);
 }
 
 Transaction::~Transaction()
 {
-    if (!m_done)
+    if (m_done)
+        return;
+    // Failures are not reported here: the statement that failed has thrown already,
+    // and a rollback that cannot run leaves nothing to undo.
+    if (m_depth == 0) {
         m_db.rollback();
+    } else {
+        QSqlQuery q(m_db);
+        q.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint());
+        q.exec(QStringLiteral("RELEASE SAVEPOINT ") + savepoint());
+    }
+    end();
 }
 
 void Transaction::commit()
 {
-    if (!m_db.commit())
-        fail(QStringLiteral("Cannot commit the transaction."), m_db.lastError());
+    if (m_done)
+        throw DbError("The transaction has already ended.");
+    if (openDepth(m_db) != m_depth + 1)
+        throw DbError("A transaction cannot end while one opened inside it is still open.");
+    if (m_depth == 0) {
+        if (!m_db.commit())
+            fail(QStringLiteral("Cannot commit the transaction."), m_db.lastError());
+    } else {
+        exec(m_db, QStringLiteral("RELEASE SAVEPOINT ") + savepoint());
+    }
+    end();
+}
+
+QString Transaction::savepoint() const
+{
+    return QStringLiteral("veltrano_%1").arg(m_depth);
+}
+
+void Transaction::end()
+{
     m_done = true;
+    setOpenDepth(m_db, m_depth);
 }
 
 } // namespace data

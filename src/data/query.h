@@ -42,7 +42,12 @@ QStringList distinctValues(const QSqlDatabase& db, const QString& table,
 QString identifier(const QString& name);
 
 // Runs a block of statements in one transaction: rolls back unless commit() was
-// called before the end of the scope.
+// called before the end of the scope. The caller that needs the writes to stand or
+// fall together opens it; stores never open their own. Opened while another one is
+// open on the same connection, it becomes a savepoint inside that one: its commit
+// keeps its writes for the outer transaction to commit or roll back, its rollback
+// undoes only its own writes. Nested transactions end in the reverse order of their
+// opening.
 class Transaction
 {
 public:
@@ -52,8 +57,15 @@ public:
     Transaction& operator=(const Transaction&) = delete;
     void commit();
 
+    // How many transactions are open on the connection (0 outside any).
+    static int openDepth(const QSqlDatabase& db);
+
 private:
+    QString savepoint() const;
+    void end();
+
     QSqlDatabase m_db;
+    int m_depth = 0; // 0 for the outermost transaction, n for the n-th savepoint inside it
     bool m_done = false;
 };
 

@@ -108,7 +108,7 @@ void Administration::fillProjectList()
 {
     QTreeWidget* list = m_ui->Lvw_projects;
     list->clear();
-    try {
+    guarded([&] {
         for (const ProjectHeader& p : ProjectStore(db()).allByName()) {
             auto* row = new app::ListRow(list);
             const QStringList cells{p.id,
@@ -125,39 +125,31 @@ void Administration::fillProjectList()
             row->setSortKey(6, p.estime);
             row->setTextAlignment(6, Qt::AlignRight | Qt::AlignVCenter);
         }
-    } catch (const data::DbError& e) {
-        showDatabaseError(e.message());
-    }
+    });
 }
 
 void Administration::fillProjectIds()
 {
-    try {
+    guarded([&] {
         app::fillCombo(m_ui->cmb_projid, QStringList{kAddNew} + ProjectStore(db()).ids());
-    } catch (const data::DbError& e) {
-        showDatabaseError(e.message());
-    }
+    });
 }
 
 void Administration::fillProjectTypes()
 {
-    try {
+    guarded([&] {
         app::fillCombo(m_ui->cmb_projtype, ProjectStore(db()).projectTypes());
-    } catch (const data::DbError& e) {
-        showDatabaseError(e.message());
-    }
+    });
 }
 
 void Administration::fillHiddenLists()
 {
-    try {
+    guarded([&] {
         const ProjectStore store(db());
         app::fillCombo(m_ui->cmb_leader, store.employees(QStringLiteral("Project Leader"), true));
         app::fillCombo(m_ui->cmb_pm, store.employees(QStringLiteral("Project Manager"), false));
         app::fillCombo(m_ui->cmb_gl, store.employees(QStringLiteral("Group Leader"), false));
-    } catch (const data::DbError& e) {
-        showDatabaseError(e.message());
-    }
+    });
 }
 
 bool Administration::eventFilter(QObject* watched, QEvent* event)
@@ -195,13 +187,12 @@ void Administration::addNewChosen()
 
 void Administration::existingChosen(const QString& id)
 {
-    try {
+    const bool shown = guarded([&] {
         if (const auto project = ProjectStore(db()).byId(id))
             showProject(*project);
-    } catch (const data::DbError& e) {
-        showDatabaseError(e.message());
+    });
+    if (!shown)
         return;
-    }
     m_newProject = false;
     m_ui->txt_projname->setEnabled(false);
     m_ui->dtp_start->setEnabled(false);
@@ -229,7 +220,7 @@ void Administration::rowClicked(QTreeWidgetItem* item)
     m_ui->txt_projname->setText(item->text(1));
     m_ui->cmb_projtype->setEditText(item->text(2));
     // The rest comes from the stored row, which may be newer than the list.
-    try {
+    guarded([&] {
         if (const auto project = ProjectStore(db()).byId(id)) {
             selectText(m_ui->cmb_esttech, project->tech);
             selectText(m_ui->cmb_gl, project->gl);
@@ -241,9 +232,7 @@ void Administration::rowClicked(QTreeWidgetItem* item)
                                                            : m_context.clock().today());
             m_ui->txt_esthours->setText(base::plainText(project->estime));
         }
-    } catch (const data::DbError& e) {
-        showDatabaseError(e.message());
-    }
+    });
 }
 
 void Administration::checkLength(QWidget* box, const QString& text, const QString& title)
@@ -297,7 +286,7 @@ void Administration::save()
     p.tech = m_ui->cmb_esttech->currentText();
     const QString hours = m_ui->txt_esthours->text();
     p.estime = hours.isEmpty() ? 0.0 : base::val(hours);
-    try {
+    const bool saved = guarded([&] {
         ProjectStore store(db());
         // The people are chosen in hidden lists; a name stored with the project that
         // is not in its list (no such employee here) is kept, not overwritten.
@@ -309,10 +298,9 @@ void Administration::save()
         p.gl = person(m_ui->cmb_gl, stored.gl);
         p.pm = person(m_ui->cmb_pm, stored.pm);
         store.save(p);
-    } catch (const data::DbError& e) {
-        showDatabaseError(e.message());
+    });
+    if (!saved)
         return; // the form keeps what was typed
-    }
     clearAfterSave();
 }
 

@@ -21,14 +21,12 @@ CompanyDetails::~CompanyDetails() = default;
 void CompanyDetails::load()
 {
     openConnection();
-    try {
+    guarded([&] {
         if (const auto record = ProjectStore(db()).company()) {
             m_ui->txt_companyname->setText(record->name);
             m_ui->txt_address->setPlainText(record->address);
         }
-    } catch (const data::DbError& e) {
-        showDatabaseError(e.message());
-    }
+    });
     app::setlbls(m_context, this, QStringLiteral("setup"));
 }
 
@@ -40,12 +38,12 @@ void CompanyDetails::save()
         m_ui->txt_companyname->setFocus();
         return;
     }
-    try {
+    guarded([&] {
+        data::Transaction transaction(db());
         ProjectStore(db()).saveCompany(
             {m_ui->txt_companyname->text(), m_ui->txt_address->toPlainText()});
-    } catch (const data::DbError& e) {
-        showDatabaseError(e.message());
-    }
+        transaction.commit();
+    });
 }
 
 } // namespace reg

@@ -2,6 +2,7 @@
 
 #include "app/input_helpers.h"
 #include "app/labels.h"
+#include "app/list_fillers.h"
 #include "app/screen_registry.h"
 #include "data/query.h"
 #include "register/project_store.h"
@@ -45,7 +46,7 @@ void EstimationDialog::load()
 {
     openConnection();
     app::flat_buttons(this);
-    m_cn.projectnames_list(m_ui->lst_projects, QStringLiteral("N"));
+    app::projectnames_list(m_cn, m_ui->lst_projects, QStringLiteral("N"));
     app::setlbls(m_context, this, QStringLiteral("est dialog"));
 }
 
@@ -71,14 +72,13 @@ void EstimationDialog::ok()
         return;
     }
     const QString name = item->text();
-    try {
+    const bool found = guarded([&] {
         const auto project = ProjectStore(db()).byName(name);
         context.handOver.Project_Id = project ? project->id : QString();
         context.handOver.tech = project ? project->tech : QString();
-    } catch (const data::DbError& e) {
-        showDatabaseError(e.message());
+    });
+    if (!found)
         return;
-    }
     context.handOver.nameproject = name;
     closeScreen();
     const QString screen = techniqueScreen(context.handOver.tech);

@@ -113,7 +113,6 @@ std::optional<CompanyRecord> ProjectStore::company() const
 
 void ProjectStore::saveCompany(const CompanyRecord& record)
 {
-    data::Transaction transaction(m_db);
     const QVariant first = data::scalar(m_db, QStringLiteral("SELECT rowid FROM "
                                                              "tocsz_companydetails ORDER BY "
                                                              "rowid LIMIT 1"));
@@ -129,7 +128,6 @@ void ProjectStore::saveCompany(const CompanyRecord& record)
                                         "foc_sz_address) VALUES (?, ?)"),
                    {record.name, record.address});
     }
-    transaction.commit();
 }
 
 } // namespace reg

@@ -57,8 +57,9 @@ public:
 
     // The first row of the company record, if any.
     std::optional<CompanyRecord> company() const;
-    // Replaces the first row of the company record (or adds the first), in one
-    // transaction, keeping it the first row that reports read.
+    // Replaces the first row of the company record (or adds the first), keeping it
+    // the first row that reports read. Two statements: the caller holds them in one
+    // transaction.
     void saveCompany(const CompanyRecord& record);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "app/input_helpers.h"
 #include "app/labels.h"
+#include "app/list_fillers.h"
 #include "data/query.h"
 #include "reports/refresh.h"
 #include "ui_estimation_reports.h"
@@ -29,7 +30,7 @@ EstimationReports::EstimationReports(base::AppContext& context, QWidget* parent)
     connect(m_ui->cmd_close, &QPushButton::clicked, this, &EstimationReports::closeScreen);
 
     openConnection();
-    m_cn.projectnames_list(m_ui->cmb_project, QStringLiteral("N"));
+    app::projectnames_list(m_cn, m_ui->cmb_project, QStringLiteral("N"));
     m_ui->cmb_project->setCurrentIndex(m_ui->cmb_project->count() > 0 ? 0 : -1);
     m_ui->cmb_reptype->addItems({kSummary, kProject});
     m_ui->cmb_reptype->setCurrentIndex(0);
@@ -61,7 +62,7 @@ void EstimationReports::generate()
         messages().info(QStringLiteral("Please Select/Create a Project"), QStringLiteral("Project"));
         return;
     }
-    try {
+    guarded([&] {
         QSqlQuery q = data::exec(db(),
                                  QStringLiteral("SELECT foc_sz_project_id, foc_et_est_tech FROM "
                                                 "project WHERE foc_sz_project_name = ? ORDER BY "
@@ -70,9 +71,7 @@ void EstimationReports::generate()
         if (!q.next())
             return;
         m_context.showReport({q.value(1).toString(), q.value(0).toString(), m_prjname});
-    } catch (const data::DbError& e) {
-        showDatabaseError(e.message());
-    }
+    });
 }
 
 } // namespace reports

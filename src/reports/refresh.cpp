@@ -1,5 +1,6 @@
 #include "reports/refresh.h"
 
+#include "app/db_failure.h"
 #include "base/numbers.h"
 #include "data/connection.h"
 #include "data/query.h"
@@ -280,13 +281,8 @@ bool estimationdata(base::AppContext& context)
     main.Conopen();
     if (!main.isOpen() || !report.isOpen())
         return false;
-    try {
-        refreshEstimationData(main.cn(), report.acn());
-    } catch (const data::DbError& e) {
-        context.messages().notify(e.message(), base::MessageService::Icon::Critical);
-        return false;
-    }
-    return true;
+    return app::guarded(context.messages(),
+                        [&] { refreshEstimationData(main.cn(), report.acn()); });
 }
 
 } // namespace reports

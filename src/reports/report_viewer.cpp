@@ -49,7 +49,8 @@ QString ReportViewer::companyName()
         return data::scalar(db(), QStringLiteral("SELECT foc_sz_companyname FROM "
                                                  "tocsz_companydetails ORDER BY rowid LIMIT 1"))
             .toString();
-    } catch (const data::DbError&) {
+    } catch (const data::DbError& failure) {
+        app::logFailure(QStringLiteral("Reading the company name"), failure);
         return {};
     }
 }

@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 #include "app/screen.h"
 #include "data/query.h"
+#include "support/log_capture.h"
 #include "support/test_context.h"
 
 #include <QAction>
@@ -179,6 +180,28 @@ TEST_F(MainWindowTest, AScreenOpenedTwiceExistsOnce)
     EXPECT_EQ(m_window->mdiArea()->activeSubWindow()->widget()->objectName(),
               QStringLiteral("Frm_CompanyDetails"));
     EXPECT_EQ(m_window->openScreen(app::screen::costItems), nullptr);
+}
+
+// A tool bar button whose screen fails to open leaves the click without effect, as
+// the user sees it, and the log says what went wrong.
+TEST(MainWindowToolBar, AFailureOpeningAScreenIsLoggedAndShowsNothing)
+{
+    TestContext t;
+    app::ScreenRegistry registry;
+    registry.add(app::screen::timesheet, [](base::AppContext&) -> QWidget* {
+        throw data::DbError("no such table: tocsz_timesheet");
+    });
+    registry.add(app::screen::defects, [](base::AppContext&) -> QWidget* { throw 42; });
+    app::MainWindow window(t.context(), registry);
+    testing_support::LogCapture log("veltrano.failure");
+    window.findChild<QAction*>(QStringLiteral("timesheet"))->trigger();
+    window.findChild<QAction*>(QStringLiteral("bugmgr"))->trigger();
+    EXPECT_TRUE(window.mdiArea()->subWindowList().isEmpty());
+    EXPECT_TRUE(t.recorder().messages.isEmpty());
+    EXPECT_EQ(log.lines(),
+              QStringList({"Opening the screen \"timesheet\" failed: no such table: "
+                           "tocsz_timesheet",
+                           "Opening the screen \"defects\" failed: an exception of unknown type"}));
 }
 
 TEST_F(MainWindowTest, WindowMenuListsChildWindowsWithAmpersandsAsTyped)

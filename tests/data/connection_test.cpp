@@ -2,10 +2,8 @@
 #include "data/query.h"
 #include "support/test_context.h"
 
-#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QListWidget>
 
 #include <gtest/gtest.h>
 
@@ -17,14 +15,6 @@ const QString kMainMessage = QStringLiteral(
     "Database Server may not be Running or Wrong Parameters for UserId,PassWord or Service");
 const QString kReportMessage = QStringLiteral(
     "Data base server may be not running or wrong parameters for user id,password or service");
-
-QStringList items(const QComboBox& box)
-{
-    QStringList out;
-    for (int i = 0; i < box.count(); ++i)
-        out << box.itemText(i);
-    return out;
-}
 
 void addProject(QSqlDatabase& db, const QString& id, const QVariant& name)
 {
@@ -110,86 +100,6 @@ TEST(AccessClass, OpensTheReportDatabase)
                                                         "report_estimationdata"))
                   .toInt(),
               0);
-}
-
-TEST(ProjectNamesList, FillsNamesInStorageOrderWithOptionalAddNew)
-{
-    TestContext t;
-    data::Timeconnectionclass holder(t.context());
-    holder.Conopen();
-    QComboBox box;
-    holder.projectnames_list(&box, QString());
-    EXPECT_EQ(items(box), QStringList{QStringLiteral("Add New")});
-    holder.projectnames_list(&box, QStringLiteral("N"));
-    EXPECT_TRUE(items(box).isEmpty());
-
-    // Identifiers sort differently from storage order; names keep storage order.
-    addProject(holder.cn(), QStringLiteral("Z9"), QStringLiteral("O'Brien's Café 50%"));
-    addProject(holder.cn(), QStringLiteral("A1"), QStringLiteral("Alpha"));
-    addProject(holder.cn(), QStringLiteral("M5"), QStringLiteral("Alpha"));
-    holder.projectnames_list(&box, QString());
-    EXPECT_EQ(items(box), QStringList({QStringLiteral("Add New"),
-                                       QStringLiteral("O'Brien's Café 50%"),
-                                       QStringLiteral("Alpha"), QStringLiteral("Alpha")}));
-    QListWidget list;
-    holder.projectnames_list(&list, QStringLiteral("N"));
-    ASSERT_EQ(list.count(), 3);
-    EXPECT_EQ(list.item(0)->text(), QStringLiteral("O'Brien's Café 50%"));
-}
-
-TEST(ProjectNamesList, ErrorShowsTheDescriptionAndKeepsTheList)
-{
-    TestContext t;
-    data::Timeconnectionclass holder(t.context());
-    QComboBox box;
-    box.addItem(QStringLiteral("kept"));
-    holder.projectnames_list(&box, QString()); // connection never opened
-    EXPECT_EQ(items(box), QStringList{QStringLiteral("kept")});
-    ASSERT_EQ(t.recorder().messages.size(), 1);
-    EXPECT_FALSE(t.recorder().messages[0].text.isEmpty());
-}
-
-TEST(Phasenames, ListsEachPhaseOfTheStandardTypeOnceWithoutBlanks)
-{
-    TestContext t;
-    data::Timeconnectionclass holder(t.context());
-    holder.Conopen();
-    QSqlDatabase& db = holder.cn();
-    data::exec(db, QStringLiteral("DELETE FROM tocsz_task_master"));
-    const QVariantList rows[] = {
-        {QStringLiteral("SDP"), QStringLiteral("Design"), QStringLiteral("t1")},
-        {QStringLiteral("SDP"), QStringLiteral("Analysis"), QStringLiteral("t2")},
-        {QStringLiteral("SDP"), QVariant(), QStringLiteral("t3")},
-        {QStringLiteral("SDP"), QString(""), QStringLiteral("t4")},
-        {QStringLiteral("sdp"), QStringLiteral("design"), QStringLiteral("t5")},
-        {QStringLiteral("QMP"), QStringLiteral("Audit"), QStringLiteral("t6")},
-        {QStringLiteral("SDP"), QStringLiteral("Analysis"), QStringLiteral("t7")},
-        {QStringLiteral("SDP"), QStringLiteral("Testing"), QStringLiteral("t8")},
-    };
-    for (const QVariantList& r : rows)
-        data::exec(db, QStringLiteral("INSERT INTO tocsz_task_master (foc_sz_prjtype, "
-                                      "foc_sz_phase, foc_sz_task) VALUES (?, ?, ?)"),
-                   r);
-    QComboBox box;
-    box.addItem(QStringLiteral("old"));
-    holder.Phasenames(&box, QStringLiteral("ignored"));
-    EXPECT_EQ(items(box), QStringList({QStringLiteral("Design"), QStringLiteral("Analysis"),
-                                       QStringLiteral("Testing")}));
-}
-
-TEST(Phasenames, ShippedPhasesComeInProcessOrder)
-{
-    TestContext t;
-    data::Timeconnectionclass holder(t.context());
-    holder.Conopen();
-    QComboBox box;
-    holder.Phasenames(&box);
-    const QStringList phases = items(box);
-    ASSERT_GE(phases.size(), 5);
-    EXPECT_EQ(phases.mid(0, 5),
-              QStringList({QStringLiteral("Requirements analysis"), QStringLiteral("Design"),
-                           QStringLiteral("Construction"), QStringLiteral("Testing"),
-                           QStringLiteral("Deployment")}));
 }
 
 TEST(CurrentUser, IsAlwaysEmpty)

@@ -107,6 +107,106 @@ TEST_F(RowTest, TransactionRollsBackUnlessCommitted)
     EXPECT_EQ(count(QStringLiteral("drk_labels")), 1);
 }
 
+// A transaction opened inside another on the same connection is a savepoint: its
+// commit leaves the outcome to the outer one, its rollback undoes only its own rows.
+TEST_F(RowTest, NestedTransactionsKeepOrUndoTheirOwnRows)
+{
+    const auto label = [this](const char* old) {
+        data::exec(db(), QStringLiteral("INSERT INTO drk_labels VALUES (?, 'x')"),
+                   {QString::fromLatin1(old)});
+    };
+    const struct
+    {
+        bool commitInner;
+        bool commitOuter;
+        QStringList kept;
+    } cases[] = {
+        {true, true, {"before", "inner", "after"}},
+        {false, true, {"before", "after"}},
+        {true, false, {}},
+        {false, false, {}},
+    };
+    for (const auto& c : cases) {
+        data::exec(db(), QStringLiteral("DELETE FROM drk_labels"));
+        {
+            data::Transaction outer(db());
+            label("before");
+            {
+                data::Transaction inner(db());
+                EXPECT_EQ(data::Transaction::openDepth(db()), 2);
+                label("inner");
+                if (c.commitInner)
+                    inner.commit();
+            }
+            EXPECT_EQ(data::Transaction::openDepth(db()), 1);
+            label("after");
+            if (c.commitOuter)
+                outer.commit();
+        }
+        EXPECT_EQ(data::Transaction::openDepth(db()), 0);
+        EXPECT_EQ(data::column(db(), QStringLiteral("SELECT drk_old_label FROM drk_labels ORDER BY "
+                                                    "rowid")),
+                  c.kept)
+            << "inner " << c.commitInner << ", outer " << c.commitOuter;
+    }
+}
+
+TEST_F(RowTest, ThreeLevelsAndAFailureInsideTheMiddleOne)
+{
+    {
+        data::Transaction outer(db());
+        data::exec(db(), QStringLiteral("INSERT INTO drk_labels VALUES ('outer', 'x')"));
+        try {
+            data::Transaction middle(db());
+            data::exec(db(), QStringLiteral("INSERT INTO drk_labels VALUES ('middle', 'x')"));
+            {
+                data::Transaction inner(db());
+                data::exec(db(), QStringLiteral("INSERT INTO drk_labels VALUES ('inner', 'x')"));
+                inner.commit();
+            }
+            data::exec(db(), QStringLiteral("INSERT INTO no_such_table VALUES (1)"));
+            middle.commit();
+        } catch (const data::DbError&) {
+        }
+        outer.commit();
+    }
+    EXPECT_EQ(data::column(db(), QStringLiteral("SELECT drk_old_label FROM drk_labels")),
+              QStringList{QStringLiteral("outer")});
+    // The connection is out of every transaction: a new one begins and commits.
+    data::Transaction again(db());
+    data::exec(db(), QStringLiteral("INSERT INTO drk_labels VALUES ('again', 'x')"));
+    again.commit();
+    EXPECT_EQ(count(QStringLiteral("drk_labels")), 2);
+}
+
+TEST_F(RowTest, ATransactionCannotEndBeforeTheOneInsideItOrTwice)
+{
+    data::Transaction outer(db());
+    data::exec(db(), QStringLiteral("INSERT INTO drk_labels VALUES ('a', 'b')"));
+    {
+        data::Transaction inner(db());
+        EXPECT_THROW(outer.commit(), data::DbError);
+        inner.commit();
+        EXPECT_THROW(inner.commit(), data::DbError);
+    }
+    outer.commit();
+    EXPECT_EQ(count(QStringLiteral("drk_labels")), 1);
+}
+
+// Another connection to the same file has transactions of its own.
+TEST_F(RowTest, TransactionsOfTwoConnectionsDoNotNest)
+{
+    data::Timeconnectionclass other(m_t.context());
+    other.Conopen();
+    data::Transaction mine(db());
+    EXPECT_EQ(data::Transaction::openDepth(other.cn()), 0);
+    {
+        data::Transaction theirs(other.cn());
+        EXPECT_EQ(data::Transaction::openDepth(other.cn()), 1);
+        EXPECT_EQ(data::Transaction::openDepth(db()), 1);
+    }
+}
+
 TEST_F(RowTest, DistinctValuesComeInFirstAppearanceOrderIgnoringCase)
 {
     data::exec(db(), QStringLiteral("DELETE FROM tocsz_task_master"));

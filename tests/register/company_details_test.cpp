@@ -1,4 +1,5 @@
 #include "register/company_details.h"
+#include "register/project_store.h"
 #include "register_fixture.h"
 
 #include <QLineEdit>
@@ -77,6 +78,26 @@ TEST_F(CompanyDetailsTest, AFailedSaveKeepsTheOldRecord)
     ASSERT_EQ(messages().size(), 1);
     EXPECT_TRUE(messages()[0].contains("disk full"));
     EXPECT_EQ(firstRow(), QStringList({"Old", "addr"}));
+}
+
+// The store writes inside whatever transaction its caller holds: rolled back, the
+// outer transaction takes the new record with it.
+TEST_F(CompanyDetailsTest, TheStoreSavesInsideTheCallersTransaction)
+{
+    data::exec(db(), "INSERT INTO tocsz_companydetails VALUES ('Old', 'addr')");
+    {
+        data::Transaction outer(db());
+        reg::ProjectStore(db()).saveCompany({"New", "elsewhere"});
+        EXPECT_EQ(firstRow(), QStringList({"New", "elsewhere"}));
+    }
+    EXPECT_EQ(firstRow(), QStringList({"Old", "addr"}));
+    {
+        data::Transaction outer(db());
+        reg::ProjectStore(db()).saveCompany({"New", "elsewhere"});
+        outer.commit();
+    }
+    EXPECT_EQ(firstRow(), QStringList({"New", "elsewhere"}));
+    EXPECT_EQ(count("tocsz_companydetails"), 1);
 }
 
 } // namespace

@@ -139,7 +139,7 @@ void FpaScreen::load()
 
 void FpaScreen::select_project()
 {
-    try {
+    guarded([&] {
         const FpaStore store(db());
         QStringList names = store.projectNames();
         names.sort(Qt::CaseInsensitive);
@@ -149,9 +149,7 @@ void FpaScreen::select_project()
         m_ui->cmb_projname->setCurrentIndex(m_ui->cmb_projname->findText(name, Qt::MatchExactly));
         if (m_ui->cmb_projname->currentIndex() >= 0)
             projectSelected();
-    } catch (const data::DbError& e) {
-        showDatabaseError(e.message());
-    }
+    });
     m_ui->cmb_projname->setEnabled(false);
     if (m_projectId.isEmpty()) {
         messages().info(QStringLiteral("The function point project \"%1\" cannot be found in the "
@@ -165,7 +163,7 @@ void FpaScreen::select_project()
 
 void FpaScreen::projectSelected()
 {
-    try {
+    guarded([&] {
         const FpaStore store(db());
         // The handed-over project by its identifier, which tells apart two projects
         // of one name; any other choice by its name.
@@ -187,9 +185,7 @@ void FpaScreen::projectSelected()
         modules.sort(Qt::CaseInsensitive);
         m_ui->cmb_module_name->addItems(modules);
         m_ui->cmb_module_name->setCurrentIndex(modules.isEmpty() ? -1 : 0);
-    } catch (const data::DbError& e) {
-        showDatabaseError(e.message());
-    }
+    });
     m_ui->SSTab1->setCurrentIndex(kSummaryTab);
     refreshFigures();
 }
@@ -236,12 +232,10 @@ void FpaScreen::refreshFigures()
 void FpaScreen::show_summary()
 {
     Figures figures;
-    try {
+    if (!guarded([&] {
         figures = storedFigures(FpaStore(db()));
-    } catch (const data::DbError& e) {
-        showDatabaseError(e.message());
+        }))
         return;
-    }
     showFigures(figures);
 }
 
@@ -292,7 +286,7 @@ void FpaScreen::fill_component_list(int tab)
     QTreeWidget* list = componentLists()[size_t(tab - 1)];
     m_listType = typeName(kTypes[size_t(tab - 1)]);
     list->clear();
-    try {
+    guarded([&] {
         const QList<Component> components = FpaStore(db()).components(m_projectId, m_listType);
         QList<QTreeWidgetItem*> rows;
         rows.reserve(components.size());
@@ -305,9 +299,7 @@ void FpaScreen::fill_component_list(int tab)
             rows << row;
         }
         list->addTopLevelItems(rows);
-    } catch (const data::DbError& e) {
-        showDatabaseError(e.message());
-    }
+    });
 }
 
 void FpaScreen::showNotes(QTreeWidgetItem* item)
@@ -326,12 +318,10 @@ void FpaScreen::openForEditing(QTreeWidget* list, QTreeWidgetItem* item)
     if (list == m_ui->Lvw_EI)
         module = module.trimmed();
     std::optional<Component> found;
-    try {
+    if (!guarded([&] {
         found = FpaStore(db()).findComponent(m_projectId, module, item->text(2));
-    } catch (const data::DbError& e) {
-        showDatabaseError(e.message());
+        }))
         return;
-    }
     if (!found)
         return;
     m_ui->cmb_module_name->setEditText(found->module);
@@ -385,27 +375,35 @@ void FpaScreen::saveComponent()
     const ComponentType type = selectedType();
     const auto ftrs = int(base::toWhole(base::val(m_ui->txt_ftrs->text())));
     const auto dets = int(base::toWhole(base::val(m_ui->txt_dets->text())));
-    Figures figures;
-    try {
+    const auto figures = changeAndRewrite([&](FpaStore& store) {
+        store.saveComponent(m_projectId,
+                            Component{moduleText(), m_ui->Txt_comp_Desc->text(), typeName(type),
+                                      complexityName(classify_component(type, ftrs, dets)), ftrs,
+                                      dets, m_ui->txt_notes->toPlainText()});
+    });
+    if (!figures) {
+        show_summary(); // the figures of what is stored
+        return;
+    }
+    showFigures(*figures);
+    clearEntry();
+}
+
+std::optional<Figures> FpaScreen::changeAndRewrite(const std::function<void(FpaStore&)>& change)
+{
+    std::optional<Figures> stored;
+    guarded([&] {
         FpaStore store(db());
         if (!projectStillThere(store))
             return;
         data::Transaction transaction(db());
-        store.saveComponent(m_projectId,
-                            Component{moduleText(),
-                                      m_ui->Txt_comp_Desc->text(), typeName(type),
-                                      complexityName(classify_component(type, ftrs, dets)), ftrs,
-                                      dets, m_ui->txt_notes->toPlainText()});
-        figures = storedFigures(store);
+        change(store);
+        const Figures figures = storedFigures(store);
         writeResults(store, figures);
         transaction.commit();
-    } catch (const data::DbError& e) {
-        showDatabaseError(e.message());
-        show_summary(); // the figures of what is stored
-        return;
-    }
-    showFigures(figures);
-    clearEntry();
+        stored = figures;
+    });
+    return stored;
 }
 
 void FpaScreen::clearEntry()
@@ -427,22 +425,12 @@ void FpaScreen::deleteComponent()
                        base::MessageService::Buttons::OkCancel) !=
         base::MessageService::Answer::Ok)
         return;
-    Figures figures;
-    try {
-        FpaStore store(db());
-        if (!projectStillThere(store))
-            return;
-        data::Transaction transaction(db());
-        store.deleteComponent(m_projectId, moduleText(), name);
-        figures = storedFigures(store);
-        writeResults(store, figures);
-        transaction.commit();
-    } catch (const data::DbError& e) {
-        showDatabaseError(e.message());
+    const auto figures = changeAndRewrite(
+        [&](FpaStore& store) { store.deleteComponent(m_projectId, moduleText(), name); });
+    if (!figures)
         return;
-    }
     hideDelete();
-    showFigures(figures);
+    showFigures(*figures);
     clearEntry();
 }
 
@@ -465,14 +453,12 @@ void FpaScreen::selectNotesText()
 
 void FpaScreen::Sz_VAF_Display()
 {
-    try {
+    guarded([&] {
         const FpaStore store(db());
         m_ui->cmb_gsc->clear();
         m_ui->cmb_gsc->addItems(store.gscNames());
         m_ui->cmb_gsc->setCurrentIndex(m_ui->cmb_gsc->count() > 0 ? 0 : -1);
-    } catch (const data::DbError& e) {
-        showDatabaseError(e.message());
-    }
+    });
     gscChanged();
 }
 
@@ -481,11 +467,9 @@ void FpaScreen::gscChanged()
     m_ui->cmb_deg_inf->clear();
     if (m_ui->cmb_gsc->currentIndex() < 0)
         return;
-    try {
+    guarded([&] {
         m_ui->cmb_deg_inf->addItems(FpaStore(db()).guidance(m_ui->cmb_gsc->currentText()));
-    } catch (const data::DbError& e) {
-        showDatabaseError(e.message());
-    }
+    });
     m_ui->cmb_deg_inf->setCurrentIndex(m_ui->cmb_deg_inf->count() > 0 ? 0 : -1);
 }
 
@@ -505,18 +489,11 @@ void FpaScreen::SZ_VAF_Save()
 {
     const int gsc = gscIndex(m_ui->cmb_gsc->currentText()).value_or(-1);
     const int degree = std::max(0, m_ui->cmb_deg_inf->currentIndex());
-    try {
-        FpaStore store(db());
-        if (!projectStillThere(store))
-            return;
-        data::Transaction transaction(db());
-        store.saveRating(m_projectId, gsc, degree);
-        writeResults(store, storedFigures(store));
-        transaction.commit();
-    } catch (const data::DbError& e) {
-        showDatabaseError(e.message());
-    }
-    show_summary();
+    if (const auto figures = changeAndRewrite(
+            [&](FpaStore& store) { store.saveRating(m_projectId, gsc, degree); }))
+        showFigures(*figures);
+    else
+        show_summary();
 }
 
 QString FpaScreen::moduleText() const
@@ -556,20 +533,10 @@ void FpaScreen::saveProject()
         m_ui->Txt_Productivity->setFocus();
         return;
     }
-    Figures figures;
-    try {
-        FpaStore store(db());
-        if (!projectStillThere(store))
-            return;
-        data::Transaction transaction(db());
-        figures = storedFigures(store);
-        writeResults(store, figures);
-        transaction.commit();
-    } catch (const data::DbError& e) {
-        showDatabaseError(e.message());
+    const auto figures = changeAndRewrite([](FpaStore&) {});
+    if (!figures)
         return;
-    }
-    showFigures(figures);
+    showFigures(*figures);
     m_ui->cmd_rep->setEnabled(true);
 }
 

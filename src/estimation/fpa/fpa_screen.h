@@ -5,7 +5,9 @@
 #include "estimation/fpa/fpa_store.h"
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -52,6 +54,10 @@ private:
     // Both saves, Delete and "Save project" leave the project row and the report
     // row with the figures of what is stored.
     void writeResults(FpaStore& store, const Figures& figures);
+    // Applies `change` to the project in one transaction and rewrites its results;
+    // the figures stored, or nothing when the project is gone or the database failed
+    // (the user has been told).
+    std::optional<Figures> changeAndRewrite(const std::function<void(FpaStore&)>& change);
     void fill_component_list(int tab);
     void showNotes(QTreeWidgetItem* item);
     void openForEditing(QTreeWidget* list, QTreeWidgetItem* item);

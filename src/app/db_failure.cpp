@@ -1,0 +1,27 @@
+#include "app/db_failure.h"
+
+namespace app {
+
+Q_LOGGING_CATEGORY(lcFailure, "veltrano.failure")
+
+void reportDbFailure(base::MessageService& messages, const data::DbError& failure)
+{
+    reportDbFailure(messages, failure.message());
+}
+
+void reportDbFailure(base::MessageService& messages, const QString& description)
+{
+    messages.notify(description, base::MessageService::Icon::Critical);
+}
+
+void logFailure(const QString& doing, const std::exception& failure)
+{
+    qCWarning(lcFailure).noquote() << doing << "failed:" << QString::fromUtf8(failure.what());
+}
+
+void logFailure(const QString& doing)
+{
+    qCWarning(lcFailure).noquote() << doing << "failed: an exception of unknown type";
+}
+
+} // namespace app

@@ -1,0 +1,102 @@
+#include "app/db_failure.h"
+#include "app/labels.h"
+#include "data/connection.h"
+#include "support/log_capture.h"
+#include "support/test_context.h"
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using testing_support::MessageRecorder;
+
+namespace {
+
+// The failure is shown with the database's own description and nothing else.
+void expectShown(const MessageRecorder& recorder, const QString& description)
+{
+    ASSERT_EQ(recorder.messages.size(), 1);
+    const base::MessageService::Message& shown = recorder.messages[0];
+    EXPECT_EQ(shown.text, description);
+    EXPECT_TRUE(shown.title.isEmpty());
+    EXPECT_EQ(shown.icon, base::MessageService::Icon::Critical);
+    EXPECT_EQ(shown.buttons, base::MessageService::Buttons::Ok);
+}
+
+TEST(Guarded, WorkWithoutAResultTellsWhetherItRanThrough)
+{
+    MessageRecorder recorder;
+    int steps = 0;
+    EXPECT_TRUE(app::guarded(recorder, [&] { ++steps; }));
+    EXPECT_TRUE(recorder.messages.isEmpty());
+
+    EXPECT_FALSE(app::guarded(recorder, [&] {
+        ++steps;
+        throw data::DbError("no such table: project");
+        ++steps; // never reached
+    }));
+    EXPECT_EQ(steps, 2);
+    expectShown(recorder, QStringLiteral("no such table: project"));
+}
+
+TEST(Guarded, WorkWithAResultGivesItOrNothing)
+{
+    MessageRecorder recorder;
+    const std::optional<QString> name =
+        app::guarded(recorder, [] { return QStringLiteral("Acme"); });
+    EXPECT_EQ(name, QStringLiteral("Acme"));
+    // A result that is itself false is still a result.
+    const std::optional<bool> no = app::guarded(recorder, [] { return false; });
+    ASSERT_TRUE(no.has_value());
+    EXPECT_FALSE(*no);
+    EXPECT_TRUE(recorder.messages.isEmpty());
+
+    const std::optional<int> none =
+        app::guarded(recorder, []() -> int { throw data::DbError("database is locked"); });
+    EXPECT_FALSE(none.has_value());
+    expectShown(recorder, QStringLiteral("database is locked"));
+}
+
+// Only database failures are the user's business; anything else is a fault of the
+// program and goes on to whoever can handle it.
+TEST(Guarded, OtherExceptionsPassThroughUnshown)
+{
+    MessageRecorder recorder;
+    EXPECT_THROW(app::guarded(recorder, [] { throw std::logic_error("fault"); }), std::logic_error);
+    EXPECT_TRUE(recorder.messages.isEmpty());
+}
+
+TEST(LogFailure, WritesWhatWasDoneAndWhatWentWrong)
+{
+    testing_support::LogCapture log("veltrano.failure");
+    app::logFailure(QStringLiteral("Reading the label table"), data::DbError("disk I/O error"));
+    app::logFailure(QStringLiteral("Opening the screen \"timesheet\""));
+    EXPECT_EQ(log.lines(),
+              QStringList({QStringLiteral("Reading the label table failed: disk I/O error"),
+                           QStringLiteral("Opening the screen \"timesheet\" failed: an exception "
+                                          "of unknown type")}));
+}
+
+// Label customisation that cannot read its table leaves the screen as designed,
+// shows nothing and says so in the log.
+TEST(LogFailure, AnUnreadableLabelTableIsLoggedAndChangesNothing)
+{
+    testing_support::TestContext t;
+    data::Timeconnectionclass cn(t.context());
+    cn.Conopen();
+    data::exec(cn.cn(), QStringLiteral("DROP TABLE drk_labels"));
+    QWidget screen;
+    auto* label = new QLabel(QStringLiteral("Save"), &screen);
+    testing_support::LogCapture log("veltrano.failure");
+    app::setlbls(t.context(), &screen, QStringLiteral("setup"));
+    EXPECT_EQ(label->text(), QStringLiteral("Save"));
+    EXPECT_TRUE(t.recorder().messages.isEmpty());
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_TRUE(log.lines()[0].startsWith(QStringLiteral("Reading the label table failed: ")));
+    EXPECT_TRUE(log.lines()[0].contains(QStringLiteral("drk_labels")))
+        << log.lines()[0].toStdString();
+}
+
+} // namespace
