@@ -18,6 +18,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
@@ -258,6 +259,39 @@ TEST_F(ViewerTest, ThePreviewDrawsOnlyThePagesInView)
     ASSERT_FALSE(view->paintedPages().empty());
     EXPECT_EQ(view->paintedPages().back(), v->pages().pageCount() - 1);
     EXPECT_LE(view->paintedPages().size(), 2u);
+
+    const double fitted = view->zoom();
+    v->findChild<QPushButton*>("cmd_zoomin")->click();
+    EXPECT_GT(view->zoom(), fitted);
+    v->findChild<QPushButton*>("cmd_fit")->click();
+    EXPECT_DOUBLE_EQ(view->zoom(), fitted);
+    v->findChild<QPushButton*>("cmd_zoomout")->click();
+    EXPECT_LT(view->zoom(), fitted);
+}
+
+// The printer gets the laid-out pages it asks for, with their text.
+TEST_F(ViewerTest, PrintingPaintsThePagesOfTheChosenRange)
+{
+    data::AccessClass report(m_t.context());
+    report.Conopen();
+    data::exec(report.acn(), "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                             "WHERE i < 200) INSERT INTO report_estimationdata (focsz_prjid, "
+                             "focsz_prjname) SELECT 'ID' || i, 'Row' || i || 'x' FROM n");
+    auto* v = viewer();
+    v->showReport({"Estimation Summary", {}, {}});
+    const int pages = v->pages().pageCount();
+    ASSERT_GE(pages, 3);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(m_t.dir() + "/printed.pdf");
+    printer.setFromTo(2, 3);
+    ASSERT_TRUE(v->pages().print(printer));
+    const QStringList printed = pdfText(m_t.dir() + "/printed.pdf").split(QChar('\f'), Qt::SkipEmptyParts);
+    ASSERT_EQ(printed.size(), 2);
+    EXPECT_TRUE(printed[0].contains(QString("Page 2 of %1").arg(pages)));
+    EXPECT_TRUE(printed[1].contains(QString("Page 3 of %1").arg(pages)));
+    EXPECT_TRUE(printed[0].contains(QRegularExpression("Row\\d+x"))) << printed[0].toStdString();
+    EXPECT_FALSE(printed[0].contains("Northwind")) << "page 1 is not printed";
 }
 
 // A screen reader reaches the report's text through the page view.
