@@ -470,6 +470,7 @@ private:
                 m_table->rows.emplace_back();
             TableCell cell;
             cell.heading = tag == QLatin1String("th");
+            cell.style = styleIndex(frame.style);
             cell.align = frame.align;
             cell.background = frame.background;
             cell.colspan = std::max(1, attrs.value(QStringLiteral("colspan"), QStringLiteral("1")).toInt());

@@ -66,6 +66,7 @@ struct TableCell
     QColor background; // invalid: none
     Length width;
     bool heading = false; // a <th>
+    int style = 0;        // of the cell itself: the height of an empty cell
 };
 
 struct TableRow

@@ -149,7 +149,8 @@ private:
 
     // Breaks runs of text into lines no wider than `width`. A word wider than a
     // whole line is cut short with an ellipsis, so that text never runs past its box.
-    std::vector<Line> flow(const std::vector<TextRun>& runs, double width, Align align) const
+    std::vector<Line> flow(const std::vector<TextRun>& runs, double width, Align align,
+                           int emptyStyle) const
     {
         std::vector<Line> lines;
         if (runs.size() == 1 && !runs[0].text.contains(QLatin1Char('\n'))) {
@@ -195,7 +196,7 @@ private:
             }
         }
         if (!line.fragments.empty() || lines.empty())
-            finish(runs.empty() ? 0 : runs.back().style);
+            finish(runs.empty() ? emptyStyle : runs.back().style);
         alignLines(lines, width, align);
         return lines;
     }
@@ -244,7 +245,7 @@ private:
 
     void placeParagraph(const Paragraph& p)
     {
-        for (const Line& line : flow(p.runs, m_contentWidth, p.align)) {
+        for (const Line& line : flow(p.runs, m_contentWidth, p.align, 0)) {
             if (m_y + line.height > m_bottom && !pageIsEmpty())
                 newPage();
             emitLines({line}, m_left, m_y);
@@ -357,7 +358,7 @@ private:
             c.cell = &cell;
             c.x = cols.x[size_t(col)];
             c.width = cols.x[size_t(last)] + cols.width[size_t(last)] - c.x;
-            c.lines = flow(cell.runs, std::max(1.0, c.width - 2 * pad), cell.align);
+            c.lines = flow(cell.runs, std::max(1.0, c.width - 2 * pad), cell.align, cell.style);
             for (const Line& l : c.lines)
                 c.contentHeight += l.height;
             box.height = std::max(box.height, c.contentHeight + 2 * pad);

@@ -121,6 +121,19 @@ TEST(PageLayout, TextLongerThanItsColumnStaysInsideItsCell)
     EXPECT_EQ(elided, 1) << "the word longer than its column is cut short";
 }
 
+// A row of empty cells is as high as a row of text in the same style, whatever
+// style the document starts with.
+TEST(PageLayout, EmptyCellsTakeTheHeightOfTheirOwnStyle)
+{
+    const PagedReport report = PagedReport::layOut(reports::parseHtml(
+        "<h1>Big heading</h1><table border=\"1\" width=\"50%\"><tr><td>text</td><td>1</td></tr>"
+        "<tr><td></td><td></td></tr><tr><td>more</td><td></td></tr></table>"));
+    const auto& boxes = report.page(0).boxes;
+    ASSERT_EQ(boxes.size(), 6u);
+    EXPECT_DOUBLE_EQ(boxes[2].rect.height(), boxes[0].rect.height());
+    EXPECT_DOUBLE_EQ(boxes[4].rect.height(), boxes[0].rect.height());
+}
+
 TEST(PageLayout, ParagraphsFlowOntoNewPagesWithNumbersAndTheFooter)
 {
     QString html;
