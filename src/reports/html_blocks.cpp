@@ -182,6 +182,7 @@ struct Frame
     double marginBottom = 0;
     QColor borderColor;
     bool collapse = false;
+    int styleIndex = -1; // of `style` in the document
 };
 
 bool matches(const SimpleSelector& s, const Frame& f)
@@ -372,7 +373,7 @@ private:
         }
     }
 
-    Frame frameFor(const QString& tag, const Attributes& attrs) const
+    Frame frameFor(const QString& tag, const Attributes& attrs)
     {
         const Frame& parent = m_stack.back();
         Frame f;
@@ -411,15 +412,26 @@ private:
         for (const Rule& rule : m_rules)
             if (ruleMatches(rule, f))
                 applyDeclarations(f, rule.declarations, parent.style.pointSize);
-        if (const auto a = alignOf(attrs.value(QStringLiteral("align"))); a && tag != QLatin1String("table"))
-            f.align = *a;
-        if (const QColor c(attrs.value(QStringLiteral("bgcolor"))); c.isValid())
-            f.background = c;
-        if (const QColor c(attrs.value(QStringLiteral("color"))); c.isValid() && tag == QLatin1String("font"))
-            f.style.color = c;
-        if (const QColor c(attrs.value(QStringLiteral("bordercolor"))); c.isValid())
-            f.borderColor = c;
-        applyDeclarations(f, parseDeclarations(attrs.value(QStringLiteral("style"))), parent.style.pointSize);
+        for (auto it = attrs.constBegin(); it != attrs.constEnd(); ++it) {
+            const QString& name = it.key();
+            if (name == QLatin1String("align") && tag != QLatin1String("table")) {
+                if (const auto a = alignOf(it.value()))
+                    f.align = *a;
+            } else if (name == QLatin1String("bgcolor")) {
+                if (const QColor c(it.value()); c.isValid())
+                    f.background = c;
+            } else if (name == QLatin1String("color") && tag == QLatin1String("font")) {
+                if (const QColor c(it.value()); c.isValid())
+                    f.style.color = c;
+            } else if (name == QLatin1String("bordercolor")) {
+                if (const QColor c(it.value()); c.isValid())
+                    f.borderColor = c;
+            }
+        }
+        if (attrs.contains(QStringLiteral("style")))
+            applyDeclarations(f, parseDeclarations(attrs.value(QStringLiteral("style"))),
+                              parent.style.pointSize);
+        f.styleIndex = styleIndex(f.style);
         return f;
     }
 
@@ -470,7 +482,7 @@ private:
                 m_table->rows.emplace_back();
             TableCell cell;
             cell.heading = tag == QLatin1String("th");
-            cell.style = styleIndex(frame.style);
+            cell.style = frame.styleIndex;
             cell.align = frame.align;
             cell.background = frame.background;
             cell.colspan = std::max(1, attrs.value(QStringLiteral("colspan"), QStringLiteral("1")).toInt());
@@ -479,13 +491,13 @@ private:
             m_inCell = true;
         } else if (tag == QLatin1String("br")) {
             if (std::vector<TextRun>* runs = target(true))
-                runs->push_back({QStringLiteral("\n"), styleIndex(frame.style)});
+                runs->push_back({QStringLiteral("\n"), frame.styleIndex});
         } else if (isParagraphLike(tag) && !m_inCell) {
             flushParagraph();
             if (tag != QLatin1String("body") && tag != QLatin1String("ul") && tag != QLatin1String("ol"))
                 openParagraph(frame);
             if (tag == QLatin1String("li"))
-                m_para->runs.push_back({QStringLiteral("\u2022 "), styleIndex(frame.style)});
+                m_para->runs.push_back({QStringLiteral("\u2022 "), frame.styleIndex});
         }
     }
 
@@ -640,7 +652,8 @@ private:
             text.remove(0, 1);
         if (text.isEmpty())
             return;
-        const int style = styleIndex(m_stack.back().style);
+        const int style = m_stack.back().styleIndex >= 0 ? m_stack.back().styleIndex
+                                                         : styleIndex(m_stack.back().style);
         if (!runs->empty() && runs->back().style == style && runs->back().text != QLatin1String("\n"))
             runs->back().text += text;
         else
