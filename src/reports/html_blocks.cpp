@@ -23,12 +23,12 @@ QString decodeEntities(const QString& s)
     if (!s.contains(QLatin1Char('&')))
         return s;
     static const QHash<QString, QChar> named{
-        {QStringLiteral("amp"), QLatin1Char('&')},     {QStringLiteral("lt"), QLatin1Char('<')},
-        {QStringLiteral("gt"), QLatin1Char('>')},      {QStringLiteral("quot"), QLatin1Char('"')},
-        {QStringLiteral("apos"), QLatin1Char('\'')},   {QStringLiteral("nbsp"), QChar(0xA0)},
-        {QStringLiteral("mdash"), QChar(0x2014)},      {QStringLiteral("ndash"), QChar(0x2013)},
-        {QStringLiteral("hellip"), QChar(0x2026)},     {QStringLiteral("copy"), QChar(0xA9)},
-        {QStringLiteral("euro"), QChar(0x20AC)},       {QStringLiteral("times"), QChar(0xD7)},
+        {QStringLiteral("amp"), QLatin1Char('&')},   {QStringLiteral("lt"), QLatin1Char('<')},
+        {QStringLiteral("gt"), QLatin1Char('>')},    {QStringLiteral("quot"), QLatin1Char('"')},
+        {QStringLiteral("apos"), QLatin1Char('\'')}, {QStringLiteral("nbsp"), QChar(0xA0)},
+        {QStringLiteral("mdash"), QChar(0x2014)},    {QStringLiteral("ndash"), QChar(0x2013)},
+        {QStringLiteral("hellip"), QChar(0x2026)},   {QStringLiteral("copy"), QChar(0xA9)},
+        {QStringLiteral("euro"), QChar(0x20AC)},     {QStringLiteral("times"), QChar(0xD7)},
     };
     QString out;
     out.reserve(s.size());
@@ -134,7 +134,8 @@ struct Rule
 std::vector<Rule> parseCss(QString css)
 {
     std::vector<Rule> rules;
-    for (qsizetype c = css.indexOf(QLatin1String("/*")); c >= 0; c = css.indexOf(QLatin1String("/*"))) {
+    for (qsizetype c = css.indexOf(QLatin1String("/*")); c >= 0;
+         c = css.indexOf(QLatin1String("/*"))) {
         const qsizetype end = css.indexOf(QLatin1String("*/"), c + 2);
         css.remove(c, end < 0 ? css.size() - c : end + 2 - c);
     }
@@ -148,7 +149,8 @@ std::vector<Rule> parseCss(QString css)
             parseDeclarations(css.mid(open + 1, (close < 0 ? css.size() : close) - open - 1));
         for (const QString& selector : css.mid(pos, open - pos).split(QLatin1Char(','))) {
             Rule rule;
-            for (const QString& word : selector.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            for (const QString& word :
+                 selector.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
                 SimpleSelector s;
                 s.tag = word.section(QLatin1Char('.'), 0, 0).toLower();
                 s.cls = word.section(QLatin1Char('.'), 1);
@@ -194,7 +196,8 @@ using Attributes = QHash<QString, QString>;
 
 bool isVoid(const QString& tag)
 {
-    static const QStringList tags{"br", "hr", "img", "meta", "link", "input", "col", "area", "base"};
+    static const QStringList tags{"br",    "hr",  "img",  "meta", "link",
+                                  "input", "col", "area", "base"};
     return tags.contains(tag);
 }
 
@@ -273,7 +276,8 @@ private:
         const Attributes attrs = parseAttributes(inside.mid(p));
         if (tag == QLatin1String("style") || tag == QLatin1String("script") ||
             tag == QLatin1String("title")) {
-            const qsizetype end = m_html.indexOf(QStringLiteral("</") + tag, next, Qt::CaseInsensitive);
+            const qsizetype end =
+                m_html.indexOf(QStringLiteral("</") + tag, next, Qt::CaseInsensitive);
             const QString content = m_html.mid(next, (end < 0 ? m_html.size() : end) - next);
             if (tag == QLatin1String("style")) {
                 std::vector<Rule> more = parseCss(content);
@@ -302,7 +306,8 @@ private:
             while (i < s.size() && (isBlank(s[i]) || s[i] == QLatin1Char('/')))
                 ++i;
             const qsizetype nameStart = i;
-            while (i < s.size() && !isBlank(s[i]) && s[i] != QLatin1Char('=') && s[i] != QLatin1Char('/'))
+            while (i < s.size() && !isBlank(s[i]) && s[i] != QLatin1Char('=') &&
+                   s[i] != QLatin1Char('/'))
                 ++i;
             const QString name = s.mid(nameStart, i - nameStart).toLower();
             while (i < s.size() && isBlank(s[i]))
@@ -340,8 +345,8 @@ private:
                 if (const auto size = cssLength(value, parentSize); size && *size > 0)
                     f.style.pointSize = *size;
             } else if (name == QLatin1String("font-weight")) {
-                f.style.bold = v == QLatin1String("bold") || v == QLatin1String("bolder") ||
-                               v.toInt() >= 600;
+                f.style.bold =
+                    v == QLatin1String("bold") || v == QLatin1String("bolder") || v.toInt() >= 600;
             } else if (name == QLatin1String("font-style")) {
                 f.style.italic = v == QLatin1String("italic") || v == QLatin1String("oblique");
             } else if (name == QLatin1String("font-family")) {
@@ -352,7 +357,8 @@ private:
             } else if (name == QLatin1String("color")) {
                 if (const QColor c(value); c.isValid())
                     f.style.color = c;
-            } else if (name == QLatin1String("background-color") || name == QLatin1String("background")) {
+            } else if (name == QLatin1String("background-color") ||
+                       name == QLatin1String("background")) {
                 if (const QColor c(value); c.isValid())
                     f.background = c;
             } else if (name == QLatin1String("text-align")) {
@@ -378,7 +384,8 @@ private:
         const Frame& parent = m_stack.back();
         Frame f;
         f.tag = tag;
-        f.classes = attrs.value(QStringLiteral("class")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        f.classes =
+            attrs.value(QStringLiteral("class")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         f.style = parent.style;
         f.align = parent.align;
         if (isHeading(tag)) {
@@ -485,7 +492,8 @@ private:
             cell.style = frame.styleIndex;
             cell.align = frame.align;
             cell.background = frame.background;
-            cell.colspan = std::max(1, attrs.value(QStringLiteral("colspan"), QStringLiteral("1")).toInt());
+            cell.colspan =
+                std::max(1, attrs.value(QStringLiteral("colspan"), QStringLiteral("1")).toInt());
             cell.width = htmlWidth(attrs.value(QStringLiteral("width")));
             m_table->rows.back().cells.push_back(cell);
             m_inCell = true;
@@ -494,7 +502,8 @@ private:
                 runs->push_back({QStringLiteral("\n"), frame.styleIndex});
         } else if (isParagraphLike(tag) && !m_inCell) {
             flushParagraph();
-            if (tag != QLatin1String("body") && tag != QLatin1String("ul") && tag != QLatin1String("ol"))
+            if (tag != QLatin1String("body") && tag != QLatin1String("ul") &&
+                tag != QLatin1String("ol"))
                 openParagraph(frame);
             if (tag == QLatin1String("li"))
                 m_para->runs.push_back({QStringLiteral("\u2022 "), frame.styleIndex});
@@ -537,7 +546,8 @@ private:
         if (m_tableDepth > 1)
             return;
         if (f.tag == QLatin1String("td") || f.tag == QLatin1String("th")) {
-            if (m_inCell && m_table && !m_table->rows.empty() && !m_table->rows.back().cells.empty())
+            if (m_inCell && m_table && !m_table->rows.empty() &&
+                !m_table->rows.back().cells.empty())
                 trimEnd(m_table->rows.back().cells.back().runs);
             m_inCell = false;
         } else if (isParagraphLike(f.tag) && !m_inCell) {
@@ -560,9 +570,11 @@ private:
         if (frame.borderColor.isValid())
             m_table->borderColor = frame.borderColor;
         if (attrs.contains(QStringLiteral("cellpadding")))
-            m_table->padding = attrs.value(QStringLiteral("cellpadding")).toDouble() * kPointsPerPixel;
+            m_table->padding =
+                attrs.value(QStringLiteral("cellpadding")).toDouble() * kPointsPerPixel;
         if (attrs.contains(QStringLiteral("cellspacing")))
-            m_table->spacing = attrs.value(QStringLiteral("cellspacing")).toDouble() * kPointsPerPixel;
+            m_table->spacing =
+                attrs.value(QStringLiteral("cellspacing")).toDouble() * kPointsPerPixel;
         if (frame.collapse)
             m_table->spacing = 0;
     }
@@ -654,7 +666,8 @@ private:
             return;
         const int style = m_stack.back().styleIndex >= 0 ? m_stack.back().styleIndex
                                                          : styleIndex(m_stack.back().style);
-        if (!runs->empty() && runs->back().style == style && runs->back().text != QLatin1String("\n"))
+        if (!runs->empty() && runs->back().style == style &&
+            runs->back().text != QLatin1String("\n"))
             runs->back().text += text;
         else
             runs->push_back({text, style});

@@ -34,12 +34,22 @@ struct TextRun
     int style = 0; // index into BlockDocument::styles
 };
 
-enum class Align { Left, Center, Right };
+enum class Align
+{
+    Left,
+    Center,
+    Right
+};
 
 // A width given in the template: nothing, a share of the available width, or points.
 struct Length
 {
-    enum class Unit { None, Percent, Points };
+    enum class Unit
+    {
+        None,
+        Percent,
+        Points
+    };
     Unit unit = Unit::None;
     double value = 0;
 
@@ -80,9 +90,9 @@ struct Table
     Align align = Align::Left;
     bool border = false;
     QColor borderColor = QColor(0x80, 0x80, 0x80);
-    double padding = 1;     // points
-    double spacing = 1.5;   // points
-    int headingRows = 0;    // rows at the top made of <th> cells only: repeated on each page
+    double padding = 1;   // points
+    double spacing = 1.5; // points
+    int headingRows = 0;  // rows at the top made of <th> cells only: repeated on each page
     std::vector<TableRow> rows;
 };
 

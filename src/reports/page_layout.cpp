@@ -215,8 +215,8 @@ private:
             f.text += word;
             f.width += gap + w;
         } else {
-            line.fragments.push_back({(gap > 0 ? QStringLiteral(" ") : QString()) + word, style,
-                                      line.width, gap + w});
+            line.fragments.push_back(
+                {(gap > 0 ? QStringLiteral(" ") : QString()) + word, style, line.width, gap + w});
         }
         line.width += gap + w;
         line.ascent = std::max(line.ascent, fm.ascent());
@@ -228,7 +228,8 @@ private:
         if (align == Align::Left)
             return;
         for (Line& line : lines) {
-            const double shift = std::max(0.0, width - line.width) / (align == Align::Right ? 1 : 2);
+            const double shift =
+                std::max(0.0, width - line.width) / (align == Align::Right ? 1 : 2);
             for (Fragment& f : line.fragments)
                 f.x += shift;
         }
@@ -238,7 +239,8 @@ private:
     {
         for (const Line& line : lines) {
             for (const Fragment& f : line.fragments)
-                page().texts.push_back({QPointF(x + f.x, y + line.ascent), f.text, f.style, f.width});
+                page().texts.push_back(
+                    {QPointF(x + f.x, y + line.ascent), f.text, f.style, f.width});
             y += line.height;
         }
     }
@@ -289,10 +291,12 @@ private:
                 col += c.colspan;
             }
         }
-        const bool allGiven = std::all_of(given.begin(), given.end(), [](const Length& l) { return l.isSet(); });
-        const double tableRoom = t.width.isSet()
-                                     ? std::min(t.width.resolve(m_contentWidth), m_contentWidth) - spacing * (n + 1)
-                                     : room;
+        const bool allGiven =
+            std::all_of(given.begin(), given.end(), [](const Length& l) { return l.isSet(); });
+        const double tableRoom =
+            t.width.isSet()
+                ? std::min(t.width.resolve(m_contentWidth), m_contentWidth) - spacing * (n + 1)
+                : room;
         if (!allGiven || !t.width.isSet()) {
             for (const TableRow& row : t.rows) {
                 int col = 0;
@@ -330,7 +334,8 @@ private:
         if (sum > 0 && (sum > room || (t.width.isSet() && std::abs(sum - target) > 1)))
             for (double& w : cols.width)
                 w *= target / sum;
-        cols.tableWidth = std::accumulate(cols.width.begin(), cols.width.end(), 0.0) + spacing * (n + 1);
+        cols.tableWidth =
+            std::accumulate(cols.width.begin(), cols.width.end(), 0.0) + spacing * (n + 1);
         cols.tableX = m_left;
         if (t.align == Align::Center)
             cols.tableX += (m_contentWidth - cols.tableWidth) / 2;
@@ -374,7 +379,8 @@ private:
         for (const CellBox& c : row.cells) {
             const QColor stroke = t.border ? t.borderColor : QColor();
             if (c.cell->background.isValid() || stroke.isValid())
-                page().boxes.push_back({QRectF(c.x, y, c.width, row.height), c.cell->background, stroke});
+                page().boxes.push_back(
+                    {QRectF(c.x, y, c.width, row.height), c.cell->background, stroke});
             // Cells are centred vertically, as in HTML.
             const double top = y + pad + (row.height - 2 * pad - c.contentHeight) / 2;
             emitLines(c.lines, c.x + pad, top);
@@ -425,7 +431,8 @@ private:
                                    fm.horizontalAdvance(m_options.footer)});
             const QString number = QStringLiteral("Page %1 of %2").arg(i + 1).arg(total);
             const double w = fm.horizontalAdvance(number);
-            p.texts.push_back({QPointF(m_left + m_contentWidth - w, baseline), number, m_footStyle, w});
+            p.texts.push_back(
+                {QPointF(m_left + m_contentWidth - w, baseline), number, m_footStyle, w});
         }
     }
 

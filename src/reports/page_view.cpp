@@ -60,7 +60,8 @@ void PageView::fitToWidth()
 {
     if (!m_report)
         return;
-    const double pageWidth = m_report->pageSize().width() * logicalDpiX() / PagedReport::kDotsPerInch;
+    const double pageWidth =
+        m_report->pageSize().width() * logicalDpiX() / PagedReport::kDotsPerInch;
     const double room = std::max(50, viewport()->width() - 2 * kGap);
     setZoom(room / pageWidth);
     m_fitWidth = true;

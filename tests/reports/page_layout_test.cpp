@@ -85,12 +85,15 @@ td.n { text-align: right; }
 // its own cell, whether it wraps (words) or is cut short (one long word).
 TEST(PageLayout, TextLongerThanItsColumnStaysInsideItsCell)
 {
-    const QString longWords = QStringLiteral("a very long project name that cannot fit in one line");
+    const QString longWords =
+        QStringLiteral("a very long project name that cannot fit in one line");
     const QString oneWord = QStringLiteral("Supercalifragilisticexpialidocious-and-then-some");
     const reports::BlockDocument doc = reports::parseHtml(
         "<table width=\"60%\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\">"
         "<tr><th width=\"15%\">Name</th><th width=\"15%\">Code</th><th>Effort</th></tr>"
-        "<tr><td>" + longWords + "</td><td>" + oneWord + "</td><td class=\"n\" align=\"right\">12.50</td></tr>"
+        "<tr><td>" +
+        longWords + "</td><td>" + oneWord +
+        "</td><td class=\"n\" align=\"right\">12.50</td></tr>"
         "</table>");
     const PagedReport report = PagedReport::layOut(doc);
     ASSERT_EQ(report.pageCount(), 1);
@@ -113,7 +116,8 @@ TEST(PageLayout, TextLongerThanItsColumnStaysInsideItsCell)
         if (t.text.contains(QChar(0x2026)))
             ++elided;
         if (t.text == "12.50") { // right-aligned: ends at the padding
-            EXPECT_NEAR(t.baseline.x() + width, box->rect.right() - 1.5 * PagedReport::kDotsPerPoint, 2);
+            EXPECT_NEAR(t.baseline.x() + width,
+                        box->rect.right() - 1.5 * PagedReport::kDotsPerPoint, 2);
         }
     }
     EXPECT_GE(firstCell.size(), 3) << "the long name wraps";
