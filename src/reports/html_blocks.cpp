@@ -479,8 +479,12 @@ private:
                 openTable(frame, attrs);
             return;
         }
-        if (m_tableDepth > 1)
-            return; // a table inside a cell reads as the cell's text
+        if (m_tableDepth > 1) {
+            // A table inside a cell reads as the cell's text, its cells apart.
+            if (tag == QLatin1String("td") || tag == QLatin1String("th"))
+                addText(QStringLiteral(" "));
+            return;
+        }
         if (tag == QLatin1String("tr") && m_table) {
             m_table->rows.emplace_back();
             m_inCell = false;

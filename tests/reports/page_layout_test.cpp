@@ -81,6 +81,33 @@ td.n { text-align: right; }
                                               "O'Brien Ltd\t12.50\nTotal\nall\t12.50\nafter\n"));
 }
 
+// Markup a user's template may get wrong still shows its text, in order.
+TEST(HtmlBlocks, MalformedMarkupKeepsItsText)
+{
+    const struct
+    {
+        const char* html;
+        const char* text;
+    } cases[] = {
+        {"<table><td>cell</table>after", "cell\nafter\n"},
+        {"<tr><td>no table</td></tr>", "no table\n"},
+        {"<p>one<p>two</p></p>", "one\ntwo\n"},
+        {"<b>bold <i>both</b> plain", "bold both plain\n"},
+        {"text <unclosed", "text\n"},
+        {"&#xZZ; &bogus; &#65;&lt;", "&#xZZ; &bogus; A<\n"},
+        {"<table><tr><td>out<table><tr><td>in</td></tr></table></td><td>x</td></tr></table>",
+         "out in\tx\n"},
+        {"<!-- note --><p a=1 b='2' c=\"3\" =x>attrs</p>", "attrs\n"},
+        {"<style>p { color: red; /* open comment </style><p>styled</p>", "styled\n"},
+        {"<ul><li>first<li>second</ul>", "\u2022 first\n\u2022 second\n"},
+    };
+    for (const auto& c : cases) {
+        const reports::BlockDocument doc = reports::parseHtml(QString::fromUtf8(c.html));
+        EXPECT_EQ(doc.plainText(), QString::fromUtf8(c.text)) << c.html;
+        EXPECT_GE(PagedReport::layOut(doc).pageCount(), 1) << c.html;
+    }
+}
+
 // A table of widths and texts laid out in a narrow column: each text stays inside
 // its own cell, whether it wraps (words) or is cut short (one long word).
 TEST(PageLayout, TextLongerThanItsColumnStaysInsideItsCell)
