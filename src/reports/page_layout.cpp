@@ -461,12 +461,17 @@ void PagedReport::paint(QPainter& painter, int index) const
 {
     const Page& p = page(index);
     painter.save();
+    painter.setBrush(Qt::NoBrush);
+    QColor pen;
     for (const PageBox& box : p.boxes) {
         if (box.fill.isValid())
             painter.fillRect(box.rect, box.fill);
         if (box.stroke.isValid()) {
-            painter.setPen(QPen(box.stroke, kLineWidth));
-            painter.setBrush(Qt::NoBrush);
+            // Changing the pen costs the PDF a new graphics state: only when it changes.
+            if (box.stroke != pen) {
+                pen = box.stroke;
+                painter.setPen(QPen(pen, kLineWidth));
+            }
             painter.drawRect(box.rect);
         }
     }
