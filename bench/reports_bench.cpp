@@ -1,7 +1,10 @@
 // The estimation-data refresh over many projects of mixed techniques, and the
-// summary of 10,000 projects rendered to PDF.
+// summary of up to 10,000 projects rendered, shown and exported to PDF.
 #include "data/connection.h"
 #include "data/query.h"
+#include "reports/html_blocks.h"
+#include "reports/page_layout.h"
+#include "reports/page_view.h"
 #include "reports/refresh.h"
 #include "reports/report.h"
 #include "reports/report_viewer.h"
@@ -10,8 +13,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPrinter>
-#include <QTextDocument>
 
 #include <benchmark/benchmark.h>
 
@@ -63,8 +64,22 @@ void Refresh(benchmark::State& state)
 }
 BENCHMARK(Refresh)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 
-// Rendering the summary of 10,000 projects and writing it as PDF.
-void SummaryPdf(benchmark::State& state)
+// Peak resident memory of the process so far, in MB. Run one size per process
+// (--benchmark_filter=.../10000) to read the peak of that size alone.
+double peakMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+
+// The summary as the user gets it: rendered, laid out and shown in the viewer with
+// its first page painted, then exported to PDF.
+void SummaryViewer(benchmark::State& state)
 {
     testing_support::TestContext t;
     fillProjects(t, int(state.range(0)));
@@ -72,41 +87,103 @@ void SummaryPdf(benchmark::State& state)
                 QDir(t.dir()).filePath("rpt_est_summary.rpt"));
     reports::estimationdata(t.context());
     reports::ReportViewer viewer(t.context());
-    for (auto _ : state) {
-        viewer.showReport({"Estimation Summary", {}, {}});
-        viewer.exportPdf(QDir(t.dir()).filePath("summary.pdf"));
-    }
-}
-BENCHMARK(SummaryPdf)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-void SummaryStages(benchmark::State& state)
-{
-    testing_support::TestContext t;
-    fillProjects(t, int(state.range(0)));
-    QFile::copy(QStringLiteral(VELTRANO_TEMPLATE_DIR "/rpt_est_summary.rpt"),
-                QDir(t.dir()).filePath("rpt_est_summary.rpt"));
-    reports::estimationdata(t.context());
+    viewer.resize(900, 700);
+    viewer.show();
+    auto* view = viewer.findChild<reports::PageView*>("reportPreview");
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        reports::Report r = reports::Report::open(QDir(t.dir()).filePath("rpt_est_summary.rpt"));
+        viewer.showReport({"Estimation Summary", {}, {}});
+        view->viewport()->repaint();
+        const qint64 show = timer.restart();
+        viewer.exportPdf(QDir(t.dir()).filePath("summary.pdf"));
+        const qint64 pdf = timer.restart();
+        state.counters["show_ms"] = double(show);
+        state.counters["pdf_ms"] = double(pdf);
+        state.counters["pages"] = viewer.pages().pageCount();
+    }
+    state.counters["peak_MB"] = peakMb();
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(SummaryViewer)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The stages one by one: the template filled in, the HTML read into blocks, the
+// pages laid out, the first page painted, the PDF written.
+void measureStages(benchmark::State& state, const QString& templateText, const QString& subreport)
+{
+    testing_support::TestContext t;
+    fillProjects(t, int(state.range(0)));
+    const QString path = QDir(t.dir()).filePath("rpt_bench.rpt");
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(templateText.toUtf8());
+    file.close();
+    reports::estimationdata(t.context());
+    reports::PageView view;
+    view.resize(900, 700);
+    view.show();
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        reports::Report r = reports::Report::open(path);
         r.setTableLocation(1, t.context().reportDatabasePath());
         r.setParameter(1, "Co");
-        const auto result = r.render();
+        if (reports::Report* sub = r.subreport(subreport))
+            sub->setTableLocation(1, t.context().reportDatabasePath());
+        const auto result = r.render("15/03/2026");
         const qint64 render = timer.restart();
-        QTextDocument doc;
-        doc.setHtml(result.html);
-        const qint64 html = timer.restart();
-        QPrinter pdf(QPrinter::HighResolution);
-        pdf.setOutputFormat(QPrinter::PdfFormat);
-        pdf.setOutputFileName(QDir(t.dir()).filePath("s.pdf"));
-        doc.print(&pdf);
-        const qint64 print = timer.restart();
+        const reports::BlockDocument blocks = reports::parseHtml(result.html);
+        const qint64 parse = timer.restart();
+        auto pages = std::make_shared<reports::PagedReport>(reports::PagedReport::layOut(blocks));
+        const qint64 layout = timer.restart();
+        view.setReport(pages);
+        view.viewport()->repaint();
+        const qint64 show = timer.restart();
+        pages->writePdf(QDir(t.dir()).filePath("s.pdf"), "bench");
+        const qint64 pdf = timer.restart();
         state.counters["render_ms"] = double(render);
-        state.counters["sethtml_ms"] = double(html);
-        state.counters["print_ms"] = double(print);
+        state.counters["parse_ms"] = double(parse);
+        state.counters["layout_ms"] = double(layout);
+        state.counters["show_ms"] = double(show);
+        state.counters["pdf_ms"] = double(pdf);
+        state.counters["pages"] = pages->pageCount();
+        if (!result.ok)
+            state.SkipWithError(result.error.toStdString().c_str());
     }
+    state.counters["peak_MB"] = peakMb();
+    state.SetComplexityN(state.range(0));
 }
-BENCHMARK(SummaryStages)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+QString summaryTemplate()
+{
+    QFile f(QStringLiteral(VELTRANO_TEMPLATE_DIR "/rpt_est_summary.rpt"));
+    f.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(f.readAll());
+}
+
+void SummaryStages(benchmark::State& state)
+{
+    measureStages(state, summaryTemplate(), {});
+}
+BENCHMARK(SummaryStages)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The summary with a subreport that totals the effort of each technique.
+void SummaryWithSubreport(benchmark::State& state)
+{
+    QString text = summaryTemplate();
+    const QString sub = QStringLiteral(
+        "@subreport by technique\n"
+        "@query techniques table=1\n"
+        "SELECT focsz_tech, count(*) AS projects, sum(focsz_pd) AS effort FROM report_estimationdata "
+        "GROUP BY focsz_tech ORDER BY focsz_tech\n"
+        "@body\n<h2>By technique</h2><table width=\"60%\" border=\"1\" cellspacing=\"0\">"
+        "<tr><th>Technique</th><th>Projects</th><th>Effort</th></tr>{{#techniques}}<tr><td>"
+        "{{focsz_tech}}</td><td class=\"n\">{{projects}}</td><td class=\"n\">{{#n2}}{{effort}}"
+        "{{/n2}}</td></tr>{{/techniques}}</table>\n@end\n");
+    text.replace(QStringLiteral("@body\n"), sub + QStringLiteral("@body\n"));
+    text.replace(QStringLiteral("</body>"), QStringLiteral("{{{sub_by_technique}}}</body>"));
+    measureStages(state, text, QStringLiteral("by technique"));
+}
+BENCHMARK(SummaryWithSubreport)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

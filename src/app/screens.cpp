@@ -22,7 +22,7 @@ void registerScreens(ScreenRegistry& registry)
     registry.add(screen::openEstimate, make<reg::EstimationDialog>(), P::Normal);
     registry.add(screen::companyDetails, make<reg::CompanyDetails>(), P::Fixed);
     registry.add(screen::fpa, make<fpa::FpaScreen>());
-    registry.add(screen::estimationReports, make<reports::EstimationReports>(), P::Normal);
+    registry.add(screen::estimationReports, make<reports::EstimationReports>());
     registry.add(screen::reportViewer, make<reports::ReportViewer>());
 }
 

@@ -2,12 +2,12 @@
 
 #include "app/input_helpers.h"
 #include "app/labels.h"
-#include "app/list_fillers.h"
 #include "data/query.h"
 #include "reports/refresh.h"
+#include "reports/report_store.h"
 #include "ui_estimation_reports.h"
 
-#include <QSqlQuery>
+#include <optional>
 
 namespace reports {
 namespace {
@@ -30,7 +30,7 @@ EstimationReports::EstimationReports(base::AppContext& context, QWidget* parent)
     connect(m_ui->cmd_close, &QPushButton::clicked, this, &EstimationReports::closeScreen);
 
     openConnection();
-    app::projectnames_list(m_cn, m_ui->cmb_project, QStringLiteral("N"));
+    fillProjects();
     m_ui->cmb_project->setCurrentIndex(m_ui->cmb_project->count() > 0 ? 0 : -1);
     m_ui->cmb_reptype->addItems({kSummary, kProject});
     m_ui->cmb_reptype->setCurrentIndex(0);
@@ -39,6 +39,15 @@ EstimationReports::EstimationReports(base::AppContext& context, QWidget* parent)
 }
 
 EstimationReports::~EstimationReports() = default;
+
+void EstimationReports::fillProjects()
+{
+    // Each entry carries its project's identifier: two projects may share a name.
+    guarded([&] {
+        for (const ProjectChoice& p : ReportStore(db()).projects())
+            m_ui->cmb_project->addItem(p.name, p.id);
+    });
+}
 
 void EstimationReports::reportTypeChanged()
 {
@@ -62,15 +71,12 @@ void EstimationReports::generate()
         messages().info(QStringLiteral("Please Select/Create a Project"), QStringLiteral("Project"));
         return;
     }
+    const QString id = m_ui->cmb_project->currentData().toString();
     guarded([&] {
-        QSqlQuery q = data::exec(db(),
-                                 QStringLiteral("SELECT foc_sz_project_id, foc_et_est_tech FROM "
-                                                "project WHERE foc_sz_project_name = ? ORDER BY "
-                                                "rowid LIMIT 1"),
-                                 {m_prjname});
-        if (!q.next())
-            return;
-        m_context.showReport({q.value(1).toString(), q.value(0).toString(), m_prjname});
+        const std::optional<QString> technique = ReportStore(db()).technique(id);
+        if (!technique)
+            return; // removed since the list was filled
+        m_context.showReport({*technique, id, m_prjname});
     });
 }
 

@@ -24,6 +24,7 @@ public:
     const QString& prjname() const { return m_prjname; }
 
 private:
+    void fillProjects();
     void reportTypeChanged();
     void generate();
 

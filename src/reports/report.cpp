@@ -133,8 +133,8 @@ mu::data fixedDecimals(int decimals)
     }};
 }
 
-// Rows in groups of kChunkRows: long lists print much faster as a series of short
-// tables than as one long table, and each group can repeat its heading.
+// Rows in groups of kChunkRows, for templates that show a list as a series of
+// short tables; made only for a template whose body asks for them.
 constexpr size_t kChunkRows = 100;
 
 mu::data chunked(const mu::data& rows)
@@ -285,11 +285,15 @@ struct RenderContext
             data.set(utf8(it.value()), utf8(report.m_values.value(it.key())));
         }
         for (const ReportQuery& query : t.queries) {
-            mu::data rows{mu::data::type::list};
+            // The rows go straight into the data: a copy of ten thousand rows would
+            // double the memory a long report needs.
+            data.set(utf8(query.name), mu::data{mu::data::type::list});
+            auto& rows = const_cast<mu::data&>(*data.get(utf8(query.name)));
             if (!runQuery(report, query, named, rows, error))
                 return false;
-            data.set(utf8(query.name), rows);
-            data.set(utf8(query.name + QStringLiteral("_chunks")), chunked(rows));
+            const QString chunks = query.name + QStringLiteral("_chunks");
+            if (t.body.contains(chunks))
+                data.set(utf8(chunks), chunked(rows));
         }
         for (const auto& [name, sub] : report.m_subreports) {
             std::string inner;

@@ -1,39 +1,47 @@
 #include "reports/report_viewer.h"
 
+#include "app/db_failure.h"
 #include "app/labels.h"
 #include "base/dates.h"
 #include "data/query.h"
 #include "reports/catalog.h"
+#include "reports/html_blocks.h"
+#include "reports/page_layout.h"
+#include "reports/page_view.h"
+#include "reports/report_store.h"
 #include "ui_report_viewer.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QPageLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace reports {
 
 ReportViewer::ReportViewer(base::AppContext& context, QWidget* parent)
     : app::Screen(context, parent), m_ui(std::make_unique<Ui::frm_est_reps>()),
-      m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)), m_acn(context)
+      m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)),
+      m_acn(context), m_pages(std::make_shared<PagedReport>())
 {
     m_ui->setupUi(this);
     m_printer->setPageSize(QPageSize(QPageSize::A4));
-    m_preview = new QPrintPreviewWidget(m_printer.get(), m_ui->previewHost);
-    m_preview->setObjectName(QStringLiteral("reportPreview"));
+    m_view = new PageView(m_ui->previewHost);
+    m_view->setObjectName(QStringLiteral("reportPreview"));
     auto* layout = new QVBoxLayout(m_ui->previewHost);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_preview);
-    connect(m_preview, &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter* printer) { m_document.print(printer); });
+    layout->addWidget(m_view);
+    setTabOrder(m_ui->cmd_fit, m_view);
     connect(m_ui->cmd_print, &QPushButton::clicked, this, &ReportViewer::print);
     connect(m_ui->cmd_pdf, &QPushButton::clicked, this, &ReportViewer::exportChosenPdf);
-    connect(m_ui->cmd_zoomin, &QPushButton::clicked, m_preview, [this] { m_preview->zoomIn(); });
-    connect(m_ui->cmd_zoomout, &QPushButton::clicked, m_preview, [this] { m_preview->zoomOut(); });
-    connect(m_ui->cmd_fit, &QPushButton::clicked, m_preview, &QPrintPreviewWidget::fitToWidth);
+    connect(m_ui->cmd_zoomin, &QPushButton::clicked, m_view, &PageView::zoomIn);
+    connect(m_ui->cmd_zoomout, &QPushButton::clicked, m_view, &PageView::zoomOut);
+    connect(m_ui->cmd_fit, &QPushButton::clicked, m_view, &PageView::fitToWidth);
 
     openConnection();
     if (!m_acn.isOpen())
@@ -43,13 +51,33 @@ ReportViewer::ReportViewer(base::AppContext& context, QWidget* parent)
 
 ReportViewer::~ReportViewer() = default;
 
+const QString& ReportViewer::text() const { return m_pages->text(); }
+
+void ReportViewer::showEvent(QShowEvent* event)
+{
+    app::Screen::showEvent(event);
+    // When the viewer closes, the screen that opened it (now the active child window)
+    // is maximized again.
+    auto* window = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!window || m_watchingClose || !window->mdiArea())
+        return;
+    m_watchingClose = true;
+    // The area drops its own connections to a child window as it lets it go, so the
+    // watch is held by its viewport.
+    const QPointer<QMdiArea> area = window->mdiArea();
+    connect(window, &QObject::destroyed, area->viewport(), [area] {
+        if (area)
+            if (QMdiSubWindow* next = area->activeSubWindow())
+                next->showMaximized();
+    });
+}
+
 QString ReportViewer::companyName()
 {
     try {
-        return data::scalar(db(), QStringLiteral("SELECT foc_sz_companyname FROM "
-                                                 "tocsz_companydetails ORDER BY rowid LIMIT 1"))
-            .toString();
+        return ReportStore(db()).companyName();
     } catch (const data::DbError& failure) {
+        // A report without its heading is still worth showing.
         app::logFailure(QStringLiteral("Reading the company name"), failure);
         return {};
     }
@@ -58,22 +86,22 @@ QString ReportViewer::companyName()
 void ReportViewer::showReport(const base::ReportRequest& request)
 {
     const ReportSpec* definition = findReport(request.request);
+    QString printedOn = base::shortDate(m_context.clock().today());
     if (!definition) {
         m_error = QStringLiteral("There is no report for \"%1\".").arg(request.request);
         m_html = errorPage(QStringLiteral("Estimation Reports"), m_error);
     } else {
-        if (definition->request == QLatin1String("FPAII"))
-            m_context.handOver.Project_Id = request.projectId;
         const Report report = prepareReport(
             *definition, m_context.appDir(), {companyName(), request.projectId, request.projectName});
-        const RenderResult result = report.render(base::shortDate(m_context.clock().today()));
+        const RenderResult result = report.render(printedOn);
         m_html = result.html;
         m_error = result.error;
     }
     m_ui->lbl_report->setText(definition ? definition->request : QString());
-    m_document.setHtml(m_html);
-    m_preview->updatePreview();
-    m_preview->fitToWidth();
+    PageOptions options;
+    options.footer = QStringLiteral("Printed on %1").arg(printedOn);
+    m_pages = std::make_shared<PagedReport>(PagedReport::layOut(parseHtml(m_html), options));
+    m_view->setReport(m_pages);
 }
 
 bool ReportViewer::exportPdf(const QString& path)
@@ -82,13 +110,7 @@ bool ReportViewer::exportPdf(const QString& path)
     // leave it looking like the new export.
     if (QFileInfo::exists(path) && !QFile::remove(path))
         return false;
-    QPrinter pdf(QPrinter::HighResolution);
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setOutputFileName(path);
-    pdf.setDocName(m_ui->lbl_report->text());
-    m_document.print(&pdf);
-    return pdf.printerState() != QPrinter::Error && QFileInfo(path).isFile() &&
+    return m_pages->writePdf(path, m_ui->lbl_report->text()) && QFileInfo(path).isFile() &&
            QFileInfo(path).size() > 0;
 }
 
@@ -107,9 +129,11 @@ void ReportViewer::exportChosenPdf()
 
 void ReportViewer::print()
 {
+    m_printer->setFromTo(0, 0);
     QPrintDialog dialog(m_printer.get(), this);
+    dialog.setMinMax(1, std::max(1, m_pages->pageCount()));
     if (dialog.exec() == QDialog::Accepted)
-        m_document.print(m_printer.get());
+        m_pages->print(*m_printer);
 }
 
 } // namespace reports

@@ -3,11 +3,8 @@
 #include "app/screen.h"
 #include "app/screen_registry.h"
 
-#include <QTextDocument>
-
 #include <memory>
 
-class QPrintPreviewWidget;
 class QPrinter;
 
 namespace Ui {
@@ -16,7 +13,12 @@ class frm_est_reps;
 
 namespace reports {
 
-// Shows an estimation report page by page: print, export to PDF, zoom.
+class PagedReport;
+class PageView;
+
+// Shows an estimation report page by page: print, export to PDF, zoom. The report is
+// laid out once when it is shown; the preview, the PDF and the printer all paint
+// those pages.
 class ReportViewer : public app::Screen, public app::ReportTarget
 {
     Q_OBJECT
@@ -31,10 +33,15 @@ public:
     // The document as last rendered (an error page when it could not be).
     const QString& html() const { return m_html; }
     const QString& error() const { return m_error; }
-    QTextDocument& document() { return m_document; }
+    // The pages as last laid out, and their text as a reader takes it in.
+    const PagedReport& pages() const { return *m_pages; }
+    const QString& text() const;
 
-    // Writes the document to a PDF file; false when the file cannot be written.
+    // Writes the pages to a PDF file; false when the file cannot be written.
     bool exportPdf(const QString& path);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void exportChosenPdf();
@@ -43,11 +50,12 @@ private:
 
     std::unique_ptr<Ui::frm_est_reps> m_ui;
     std::unique_ptr<QPrinter> m_printer;
-    QPrintPreviewWidget* m_preview = nullptr;
+    PageView* m_view = nullptr;
     data::AccessClass m_acn;
-    QTextDocument m_document;
+    std::shared_ptr<const PagedReport> m_pages;
     QString m_html;
     QString m_error;
+    bool m_watchingClose = false;
 };
 
 } // namespace reports

@@ -1,7 +1,11 @@
 #include "data/connection.h"
 #include "data/query.h"
 #include "estimation/fpa/fpa_screen.h"
+#include "app/main_window.h"
+#include "app/screens.h"
 #include "reports/estimation_reports.h"
+#include "reports/page_layout.h"
+#include "reports/page_view.h"
 #include "reports/refresh.h"
 #include "reports/report_viewer.h"
 #include "support/test_context.h"
@@ -9,10 +13,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -77,7 +86,7 @@ TEST_F(ViewerTest, TheFunctionPointReportShowsTheProjectsFigures)
     EXPECT_EQ(v->windowTitle(), QStringLiteral("Estimation Reports"));
     v->showReport({"Function Points", "P1", "Billing"});
     ASSERT_TRUE(v->error().isEmpty()) << v->error().toStdString();
-    const QString text = v->document().toPlainText();
+    const QString text = v->text();
     for (const char* expected : {"Northwind & Co", "Function Point Estimate", "Billing", "P1",
                                  "1000 Person Hours", "10 Person Hours", "Unadjusted function points"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
@@ -97,7 +106,8 @@ TEST_F(ViewerTest, ExportingToPdfWritesTheFiguresWithPageNumbers)
     EXPECT_TRUE(text.contains("Function Point Estimate")) << text.toStdString();
     EXPECT_TRUE(text.contains("Northwind & Co"));
     EXPECT_TRUE(text.contains("1000 Person Hours"));
-    EXPECT_TRUE(text.contains(QRegularExpression("\\n\\s*1\\s*\\n"))) << "a page number";
+    EXPECT_TRUE(text.contains("Page 1 of 1")) << "the page number";
+    EXPECT_EQ(text.count("Printed on"), 2) << "the template's line and the foot of the page";
     EXPECT_TRUE(m_t.recorder().messages.isEmpty());
 }
 
@@ -122,7 +132,7 @@ TEST_F(ViewerTest, TheSummaryListsEveryStagedProjectWithTotals)
     auto* v = viewer();
     v->showReport({"Estimation Summary", {}, {}});
     ASSERT_TRUE(v->error().isEmpty()) << v->error().toStdString();
-    const QString text = v->document().toPlainText();
+    const QString text = v->text();
     EXPECT_TRUE(text.contains("Estimation Summary"));
     EXPECT_TRUE(text.contains("Northwind & Co"));
     EXPECT_TRUE(text.contains("125.00")) << text.toStdString();   // 1000 PH
@@ -137,7 +147,7 @@ TEST_F(ViewerTest, AReportWithoutTemplateOrRequestShowsWhy)
     auto* v = viewer();
     v->showReport({"LOC", "X", "X"});
     EXPECT_TRUE(v->error().contains("rpt_loc.rpt")) << v->error().toStdString();
-    EXPECT_TRUE(v->document().toPlainText().contains("cannot be found"));
+    EXPECT_TRUE(v->text().contains("cannot be found"));
     v->showReport({"Guesswork", "X", "X"});
     EXPECT_TRUE(v->error().contains("Guesswork"));
     // Rendered afresh each time, even with the viewer open.
@@ -185,6 +195,194 @@ TEST_F(ViewerTest, PrintReportOnTheFunctionPointScreenAsksForItsReport)
     EXPECT_FALSE(print->isEnabled());
     fpa->findChild<QPushButton*>("Save_Project")->click();
     EXPECT_TRUE(print->isEnabled());
+}
+
+// A summary long enough for several pages, exported and read back with pdftotext:
+// every row is there once, and each page starts with the column headings.
+TEST_F(ViewerTest, ALongTableRepeatsItsHeadingOnEveryPageAndLosesNoRow)
+{
+    data::AccessClass report(m_t.context());
+    report.Conopen();
+    data::exec(report.acn(), "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                             "WHERE i < 300) INSERT INTO report_estimationdata (focsz_prjid, "
+                             "focsz_prjname, focsz_tech, focsz_size, focsz_pd, foc_sz_equi_fp) "
+                             "SELECT 'ID' || i, 'Row' || i || 'x', 'LOC', i, i * 0.5, 1 FROM n");
+    auto* v = viewer();
+    v->showReport({"Estimation Summary", {}, {}});
+    ASSERT_TRUE(v->error().isEmpty()) << v->error().toStdString();
+    const int pages = v->pages().pageCount();
+    ASSERT_GE(pages, 4) << "300 rows need several pages";
+    const QString path = m_t.dir() + "/long.pdf";
+    ASSERT_TRUE(v->exportPdf(path));
+    const QString text = pdfText(path);
+    const QStringList pageTexts = text.split(QChar('\f'), Qt::SkipEmptyParts);
+    ASSERT_GE(pageTexts.size(), pages);
+    QList<int> seen;
+    for (int p = 0; p < pages; ++p) {
+        const QString& page = pageTexts[p];
+        EXPECT_TRUE(page.contains(QRegularExpression("Project\\s+Identifier\\s+Technique")))
+            << "page " << p + 1 << " has no heading:\n" << page.left(500).toStdString();
+        EXPECT_TRUE(page.contains(QString("Page %1 of %2").arg(p + 1).arg(pages)));
+        auto it = QRegularExpression("Row(\\d+)x\\s+ID(\\d+)").globalMatch(page);
+        while (it.hasNext()) {
+            const auto m = it.next();
+            EXPECT_EQ(m.captured(1), m.captured(2));
+            seen << m.captured(1).toInt();
+        }
+    }
+    ASSERT_EQ(seen.size(), 300);
+    for (int i = 0; i < 300; ++i)
+        EXPECT_EQ(seen[i], i + 1);
+    EXPECT_TRUE(text.contains(QRegularExpression("Total of 300 projects\\s+22575.00")));
+    EXPECT_TRUE(text.contains(QRegularExpression("\\s150.00\\s"))) << "the last row's effort";
+}
+
+// The pages not in view are not drawn; scrolling draws the ones that come into view.
+TEST_F(ViewerTest, ThePreviewDrawsOnlyThePagesInView)
+{
+    data::AccessClass report(m_t.context());
+    report.Conopen();
+    data::exec(report.acn(), "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                             "WHERE i < 400) INSERT INTO report_estimationdata (focsz_prjid, "
+                             "focsz_prjname) SELECT 'ID' || i, 'Row' || i FROM n");
+    auto* v = viewer();
+    v->showReport({"Estimation Summary", {}, {}});
+    auto* view = v->findChild<reports::PageView*>("reportPreview");
+    ASSERT_NE(view, nullptr);
+    ASSERT_GE(v->pages().pageCount(), 5);
+    v->parentWidget()->showMaximized();
+    QImage shot(view->viewport()->size(), QImage::Format_RGB32);
+    view->viewport()->render(&shot);
+    EXPECT_EQ(view->paintedPages(), std::vector<int>{0});
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    view->viewport()->render(&shot);
+    ASSERT_FALSE(view->paintedPages().empty());
+    EXPECT_EQ(view->paintedPages().back(), v->pages().pageCount() - 1);
+    EXPECT_LE(view->paintedPages().size(), 2u);
+
+    const double fitted = view->zoom();
+    v->findChild<QPushButton*>("cmd_zoomin")->click();
+    EXPECT_GT(view->zoom(), fitted);
+    v->findChild<QPushButton*>("cmd_fit")->click();
+    EXPECT_DOUBLE_EQ(view->zoom(), fitted);
+    v->findChild<QPushButton*>("cmd_zoomout")->click();
+    EXPECT_LT(view->zoom(), fitted);
+}
+
+// The printer gets the laid-out pages it asks for, with their text.
+TEST_F(ViewerTest, PrintingPaintsThePagesOfTheChosenRange)
+{
+    data::AccessClass report(m_t.context());
+    report.Conopen();
+    data::exec(report.acn(), "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                             "WHERE i < 200) INSERT INTO report_estimationdata (focsz_prjid, "
+                             "focsz_prjname) SELECT 'ID' || i, 'Row' || i || 'x' FROM n");
+    auto* v = viewer();
+    v->showReport({"Estimation Summary", {}, {}});
+    const int pages = v->pages().pageCount();
+    ASSERT_GE(pages, 3);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(m_t.dir() + "/printed.pdf");
+    printer.setFromTo(2, 3);
+    ASSERT_TRUE(v->pages().print(printer));
+    const QStringList printed = pdfText(m_t.dir() + "/printed.pdf").split(QChar('\f'), Qt::SkipEmptyParts);
+    ASSERT_EQ(printed.size(), 2);
+    EXPECT_TRUE(printed[0].contains(QString("Page 2 of %1").arg(pages)));
+    EXPECT_TRUE(printed[1].contains(QString("Page 3 of %1").arg(pages)));
+    EXPECT_TRUE(printed[0].contains(QRegularExpression("Row\\d+x"))) << printed[0].toStdString();
+    EXPECT_FALSE(printed[0].contains("Northwind")) << "page 1 is not printed";
+}
+
+// A screen reader reaches the report's text through the page view.
+TEST_F(ViewerTest, TheReportsTextIsTheAccessibleDescriptionOfThePages)
+{
+    auto* v = viewer();
+    v->showReport({"Function Points", "P1", "Billing"});
+    auto* view = v->findChild<reports::PageView*>("reportPreview");
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->accessibleName().isEmpty());
+    EXPECT_EQ(view->focusPolicy(), Qt::StrongFocus);
+    const QString description = view->accessibleDescription();
+    for (const char* expected : {"Northwind & Co", "Function Point Estimate", "Billing",
+                                 "Internal Logical Files", "1000 Person Hours"})
+        EXPECT_TRUE(description.contains(QString::fromUtf8(expected))) << expected;
+    v->showReport({"Guesswork", "X", "X"});
+    EXPECT_TRUE(view->accessibleDescription().contains("There is no report for"));
+}
+
+// The request carries the project; the viewer leaves the hand-over values alone.
+TEST_F(ViewerTest, TheViewerNeverWritesTheHandOverValues)
+{
+    m_t.context().handOver = {"Billing", "P1", "Function Points"};
+    auto* v = viewer();
+    v->showReport({"FPAII", "M9", "Mk II project"});
+    EXPECT_EQ(m_t.context().handOver.Project_Id, QStringLiteral("P1"));
+    EXPECT_EQ(m_t.context().handOver.nameproject, QStringLiteral("Billing"));
+}
+
+// Two projects of one name: each list entry shows the report of its own project.
+TEST_F(ViewerTest, EstimationReportsTellsProjectsOfOneNameApart)
+{
+    exec("INSERT INTO project (foc_sz_project_id, foc_sz_project_name, foc_et_est_tech) VALUES "
+         "('T1', 'Twin', 'LOC'), ('T2', 'Twin', 'COCOMO-I')");
+    auto* screen = new reports::EstimationReports(m_t.context());
+    testing_support::openInMdi(m_area, screen);
+    auto* type = screen->findChild<QComboBox*>("cmb_reptype");
+    type->setCurrentIndex(1);
+    Q_EMIT type->activated(1);
+    auto* project = screen->findChild<QComboBox*>("cmb_project");
+    QList<int> twins;
+    for (int i = 0; i < project->count(); ++i)
+        if (project->itemText(i) == "Twin")
+            twins << i;
+    ASSERT_EQ(twins.size(), 2);
+    for (int pick : {twins[1], twins[0]}) {
+        project->setCurrentIndex(pick);
+        Q_EMIT project->activated(pick);
+        screen->findChild<QPushButton*>("cmd_generate")->click();
+    }
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests[0].projectId, QStringLiteral("T2"));
+    EXPECT_EQ(requests[0].request, QStringLiteral("COCOMO-I"));
+    EXPECT_EQ(requests[1].projectId, QStringLiteral("T1"));
+    EXPECT_EQ(requests[1].request, QStringLiteral("LOC"));
+    EXPECT_EQ(requests[1].projectName, QStringLiteral("Twin"));
+}
+
+// Estimation Reports opens maximized from the main window.
+TEST_F(ViewerTest, EstimationReportsOpensMaximized)
+{
+    app::ScreenRegistry registry;
+    app::registerScreens(registry);
+    app::MainWindow window(m_t.context(), registry);
+    window.show();
+    window.load();
+    QMdiSubWindow* reports = window.openScreen(app::screen::estimationReports);
+    ASSERT_NE(reports, nullptr);
+    EXPECT_TRUE(reports->isMaximized());
+}
+
+// Closing the viewer maximizes the child window that becomes active, also when the
+// user had restored the viewer to a smaller window first.
+TEST_F(ViewerTest, ClosingTheViewerMaximizesTheWindowThatBecomesActive)
+{
+    auto* chooser = new reports::EstimationReports(m_t.context());
+    QMdiSubWindow* opener = testing_support::openInMdi(m_area, chooser);
+    auto* v = new reports::ReportViewer(m_t.context());
+    QMdiSubWindow* viewerWindow = testing_support::openInMdi(m_area, v);
+    v->showReport({"Function Points", "P1", "Billing"});
+    opener->showNormal();
+    viewerWindow->showNormal();
+    m_area.setActiveSubWindow(viewerWindow);
+    ASSERT_FALSE(opener->isMaximized());
+    QPointer<QMdiSubWindow> closing = viewerWindow;
+    viewerWindow->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(closing.isNull());
+    ASSERT_EQ(m_area.subWindowList().size(), 1);
+    EXPECT_EQ(m_area.activeSubWindow(), opener);
+    EXPECT_TRUE(opener->isMaximized());
 }
 
 } // namespace

@@ -1,0 +1,526 @@
+#include "reports/page_layout.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace reports {
+namespace {
+
+constexpr double kDotsPerMm = PagedReport::kDotsPerInch / 25.4;
+constexpr double kLineWidth = 0.5 * PagedReport::kDotsPerPoint;
+
+struct Fragment
+{
+    QString text;
+    int style = 0;
+    double x = 0;
+    double width = 0;
+};
+
+struct Line
+{
+    std::vector<Fragment> fragments;
+    double width = 0;
+    double ascent = 0;
+    double height = 0;
+};
+
+struct CellBox
+{
+    double x = 0;
+    double width = 0;
+    double contentHeight = 0;
+    std::vector<Line> lines;
+    const TableCell* cell = nullptr;
+};
+
+struct RowBox
+{
+    std::vector<CellBox> cells;
+    double height = 0;
+};
+
+struct Columns
+{
+    double tableX = 0;
+    double tableWidth = 0;
+    std::vector<double> x;
+    std::vector<double> width;
+};
+
+int columnCount(const Table& table)
+{
+    int n = 0;
+    for (const TableRow& row : table.rows) {
+        int span = 0;
+        for (const TableCell& c : row.cells)
+            span += c.colspan;
+        n = std::max(n, span);
+    }
+    return n;
+}
+
+} // namespace
+
+// Places the blocks of a document on pages, top to bottom.
+class Layouter
+{
+public:
+    Layouter(const BlockDocument& doc, const PageOptions& options, PagedReport& out)
+        : m_doc(doc), m_options(options), m_out(out)
+    {
+        const QSizeF points = options.size.sizePoints();
+        m_out.m_paper = options.size;
+        m_out.m_pageSize = points * PagedReport::kDotsPerPoint;
+        m_margin = options.marginMm * kDotsPerMm;
+        m_left = m_margin;
+        m_contentWidth = m_out.m_pageSize.width() - 2 * m_margin;
+        m_top = m_margin;
+        m_bottom = m_out.m_pageSize.height() - m_margin;
+        std::vector<TextStyle> styles = doc.styles;
+        TextStyle foot;
+        foot.pointSize = 8;
+        foot.color = QColor(0x66, 0x66, 0x66);
+        styles.push_back(foot);
+        m_footStyle = int(styles.size() - 1);
+        for (const TextStyle& s : styles) {
+            QFont font(s.family);
+            if (s.family.compare(QLatin1String("sans-serif"), Qt::CaseInsensitive) == 0)
+                font.setStyleHint(QFont::SansSerif);
+            else if (s.family.compare(QLatin1String("serif"), Qt::CaseInsensitive) == 0)
+                font.setStyleHint(QFont::Serif);
+            else if (s.family.compare(QLatin1String("monospace"), Qt::CaseInsensitive) == 0)
+                font.setStyleHint(QFont::Monospace);
+            // Pixels of the layout are dots: the sizes hold on every device.
+            font.setPixelSize(std::max(1, qRound(s.pointSize * PagedReport::kDotsPerPoint)));
+            font.setBold(s.bold);
+            font.setItalic(s.italic);
+            font.setHintingPreference(QFont::PreferNoHinting);
+            // No ligatures: "fi" stays two letters that a search of the PDF finds.
+            font.setStyleStrategy(QFont::PreferNoShaping);
+            m_out.m_fonts.push_back(font);
+            m_out.m_colors.push_back(s.color);
+            m_metrics.emplace_back(font);
+            m_spaceWidth.push_back(m_metrics.back().horizontalAdvance(QLatin1Char(' ')));
+        }
+    }
+
+    void run()
+    {
+        newPage();
+        double gapBelow = 0;
+        for (const Block& block : m_doc.blocks) {
+            if (const auto* p = std::get_if<Paragraph>(&block)) {
+                advance(std::max(gapBelow, p->marginTop));
+                placeParagraph(*p);
+                gapBelow = p->marginBottom;
+            } else {
+                advance(gapBelow);
+                placeTable(std::get<Table>(block));
+                gapBelow = 0;
+            }
+        }
+        addFooters();
+        m_out.m_text = m_doc.plainText();
+    }
+
+private:
+    const QFontMetricsF& metrics(int style) const { return m_metrics[size_t(style)]; }
+
+    void newPage()
+    {
+        m_out.m_pages.emplace_back();
+        m_y = m_top;
+    }
+    Page& page() { return m_out.m_pages.back(); }
+    bool pageIsEmpty() const { return m_y <= m_top; }
+
+    void advance(double gapPoints)
+    {
+        if (!pageIsEmpty())
+            m_y += gapPoints * PagedReport::kDotsPerPoint;
+    }
+
+    // Breaks runs of text into lines no wider than `width`. A word wider than a
+    // whole line is cut short with an ellipsis, so that text never runs past its box.
+    std::vector<Line> flow(const std::vector<TextRun>& runs, double width, Align align,
+                           int emptyStyle) const
+    {
+        std::vector<Line> lines;
+        if (runs.size() == 1 && !runs[0].text.contains(QLatin1Char('\n'))) {
+            const QFontMetricsF& fm = metrics(runs[0].style);
+            const double w = fm.horizontalAdvance(runs[0].text);
+            if (w <= width) {
+                Line line;
+                line.fragments.push_back({runs[0].text, runs[0].style, 0, w});
+                line.width = w;
+                line.ascent = fm.ascent();
+                line.height = fm.lineSpacing();
+                lines.push_back(std::move(line));
+                alignLines(lines, width, align);
+                return lines;
+            }
+        }
+        Line line;
+        auto finish = [&](int style) {
+            if (line.fragments.empty()) {
+                line.ascent = metrics(style).ascent();
+                line.height = metrics(style).lineSpacing();
+            }
+            lines.push_back(std::move(line));
+            line = Line();
+        };
+        for (const TextRun& run : runs) {
+            if (run.text == QLatin1String("\n")) {
+                finish(run.style);
+                continue;
+            }
+            const QFontMetricsF& fm = metrics(run.style);
+            const QStringList words = run.text.split(QLatin1Char(' '));
+            for (qsizetype i = 0; i < words.size(); ++i) {
+                if (words[i].isEmpty())
+                    continue;
+                const double w = fm.horizontalAdvance(words[i]);
+                double gap = i > 0 && line.width > 0 ? m_spaceWidth[size_t(run.style)] : 0;
+                if (line.width > 0 && line.width + gap + w > width) {
+                    finish(run.style);
+                    gap = 0;
+                }
+                append(line, words[i], w, gap, run.style, width);
+            }
+        }
+        if (!line.fragments.empty() || lines.empty())
+            finish(runs.empty() ? emptyStyle : runs.back().style);
+        alignLines(lines, width, align);
+        return lines;
+    }
+
+    void append(Line& line, QString word, double w, double gap, int style, double width) const
+    {
+        const QFontMetricsF& fm = metrics(style);
+        if (line.width == 0 && w > width) {
+            word = fm.elidedText(word, Qt::ElideRight, width);
+            w = fm.horizontalAdvance(word);
+        }
+        if (!line.fragments.empty() && line.fragments.back().style == style) {
+            Fragment& f = line.fragments.back();
+            if (gap > 0)
+                f.text += QLatin1Char(' ');
+            f.text += word;
+            f.width += gap + w;
+        } else {
+            line.fragments.push_back(
+                {(gap > 0 ? QStringLiteral(" ") : QString()) + word, style, line.width, gap + w});
+        }
+        line.width += gap + w;
+        line.ascent = std::max(line.ascent, fm.ascent());
+        line.height = std::max(line.height, fm.lineSpacing());
+    }
+
+    static void alignLines(std::vector<Line>& lines, double width, Align align)
+    {
+        if (align == Align::Left)
+            return;
+        for (Line& line : lines) {
+            const double shift =
+                std::max(0.0, width - line.width) / (align == Align::Right ? 1 : 2);
+            for (Fragment& f : line.fragments)
+                f.x += shift;
+        }
+    }
+
+    void emitLines(const std::vector<Line>& lines, double x, double y)
+    {
+        for (const Line& line : lines) {
+            for (const Fragment& f : line.fragments)
+                page().texts.push_back(
+                    {QPointF(x + f.x, y + line.ascent), f.text, f.style, f.width});
+            y += line.height;
+        }
+    }
+
+    void placeParagraph(const Paragraph& p)
+    {
+        for (const Line& line : flow(p.runs, m_contentWidth, p.align, 0)) {
+            if (m_y + line.height > m_bottom && !pageIsEmpty())
+                newPage();
+            emitLines({line}, m_left, m_y);
+            m_y += line.height;
+        }
+    }
+
+    // Single-line widths of a cell: the whole text, and its longest word.
+    std::pair<double, double> cellWidths(const TableCell& cell) const
+    {
+        double natural = 0, minimum = 0, line = 0;
+        for (const TextRun& run : cell.runs) {
+            if (run.text == QLatin1String("\n")) {
+                line = 0;
+                continue;
+            }
+            const QFontMetricsF& fm = metrics(run.style);
+            line += fm.horizontalAdvance(run.text);
+            natural = std::max(natural, line);
+            for (const QString& word : run.text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                minimum = std::max(minimum, fm.horizontalAdvance(word));
+        }
+        return {natural, minimum};
+    }
+
+    // Column widths from the widths the template gives and, for columns without
+    // one, from the widths of their contents.
+    Columns planColumns(const Table& t) const
+    {
+        const int n = columnCount(t);
+        const double pad = t.padding * PagedReport::kDotsPerPoint;
+        const double spacing = t.spacing * PagedReport::kDotsPerPoint;
+        const double room = m_contentWidth - spacing * (n + 1);
+        std::vector<Length> given(static_cast<size_t>(n), Length{});
+        std::vector<double> natural(size_t(n), 0), minimum(size_t(n), 0);
+        for (const TableRow& row : t.rows) {
+            int col = 0;
+            for (const TableCell& c : row.cells) {
+                if (c.colspan == 1 && col < n && c.width.isSet() && !given[size_t(col)].isSet())
+                    given[size_t(col)] = c.width;
+                col += c.colspan;
+            }
+        }
+        const bool allGiven =
+            std::all_of(given.begin(), given.end(), [](const Length& l) { return l.isSet(); });
+        const double tableRoom =
+            t.width.isSet()
+                ? std::min(t.width.resolve(m_contentWidth), m_contentWidth) - spacing * (n + 1)
+                : room;
+        if (!allGiven || !t.width.isSet()) {
+            for (const TableRow& row : t.rows) {
+                int col = 0;
+                for (const TableCell& c : row.cells) {
+                    if (c.colspan == 1 && col < n && !given[size_t(col)].isSet()) {
+                        const auto [nat, min] = cellWidths(c);
+                        natural[size_t(col)] = std::max(natural[size_t(col)], nat + 2 * pad);
+                        minimum[size_t(col)] = std::max(minimum[size_t(col)], min + 2 * pad);
+                    }
+                    col += c.colspan;
+                }
+            }
+        }
+        Columns cols;
+        cols.width.assign(size_t(n), 0);
+        double fixed = 0, free = 0;
+        for (int c = 0; c < n; ++c) {
+            if (given[size_t(c)].isSet()) {
+                cols.width[size_t(c)] = given[size_t(c)].resolve(tableRoom);
+                fixed += cols.width[size_t(c)];
+            } else {
+                cols.width[size_t(c)] = std::max(natural[size_t(c)], 2 * pad + 1);
+                free += cols.width[size_t(c)];
+            }
+        }
+        const double target = t.width.isSet() ? tableRoom : std::min(room, fixed + free);
+        if (free > 0 && (t.width.isSet() || fixed + free > room)) {
+            // The columns without a width share what the others leave.
+            const double left = std::max(0.0, target - fixed);
+            for (int c = 0; c < n; ++c)
+                if (!given[size_t(c)].isSet())
+                    cols.width[size_t(c)] *= left / free;
+        }
+        const double sum = std::accumulate(cols.width.begin(), cols.width.end(), 0.0);
+        if (sum > 0 && (sum > room || (t.width.isSet() && std::abs(sum - target) > 1)))
+            for (double& w : cols.width)
+                w *= target / sum;
+        cols.tableWidth =
+            std::accumulate(cols.width.begin(), cols.width.end(), 0.0) + spacing * (n + 1);
+        cols.tableX = m_left;
+        if (t.align == Align::Center)
+            cols.tableX += (m_contentWidth - cols.tableWidth) / 2;
+        else if (t.align == Align::Right)
+            cols.tableX += m_contentWidth - cols.tableWidth;
+        double x = cols.tableX + spacing;
+        for (double w : cols.width) {
+            cols.x.push_back(x);
+            x += w + spacing;
+        }
+        return cols;
+    }
+
+    RowBox layRow(const Table& t, const TableRow& row, const Columns& cols) const
+    {
+        const double pad = t.padding * PagedReport::kDotsPerPoint;
+        const int n = int(cols.width.size());
+        RowBox box;
+        int col = 0;
+        for (const TableCell& cell : row.cells) {
+            if (col >= n)
+                break;
+            const int last = std::min(n, col + cell.colspan) - 1;
+            CellBox c;
+            c.cell = &cell;
+            c.x = cols.x[size_t(col)];
+            c.width = cols.x[size_t(last)] + cols.width[size_t(last)] - c.x;
+            c.lines = flow(cell.runs, std::max(1.0, c.width - 2 * pad), cell.align, cell.style);
+            for (const Line& l : c.lines)
+                c.contentHeight += l.height;
+            box.height = std::max(box.height, c.contentHeight + 2 * pad);
+            box.cells.push_back(std::move(c));
+            col = last + 1;
+        }
+        return box;
+    }
+
+    void emitRow(const Table& t, const RowBox& row, double y)
+    {
+        const double pad = t.padding * PagedReport::kDotsPerPoint;
+        for (const CellBox& c : row.cells) {
+            const QColor stroke = t.border ? t.borderColor : QColor();
+            if (c.cell->background.isValid() || stroke.isValid())
+                page().boxes.push_back(
+                    {QRectF(c.x, y, c.width, row.height), c.cell->background, stroke});
+            // Cells are centred vertically, as in HTML.
+            const double top = y + pad + (row.height - 2 * pad - c.contentHeight) / 2;
+            emitLines(c.lines, c.x + pad, top);
+        }
+    }
+
+    void placeTable(const Table& t)
+    {
+        const Columns cols = planColumns(t);
+        const double spacing = t.spacing * PagedReport::kDotsPerPoint;
+        std::vector<RowBox> heading;
+        double headingHeight = 0;
+        for (int r = 0; r < t.headingRows; ++r) {
+            heading.push_back(layRow(t, t.rows[size_t(r)], cols));
+            headingHeight += heading.back().height + spacing;
+        }
+        auto emitHeading = [&] {
+            for (const RowBox& h : heading) {
+                emitRow(t, h, m_y + spacing);
+                m_y += spacing + h.height;
+            }
+        };
+        for (size_t r = size_t(t.headingRows); r < t.rows.size(); ++r) {
+            const RowBox row = layRow(t, t.rows[r], cols);
+            const bool first = r == size_t(t.headingRows);
+            const double needed = spacing + row.height + (first ? headingHeight : 0);
+            if (m_y + needed > m_bottom && !pageIsEmpty()) {
+                newPage();
+                emitHeading();
+            } else if (first) {
+                emitHeading();
+            }
+            emitRow(t, row, m_y + spacing);
+            m_y += spacing + row.height;
+        }
+        m_y += spacing;
+    }
+
+    void addFooters()
+    {
+        const int total = int(m_out.m_pages.size());
+        const QFontMetricsF& fm = metrics(m_footStyle);
+        const double baseline = m_out.m_pageSize.height() - m_margin / 2;
+        for (int i = 0; i < total; ++i) {
+            Page& p = m_out.m_pages[size_t(i)];
+            if (!m_options.footer.isEmpty())
+                p.texts.push_back({QPointF(m_left, baseline), m_options.footer, m_footStyle,
+                                   fm.horizontalAdvance(m_options.footer)});
+            const QString number = QStringLiteral("Page %1 of %2").arg(i + 1).arg(total);
+            const double w = fm.horizontalAdvance(number);
+            p.texts.push_back(
+                {QPointF(m_left + m_contentWidth - w, baseline), number, m_footStyle, w});
+        }
+    }
+
+    const BlockDocument& m_doc;
+    const PageOptions& m_options;
+    PagedReport& m_out;
+    std::vector<QFontMetricsF> m_metrics;
+    std::vector<double> m_spaceWidth;
+    int m_footStyle = 0;
+    double m_margin = 0;
+    double m_left = 0;
+    double m_contentWidth = 0;
+    double m_top = 0;
+    double m_bottom = 0;
+    double m_y = 0;
+};
+
+PagedReport PagedReport::layOut(const BlockDocument& document, const PageOptions& options)
+{
+    PagedReport report;
+    Layouter(document, options, report).run();
+    return report;
+}
+
+void PagedReport::paint(QPainter& painter, int index) const
+{
+    const Page& p = page(index);
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    QColor pen;
+    for (const PageBox& box : p.boxes) {
+        if (box.fill.isValid())
+            painter.fillRect(box.rect, box.fill);
+        if (box.stroke.isValid()) {
+            // Changing the pen costs the PDF a new graphics state: only when it changes.
+            if (box.stroke != pen) {
+                pen = box.stroke;
+                painter.setPen(QPen(pen, kLineWidth));
+            }
+            painter.drawRect(box.rect);
+        }
+    }
+    int style = -1;
+    for (const PageText& t : p.texts) {
+        if (t.style != style) {
+            style = t.style;
+            painter.setFont(m_fonts[size_t(style)]);
+            painter.setPen(m_colors[size_t(style)]);
+        }
+        painter.drawText(t.baseline, t.text);
+    }
+    painter.restore();
+}
+
+bool PagedReport::writePdf(const QString& path, const QString& title) const
+{
+    QPdfWriter writer(path);
+    writer.setResolution(int(kDotsPerInch));
+    writer.setPageLayout(QPageLayout(m_paper, QPageLayout::Portrait, QMarginsF()));
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("Veltrano"));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    for (int i = 0; i < pageCount(); ++i) {
+        if (i > 0)
+            writer.newPage();
+        paint(painter, i);
+    }
+    return painter.end();
+}
+
+bool PagedReport::print(QPrinter& printer) const
+{
+    printer.setFullPage(true);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const double scale = printer.resolution() / kDotsPerInch;
+    painter.scale(scale, scale);
+    const int from = printer.fromPage() > 0 ? printer.fromPage() - 1 : 0;
+    const int to = printer.toPage() > 0 ? std::min(printer.toPage(), pageCount()) : pageCount();
+    for (int i = from; i < to; ++i) {
+        if (i > from)
+            printer.newPage();
+        paint(painter, i);
+    }
+    return painter.end();
+}
+
+} // namespace reports

@@ -1,0 +1,210 @@
+#include "reports/html_blocks.h"
+#include "reports/page_layout.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using reports::Align;
+using reports::PagedReport;
+using reports::PageText;
+using reports::Table;
+
+const Table& onlyTable(const reports::BlockDocument& doc)
+{
+    for (const reports::Block& b : doc.blocks)
+        if (const auto* t = std::get_if<Table>(&b))
+            return *t;
+    throw std::runtime_error("no table");
+}
+
+QString cellText(const reports::TableCell& cell)
+{
+    QString s;
+    for (const reports::TextRun& r : cell.runs)
+        s += r.text;
+    return s;
+}
+
+TEST(HtmlBlocks, ReadsTheMarkupTheTemplatesUse)
+{
+    const reports::BlockDocument doc = reports::parseHtml(R"(<html><head><style>
+body { font-size: 9pt; }
+h1 { font-size: 16pt; color: #1d3f6e; margin-bottom: 0; }
+th { background-color: #dde5ef; }
+td.n { text-align: right; }
+.total td { font-weight: bold; }
+</style></head><body>
+<p class="company">Acme &amp; Sons</p>
+<h1>Estimation   Summary</h1>
+<table width="100%" border="1" cellspacing="0" cellpadding="4" style="border-color: #b8c2cf">
+<tr><th width="30%" align="left">Name</th><th>Effort</th></tr>
+<tr><td>O&apos;Brien&nbsp;Ltd</td><td class="n">12.50</td></tr>
+<tr class="total"><td colspan="1">Total<br>all</td><td class="n">12.50</td></tr>
+</table>
+<p>after</p></body></html>)");
+    ASSERT_EQ(doc.blocks.size(), 4u);
+    const auto& company = std::get<reports::Paragraph>(doc.blocks[0]);
+    ASSERT_EQ(company.runs.size(), 1u);
+    EXPECT_EQ(company.runs[0].text, QStringLiteral("Acme & Sons"));
+    EXPECT_EQ(doc.styles[size_t(company.runs[0].style)].pointSize, 9);
+    const auto& heading = std::get<reports::Paragraph>(doc.blocks[1]);
+    EXPECT_EQ(heading.runs[0].text, QStringLiteral("Estimation Summary")) << "blanks collapse";
+    EXPECT_EQ(doc.styles[size_t(heading.runs[0].style)].pointSize, 16);
+    EXPECT_TRUE(doc.styles[size_t(heading.runs[0].style)].bold);
+    EXPECT_EQ(doc.styles[size_t(heading.runs[0].style)].color, QColor("#1d3f6e"));
+    EXPECT_EQ(heading.marginBottom, 0);
+
+    const Table& t = onlyTable(doc);
+    EXPECT_TRUE(t.border);
+    EXPECT_EQ(t.borderColor, QColor("#b8c2cf"));
+    EXPECT_EQ(t.spacing, 0);
+    EXPECT_EQ(t.padding, 3); // 4 px
+    EXPECT_EQ(t.headingRows, 1);
+    ASSERT_EQ(t.rows.size(), 3u);
+    EXPECT_EQ(t.rows[0].cells[0].align, Align::Left) << "align attribute";
+    EXPECT_EQ(t.rows[0].cells[1].align, Align::Center) << "a heading cell is centred";
+    EXPECT_EQ(t.rows[0].cells[0].background, QColor("#dde5ef"));
+    EXPECT_EQ(t.rows[0].cells[0].width.unit, reports::Length::Unit::Percent);
+    EXPECT_EQ(cellText(t.rows[1].cells[0]), QStringLiteral("O'Brien\u00a0Ltd"));
+    EXPECT_EQ(t.rows[1].cells[0].align, Align::Left);
+    EXPECT_EQ(t.rows[1].cells[1].align, Align::Right) << "td.n";
+    EXPECT_FALSE(doc.styles[size_t(t.rows[1].cells[0].runs[0].style)].bold);
+    EXPECT_TRUE(doc.styles[size_t(t.rows[2].cells[0].runs[0].style)].bold) << ".total td";
+    EXPECT_EQ(cellText(t.rows[2].cells[0]), QStringLiteral("Total\nall"));
+    EXPECT_EQ(doc.plainText(), QStringLiteral("Acme & Sons\nEstimation Summary\nName\tEffort\n"
+                                              "O'Brien Ltd\t12.50\nTotal\nall\t12.50\nafter\n"));
+}
+
+// Markup a user's template may get wrong still shows its text, in order.
+TEST(HtmlBlocks, MalformedMarkupKeepsItsText)
+{
+    const struct
+    {
+        const char* html;
+        const char* text;
+    } cases[] = {
+        {"<table><td>cell</table>after", "cell\nafter\n"},
+        {"<tr><td>no table</td></tr>", "no table\n"},
+        {"<p>one<p>two</p></p>", "one\ntwo\n"},
+        {"<b>bold <i>both</b> plain", "bold both plain\n"},
+        {"text <unclosed", "text\n"},
+        {"&#xZZ; &bogus; &#65;&lt;", "&#xZZ; &bogus; A<\n"},
+        {"<table><tr><td>out<table><tr><td>in</td></tr></table></td><td>x</td></tr></table>",
+         "out in\tx\n"},
+        {"<!-- note --><p a=1 b='2' c=\"3\" =x>attrs</p>", "attrs\n"},
+        {"<style>p { color: red; /* open comment </style><p>styled</p>", "styled\n"},
+        {"<ul><li>first<li>second</ul>", "\u2022 first\n\u2022 second\n"},
+    };
+    for (const auto& c : cases) {
+        const reports::BlockDocument doc = reports::parseHtml(QString::fromUtf8(c.html));
+        EXPECT_EQ(doc.plainText(), QString::fromUtf8(c.text)) << c.html;
+        EXPECT_GE(PagedReport::layOut(doc).pageCount(), 1) << c.html;
+    }
+}
+
+// A table of widths and texts laid out in a narrow column: each text stays inside
+// its own cell, whether it wraps (words) or is cut short (one long word).
+TEST(PageLayout, TextLongerThanItsColumnStaysInsideItsCell)
+{
+    const QString longWords =
+        QStringLiteral("a very long project name that cannot fit in one line");
+    const QString oneWord = QStringLiteral("Supercalifragilisticexpialidocious-and-then-some");
+    const reports::BlockDocument doc = reports::parseHtml(
+        "<table width=\"60%\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\">"
+        "<tr><th width=\"15%\">Name</th><th width=\"15%\">Code</th><th>Effort</th></tr>"
+        "<tr><td>" +
+        longWords + "</td><td>" + oneWord +
+        "</td><td class=\"n\" align=\"right\">12.50</td></tr>"
+        "</table>");
+    const PagedReport report = PagedReport::layOut(doc);
+    ASSERT_EQ(report.pageCount(), 1);
+    const reports::Page& page = report.page(0);
+    ASSERT_EQ(page.boxes.size(), 6u);
+    QStringList firstCell;
+    int elided = 0;
+    for (const PageText& t : page.texts) {
+        if (t.text.startsWith("Page "))
+            continue;
+        const double width = QFontMetricsF(report.font(t.style)).horizontalAdvance(t.text);
+        const auto box = std::find_if(page.boxes.begin(), page.boxes.end(), [&](const auto& b) {
+            return b.rect.contains(t.baseline + QPointF(1, -1));
+        });
+        ASSERT_NE(box, page.boxes.end()) << t.text.toStdString();
+        EXPECT_GE(t.baseline.x(), box->rect.left()) << t.text.toStdString();
+        EXPECT_LE(t.baseline.x() + width, box->rect.right() + 0.5) << t.text.toStdString();
+        if (box == page.boxes.begin() + 3)
+            firstCell << t.text.trimmed();
+        if (t.text.contains(QChar(0x2026)))
+            ++elided;
+        if (t.text == "12.50") { // right-aligned: ends at the padding
+            EXPECT_NEAR(t.baseline.x() + width,
+                        box->rect.right() - 1.5 * PagedReport::kDotsPerPoint, 2);
+        }
+    }
+    EXPECT_GE(firstCell.size(), 3) << "the long name wraps";
+    EXPECT_EQ(firstCell.join(' '), longWords) << "and loses no word";
+    EXPECT_EQ(elided, 1) << "the word longer than its column is cut short";
+}
+
+// A row of empty cells is as high as a row of text in the same style, whatever
+// style the document starts with.
+TEST(PageLayout, EmptyCellsTakeTheHeightOfTheirOwnStyle)
+{
+    const PagedReport report = PagedReport::layOut(reports::parseHtml(
+        "<h1>Big heading</h1><table border=\"1\" width=\"50%\"><tr><td>text</td><td>1</td></tr>"
+        "<tr><td></td><td></td></tr><tr><td>more</td><td></td></tr></table>"));
+    const auto& boxes = report.page(0).boxes;
+    ASSERT_EQ(boxes.size(), 6u);
+    EXPECT_DOUBLE_EQ(boxes[2].rect.height(), boxes[0].rect.height());
+    EXPECT_DOUBLE_EQ(boxes[4].rect.height(), boxes[0].rect.height());
+}
+
+TEST(PageLayout, ParagraphsFlowOntoNewPagesWithNumbersAndTheFooter)
+{
+    QString html;
+    for (int i = 1; i <= 200; ++i)
+        html += QStringLiteral("<p>Paragraph %1</p>").arg(i);
+    reports::PageOptions options;
+    options.footer = QStringLiteral("Printed on 15/03/2026");
+    const PagedReport report = PagedReport::layOut(reports::parseHtml(html), options);
+    ASSERT_GT(report.pageCount(), 2);
+    int paragraphs = 0;
+    for (int p = 0; p < report.pageCount(); ++p) {
+        QStringList texts;
+        for (const PageText& t : report.page(p).texts) {
+            texts << t.text;
+            EXPECT_LE(t.baseline.y(), report.pageSize().height());
+        }
+        paragraphs += int(texts.filter(QRegularExpression("^Paragraph \\d+$")).size());
+        EXPECT_TRUE(texts.contains(QString("Page %1 of %2").arg(p + 1).arg(report.pageCount())));
+        EXPECT_TRUE(texts.contains(options.footer));
+    }
+    EXPECT_EQ(paragraphs, 200);
+}
+
+// The same pages paint at any scale: a page painted small shows ink where the table is.
+TEST(PageLayout, PaintsAPageAtAnyScale)
+{
+    const PagedReport report = PagedReport::layOut(reports::parseHtml(
+        "<h1>Title</h1><table width=\"100%\" border=\"1\"><tr><th bgcolor=\"#000000\">X</th></tr>"
+        "<tr><td>1</td></tr></table>"));
+    QImage image(210, 297, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(210 / report.pageSize().width(), 297 / report.pageSize().height());
+    report.paint(painter, 0);
+    painter.end();
+    int dark = 0;
+    for (int y = 0; y < 297; ++y)
+        for (int x = 0; x < 210; ++x)
+            dark += qGray(image.pixel(x, y)) < 100;
+    EXPECT_GT(dark, 20);
+}
+
+} // namespace
