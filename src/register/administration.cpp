@@ -127,7 +127,7 @@ void Administration::setUpProjectList()
 void Administration::fillProjectList()
 {
     try {
-        m_projects->setProjects(ProjectStore(db()).allByName());
+        m_projects->setProjects(ProjectStore(db()).listByName());
     } catch (const data::DbError& e) {
         showDatabaseError(e.message());
         return;
@@ -233,7 +233,7 @@ void Administration::rowClicked(const QModelIndex& index)
 {
     if (!index.isValid())
         return;
-    const ProjectHeader row = m_projects->project(index.row());
+    const ListedProject row = m_projects->project(index.row());
     m_ui->cmb_projid->setEditText(row.id);
     m_ui->txt_projname->setText(row.name);
     m_ui->cmb_projtype->setEditText(row.type);

@@ -12,7 +12,7 @@
 namespace reg {
 namespace {
 
-const QString& columnText(const ProjectHeader& p, int column)
+const QString& columnText(const ListedProject& p, int column)
 {
     switch (column) {
     case ProjectListModel::Id: return p.id;
@@ -37,7 +37,7 @@ QList<int> orderBy(qsizetype n, Qt::SortOrder order, Less less)
 
 } // namespace
 
-void ProjectListModel::setProjects(QList<ProjectHeader> projects)
+void ProjectListModel::setProjects(QList<ListedProject> projects)
 {
     beginResetModel();
     m_rows = std::move(projects);
@@ -58,7 +58,7 @@ QVariant ProjectListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= m_rows.size())
         return {};
-    const ProjectHeader& p = m_rows.at(index.row());
+    const ListedProject& p = m_rows.at(index.row());
     if (role == Qt::TextAlignmentRole && index.column() == Estime)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole)
@@ -103,7 +103,7 @@ QList<int> ProjectListModel::sortedOrder(int column, Qt::SortOrder order) const
         const QCollator collator;
         std::vector<QCollatorSortKey> keys;
         keys.reserve(size_t(rows.size()));
-        for (const ProjectHeader& p : rows)
+        for (const ListedProject& p : rows)
             keys.push_back(collator.sortKey(columnText(p, column).toCaseFolded()));
         return orderBy(rows.size(), order,
                        [&](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
@@ -118,7 +118,7 @@ void ProjectListModel::sort(int column, Qt::SortOrder order)
     const QList<int> newOrder = sortedOrder(column, order);
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     QList<int> newRowOf(m_rows.size());
-    QList<ProjectHeader> sorted;
+    QList<ListedProject> sorted;
     sorted.reserve(m_rows.size());
     for (int i = 0; i < newOrder.size(); ++i) {
         newRowOf[newOrder[i]] = i;

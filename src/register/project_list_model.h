@@ -18,8 +18,8 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    void setProjects(QList<ProjectHeader> projects);
-    const ProjectHeader& project(int row) const { return m_rows.at(row); }
+    void setProjects(QList<ListedProject> projects);
+    const ListedProject& project(int row) const { return m_rows.at(row); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -33,7 +33,7 @@ public:
 private:
     QList<int> sortedOrder(int column, Qt::SortOrder order) const;
 
-    QList<ProjectHeader> m_rows;
+    QList<ListedProject> m_rows;
 };
 
 } // namespace reg
