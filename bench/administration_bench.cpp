@@ -6,7 +6,10 @@
 #include "register/project_store.h"
 #include "support/test_context.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSqlQuery>
@@ -79,6 +82,36 @@ void AdministrationOpen(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(AdministrationOpen)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// Entering "Project Id", which fills it with every identifier.
+void AdministrationEnterIdentifiers(benchmark::State& state)
+{
+    testing_support::TestContext t;
+    fillRegister(t, int(state.range(0)));
+    QMdiArea area;
+    area.resize(1400, 780);
+    area.show();
+    QApplication::setActiveWindow(&area);
+    auto* screen = new reg::Administration(t.context());
+    area.addSubWindow(screen)->showMaximized();
+    QCoreApplication::processEvents();
+    auto* ids = screen->findChild<QComboBox*>(QStringLiteral("cmb_projid"));
+    auto* other = screen->findChild<QLineEdit*>(QStringLiteral("txt_projname"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        other->setFocus();
+        state.ResumeTiming();
+        ids->setFocus();
+    }
+    state.counters["entries"] = ids->count();
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(AdministrationEnterIdentifiers)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(20000)

@@ -15,16 +15,19 @@ namespace {
 const QString& columnText(const ListedProject& p, int column)
 {
     switch (column) {
-    case ProjectListModel::Id: return p.id;
-    case ProjectListModel::Name: return p.name;
-    case ProjectListModel::Type: return p.type;
-    default: return p.incharge;
+    case ProjectListModel::Id:
+        return p.id;
+    case ProjectListModel::Name:
+        return p.name;
+    case ProjectListModel::Type:
+        return p.type;
+    default:
+        return p.incharge;
     }
 }
 
 // Indices 0..n-1 ordered by `less` on them; equal rows keep their order.
-template <class Less>
-QList<int> orderBy(qsizetype n, Qt::SortOrder order, Less less)
+template <class Less> QList<int> orderBy(qsizetype n, Qt::SortOrder order, Less less)
 {
     QList<int> rows(n);
     std::iota(rows.begin(), rows.end(), 0);
@@ -64,19 +67,23 @@ QVariant ProjectListModel::data(const QModelIndex& index, int role) const
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {
-    case Start: return base::shortDate(p.start);
-    case End: return base::shortDate(p.end);
-    case Estime: return base::plainText(p.estime);
-    default: return columnText(p, index.column());
+    case Start:
+        return base::shortDate(p.start);
+    case End:
+        return base::shortDate(p.end);
+    case Estime:
+        return base::plainText(p.estime);
+    default:
+        return columnText(p, index.column());
     }
 }
 
 QVariant ProjectListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     static const QStringList headings{
-        QStringLiteral("Project ID"),       QStringLiteral("Project Name"),
-        QStringLiteral("Project Type"),     QStringLiteral("Project Incharge"),
-        QStringLiteral("Start Date"),       QStringLiteral("End Date"),
+        QStringLiteral("Project ID"),     QStringLiteral("Project Name"),
+        QStringLiteral("Project Type"),   QStringLiteral("Project Incharge"),
+        QStringLiteral("Start Date"),     QStringLiteral("End Date"),
         QStringLiteral("Estimated Hours")};
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
         section < headings.size())

@@ -14,7 +14,17 @@ class ProjectListModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    enum Column { Id, Name, Type, Incharge, Start, End, Estime, ColumnCount };
+    enum Column
+    {
+        Id,
+        Name,
+        Type,
+        Incharge,
+        Start,
+        End,
+        Estime,
+        ColumnCount
+    };
 
     using QAbstractTableModel::QAbstractTableModel;
 

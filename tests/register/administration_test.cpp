@@ -40,7 +40,10 @@ protected:
     QLineEdit* hours() { return get<QLineEdit>("txt_esthours"); }
     QTreeView* list() { return get<QTreeView>("Lvw_projects"); }
     int rows() { return list()->model()->rowCount(); }
-    QString cell(int row, int column) { return list()->model()->index(row, column).data().toString(); }
+    QString cell(int row, int column)
+    {
+        return list()->model()->index(row, column).data().toString();
+    }
     QStringList column(int column)
     {
         QStringList out;
@@ -120,8 +123,9 @@ TEST_F(AdministrationTest, OpensEmptyInNewProjectMode)
     QStringList headings;
     for (int c = 0; c < list()->model()->columnCount(); ++c)
         headings << list()->model()->headerData(c, Qt::Horizontal).toString();
-    EXPECT_EQ(headings, QStringList({"Project ID", "Project Name", "Project Type", "Project Incharge",
-                                     "Start Date", "End Date", "Estimated Hours"}));
+    EXPECT_EQ(headings,
+              QStringList({"Project ID", "Project Name", "Project Type", "Project Incharge",
+                           "Start Date", "End Date", "Estimated Hours"}));
 }
 
 TEST_F(AdministrationTest, SavesANewProjectAndClearsTheFrame)
