@@ -492,6 +492,10 @@ TEST_F(AdministrationTest, ClickingAHeadingSortsByItsColumnAndAgainReverses)
     EXPECT_EQ(name()->text(), QStringLiteral("alpha"));
     EXPECT_EQ(hours()->text(), QStringLiteral("100"));
     EXPECT_EQ(list()->currentIndex().row(), 0);
+    clickHeading(0); // the chosen row stays chosen where sorting moves it
+    EXPECT_EQ(cell(list()->currentIndex().row(), 0), QStringLiteral("P2"));
+    EXPECT_EQ(list()->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(list()->selectionModel()->selectedRows().value(0).row(), 1);
     // A save refills the list in the order of the names.
     fill("P4", "delta");
     save();
