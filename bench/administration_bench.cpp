@@ -3,6 +3,7 @@
 #include "data/connection.h"
 #include "data/query.h"
 #include "register/administration.h"
+#include "register/project_list_model.h"
 #include "register/project_store.h"
 #include "support/test_context.h"
 
@@ -117,6 +118,28 @@ BENCHMARK(AdministrationEnterIdentifiers)
     ->Arg(20000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+
+// A click on the "Project Name" heading, then on "Estimated Hours".
+void AdministrationSort(benchmark::State& state)
+{
+    testing_support::TestContext t;
+    fillRegister(t, int(state.range(0)));
+    data::Timeconnectionclass cn(t.context());
+    cn.Conopen();
+    reg::ProjectListModel model;
+    model.setProjects(reg::ProjectStore(cn.cn()).listByName());
+    for (auto _ : state) {
+        model.sort(reg::ProjectListModel::Name, Qt::DescendingOrder);
+        model.sort(reg::ProjectListModel::Estime, Qt::AscendingOrder);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(AdministrationSort)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNLogN);
 
 // The part of the opening that reads the rows.
 void AdministrationListQuery(benchmark::State& state)

@@ -104,9 +104,8 @@ QList<int> ProjectListModel::sortedOrder(int column, Qt::SortOrder order) const
         return orderBy(rows.size(), order,
                        [&](int a, int b) { return rows[a].estime < rows[b].estime; });
     default: {
-        // One collation key per row: comparing keys is far cheaper than comparing
-        // the texts each time.
-        // Letter case aside, as the register orders its names.
+        // Letter case aside, as the register orders its names. One collation key per
+        // row: comparing keys is far cheaper than collating the texts each time.
         const QCollator collator;
         std::vector<QCollatorSortKey> keys;
         keys.reserve(size_t(rows.size()));
