@@ -2,13 +2,14 @@
 
 #include "app/input_helpers.h"
 #include "app/labels.h"
-#include "app/report_list.h"
 #include "base/dates.h"
 #include "base/numbers.h"
 #include "data/query.h"
+#include "register/project_list_model.h"
 #include "register/project_store.h"
 #include "ui_administration.h"
 
+#include <QFocusEvent>
 #include <QHeaderView>
 
 namespace reg {
@@ -53,12 +54,7 @@ Administration::Administration(base::AppContext& context, QWidget* parent)
     : app::Screen(context, parent), m_ui(std::make_unique<Ui::MainForm>())
 {
     m_ui->setupUi(this);
-    app::makeReportList(m_ui->Lvw_projects);
-    QHeaderView* header = m_ui->Lvw_projects->header();
-    header->setDefaultSectionSize(130);
-    header->setStretchLastSection(false);
-    header->setSectionResizeMode(QHeaderView::Interactive);
-    header->setSectionResizeMode(1, QHeaderView::Stretch);
+    setUpProjectList();
     m_ui->cmb_esttech->addItems(techniques());
     m_ui->cmb_esttech->setCurrentIndex(-1);
 
@@ -83,7 +79,8 @@ Administration::Administration(base::AppContext& context, QWidget* parent)
         if (!description.isEmpty())
             m_ui->cmb_projtype->setToolTip(description);
     });
-    connect(m_ui->Lvw_projects, &QTreeWidget::itemClicked, this, &Administration::rowClicked);
+    connect(m_ui->Lvw_projects, &QTreeView::clicked, this, &Administration::rowClicked);
+    connect(m_ui->Lvw_projects, &QTreeView::doubleClicked, this, &Administration::rowClicked);
     connect(m_ui->cmd_save, &QPushButton::clicked, this, &Administration::save);
     load();
 }
@@ -100,32 +97,39 @@ void Administration::load()
     fillProjectList();
     fillProjectTypes();
     fillHiddenLists();
-    fillProjectIds();
+    // The identifiers are read when the user enters the list (see eventFilter), not
+    // here: a register of many thousand projects opens without waiting for them.
+    app::fillCombo(m_ui->cmb_projid, {kAddNew});
     addNewChosen();
+}
+
+void Administration::setUpProjectList()
+{
+    QTreeView* list = m_ui->Lvw_projects;
+    m_projects = new ProjectListModel(this);
+    list->setModel(m_projects);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    QHeaderView* header = list->header();
+    header->setStretchLastSection(false);
+    header->setSectionsClickable(true);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setSectionResizeMode(ProjectListModel::Name, QHeaderView::Stretch);
+    // Every heading fits whole, with room for the sort indicator. Section -1 shows no
+    // indicator: the list opens in the order of the names.
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    for (int column = 0; column < ProjectListModel::ColumnCount; ++column)
+        header->resizeSection(column, header->sectionSizeHint(column));
+    // A click on a heading sorts by its column, a second click reverses the order.
+    connect(header, &QHeaderView::sortIndicatorChanged, m_projects, &ProjectListModel::sort);
 }
 
 void Administration::fillProjectList()
 {
-    QTreeWidget* list = m_ui->Lvw_projects;
-    list->clear();
-    guarded([&] {
-        for (const ProjectHeader& p : ProjectStore(db()).allByName()) {
-            auto* row = new app::ListRow(list);
-            const QStringList cells{p.id,
-                                    p.name,
-                                    p.type,
-                                    p.incharge,
-                                    base::shortDate(p.start),
-                                    base::shortDate(p.end),
-                                    base::plainText(p.estime)};
-            for (int i = 0; i < cells.size(); ++i)
-                row->setText(i, cells[i]);
-            row->setSortKey(4, base::isoDate(p.start));
-            row->setSortKey(5, base::isoDate(p.end));
-            row->setSortKey(6, p.estime);
-            row->setTextAlignment(6, Qt::AlignRight | Qt::AlignVCenter);
-        }
-    });
+    if (!guarded([&] { m_projects->setProjects(ProjectStore(db()).listByName()); }))
+        return;
+    // Refilled rows come in the order of their names, whatever the list was sorted by.
+    m_ui->Lvw_projects->header()->setSortIndicator(-1, Qt::AscendingOrder);
 }
 
 void Administration::fillProjectIds()
@@ -154,8 +158,11 @@ void Administration::fillHiddenLists()
 
 bool Administration::eventFilter(QObject* watched, QEvent* event)
 {
-    // Entering "Project Id" refills it, keeping what is typed there.
-    if (watched == m_ui->cmb_projid && event->type() == QEvent::FocusIn)
+    // Entering "Project Id" refills it, keeping what is typed there. The focus that
+    // comes back when its own popup closes is no entering: a refill then would drop
+    // the entry just chosen in the popup.
+    if (watched == m_ui->cmb_projid && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
         fillProjectIds();
     return app::Screen::eventFilter(watched, event);
 }
@@ -211,21 +218,21 @@ void Administration::showProject(const ProjectHeader& p)
     m_ui->txt_esthours->setText(base::plainText(p.estime));
 }
 
-void Administration::rowClicked(QTreeWidgetItem* item)
+void Administration::rowClicked(const QModelIndex& index)
 {
-    if (!item)
+    if (!index.isValid())
         return;
-    const QString id = item->text(0);
-    m_ui->cmb_projid->setEditText(id);
-    m_ui->txt_projname->setText(item->text(1));
-    m_ui->cmb_projtype->setEditText(item->text(2));
+    const ListedProject row = m_projects->project(index.row());
+    m_ui->cmb_projid->setEditText(row.id);
+    m_ui->txt_projname->setText(row.name);
+    m_ui->cmb_projtype->setEditText(row.type);
     // The rest comes from the stored row, which may be newer than the list.
     guarded([&] {
-        if (const auto project = ProjectStore(db()).byId(id)) {
+        if (const auto project = ProjectStore(db()).byId(row.id)) {
             selectText(m_ui->cmb_esttech, project->tech);
             selectText(m_ui->cmb_gl, project->gl);
             selectText(m_ui->cmb_pm, project->pm);
-            selectText(m_ui->cmb_leader, item->text(3));
+            selectText(m_ui->cmb_leader, row.incharge);
             m_ui->dtp_start->setDate(project->start.isValid() ? project->start
                                                                : m_context.clock().today());
             m_ui->dtp_end->setDate(project->end.isValid() ? project->end
@@ -289,10 +296,13 @@ void Administration::save()
     const bool saved = guarded([&] {
         ProjectStore store(db());
         // The people are chosen in hidden lists; a name stored with the project that
-        // is not in its list (no such employee here) is kept, not overwritten.
+        // is not in its list (no such employee here) is kept, not overwritten. Nobody
+        // is the empty text, never Null.
         const ProjectHeader stored = store.byId(p.id).value_or(ProjectHeader{});
         const auto person = [](const QComboBox* box, const QString& kept) {
-            return box->currentIndex() >= 0 ? box->currentText().trimmed() : kept;
+            if (box->currentIndex() >= 0)
+                return box->currentText().trimmed();
+            return kept.isNull() ? QStringLiteral("") : kept;
         };
         p.incharge = person(m_ui->cmb_leader, stored.incharge);
         p.gl = person(m_ui->cmb_gl, stored.gl);

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class QTreeWidgetItem;
+class QModelIndex;
 
 namespace Ui {
 class MainForm;
@@ -13,6 +13,7 @@ class MainForm;
 namespace reg {
 
 struct ProjectHeader;
+class ProjectListModel;
 
 // The project register: lists every project; creates a project or changes the
 // header of an existing one.
@@ -34,6 +35,7 @@ protected:
 
 private:
     void load();
+    void setUpProjectList();
     void fillProjectList();
     void fillProjectIds();
     void fillProjectTypes();
@@ -41,7 +43,7 @@ private:
     void idActivated(int index);
     void addNewChosen();
     void existingChosen(const QString& id);
-    void rowClicked(QTreeWidgetItem* item);
+    void rowClicked(const QModelIndex& index);
     void showProject(const ProjectHeader& project);
     void checkLength(QWidget* box, const QString& text, const QString& title);
     void save();
@@ -49,6 +51,7 @@ private:
     void clearAfterSave();
 
     std::unique_ptr<Ui::MainForm> m_ui;
+    ProjectListModel* m_projects = nullptr;
     bool m_newProject = true;
 };
 

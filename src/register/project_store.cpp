@@ -45,14 +45,20 @@ std::optional<ProjectHeader> firstHeader(const QSqlDatabase& db, const QString& 
 
 } // namespace
 
-QList<ProjectHeader> ProjectStore::allByName() const
+QList<ListedProject> ProjectStore::listByName() const
 {
-    QSqlQuery q = data::exec(m_db, QStringLiteral("SELECT ") + kHeaderColumns +
-                                       QStringLiteral(" FROM project ORDER BY "
-                                                      "foc_sz_project_name, rowid"));
-    QList<ProjectHeader> out;
-    while (q.next())
-        out << readHeader(q);
+    QSqlQuery q = data::exec(m_db, QStringLiteral("SELECT foc_sz_project_id, foc_sz_project_name, "
+                                                  "foc_sz_project_type, foc_sz_project_incharge, "
+                                                  "foc_sz_project_start_date, "
+                                                  "foc_sz_project_end_date, foc_sz_estime "
+                                                  "FROM project ORDER BY foc_sz_project_name, "
+                                                  "rowid"));
+    QList<ListedProject> out;
+    while (q.next()) {
+        out.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                    q.value(3).toString(), base::fromIsoDate(q.value(4).toString()),
+                    base::fromIsoDate(q.value(5).toString()), q.value(6).toDouble()});
+    }
     return out;
 }
 

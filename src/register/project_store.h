@@ -27,6 +27,18 @@ struct ProjectHeader
     double estime = 0; // Null reads 0
 };
 
+// A row of the register's list of projects: what the list shows.
+struct ListedProject
+{
+    QString id;
+    QString name;
+    QString type;
+    QString incharge;
+    QDate start;
+    QDate end;
+    double estime = 0; // Null reads 0
+};
+
 struct CompanyRecord
 {
     QString name;
@@ -38,8 +50,8 @@ class ProjectStore
 public:
     explicit ProjectStore(const QSqlDatabase& db) : m_db(db) {}
 
-    // Every project, ordered by name.
-    QList<ProjectHeader> allByName() const;
+    // Every project as the register lists it, ordered by name.
+    QList<ListedProject> listByName() const;
     // Every identifier, in storage order.
     QStringList ids() const;
     // The project types that have phases, in the order they first appear.

@@ -3,11 +3,16 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QAbstractItemView>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeWidget>
+
+#include <algorithm>
+#include <QTreeView>
 
 namespace {
 
@@ -33,8 +38,43 @@ protected:
     QDateEdit* start() { return get<QDateEdit>("dtp_start"); }
     QDateEdit* end() { return get<QDateEdit>("dtp_end"); }
     QLineEdit* hours() { return get<QLineEdit>("txt_esthours"); }
-    QTreeWidget* list() { return get<QTreeWidget>("Lvw_projects"); }
+    QTreeView* list() { return get<QTreeView>("Lvw_projects"); }
+    int rows() { return list()->model()->rowCount(); }
+    QString cell(int row, int column)
+    {
+        return list()->model()->index(row, column).data().toString();
+    }
+    QStringList column(int column)
+    {
+        QStringList out;
+        for (int row = 0; row < rows(); ++row)
+            out << cell(row, column);
+        return out;
+    }
+    void clickRow(int row)
+    {
+        const QRect at = list()->visualRect(list()->model()->index(row, 0));
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, at.center());
+    }
+    // Clicks a heading; clicks follow each other at once, so each lands a little apart
+    // from the one before, or two would make a double-click.
+    void clickHeading(int column)
+    {
+        QHeaderView* header = list()->header();
+        const int x = header->sectionViewportPosition(column) + 4 + (m_clicks++ % 2) * 20;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, 4));
+    }
+    int m_clicks = 0;
     void save() { get<QPushButton>("cmd_save")->click(); }
+    // Enters "Project Id" (which fills it) and chooses the entry.
+    void chooseId(const QString& entry)
+    {
+        id()->setFocus();
+        const int index = id()->findText(entry);
+        ASSERT_NE(index, -1) << entry.toStdString();
+        id()->setCurrentIndex(index);
+        Q_EMIT id()->activated(index);
+    }
 
     // Fills the frame with a valid new project.
     void fill(const QString& projectId, const QString& projectName,
@@ -62,8 +102,12 @@ TEST_F(AdministrationTest, OpensEmptyInNewProjectMode)
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("Administration Screen"));
     EXPECT_TRUE(screen->isNewProject());
     EXPECT_TRUE(id()->currentText().isEmpty());
+    EXPECT_EQ(id()->count(), 1) << "the identifiers are read when the user enters the list";
     EXPECT_EQ(id()->itemText(0), QStringLiteral("Add New"));
+    id()->setFocus();
+    ASSERT_EQ(id()->count(), 2);
     EXPECT_EQ(id()->itemText(1), QStringLiteral("P1"));
+    EXPECT_TRUE(id()->currentText().isEmpty());
     EXPECT_EQ(type()->currentIndex(), -1);
     EXPECT_EQ(type()->itemText(0), QStringLiteral("SDP"));
     EXPECT_EQ(tech()->currentIndex(), -1);
@@ -74,8 +118,14 @@ TEST_F(AdministrationTest, OpensEmptyInNewProjectMode)
                                        "Task Based Estimation", "LOC", "COCOMO-I", "FPAII", "SSU"}));
     EXPECT_EQ(start()->date(), kToday);
     EXPECT_EQ(end()->date(), kToday);
-    ASSERT_EQ(list()->topLevelItemCount(), 1);
-    EXPECT_EQ(list()->topLevelItem(0)->text(6), QStringLiteral("0")) << "Null effort shows 0";
+    EXPECT_EQ(column(0), QStringList{"P1"});
+    EXPECT_EQ(cell(0, 6), QStringLiteral("0")) << "Null effort shows 0";
+    QStringList headings;
+    for (int c = 0; c < list()->model()->columnCount(); ++c)
+        headings << list()->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(headings,
+              QStringList({"Project ID", "Project Name", "Project Type", "Project Incharge",
+                           "Start Date", "End Date", "Estimated Hours"}));
 }
 
 TEST_F(AdministrationTest, SavesANewProjectAndClearsTheFrame)
@@ -96,8 +146,8 @@ TEST_F(AdministrationTest, SavesANewProjectAndClearsTheFrame)
     EXPECT_TRUE(id()->currentText().isEmpty());
     EXPECT_TRUE(name()->text().isEmpty());
     EXPECT_EQ(tech()->currentIndex(), -1);
-    ASSERT_EQ(list()->topLevelItemCount(), 1);
-    EXPECT_EQ(list()->topLevelItem(0)->text(1), QStringLiteral("O'Brien's Café 50%"));
+    ASSERT_EQ(rows(), 1);
+    EXPECT_EQ(cell(0, 1), QStringLiteral("O'Brien's Café 50%"));
     EXPECT_EQ(id()->findText("O'Brien-1"), 1);
 }
 
@@ -163,8 +213,7 @@ TEST_F(AdministrationTest, AnExistingIdentifierUpdatesThatProject)
 {
     addProject("P1", "Old name", "LOC", 40);
     openScreen();
-    id()->setCurrentIndex(1);
-    Q_EMIT id()->activated(1);
+    chooseId("P1");
     EXPECT_FALSE(screen->isNewProject());
     EXPECT_EQ(name()->text(), QStringLiteral("Old name"));
     EXPECT_EQ(tech()->currentText(), QStringLiteral("LOC"));
@@ -191,8 +240,7 @@ TEST_F(AdministrationTest, SavingAnExistingProjectKeepsItsPeople)
     data::exec(db(), "UPDATE project SET foc_sz_project_incharge = 'Alice', foc_et_pm = 'Bob', "
                      "foc_et_gl = 'Carol'");
     openScreen();
-    id()->setCurrentIndex(1);
-    Q_EMIT id()->activated(1);
+    chooseId("P1");
     save();
     EXPECT_EQ(stored("P1", "foc_sz_project_incharge").toString(), QStringLiteral("Alice"));
     EXPECT_EQ(stored("P1", "foc_et_pm").toString(), QStringLiteral("Bob"));
@@ -220,8 +268,7 @@ TEST_F(AdministrationTest, AnEndDateOfYesterdayIsRefusedForAnExistingProjectToo)
 {
     addProject("P1", "One", "LOC", 10, "2026-03-20");
     openScreen();
-    id()->setCurrentIndex(1);
-    Q_EMIT id()->activated(1);
+    chooseId("P1");
     end()->setDate(kToday.addDays(-1));
     save();
     EXPECT_EQ(messages(), QStringList{"End date should be greater than or equal to system date"});
@@ -234,9 +281,8 @@ TEST_F(AdministrationTest, ARowClickedTakesEffortAndDatesFromTheStoredRow)
     openScreen();
     // Another screen stores an effort after the list was filled.
     data::exec(db(), "UPDATE project SET foc_sz_estime = 777 WHERE foc_sz_project_id = 'P1'");
-    QTreeWidgetItem* row = list()->topLevelItem(0);
-    EXPECT_EQ(row->text(6), QStringLiteral("10"));
-    Q_EMIT list()->itemClicked(row, 0);
+    EXPECT_EQ(cell(0, 6), QStringLiteral("10"));
+    clickRow(0);
     EXPECT_EQ(id()->currentText(), QStringLiteral("P1"));
     EXPECT_EQ(name()->text(), QStringLiteral("One"));
     EXPECT_EQ(hours()->text(), QStringLiteral("777"));
@@ -316,6 +362,159 @@ TEST_F(AdministrationTest, EnteringTheIdentifierListRefillsIt)
     QApplication::sendEvent(id(), &in);
     EXPECT_NE(id()->findText("P9"), -1);
     EXPECT_EQ(id()->currentText(), QStringLiteral("typed"));
+}
+
+// A user opens "Project Id" (with the mouse on its arrow, or F4) and picks an entry in
+// the popup (by clicking it, or with the arrow keys and Enter).
+class IdentifierPopupTest : public AdministrationTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(IdentifierPopupTest, AnIdentifierChosenInThePopupFillsTheFrame)
+{
+    const bool mouse = GetParam();
+    addProject("P1", "One", "LOC", 10);
+    addProject("P2", "Two", "SSU", 20);
+    openScreen();
+    name()->setFocus(); // the user comes from another box
+    if (mouse) {
+        QTest::mouseClick(id(), Qt::LeftButton, {}, QPoint(id()->width() - 6, id()->height() / 2));
+    } else {
+        id()->setFocus();
+        QTest::keyClick(id(), Qt::Key_F4);
+    }
+    QAbstractItemView* view = id()->view();
+    ASSERT_TRUE(view->isVisible());
+    const QModelIndex entry = view->model()->index(id()->findText("P2"), 0);
+    ASSERT_TRUE(entry.isValid()) << "the list holds the identifiers when it opens";
+    if (mouse) {
+        const QPoint at = view->visualRect(entry).center();
+        QTest::mouseMove(view->viewport(), at);
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
+    } else {
+        for (int i = 0; i < 5 && view->currentIndex() != entry; ++i)
+            QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Return);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_EQ(id()->currentText(), QStringLiteral("P2"));
+    EXPECT_EQ(name()->text(), QStringLiteral("Two"));
+    EXPECT_EQ(tech()->currentText(), QStringLiteral("SSU"));
+    EXPECT_EQ(hours()->text(), QStringLiteral("20"));
+    EXPECT_FALSE(screen->isNewProject());
+    EXPECT_FALSE(name()->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(MouseOrKeys, IdentifierPopupTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Mouse" : "Keys"; });
+
+TEST_F(AdministrationTest, ANewProjectStoresTheEmptyTextForItsPeople)
+{
+    openScreen();
+    fill("P1", "One");
+    save();
+    ASSERT_EQ(count("project"), 1);
+    for (const char* column : {"foc_sz_project_incharge", "foc_et_gl", "foc_et_pm"}) {
+        const QVariant value = stored("P1", QString::fromLatin1(column));
+        EXPECT_FALSE(value.isNull()) << column;
+        EXPECT_EQ(value.toString(), QString()) << column;
+    }
+}
+
+// The screen is maximized in the main window; its area is the screen less the frame,
+// menu, tool bar and status bar.
+TEST_F(AdministrationTest, EveryColumnHeadingIsWhollyVisibleAt1024x768AndAbove)
+{
+    addProject("P1", "A project with a rather long name to fill its column", "LOC", 123456);
+    openScreen();
+    QHeaderView* header = list()->header();
+    const QSize screens[] = {{1024, 768}, {1280, 800}, {1440, 900}, {1920, 1080}};
+    for (const QSize& size : screens) {
+        for (const bool sorted : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1x%2%3")
+                             .arg(size.width())
+                             .arg(size.height())
+                             .arg(sorted ? " sorted" : "")
+                             .toStdString());
+            m_area.resize(size - QSize(16, 120));
+            screen->parentWidget()->showMaximized();
+            if (sorted) // the sort indicator takes room beside the heading
+                QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                                  QPoint(header->sectionViewportPosition(6) + 4, 4));
+            QCoreApplication::processEvents();
+            const int width = list()->viewport()->width();
+            for (int column = 0; column < header->count(); ++column) {
+                EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column))
+                    << "heading " << column << " is cut";
+                EXPECT_LE(header->sectionViewportPosition(column) + header->sectionSize(column),
+                          width)
+                    << "heading " << column << " lies outside the list";
+            }
+        }
+    }
+}
+
+// Each column sorts by its value: names as the user's language orders them (letter
+// case aside), dates as dates and hours as numbers, not as the texts shown.
+TEST_F(AdministrationTest, ClickingAHeadingSortsByItsColumnAndAgainReverses)
+{
+    addProject("P1", "Beta", "LOC", 9);
+    addProject("P2", "alpha", "LOC", 100);
+    addProject("P3", "gamma", "LOC", 20);
+    data::exec(db(), "UPDATE project SET foc_sz_project_start_date = CASE foc_sz_project_id "
+                     "WHEN 'P1' THEN '2026-01-05' WHEN 'P2' THEN '2026-01-20' "
+                     "ELSE '2025-12-31' END");
+    openScreen();
+    EXPECT_EQ(column(0), QStringList({"P2", "P1", "P3"})) << "the list opens ordered by name";
+    const struct
+    {
+        int column;
+        QStringList ascending;
+    } cases[] = {{0, {"P1", "P2", "P3"}},
+                 {1, {"P2", "P1", "P3"}},
+                 {4, {"P3", "P1", "P2"}},
+                 {6, {"P1", "P3", "P2"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        clickHeading(c.column);
+        EXPECT_EQ(column(0), c.ascending);
+        clickHeading(c.column);
+        QStringList descending = c.ascending;
+        std::reverse(descending.begin(), descending.end());
+        EXPECT_EQ(column(0), descending);
+        EXPECT_EQ(list()->header()->sortIndicatorOrder(), Qt::DescendingOrder);
+    }
+    // A click on a row of the sorted list shows that row's project.
+    clickRow(0);
+    EXPECT_EQ(id()->currentText(), QStringLiteral("P2"));
+    EXPECT_EQ(name()->text(), QStringLiteral("alpha"));
+    EXPECT_EQ(hours()->text(), QStringLiteral("100"));
+    EXPECT_EQ(list()->currentIndex().row(), 0);
+    clickHeading(0); // the chosen row stays chosen where sorting moves it
+    EXPECT_EQ(cell(list()->currentIndex().row(), 0), QStringLiteral("P2"));
+    EXPECT_EQ(list()->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(list()->selectionModel()->selectedRows().value(0).row(), 1);
+    // A save refills the list in the order of the names.
+    fill("P4", "delta");
+    save();
+    EXPECT_EQ(column(0), QStringList({"P2", "P1", "P4", "P3"}));
+}
+
+TEST_F(AdministrationTest, DoubleClickingARowShowsItsProject)
+{
+    addProject("P1", "One", "LOC", 10);
+    addProject("P2", "Two", "SSU", 20);
+    openScreen();
+    const QRect at = list()->visualRect(list()->model()->index(1, 2));
+    // A double-click is a click, then a press that makes the double-click.
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, at.center());
+    QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, at.center());
+    EXPECT_EQ(id()->currentText(), QStringLiteral("P2"));
+    EXPECT_EQ(name()->text(), QStringLiteral("Two"));
+    EXPECT_EQ(tech()->currentText(), QStringLiteral("SSU"));
+    EXPECT_EQ(hours()->text(), QStringLiteral("20"));
 }
 
 } // namespace
