@@ -56,12 +56,12 @@ QString ReportViewer::companyName()
 
 void ReportViewer::showReport(const base::ReportRequest& request)
 {
-    const ReportSpec* definition = findReport(request.request);
+    const ReportDefinition* definition = findReport(request.request);
     if (!definition) {
         m_error = QStringLiteral("There is no report for \"%1\".").arg(request.request);
         m_html = errorPage(QStringLiteral("Estimation Reports"), m_error);
     } else {
-        if (definition->request == QLatin1String("FPAII"))
+        if (request.request == QLatin1String("FPAII"))
             m_context.handOver.Project_Id = request.projectId;
         const Report report = prepareReport(
             *definition, m_context.appDir(), {companyName(), request.projectId, request.projectName});
@@ -69,7 +69,7 @@ void ReportViewer::showReport(const base::ReportRequest& request)
         m_html = result.html;
         m_error = result.error;
     }
-    m_ui->lbl_report->setText(definition ? definition->request : QString());
+    m_ui->lbl_report->setText(definition ? request.request : QString());
     m_document.setHtml(m_html);
     m_preview->updatePreview();
     m_preview->fitToWidth();

@@ -1,6 +1,7 @@
 #include "data/connection.h"
 #include "data/query.h"
 #include "estimation/mk2/mk2.h"
+#include "estimation/stored_results.h"
 #include "reports/refresh.h"
 #include "support/test_context.h"
 
@@ -68,8 +69,8 @@ protected:
 
 TEST(Conversion, CocomoPersonMonthsBecomePersonDays)
 {
-    EXPECT_NEAR(reports::personMonthsToDays(35.9), 747.916666, 1e-5);
-    EXPECT_DOUBLE_EQ(reports::personMonthsToDays(12), 250);
+    EXPECT_NEAR(estimation::personMonthsToDays(35.9), 747.916666, 1e-5);
+    EXPECT_DOUBLE_EQ(estimation::personMonthsToDays(12), 250);
 }
 
 // Every effort is staged and written back in person-days, whatever unit the

@@ -2,10 +2,36 @@
 
 #include "estimation/mk2/mk2.h"
 
+#include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 
 namespace mk2 {
+
+// What a project's report row is computed from, besides its productivity.
+struct Inputs
+{
+    Totals totals;
+    std::optional<Ratings> ratings; // the project's first ratings row, if any
+};
+
+// The totals and ratings of every project at once, or of `projectId` only, by
+// lower-case project identifier. Throws data::DbError.
+QHash<QString, Inputs> readInputs(const QSqlDatabase& db, const QString* projectId = nullptr);
+
+// Replaces projects' report rows through statements prepared once.
+class ReportRows
+{
+public:
+    explicit ReportRows(const QSqlDatabase& db);
+    // Throws data::DbError.
+    void replace(const QString& projectId, const ReportFigures& figures);
+
+private:
+    QSqlQuery m_delete;
+    QSqlQuery m_insert;
+};
 
 // Rebuilds the Mk II report row of a project from its transactions, its ratings and
 // its stored productivity, and returns the figures. Throws data::DbError.
