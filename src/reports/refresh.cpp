@@ -37,7 +37,16 @@ struct Project
     qint64 rowid = 0;
     QString tech;
     QVariant equiFp;
+    QVariant estime;
     estimation::ProjectFacts facts;
+
+    // Whether foc_sz_estime holds this number already, so that writing it changes nothing.
+    bool holdsEffort(double effort) const
+    {
+        const int type = estime.typeId();
+        return (type == QMetaType::Double || type == QMetaType::LongLong) &&
+               estime.toDouble() == effort;
+    }
 };
 
 QList<Project> readProjects(const QSqlDatabase& main)
@@ -45,13 +54,55 @@ QList<Project> readProjects(const QSqlDatabase& main)
     QList<Project> all;
     QSqlQuery q = data::exec(main, QStringLiteral(
         "SELECT rowid, foc_sz_project_id, foc_sz_project_name, foc_et_est_tech, foc_sz_equi_fp, "
-        "foc_sz_productivity, foc_sz_prod_type FROM main.project ORDER BY rowid"));
+        "foc_sz_productivity, foc_sz_prod_type, foc_sz_estime FROM main.project ORDER BY rowid"));
     while (q.next())
-        all.append({q.value(0).toLongLong(), q.value(3).toString(), q.value(4),
+        all.append({q.value(0).toLongLong(), q.value(3).toString(), q.value(4), q.value(7),
                     {q.value(1).toString(), q.value(2).toString(), q.value(5),
                      q.value(6).toString() == QLatin1String("Person Hours")}});
     return all;
 }
+
+// Appends staging rows many at a time: one statement a row would cost more than the
+// rows themselves. Rows keep their order.
+class StagingRows
+{
+public:
+    explicit StagingRows(const QSqlDatabase& db) : m_db(db), m_full(statement(kRowsPerStatement)) {}
+
+    void add(const QVariantList& row)
+    {
+        m_pending << row;
+        if (m_pending.size() == kRowsPerStatement * kColumns)
+            flush();
+    }
+    // Throws data::DbError.
+    void flush()
+    {
+        if (m_pending.isEmpty())
+            return;
+        const int rows = int(m_pending.size() / kColumns);
+        QSqlQuery last = rows == kRowsPerStatement ? QSqlQuery() : statement(rows);
+        run(rows == kRowsPerStatement ? m_full : last, m_pending);
+        m_pending.clear();
+    }
+
+private:
+    static constexpr int kColumns = 6;
+    static constexpr int kRowsPerStatement = 100;
+
+    QSqlQuery statement(int rows) const
+    {
+        QStringList values(rows, QStringLiteral("(?, ?, ?, ?, ?, ?)"));
+        return prepared(m_db, QStringLiteral("INSERT INTO veltrano_report.report_estimationdata "
+                                             "(focsz_prjid, focsz_prjname, focsz_tech, "
+                                             "foc_sz_equi_fp, focsz_size, focsz_pd) VALUES ") +
+                                  values.join(QStringLiteral(", ")));
+    }
+
+    QSqlDatabase m_db;
+    QSqlQuery m_full;
+    QVariantList m_pending;
+};
 
 // The results of each technique some project uses, each read once for all its projects.
 class ResultsByTechnique
@@ -106,9 +157,7 @@ void refreshEstimationData(const QSqlDatabase& main, const QSqlDatabase& report)
     const QList<Project> projects = readProjects(main);
     const ResultsByTechnique results(main, projects);
     data::exec(main, QStringLiteral("DELETE FROM veltrano_report.report_estimationdata"));
-    QSqlQuery insert = prepared(main, QStringLiteral(
-        "INSERT INTO veltrano_report.report_estimationdata (focsz_prjid, focsz_prjname, "
-        "focsz_tech, foc_sz_equi_fp, focsz_size, focsz_pd) VALUES (?, ?, ?, ?, ?, ?)"));
+    StagingRows staging(main);
     QSqlQuery update = prepared(main, QStringLiteral(
         "UPDATE main.project SET foc_sz_estime = ? WHERE rowid = ?"));
     for (const Project& p : projects) {
@@ -117,12 +166,12 @@ void refreshEstimationData(const QSqlDatabase& main, const QSqlDatabase& report)
             figures = r->figures(p.facts);
             r->rebuildReportRows(p.facts, figures);
         }
-        run(insert, {p.facts.id, p.facts.name, p.tech, p.equiFp, orNull(figures.size),
+        staging.add({p.facts.id, p.facts.name, p.tech, p.equiFp, orNull(figures.size),
                      orNull(figures.effort)});
-        if (figures.rewriteEffort)
+        if (figures.rewriteEffort && !p.holdsEffort(*figures.effort))
             run(update, {*figures.effort, p.rowid});
     }
-    insert.finish();
+    staging.flush();
     update.finish();
     transaction.commit();
 }

@@ -179,6 +179,41 @@ TEST_F(RefreshTest, TwoMk2ProjectsKeepTheirOwnReportRows)
     EXPECT_DOUBLE_EQ(staged("M1")->pd.toDouble(), 4.85);
 }
 
+// A refresh of unchanged projects leaves the main database as it was; a change
+// rewrites what it changes.
+TEST_F(RefreshTest, UnchangedProjectsAreNotWrittenAgain)
+{
+    project("M1", "FPAII", 0, "Person Days", 1);
+    project("M2", "FPAII", 0, "Person Days", 1);
+    project("FP", "Function Points", 0, "Person Days");
+    exec("INSERT INTO tocsz_fpamk2 (foc_sz_proj_id, foc_sz_idets, foc_sz_etr1) VALUES "
+         "('M1', 10, 'x'), ('M2', 20, 'y')");
+    exec("INSERT INTO report_fp (projectid, T_AdjFP, PerDays) VALUES ('FP', 10, 5)");
+    refresh();
+    exec("CREATE TEMP TABLE writes (what TEXT)");
+    exec("CREATE TEMP TRIGGER fpa2_in AFTER INSERT ON main.report_fpa2 BEGIN "
+         "INSERT INTO writes VALUES ('insert ' || new.foc_sz_projid); END");
+    exec("CREATE TEMP TRIGGER fpa2_out AFTER DELETE ON main.report_fpa2 BEGIN "
+         "INSERT INTO writes VALUES ('delete ' || old.foc_sz_projid); END");
+    exec("CREATE TEMP TRIGGER estime AFTER UPDATE ON main.project BEGIN "
+         "INSERT INTO writes VALUES ('update ' || new.foc_sz_project_id); END");
+    const auto writes = [&] {
+        const QStringList w = data::column(main(), "SELECT what FROM writes ORDER BY rowid");
+        exec("DELETE FROM writes");
+        return w;
+    };
+    refresh();
+    EXPECT_EQ(writes(), QStringList());
+    exec("INSERT INTO tocsz_fpamk2 (foc_sz_proj_id, foc_sz_odets) VALUES ('M2', 4)");
+    exec("UPDATE report_fp SET PerDays = 6");
+    refresh();
+    EXPECT_EQ(writes(), QStringList({"delete M2", "insert M2", "update M2", "update FP"}));
+    EXPECT_DOUBLE_EQ(staged("M2")->pd.toDouble(), 9.3); // 0.65 × (1.66 + 11.6 + 1.04) = 9.295
+    exec("UPDATE report_fpa2 SET foc_sz_projid = 'm1' WHERE foc_sz_projid = 'M1'");
+    refresh();
+    EXPECT_EQ(writes(), QStringList({"delete m1", "insert M1"})) << "the identifier as the project has it";
+}
+
 TEST_F(RefreshTest, UnknownTechniquesAndMissingResultsStillGetARow)
 {
     project("X1", "Guesswork", 5);

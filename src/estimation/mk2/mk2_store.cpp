@@ -81,6 +81,32 @@ QSqlQuery prepared(const QSqlDatabase& db, const QString& sql)
     return q;
 }
 
+QVariantList rowValues(const QString& projectId, const ReportFigures& f)
+{
+    return {projectId, f.totals.etrs, f.totals.inputDets, f.totals.outputDets,
+            f.storedProductivity.isValid() ? f.storedProductivity : QVariant(),
+            base::singleAsShown(f.tcaf), base::singleAsShown(f.fpi), f.effort};
+}
+
+// Values as stored and as they would be written: the identifier's text exactly,
+// numbers by value.
+bool sameValues(const QVariantList& stored, const QVariantList& wanted)
+{
+    if (stored.size() != wanted.size())
+        return false;
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        const QVariant& a = stored[i];
+        const QVariant& b = wanted[i];
+        if (a.isNull() != b.isNull())
+            return false;
+        const bool text = i == 0 || a.typeId() == QMetaType::QString ||
+                          b.typeId() == QMetaType::QString;
+        if (!a.isNull() && (text ? a.toString() != b.toString() : a.toDouble() != b.toDouble()))
+            return false;
+    }
+    return true;
+}
+
 void run(QSqlQuery& q, const QVariantList& binds)
 {
     for (int i = 0; i < binds.size(); ++i)
@@ -100,7 +126,7 @@ QHash<QString, Inputs> readInputs(const QSqlDatabase& db, const QString* project
 }
 
 ReportRows::ReportRows(const QSqlDatabase& db)
-    : m_delete(prepared(db, QStringLiteral("DELETE FROM report_fpa2 WHERE foc_sz_projid = ?"))),
+    : m_db(db), m_delete(prepared(db, QStringLiteral("DELETE FROM report_fpa2 WHERE foc_sz_projid = ?"))),
       m_insert(prepared(db, QStringLiteral(
                                 "INSERT INTO report_fpa2 (foc_sz_projid, foc_sz_etrs, foc_sz_idets, "
                                 "foc_sz_odets, foc_sz_prod, foc_sz_tcaf, foc_sz_fpi, foc_sz_pd) "
@@ -111,9 +137,29 @@ ReportRows::ReportRows(const QSqlDatabase& db)
 void ReportRows::replace(const QString& projectId, const ReportFigures& f)
 {
     run(m_delete, {projectId});
-    run(m_insert, {projectId, f.totals.etrs, f.totals.inputDets, f.totals.outputDets,
-                   f.storedProductivity.isValid() ? f.storedProductivity : QVariant(),
-                   base::singleAsShown(f.tcaf), base::singleAsShown(f.fpi), f.effort});
+    run(m_insert, rowValues(projectId, f));
+}
+
+void ReportRows::replaceIfChanged(const QString& projectId, const ReportFigures& f)
+{
+    if (!m_stored) {
+        m_stored.emplace();
+        QSqlQuery q = data::exec(m_db, QStringLiteral(
+            "SELECT foc_sz_projid, foc_sz_etrs, foc_sz_idets, foc_sz_odets, foc_sz_prod, "
+            "foc_sz_tcaf, foc_sz_fpi, foc_sz_pd FROM report_fpa2"));
+        while (q.next()) {
+            QVariantList row;
+            for (int i = 0; i < 8; ++i)
+                row << q.value(i);
+            (*m_stored)[q.value(0).toString().toLower()] << row;
+        }
+    }
+    QList<QVariantList>& stored = (*m_stored)[projectId.toLower()];
+    const QVariantList wanted = rowValues(projectId, f);
+    if (stored.size() == 1 && sameValues(stored.first(), wanted))
+        return;
+    replace(projectId, f);
+    stored = {wanted};
 }
 
 ReportFigures fillfpa2rep(const QSqlDatabase& db, const QString& projectId)

@@ -35,7 +35,7 @@ public:
     {
         if (!m_rows)
             m_rows.emplace(m_db);
-        m_rows->replace(p.id, reportFiguresOf(p));
+        m_rows->replaceIfChanged(p.id, reportFiguresOf(p));
     }
 
 private:
