@@ -64,6 +64,22 @@ void RefreshAll(benchmark::State& state)
 }
 BENCHMARK(RefreshAll)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 
+// The same after every project's figures changed: each effort and each Mk II report
+// row is written again.
+void RefreshAllChanged(benchmark::State& state)
+{
+    Register r(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        data::exec(r.main.cn(), "UPDATE project SET foc_sz_estime = NULL");
+        data::exec(r.main.cn(), "UPDATE report_fpa2 SET foc_sz_pd = NULL");
+        state.ResumeTiming();
+        reports::refreshEstimationData(r.main.cn(), r.report.acn());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(RefreshAllChanged)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+
 // The floor: one statement that stages a row per project with the same figures
 // (rounding aside), reading the last or summed result rows of every technique
 // (SQLite takes the bare columns of a max(rowid) group from that last row).
