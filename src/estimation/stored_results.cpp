@@ -5,13 +5,25 @@
 
 namespace estimation {
 
-double personMonthsToDays(double personMonths) { return personMonths * 2000.0 / 12.0 / 8.0; }
+double personMonthsToDays(double personMonths)
+{
+    return personMonths * 2000.0 / 12.0 / 8.0;
+}
 
-double projectUnitToDays(double effort, bool inHours) { return inHours ? effort / kHoursPerDay : effort; }
+double projectUnitToDays(double effort, bool inHours)
+{
+    return inHours ? effort / kHoursPerDay : effort;
+}
 
-double round2(double value) { return base::roundHalfEven(value, 2); }
+double round2(double value)
+{
+    return base::roundHalfEven(value, 2);
+}
 
-QString projectKey(const QString& idOrName) { return idOrName.toLower(); }
+QString projectKey(const QString& idOrName)
+{
+    return idOrName.toLower();
+}
 
 Figures sizeAndEffortInProjectUnit(const std::optional<ResultRow>& row, const ProjectFacts& p)
 {
@@ -83,7 +95,9 @@ QHash<QString, ResultRow> readRows(const QSqlDatabase& db, const ResultTable& t,
 
 } // namespace
 
-void StoredResults::rebuildReportRows(const ProjectFacts&, const Figures&) {}
+void StoredResults::rebuildReportRows(const ProjectFacts&, const Figures&)
+{
+}
 
 ResultReader tableReader(ResultTable source, Convert convert)
 {

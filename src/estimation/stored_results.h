@@ -25,8 +25,13 @@ struct ResultRow
     QVariant extra;
 };
 
-enum class KeyedBy { ProjectId, ProjectName };
-enum class RowsPerProject {
+enum class KeyedBy
+{
+    ProjectId,
+    ProjectName
+};
+enum class RowsPerProject
+{
     Last, // the last row in storage order decides
     Sum   // size and effort are the sums over the project's rows
 };

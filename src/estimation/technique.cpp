@@ -15,9 +15,8 @@ namespace estimation {
 const QList<const Technique*>& techniques()
 {
     static const QList<const Technique*> list{
-        &fpa::technique(),  &objpoints::technique(), &ucp::technique(),
-        &taskbased::technique(), &loc::technique(),  &cocomo::technique(),
-        &mk2::technique(),  &ssu::technique(),
+        &fpa::technique(), &objpoints::technique(), &ucp::technique(), &taskbased::technique(),
+        &loc::technique(), &cocomo::technique(),    &mk2::technique(), &ssu::technique(),
     };
     return list;
 }
@@ -32,11 +31,12 @@ const Technique* findTechnique(const QString& name)
 
 std::optional<double> effortInPersonDays(const QSqlDatabase& db, const QString& projectId)
 {
-    QSqlQuery q = data::exec(db,
-                             QStringLiteral("SELECT foc_sz_project_id, foc_sz_project_name, "
-                                            "foc_et_est_tech, foc_sz_productivity, foc_sz_prod_type "
-                                            "FROM project WHERE foc_sz_project_id = ? ORDER BY rowid"),
-                             {projectId});
+    QSqlQuery q =
+        data::exec(db,
+                   QStringLiteral("SELECT foc_sz_project_id, foc_sz_project_name, "
+                                  "foc_et_est_tech, foc_sz_productivity, foc_sz_prod_type "
+                                  "FROM project WHERE foc_sz_project_id = ? ORDER BY rowid"),
+                   {projectId});
     if (!q.next())
         return std::nullopt;
     const Technique* technique = findTechnique(q.value(2).toString());

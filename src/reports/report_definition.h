@@ -7,8 +7,17 @@
 // tables reads, and what its parameters receive.
 namespace reports {
 
-enum class Database { Main, Report };
-enum class Value { CompanyName, ProjectId, ProjectName };
+enum class Database
+{
+    Main,
+    Report
+};
+enum class Value
+{
+    CompanyName,
+    ProjectId,
+    ProjectName
+};
 
 struct SubreportDefinition
 {

@@ -15,7 +15,8 @@ protected:
     Mk2Store()
     {
         m_main.Conopen();
-        exec("INSERT INTO project (foc_sz_project_id, foc_sz_productivity) VALUES ('A', 2), ('B', NULL)");
+        exec("INSERT INTO project (foc_sz_project_id, foc_sz_productivity) VALUES ('A', 2), ('B', "
+             "NULL)");
         // A: 3 ETRs over two transactions (an empty slot does not count), its first
         // ratings row counts; B: one transaction, no ratings.
         exec("INSERT INTO tocsz_fpamk2 (foc_sz_proj_id, foc_sz_idets, foc_sz_odets, foc_sz_etr1, "
@@ -29,9 +30,11 @@ protected:
     const QSqlDatabase& db() { return m_main.cn(); }
     QString reportRow(const QString& id)
     {
-        QSqlQuery q = data::exec(db(), "SELECT foc_sz_etrs, foc_sz_idets, foc_sz_odets, "
-                                       "foc_sz_prod, foc_sz_tcaf, foc_sz_fpi, foc_sz_pd FROM "
-                                       "report_fpa2 WHERE foc_sz_projid = ?", {id});
+        QSqlQuery q = data::exec(db(),
+                                 "SELECT foc_sz_etrs, foc_sz_idets, foc_sz_odets, "
+                                 "foc_sz_prod, foc_sz_tcaf, foc_sz_fpi, foc_sz_pd FROM "
+                                 "report_fpa2 WHERE foc_sz_projid = ?",
+                                 {id});
         QStringList rows;
         while (q.next()) {
             QStringList cells;

@@ -69,7 +69,8 @@ protected:
 TEST_F(EffortInPersonDays, ConvertEachTechniquesStoredEffort)
 {
     project("FH", "Function Points", "Person Hours");
-    exec("INSERT INTO report_fp (projectid, T_AdjFP, PerDays) VALUES ('FH', 10, 80), ('fh', 10, 100)");
+    exec("INSERT INTO report_fp (projectid, T_AdjFP, PerDays) VALUES ('FH', 10, 80), ('fh', 10, "
+         "100)");
     project("FD", "Function Points", "Person Days");
     exec("INSERT INTO report_fp (projectid, T_AdjFP, PerDays) VALUES ('FD', 10, 80)");
     project("OP", "Object Points", "Person Hours");
@@ -83,7 +84,8 @@ TEST_F(EffortInPersonDays, ConvertEachTechniquesStoredEffort)
     project("LO", "LOC", QVariant(), 250);
     exec("INSERT INTO tocsz_loc (projid, foc_sz_exp_loc) VALUES ('LO', 1000)");
     project("CO", "COCOMO-I");
-    exec("INSERT INTO tocsz_cocomo1 (foc_sz_prjno, foc_sz_loc, foc_sz_effort) VALUES ('CO', 1, 12)");
+    exec(
+        "INSERT INTO tocsz_cocomo1 (foc_sz_prjno, foc_sz_loc, foc_sz_effort) VALUES ('CO', 1, 12)");
     project("MH", "FPAII", "Person Hours", 8);
     exec("INSERT INTO tocsz_fpamk2 (foc_sz_proj_id, foc_sz_idets, foc_sz_odets, foc_sz_etr1) "
          "VALUES ('MH', 10, 0, 'x')"); // 0.65 × 7.46 = 4.849 FPI, 38.79 PH
@@ -113,7 +115,8 @@ TEST_F(EffortInPersonDays, AreNothingWithoutAKnownTechniqueOrAStoredEffort)
     project("O0", "Object Points");
     exec("INSERT INTO report_objectpoints (projectid, TotalObjectPoints) VALUES ('O0', 5)");
     for (const char* id : {"XX", "F0", "O0", "missing"})
-        EXPECT_FALSE(estimation::effortInPersonDays(db(), QString::fromLatin1(id)).has_value()) << id;
+        EXPECT_FALSE(estimation::effortInPersonDays(db(), QString::fromLatin1(id)).has_value())
+            << id;
     // Where the refresh stages 0, so does this.
     project("C0", "COCOMO-I");
     project("L0", "LOC", QVariant(), QVariant());

@@ -29,7 +29,10 @@ const estimation::Technique& technique()
     static const estimation::Technique t{
         QStringLiteral("COCOMO-I"),
         app::screen::cocomo,
-        {QStringLiteral("rpt_cocomo.rpt"), {Database::Main}, {Value::CompanyName, Value::ProjectId}, {}},
+        {QStringLiteral("rpt_cocomo.rpt"),
+         {Database::Main},
+         {Value::CompanyName, Value::ProjectId},
+         {}},
         estimation::tableReader({.table = QStringLiteral("tocsz_cocomo1"),
                                  .key = QStringLiteral("foc_sz_prjno"),
                                  .size = QStringLiteral("foc_sz_loc"),

@@ -13,7 +13,10 @@ const estimation::Technique& technique()
     static const estimation::Technique t{
         QStringLiteral("Function Points"),
         app::screen::fpa,
-        {QStringLiteral("rpt_fpa.rpt"), {Database::Main}, {Value::CompanyName, Value::ProjectId}, {}},
+        {QStringLiteral("rpt_fpa.rpt"),
+         {Database::Main},
+         {Value::CompanyName, Value::ProjectId},
+         {}},
         estimation::tableReader({.table = QStringLiteral("report_fp"),
                                  .key = QStringLiteral("projectid"),
                                  .size = QStringLiteral("T_AdjFP"),

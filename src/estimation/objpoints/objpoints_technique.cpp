@@ -13,7 +13,10 @@ const estimation::Technique& technique()
     static const estimation::Technique t{
         QStringLiteral("Object Points"),
         app::screen::objectPoints,
-        {QStringLiteral("rpt_obj.rpt"), {Database::Main}, {Value::CompanyName, Value::ProjectId}, {}},
+        {QStringLiteral("rpt_obj.rpt"),
+         {Database::Main},
+         {Value::CompanyName, Value::ProjectId},
+         {}},
         estimation::tableReader({.table = QStringLiteral("report_objectpoints"),
                                  .key = QStringLiteral("projectid"),
                                  .size = QStringLiteral("TotalObjectPoints"),

@@ -13,7 +13,10 @@ const estimation::Technique& technique()
     static const estimation::Technique t{
         QStringLiteral("Use Case Points"),
         app::screen::useCasePoints,
-        {QStringLiteral("rpt_ucp.rpt"), {Database::Main}, {Value::CompanyName, Value::ProjectId}, {}},
+        {QStringLiteral("rpt_ucp.rpt"),
+         {Database::Main},
+         {Value::CompanyName, Value::ProjectId},
+         {}},
         estimation::tableReader({.table = QStringLiteral("report_usecase"),
                                  .key = QStringLiteral("Project_Id"),
                                  .size = QStringLiteral("aucp"),
