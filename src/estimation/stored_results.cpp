@@ -95,7 +95,7 @@ QHash<QString, ResultRow> readRows(const QSqlDatabase& db, const ResultTable& t,
 
 } // namespace
 
-void StoredResults::rebuildReportRows(const ProjectFacts&, const Figures&)
+void StoredResults::rebuildReportRows(const ProjectFacts&)
 {
 }
 

@@ -41,7 +41,7 @@ public:
     virtual Figures figures(const ProjectFacts& project) const = 0;
     // Rebuilds the technique's own report rows of the project before its figures are
     // staged; most techniques keep none. Throws data::DbError.
-    virtual void rebuildReportRows(const ProjectFacts& project, const Figures& figures);
+    virtual void rebuildReportRows(const ProjectFacts& project);
 };
 
 // Reads the results of every project of a technique at once, or of `only` when it is

@@ -62,17 +62,23 @@ QList<Project> readProjects(const QSqlDatabase& main)
     return all;
 }
 
-// Appends staging rows many at a time: one statement a row would cost more than the
-// rows themselves. Rows keep their order.
-class StagingRows
+// Runs one statement for many rows at a time: one statement a row would cost more
+// than the rows themselves. `head` + n times `tuple` joined by commas + `tail`, with
+// rows bound in the order they were added.
+class Batch
 {
 public:
-    explicit StagingRows(const QSqlDatabase& db) : m_db(db), m_full(statement(kRowsPerStatement)) {}
+    Batch(const QSqlDatabase& db, QString head, QString tuple, QString tail)
+        : m_db(db), m_head(std::move(head)), m_tuple(std::move(tuple)), m_tail(std::move(tail)),
+          m_columns(int(m_tuple.count(QLatin1Char('?')))), m_full(statement(kRowsPerStatement))
+    {
+    }
 
+    // Throws data::DbError.
     void add(const QVariantList& row)
     {
         m_pending << row;
-        if (m_pending.size() == kRowsPerStatement * kColumns)
+        if (m_pending.size() == kRowsPerStatement * m_columns)
             flush();
     }
     // Throws data::DbError.
@@ -80,26 +86,25 @@ public:
     {
         if (m_pending.isEmpty())
             return;
-        const int rows = int(m_pending.size() / kColumns);
-        QSqlQuery last = rows == kRowsPerStatement ? QSqlQuery() : statement(rows);
-        run(rows == kRowsPerStatement ? m_full : last, m_pending);
+        const int rows = int(m_pending.size() / m_columns);
+        QSqlQuery rest = rows == kRowsPerStatement ? QSqlQuery() : statement(rows);
+        run(rows == kRowsPerStatement ? m_full : rest, m_pending);
         m_pending.clear();
     }
 
 private:
-    static constexpr int kColumns = 6;
     static constexpr int kRowsPerStatement = 100;
 
     QSqlQuery statement(int rows) const
     {
-        QStringList values(rows, QStringLiteral("(?, ?, ?, ?, ?, ?)"));
-        return prepared(m_db, QStringLiteral("INSERT INTO veltrano_report.report_estimationdata "
-                                             "(focsz_prjid, focsz_prjname, focsz_tech, "
-                                             "foc_sz_equi_fp, focsz_size, focsz_pd) VALUES ") +
-                                  values.join(QStringLiteral(", ")));
+        return prepared(m_db, m_head + QStringList(rows, m_tuple).join(QStringLiteral(", ")) + m_tail);
     }
 
     QSqlDatabase m_db;
+    QString m_head;
+    QString m_tuple;
+    QString m_tail;
+    int m_columns;
     QSqlQuery m_full;
     QVariantList m_pending;
 };
@@ -157,22 +162,26 @@ void refreshEstimationData(const QSqlDatabase& main, const QSqlDatabase& report)
     const QList<Project> projects = readProjects(main);
     const ResultsByTechnique results(main, projects);
     data::exec(main, QStringLiteral("DELETE FROM veltrano_report.report_estimationdata"));
-    StagingRows staging(main);
-    QSqlQuery update = prepared(main, QStringLiteral(
-        "UPDATE main.project SET foc_sz_estime = ? WHERE rowid = ?"));
+    Batch staging(main,
+                  QStringLiteral("INSERT INTO veltrano_report.report_estimationdata (focsz_prjid, "
+                                 "focsz_prjname, focsz_tech, foc_sz_equi_fp, focsz_size, "
+                                 "focsz_pd) VALUES "),
+                  QStringLiteral("(?, ?, ?, ?, ?, ?)"), {});
+    Batch efforts(main, QStringLiteral("UPDATE main.project SET foc_sz_estime = v.column2 FROM (VALUES "),
+                  QStringLiteral("(?, ?)"), QStringLiteral(") AS v WHERE main.project.rowid = v.column1"));
     for (const Project& p : projects) {
         estimation::Figures figures;
         if (estimation::StoredResults* r = results.of(p.tech)) {
             figures = r->figures(p.facts);
-            r->rebuildReportRows(p.facts, figures);
+            r->rebuildReportRows(p.facts);
         }
         staging.add({p.facts.id, p.facts.name, p.tech, p.equiFp, orNull(figures.size),
                      orNull(figures.effort)});
         if (figures.rewriteEffort && !p.holdsEffort(*figures.effort))
-            run(update, {*figures.effort, p.rowid});
+            efforts.add({p.rowid, *figures.effort});
     }
     staging.flush();
-    update.finish();
+    efforts.flush();
     transaction.commit();
 }
 

@@ -31,7 +31,7 @@ public:
         return out;
     }
 
-    void rebuildReportRows(const estimation::ProjectFacts& p, const estimation::Figures&) override
+    void rebuildReportRows(const estimation::ProjectFacts& p) override
     {
         if (!m_rows)
             m_rows.emplace(m_db);
