@@ -2,6 +2,7 @@
 #include "data/query.h"
 #include "estimation/mk2/mk2.h"
 #include "estimation/stored_results.h"
+#include "estimation/technique.h"
 #include "reports/refresh.h"
 #include "support/test_context.h"
 
@@ -323,6 +324,15 @@ TEST_F(RefreshTest, MixedRegisterGivesExactlyTheseRows)
                            "MK1|3|13|5|8|0.71|9.8122|78.5",
                            "MK2|0|0|0|NULL|0.65|0|0",
                            "MK3|1|999|999|0.5|0.65|546.533|273.27"}));
+    // A screen that asks for one project's effort gets what the refresh staged.
+    QSqlQuery q = data::exec(m_report.acn(), "SELECT focsz_prjid, focsz_pd FROM report_estimationdata");
+    while (q.next()) {
+        const auto days = estimation::effortInPersonDays(main(), q.value(0).toString());
+        EXPECT_EQ(days.has_value(), !q.value(1).isNull()) << q.value(0).toString().toStdString();
+        if (days) {
+            EXPECT_DOUBLE_EQ(*days, q.value(1).toDouble()) << q.value(0).toString().toStdString();
+        }
+    }
 }
 
 TEST_F(RefreshTest, AFailureHalfWayLeavesBothDatabasesAsTheyWere)
