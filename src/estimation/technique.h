@@ -64,9 +64,10 @@ const QList<const Technique*>& techniques();
 // any other text.
 const Technique* findTechnique(const QString& name);
 
-// The stored effort of a project in person-days, converted as its technique says;
-// nothing when the project, its technique or its effort is unknown. Reads only.
-// Throws data::DbError.
+// A project's effort in person-days, converted from its technique's stored results
+// as its technique says: the figure the refresh stages for it, whatever unit the
+// technique worked in. Nothing when the project, its technique or its effort is
+// unknown. Reads only. Throws data::DbError.
 std::optional<double> effortInPersonDays(const QSqlDatabase& db, const QString& projectId);
 
 } // namespace estimation
