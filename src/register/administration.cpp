@@ -5,6 +5,7 @@
 #include "base/dates.h"
 #include "base/numbers.h"
 #include "data/query.h"
+#include "estimation/technique.h"
 #include "register/project_list_model.h"
 #include "register/project_store.h"
 #include "ui_administration.h"
@@ -21,11 +22,12 @@ constexpr int kMaxHours = 6;
 
 const QStringList& techniques()
 {
-    static const QStringList list{
-        QStringLiteral("Function Points"), QStringLiteral("Object Points"),
-        QStringLiteral("Use Case Points"), QStringLiteral("Task Based Estimation"),
-        QStringLiteral("LOC"),             QStringLiteral("COCOMO-I"),
-        QStringLiteral("FPAII"),           QStringLiteral("SSU")};
+    static const QStringList list = [] {
+        QStringList names;
+        for (const estimation::Technique* t : estimation::techniques())
+            names << t->name;
+        return names;
+    }();
     return list;
 }
 

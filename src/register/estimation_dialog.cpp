@@ -5,6 +5,7 @@
 #include "app/list_fillers.h"
 #include "app/screen_registry.h"
 #include "data/query.h"
+#include "estimation/technique.h"
 #include "register/project_store.h"
 #include "ui_estimation_dialog.h"
 
@@ -12,20 +13,8 @@ namespace reg {
 
 QString techniqueScreen(const QString& technique)
 {
-    static const QList<QPair<QString, QString>> dispatch{
-        {QStringLiteral("Function Points"), app::screen::fpa},
-        {QStringLiteral("Use Case Points"), app::screen::useCasePoints},
-        {QStringLiteral("Object Points"), app::screen::objectPoints},
-        {QStringLiteral("Task Based Estimation"), app::screen::taskBased},
-        {QStringLiteral("LOC"), app::screen::loc},
-        {QStringLiteral("COCOMO-I"), app::screen::cocomo},
-        {QStringLiteral("FPAII"), app::screen::mk2},
-        {QStringLiteral("SSU"), app::screen::ssu},
-    };
-    for (const auto& [name, screen] : dispatch)
-        if (name == technique)
-            return screen;
-    return {};
+    const estimation::Technique* t = estimation::findTechnique(technique);
+    return t ? t->screen : QString();
 }
 
 EstimationDialog::EstimationDialog(base::AppContext& context, QWidget* parent)

@@ -11,7 +11,7 @@ class Frm_estimationdialog;
 namespace reg {
 
 // The screen of a technique, by the technique name stored with a project (exact
-// compare); empty for a name that is none of the eight.
+// compare); empty for a name that is no technique.
 QString techniqueScreen(const QString& technique);
 
 // Lists the projects and opens the chosen one with the screen of its technique,

@@ -1,6 +1,7 @@
 #include "reports/catalog.h"
 
 #include "data/schema.h"
+#include "estimation/technique.h"
 
 #include <QDir>
 
@@ -10,35 +11,20 @@ namespace {
 using D = Database;
 using V = Value;
 
-const QList<ReportSpec>& catalog()
+// The reports that belong to no technique; each technique brings its own.
+const ReportDefinition* ownReport(const QString& request)
 {
-    static const QList<ReportSpec> specs{
-        {QStringLiteral("Function Points"), QStringLiteral("rpt_fpa.rpt"), {D::Main},
-         {V::CompanyName, V::ProjectId}, {}},
-        {QStringLiteral("Object Points"), QStringLiteral("rpt_obj.rpt"), {D::Main},
-         {V::CompanyName, V::ProjectId}, {}},
-        {QStringLiteral("Use Case Points"), QStringLiteral("rpt_ucp.rpt"), {D::Main},
-         {V::CompanyName, V::ProjectId}, {}},
-        {QStringLiteral("Task Based Estimation"), QStringLiteral("rpt_task.rpt"),
-         {D::Main, D::Main}, {V::CompanyName, V::ProjectId},
-         {{QStringLiteral("task_summary"), {D::Main, D::Main}, {V::ProjectId}}}},
-        {QStringLiteral("LOC"), QStringLiteral("rpt_loc.rpt"), {D::Main, D::Main},
-         {V::CompanyName, V::ProjectId},
-         {{QStringLiteral("Project Summary"), {D::Main}, {V::ProjectId}}}},
-        {QStringLiteral("FPAII"), QStringLiteral("rpt_fpa2.rpt"), {D::Main, D::Main, D::Main},
-         {V::ProjectId, V::CompanyName}, {}},
-        {QStringLiteral("COCOMO-I"), QStringLiteral("rpt_cocomo.rpt"), {D::Main},
-         {V::CompanyName, V::ProjectId}, {}},
-        {QStringLiteral("Test Points Estimation"), QStringLiteral("rpt_tstpts.rpt"), {D::Report},
-         {V::CompanyName, V::ProjectName}, {}},
-        {QStringLiteral("SSU"), QStringLiteral("rpt_ssu_estimate.rpt"), {D::Main},
-         {V::CompanyName, V::ProjectName},
-         {{QStringLiteral("ssu_summary"), {D::Main}, {V::ProjectName}}}},
+    static const QList<std::pair<QString, ReportDefinition>> reports{
+        {QStringLiteral("Test Points Estimation"),
+         {QStringLiteral("rpt_tstpts.rpt"), {D::Report}, {V::CompanyName, V::ProjectName}, {}}},
         // The summary is headed by the company name like every other estimate.
-        {QStringLiteral("Estimation Summary"), QStringLiteral("rpt_est_summary.rpt"),
-         {D::Report}, {V::CompanyName}, {}},
+        {QStringLiteral("Estimation Summary"),
+         {QStringLiteral("rpt_est_summary.rpt"), {D::Report}, {V::CompanyName}, {}}},
     };
-    return specs;
+    for (const auto& [name, definition] : reports)
+        if (name == request)
+            return &definition;
+    return nullptr;
 }
 
 QString valueOf(Value v, const ReportValues& values)
@@ -71,20 +57,20 @@ void configure(Report& report, const QList<Database>& tables, const QList<Value>
 
 } // namespace
 
-const ReportSpec* findReport(const QString& request)
+const ReportDefinition* findReport(const QString& request)
 {
-    for (const ReportSpec& definition : catalog())
-        if (definition.request == request)
-            return &definition;
-    return nullptr;
+    if (const estimation::Technique* technique = estimation::findTechnique(request))
+        return &technique->report;
+    return ownReport(request);
 }
 
-Report prepareReport(const ReportSpec& definition, const QString& appDir, const ReportValues& values)
+Report prepareReport(const ReportDefinition& definition, const QString& appDir,
+                     const ReportValues& values)
 {
     Report report = Report::open(QDir(appDir).filePath(definition.file));
     report.discardSavedData();
     configure(report, definition.tables, definition.parameters, appDir, values);
-    for (const SubreportSpec& sub : definition.subreports) {
+    for (const SubreportDefinition& sub : definition.subreports) {
         if (Report* subreport = report.subreport(sub.name)) {
             subreport->discardSavedData();
             configure(*subreport, sub.tables, sub.parameters, appDir, values);

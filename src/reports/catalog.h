@@ -2,36 +2,17 @@
 
 #include "base/context.h"
 #include "reports/report.h"
+#include "reports/report_definition.h"
 
-#include <QList>
 #include <QString>
 
 // Which template serves which request, which database each of its tables reads,
 // and what its parameters receive.
 namespace reports {
 
-enum class Database { Main, Report };
-enum class Value { CompanyName, ProjectId, ProjectName };
-
-struct SubreportSpec
-{
-    QString name;
-    QList<Database> tables;
-    QList<Value> parameters;
-};
-
-struct ReportSpec
-{
-    QString request;
-    QString file;
-    QList<Database> tables;  // table 1, 2, ...
-    QList<Value> parameters; // parameter 1, 2, ...
-    QList<SubreportSpec> subreports;
-};
-
-// The definition of a request ("Function Points", ..., "Estimation Summary"); null when no
-// report serves it.
-const ReportSpec* findReport(const QString& request);
+// The definition of a request: a technique's name ("Function Points", ...), "Test
+// Points Estimation" or "Estimation Summary"; null when no report serves it.
+const ReportDefinition* findReport(const QString& request);
 
 // The values a report is given.
 struct ReportValues
@@ -42,6 +23,7 @@ struct ReportValues
 };
 
 // Opens the template of `definition` from `appDir` and sets its tables and parameters.
-Report prepareReport(const ReportSpec& definition, const QString& appDir, const ReportValues& values);
+Report prepareReport(const ReportDefinition& definition, const QString& appDir,
+                     const ReportValues& values);
 
 } // namespace reports

@@ -1,195 +1,19 @@
 #include "reports/refresh.h"
 
 #include "app/db_failure.h"
-#include "base/numbers.h"
 #include "data/connection.h"
 #include "data/query.h"
-#include "estimation/mk2/mk2_store.h"
+#include "estimation/technique.h"
 
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <optional>
+#include <memory>
+#include <vector>
 
 namespace reports {
 namespace {
-
-struct Figures
-{
-    std::optional<double> size;
-    std::optional<double> effort; // person-days
-};
-
-// The last row read decides, as rows are read in storage order.
-template <class F>
-QHash<QString, Figures> lastRowPerKey(const QSqlDatabase& db, const QString& sql, F read)
-{
-    QHash<QString, Figures> out;
-    QSqlQuery q = data::exec(db, sql);
-    while (q.next())
-        out.insert(q.value(0).toString().toLower(), read(q));
-    return out;
-}
-
-std::optional<double> number(const QVariant& v)
-{
-    return v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
-}
-
-double toDays(double effort, bool inHours) { return inHours ? effort / kHoursPerDay : effort; }
-
-double round2(double v) { return base::roundHalfEven(v, 2); }
-
-// Figures of every project of one technique, by lower-case key.
-struct Sources
-{
-    QHash<QString, Figures> objectPoints;  // by id; effort in the productivity's unit
-    QHash<QString, Figures> functionPoints; // by id
-    QHash<QString, Figures> useCasePoints;  // by id
-    QHash<QString, double> taskSums;        // by id
-    QHash<QString, double> locSums;         // by id
-    QHash<QString, Figures> cocomo;         // by id; effort in person-months
-    QHash<QString, std::pair<Figures, bool>> ssu; // by name; effort, in hours?
-};
-
-Sources readSources(const QSqlDatabase& db)
-{
-    Sources s;
-    const auto sizeAndEffort = [](const QSqlQuery& q) {
-        return Figures{number(q.value(1)), number(q.value(2))};
-    };
-    s.objectPoints = lastRowPerKey(db,
-                                   QStringLiteral("SELECT projectid, TotalObjectPoints, "
-                                                  "EffortPerMonth FROM report_objectpoints ORDER "
-                                                  "BY rowid"),
-                                   sizeAndEffort);
-    s.functionPoints = lastRowPerKey(db,
-                                     QStringLiteral("SELECT projectid, T_AdjFP, PerDays FROM "
-                                                    "report_fp ORDER BY rowid"),
-                                     sizeAndEffort);
-    s.useCasePoints = lastRowPerKey(db,
-                                    QStringLiteral("SELECT Project_Id, aucp, Effort_Req FROM "
-                                                   "report_usecase ORDER BY rowid"),
-                                    sizeAndEffort);
-    s.cocomo = lastRowPerKey(db,
-                             QStringLiteral("SELECT foc_sz_prjno, foc_sz_loc, foc_sz_effort FROM "
-                                            "tocsz_cocomo1 ORDER BY rowid"),
-                             sizeAndEffort);
-    QSqlQuery tasks = data::exec(db, QStringLiteral("SELECT lower(foc_sz_project_id), "
-                                                    "sum(foc_sz_average) FROM tocsz_task_values "
-                                                    "GROUP BY 1"));
-    while (tasks.next())
-        s.taskSums.insert(tasks.value(0).toString(), tasks.value(1).toDouble());
-    QSqlQuery loc = data::exec(db, QStringLiteral("SELECT lower(projid), sum(foc_sz_exp_loc) FROM "
-                                                  "tocsz_loc GROUP BY 1"));
-    while (loc.next())
-        s.locSums.insert(loc.value(0).toString(), loc.value(1).toDouble());
-    QSqlQuery ssu = data::exec(db, QStringLiteral("SELECT ssu_prjname, ssu_size, ssu_tot_effort, "
-                                                  "ssu_time_unit FROM ssu_summary ORDER BY rowid"));
-    while (ssu.next()) {
-        const bool hours = ssu.value(3).toString().trimmed().startsWith(QLatin1String("PH"));
-        const QString effort = ssu.value(2).toString();
-        s.ssu.insert(ssu.value(0).toString().toLower(),
-                     {Figures{number(ssu.value(1)),
-                              effort.trimmed().isEmpty() ? std::nullopt
-                                                         : std::optional(base::val(effort))},
-                      hours});
-    }
-    return s;
-}
-
-struct Project
-{
-    QString id;
-    QString name;
-    QString tech;
-    QVariant equiFp;
-    QVariant productivity;
-    bool inHours = false;
-};
-
-// Size in the technique's unit and effort in person-days; whether foc_sz_estime is
-// rewritten with that effort.
-struct Outcome
-{
-    Figures figures;
-    bool rewriteEffort = false;
-};
-
-Outcome figuresOf(const Project& p, const Sources& s, const QSqlDatabase& main)
-{
-    const QString key = p.id.toLower();
-    const auto converted = [&](const QHash<QString, Figures>& source) {
-        Outcome o;
-        const auto it = source.constFind(key);
-        if (it == source.constEnd())
-            return o;
-        o.figures.size = it->size;
-        if (it->effort) {
-            o.figures.effort = round2(toDays(*it->effort, p.inHours));
-            o.rewriteEffort = true;
-        }
-        return o;
-    };
-    if (p.tech == QLatin1String("Object Points"))
-        return converted(s.objectPoints);
-    if (p.tech == QLatin1String("Function Points"))
-        return converted(s.functionPoints);
-    if (p.tech == QLatin1String("Use Case Points"))
-        return converted(s.useCasePoints);
-    if (p.tech == QLatin1String("Task Based Estimation")) {
-        Outcome o;
-        if (const auto it = s.taskSums.constFind(key); it != s.taskSums.constEnd()) {
-            o.figures.effort = round2(*it);
-            o.rewriteEffort = true;
-        }
-        return o;
-    }
-    if (p.tech == QLatin1String("LOC")) {
-        Outcome o;
-        const float size = float(s.locSums.value(key, 0.0));
-        const double productivity = p.productivity.toDouble(); // Null reads 0
-        o.figures.size = double(size);
-        o.figures.effort = 0;
-        if (productivity > 0) {
-            o.figures.effort = round2(base::singleAsShown(size / float(productivity)));
-            o.rewriteEffort = true;
-        }
-        return o;
-    }
-    if (p.tech == QLatin1String("COCOMO-I")) {
-        Outcome o;
-        o.figures = Figures{0.0, 0.0};
-        if (const auto it = s.cocomo.constFind(key); it != s.cocomo.constEnd()) {
-            o.figures.size = it->size.value_or(0);
-            o.figures.effort = round2(personMonthsToDays(it->effort.value_or(0)));
-            o.rewriteEffort = true;
-        }
-        return o;
-    }
-    if (p.tech == QLatin1String("FPAII")) {
-        const mk2::ReportFigures f = mk2::fillfpa2rep(main, p.id);
-        Outcome o;
-        o.figures.size = base::singleAsShown(f.fpi);
-        o.figures.effort = round2(toDays(f.effort, p.inHours));
-        o.rewriteEffort = true;
-        return o;
-    }
-    if (p.tech == QLatin1String("SSU")) {
-        Outcome o;
-        const auto it = s.ssu.constFind(p.name.toLower());
-        if (it == s.ssu.constEnd())
-            return o;
-        o.figures.size = it->first.size;
-        if (it->first.effort) {
-            o.figures.effort = round2(toDays(*it->first.effort, it->second));
-            o.rewriteEffort = true;
-        }
-        return o;
-    }
-    return {};
-}
 
 QVariant orNull(const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(); }
 
@@ -197,7 +21,7 @@ QSqlQuery prepared(const QSqlDatabase& db, const QString& sql)
 {
     QSqlQuery q(db);
     if (!q.prepare(sql))
-        throw data::DbError(("Cannot prepare: " + sql).toStdString());
+        throw data::DbError(q.lastError().text().toStdString());
     return q;
 }
 
@@ -209,11 +33,104 @@ void run(QSqlQuery& q, const QVariantList& binds)
         throw data::DbError(q.lastError().text().toStdString());
 }
 
-} // namespace
+struct Project
+{
+    qint64 rowid = 0;
+    QString tech;
+    QVariant equiFp;
+    QVariant estime;
+    estimation::ProjectFacts facts;
 
-double personMonthsToDays(double personMonths) { return personMonths * 2000.0 / 12.0 / 8.0; }
+    // Whether foc_sz_estime holds this number already, so that writing it changes nothing.
+    bool holdsEffort(double effort) const
+    {
+        const int type = estime.typeId();
+        return (type == QMetaType::Double || type == QMetaType::LongLong) &&
+               estime.toDouble() == effort;
+    }
+};
 
-namespace {
+QList<Project> readProjects(const QSqlDatabase& main)
+{
+    QList<Project> all;
+    QSqlQuery q = data::exec(main, QStringLiteral(
+        "SELECT rowid, foc_sz_project_id, foc_sz_project_name, foc_et_est_tech, foc_sz_equi_fp, "
+        "foc_sz_productivity, foc_sz_prod_type, foc_sz_estime FROM main.project ORDER BY rowid"));
+    while (q.next())
+        all.append({q.value(0).toLongLong(), q.value(3).toString(), q.value(4), q.value(7),
+                    {q.value(1).toString(), q.value(2).toString(), q.value(5),
+                     q.value(6).toString() == QLatin1String("Person Hours")}});
+    return all;
+}
+
+// Runs one statement for many rows at a time: one statement a row would cost more
+// than the rows themselves. `head` + n times `tuple` joined by commas + `tail`, with
+// rows bound in the order they were added.
+class Batch
+{
+public:
+    Batch(const QSqlDatabase& db, QString head, QString tuple, QString tail)
+        : m_db(db), m_head(std::move(head)), m_tuple(std::move(tuple)), m_tail(std::move(tail)),
+          m_columns(int(m_tuple.count(QLatin1Char('?')))), m_full(statement(kRowsPerStatement))
+    {
+    }
+
+    // Throws data::DbError.
+    void add(const QVariantList& row)
+    {
+        m_pending << row;
+        if (m_pending.size() == kRowsPerStatement * m_columns)
+            flush();
+    }
+    // Throws data::DbError.
+    void flush()
+    {
+        if (m_pending.isEmpty())
+            return;
+        const int rows = int(m_pending.size() / m_columns);
+        QSqlQuery rest = rows == kRowsPerStatement ? QSqlQuery() : statement(rows);
+        run(rows == kRowsPerStatement ? m_full : rest, m_pending);
+        m_pending.clear();
+    }
+
+private:
+    static constexpr int kRowsPerStatement = 100;
+
+    QSqlQuery statement(int rows) const
+    {
+        return prepared(m_db, m_head + QStringList(rows, m_tuple).join(QStringLiteral(", ")) + m_tail);
+    }
+
+    QSqlDatabase m_db;
+    QString m_head;
+    QString m_tuple;
+    QString m_tail;
+    int m_columns;
+    QSqlQuery m_full;
+    QVariantList m_pending;
+};
+
+// The results of each technique some project uses, each read once for all its projects.
+class ResultsByTechnique
+{
+public:
+    ResultsByTechnique(const QSqlDatabase& main, const QList<Project>& projects)
+    {
+        for (const Project& p : projects) {
+            if (m_byName.contains(p.tech))
+                continue;
+            const estimation::Technique* t = estimation::findTechnique(p.tech);
+            m_byName.insert(p.tech, t ? m_results.emplace_back(t->results(main, nullptr)).get()
+                                      : nullptr);
+        }
+    }
+    // Null for a technique the system does not know.
+    estimation::StoredResults* of(const QString& tech) const { return m_byName.value(tech); }
+
+private:
+    std::vector<std::unique_ptr<estimation::StoredResults>> m_results;
+    QHash<QString, estimation::StoredResults*> m_byName;
+};
 
 // The report database attached to the main connection for the length of a refresh,
 // so that one transaction covers both files.
@@ -243,33 +160,29 @@ void refreshEstimationData(const QSqlDatabase& main, const QSqlDatabase& report)
 {
     const AttachedReport attached(main, report);
     data::Transaction transaction(main);
-    const Sources sources = readSources(main);
+    const QList<Project> projects = readProjects(main);
+    const ResultsByTechnique results(main, projects);
     data::exec(main, QStringLiteral("DELETE FROM veltrano_report.report_estimationdata"));
-    QSqlQuery insert = prepared(main, QStringLiteral(
-        "INSERT INTO veltrano_report.report_estimationdata (focsz_prjid, focsz_prjname, "
-        "focsz_tech, foc_sz_equi_fp, focsz_size, focsz_pd) VALUES (?, ?, ?, ?, ?, ?)"));
-    QSqlQuery update = prepared(main, QStringLiteral(
-        "UPDATE main.project SET foc_sz_estime = ? WHERE rowid = ?"));
-    QSqlQuery projects = data::exec(main, QStringLiteral(
-        "SELECT rowid, foc_sz_project_id, foc_sz_project_name, foc_et_est_tech, foc_sz_equi_fp, "
-        "foc_sz_productivity, foc_sz_prod_type FROM main.project ORDER BY rowid"));
-    QList<std::pair<qint64, Project>> all;
-    while (projects.next()) {
-        Project p{projects.value(1).toString(), projects.value(2).toString(),
-                  projects.value(3).toString(), projects.value(4), projects.value(5),
-                  projects.value(6).toString() == QLatin1String("Person Hours")};
-        all.append({projects.value(0).toLongLong(), p});
+    Batch staging(main,
+                  QStringLiteral("INSERT INTO veltrano_report.report_estimationdata (focsz_prjid, "
+                                 "focsz_prjname, focsz_tech, foc_sz_equi_fp, focsz_size, "
+                                 "focsz_pd) VALUES "),
+                  QStringLiteral("(?, ?, ?, ?, ?, ?)"), {});
+    Batch efforts(main, QStringLiteral("UPDATE main.project SET foc_sz_estime = v.column2 FROM (VALUES "),
+                  QStringLiteral("(?, ?)"), QStringLiteral(") AS v WHERE main.project.rowid = v.column1"));
+    for (const Project& p : projects) {
+        estimation::Figures figures;
+        if (estimation::StoredResults* r = results.of(p.tech)) {
+            figures = r->figures(p.facts);
+            r->rebuildReportRows(p.facts);
+        }
+        staging.add({p.facts.id, p.facts.name, p.tech, p.equiFp, orNull(figures.size),
+                     orNull(figures.effort)});
+        if (figures.rewriteEffort && !p.holdsEffort(*figures.effort))
+            efforts.add({p.rowid, *figures.effort});
     }
-    projects.finish();
-    for (const auto& [rowid, p] : all) {
-        const Outcome o = figuresOf(p, sources, main);
-        run(insert, {p.id, p.name, p.tech, p.equiFp, orNull(o.figures.size),
-                     orNull(o.figures.effort)});
-        if (o.rewriteEffort)
-            run(update, {*o.figures.effort, rowid});
-    }
-    insert.finish();
-    update.finish();
+    staging.flush();
+    efforts.flush();
     transaction.commit();
 }
 

@@ -85,7 +85,7 @@ QString ReportViewer::companyName()
 
 void ReportViewer::showReport(const base::ReportRequest& request)
 {
-    const ReportSpec* definition = findReport(request.request);
+    const ReportDefinition* definition = findReport(request.request);
     QString printedOn = base::shortDate(m_context.clock().today());
     if (!definition) {
         m_error = QStringLiteral("There is no report for \"%1\".").arg(request.request);
@@ -97,7 +97,7 @@ void ReportViewer::showReport(const base::ReportRequest& request)
         m_html = result.html;
         m_error = result.error;
     }
-    m_ui->lbl_report->setText(definition ? definition->request : QString());
+    m_ui->lbl_report->setText(definition ? request.request : QString());
     PageOptions options;
     options.footer = QStringLiteral("Printed on %1").arg(printedOn);
     m_pages = std::make_shared<PagedReport>(PagedReport::layOut(parseHtml(m_html), options));

@@ -1,10 +1,13 @@
 #include "data/connection.h"
 #include "data/query.h"
 #include "estimation/mk2/mk2.h"
+#include "estimation/stored_results.h"
+#include "estimation/technique.h"
 #include "reports/refresh.h"
 #include "support/test_context.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <gtest/gtest.h>
 
@@ -67,8 +70,8 @@ protected:
 
 TEST(Conversion, CocomoPersonMonthsBecomePersonDays)
 {
-    EXPECT_NEAR(reports::personMonthsToDays(35.9), 747.916666, 1e-5);
-    EXPECT_DOUBLE_EQ(reports::personMonthsToDays(12), 250);
+    EXPECT_NEAR(estimation::personMonthsToDays(35.9), 747.916666, 1e-5);
+    EXPECT_DOUBLE_EQ(estimation::personMonthsToDays(12), 250);
 }
 
 // Every effort is staged and written back in person-days, whatever unit the
@@ -177,6 +180,41 @@ TEST_F(RefreshTest, TwoMk2ProjectsKeepTheirOwnReportRows)
     EXPECT_DOUBLE_EQ(staged("M1")->pd.toDouble(), 4.85);
 }
 
+// A refresh of unchanged projects leaves the main database as it was; a change
+// rewrites what it changes.
+TEST_F(RefreshTest, UnchangedProjectsAreNotWrittenAgain)
+{
+    project("M1", "FPAII", 0, "Person Days", 1);
+    project("M2", "FPAII", 0, "Person Days", 1);
+    project("FP", "Function Points", 0, "Person Days");
+    exec("INSERT INTO tocsz_fpamk2 (foc_sz_proj_id, foc_sz_idets, foc_sz_etr1) VALUES "
+         "('M1', 10, 'x'), ('M2', 20, 'y')");
+    exec("INSERT INTO report_fp (projectid, T_AdjFP, PerDays) VALUES ('FP', 10, 5)");
+    refresh();
+    exec("CREATE TEMP TABLE writes (what TEXT)");
+    exec("CREATE TEMP TRIGGER fpa2_in AFTER INSERT ON main.report_fpa2 BEGIN "
+         "INSERT INTO writes VALUES ('insert ' || new.foc_sz_projid); END");
+    exec("CREATE TEMP TRIGGER fpa2_out AFTER DELETE ON main.report_fpa2 BEGIN "
+         "INSERT INTO writes VALUES ('delete ' || old.foc_sz_projid); END");
+    exec("CREATE TEMP TRIGGER estime AFTER UPDATE ON main.project BEGIN "
+         "INSERT INTO writes VALUES ('update ' || new.foc_sz_project_id); END");
+    const auto writes = [&] {
+        const QStringList w = data::column(main(), "SELECT what FROM writes ORDER BY rowid");
+        exec("DELETE FROM writes");
+        return w;
+    };
+    refresh();
+    EXPECT_EQ(writes(), QStringList());
+    exec("INSERT INTO tocsz_fpamk2 (foc_sz_proj_id, foc_sz_odets) VALUES ('M2', 4)");
+    exec("UPDATE report_fp SET PerDays = 6");
+    refresh();
+    EXPECT_EQ(writes(), QStringList({"delete M2", "insert M2", "update M2", "update FP"}));
+    EXPECT_DOUBLE_EQ(staged("M2")->pd.toDouble(), 9.3); // 0.65 × (1.66 + 11.6 + 1.04) = 9.295
+    exec("UPDATE report_fpa2 SET foc_sz_projid = 'm1' WHERE foc_sz_projid = 'M1'");
+    refresh();
+    EXPECT_EQ(writes(), QStringList({"delete m1", "insert M1"})) << "the identifier as the project has it";
+}
+
 TEST_F(RefreshTest, UnknownTechniquesAndMissingResultsStillGetARow)
 {
     project("X1", "Guesswork", 5);
@@ -189,6 +227,112 @@ TEST_F(RefreshTest, UnknownTechniquesAndMissingResultsStillGetARow)
     EXPECT_TRUE(staged("F0")->pd.isNull());
     EXPECT_DOUBLE_EQ(estime("X1").toDouble(), 5);
     EXPECT_DOUBLE_EQ(estime("F0").toDouble(), 6);
+}
+
+// Every row a refresh writes, in storage order, one text per row ("NULL" for Null).
+QStringList rowsOf(const QSqlDatabase& db, const QString& sql)
+{
+    QStringList rows;
+    QSqlQuery q = data::exec(db, sql);
+    while (q.next()) {
+        QStringList cells;
+        for (int i = 0; i < q.record().count(); ++i)
+            cells << (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+// A mixed register: every technique, both effort units, results missing, several
+// result rows, identifiers in another letter case, Mk II projects with and without
+// ratings or transactions, and report rows of other projects that must stay.
+TEST_F(RefreshTest, MixedRegisterGivesExactlyTheseRows)
+{
+    project("FP1", "Function Points", 1, "Person Hours");
+    exec("INSERT INTO report_fp (projectid, T_AdjFP, PerDays) VALUES ('FP1', 10, 80), "
+         "('fp1', 12.5, 101)"); // the last row decides, whatever its letter case; 12.625 PD
+    project("FP2", "Function Points", 2, "Person Days");
+    exec("INSERT INTO report_fp (projectid, T_AdjFP, PerDays) VALUES ('FP2', 7, NULL)");
+    project("MK1", "FPAII", 3, "Person Hours", 8);
+    exec("INSERT INTO tocsz_fpamk2 (foc_sz_proj_id, foc_sz_trans_desc, foc_sz_idets, foc_sz_odets, "
+         "foc_sz_etr1, foc_sz_etr2, foc_sz_etr3) VALUES ('MK1', 'a', 10, 5, 'x', '', 'y'), "
+         "('mk1', 'b', 3, NULL, 'z', NULL, NULL)");
+    exec("INSERT INTO tocsz_tcaf (foc_sz_projectid, foc_sz_data_comm, foc_sz_security, "
+         "foc_sz_usr_defs) VALUES ('MK1', 5, 4, 3), ('MK1', 0, 0, 0)"); // the first row counts
+    project("MK2", "FPAII", 4, "Person Days", QVariant());
+    project("MK3", "FPAII", 5, QVariant(), 0.5);
+    exec("INSERT INTO tocsz_fpamk2 (foc_sz_proj_id, foc_sz_idets, foc_sz_odets, foc_sz_etr1) "
+         "VALUES ('MK3', 999, 999, 'e')");
+    exec("INSERT INTO report_fpa2 (foc_sz_projid, foc_sz_etrs, foc_sz_pd) VALUES ('MK3', 9, 99), "
+         "('OTHER', 1, 2)");
+    project("mk4", "fpaii", 6, "Person Days", 1); // not a technique: exact names only
+    exec("INSERT INTO tocsz_fpamk2 (foc_sz_proj_id, foc_sz_idets) VALUES ('mk4', 4)");
+    project("OP1", "Object Points", 7, "Person Days");
+    exec("INSERT INTO report_objectpoints (projectid, TotalObjectPoints, EffortPerMonth) VALUES "
+         "('OP1', 33, 2.675)");
+    project("OP2", "Object Points", 8, "Person Hours");
+    project("UC1", "Use Case Points", 9, "Person Hours");
+    exec("INSERT INTO report_usecase (Project_Id, aucp, Effort_Req) VALUES ('UC1', 61.25, 500)");
+    project("SU1", "SSU", 10);
+    exec("INSERT INTO ssu_summary (ssu_prjname, ssu_size, ssu_tot_effort, ssu_time_unit) VALUES "
+         "('name su1', 12, '100.5', 'PD per SSU')");
+    project("SU2", "SSU", 11);
+    exec("INSERT INTO ssu_summary (ssu_prjname, ssu_size, ssu_tot_effort, ssu_time_unit) VALUES "
+         "('Name SU2', 5, ' ', 'PH per SSU')");
+    project("LO1", "LOC", 12, QVariant(), 7);
+    exec("INSERT INTO tocsz_loc (projid, foc_sz_exp_loc) VALUES ('LO1', 100.1), ('lo1', 0.2)");
+    project("LO2", "LOC", 13, QVariant(), QVariant());
+    project("TB1", "Task Based Estimation", 14);
+    exec("INSERT INTO tocsz_task_values (foc_sz_project_id, foc_sz_average) VALUES ('TB1', 1.125), "
+         "('TB1', 2)");
+    project("TB2", "Task Based Estimation", 15);
+    project("CO1", "COCOMO-I", 16);
+    exec("INSERT INTO tocsz_cocomo1 (foc_sz_prjno, foc_sz_loc, foc_sz_effort) VALUES "
+         "('CO1', 5000, 1), ('CO1', NULL, 2.5)");
+    project("XX1", "Guesswork", 17);
+
+    refresh();
+
+    EXPECT_EQ(rowsOf(m_report.acn(),
+                     "SELECT focsz_prjid, focsz_prjname, focsz_tech, foc_sz_equi_fp, focsz_size, "
+                     "focsz_pd FROM report_estimationdata ORDER BY rowid"),
+              QStringList({
+                  "FP1|Name FP1|Function Points|42|12.5|12.62",
+                  "FP2|Name FP2|Function Points|42|7|NULL",
+                  "MK1|Name MK1|FPAII|42|9.8122|9.81",
+                  "MK2|Name MK2|FPAII|42|0|0",
+                  "MK3|Name MK3|FPAII|42|546.533|273.27",
+                  "mk4|Name mk4|fpaii|42|NULL|NULL",
+                  "OP1|Name OP1|Object Points|42|33|2.68",
+                  "OP2|Name OP2|Object Points|42|NULL|NULL",
+                  "UC1|Name UC1|Use Case Points|42|61.25|62.5",
+                  "SU1|Name SU1|SSU|42|12|100.5",
+                  "SU2|Name SU2|SSU|42|5|NULL",
+                  "LO1|Name LO1|LOC|42|100.30000305175781|14.33",
+                  "LO2|Name LO2|LOC|42|0|0",
+                  "TB1|Name TB1|Task Based Estimation|42|NULL|3.12",
+                  "TB2|Name TB2|Task Based Estimation|42|NULL|NULL",
+                  "CO1|Name CO1|COCOMO-I|42|0|52.08",
+                  "XX1|Name XX1|Guesswork|42|NULL|NULL",
+              }));
+    EXPECT_EQ(rowsOf(main(), "SELECT foc_sz_project_id, foc_sz_estime FROM project ORDER BY rowid"),
+              QStringList({"FP1|12.62", "FP2|2", "MK1|9.81", "MK2|0", "MK3|273.27", "mk4|6",
+                           "OP1|2.68", "OP2|8", "UC1|62.5", "SU1|100.5", "SU2|11", "LO1|14.33",
+                           "LO2|13", "TB1|3.12", "TB2|15", "CO1|52.08", "XX1|17"}));
+    EXPECT_EQ(rowsOf(main(), "SELECT * FROM report_fpa2 ORDER BY rowid"),
+              QStringList({"OTHER|1|NULL|NULL|NULL|NULL|NULL|2",
+                           "MK1|3|13|5|8|0.71|9.8122|78.5",
+                           "MK2|0|0|0|NULL|0.65|0|0",
+                           "MK3|1|999|999|0.5|0.65|546.533|273.27"}));
+    // A screen that asks for one project's effort gets what the refresh staged.
+    QSqlQuery q = data::exec(m_report.acn(), "SELECT focsz_prjid, focsz_pd FROM report_estimationdata");
+    while (q.next()) {
+        const auto days = estimation::effortInPersonDays(main(), q.value(0).toString());
+        EXPECT_EQ(days.has_value(), !q.value(1).isNull()) << q.value(0).toString().toStdString();
+        if (days) {
+            EXPECT_DOUBLE_EQ(*days, q.value(1).toDouble()) << q.value(0).toString().toStdString();
+        }
+    }
 }
 
 TEST_F(RefreshTest, AFailureHalfWayLeavesBothDatabasesAsTheyWere)

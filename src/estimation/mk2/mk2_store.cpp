@@ -3,7 +3,7 @@
 #include "base/numbers.h"
 #include "data/query.h"
 
-#include <QSqlQuery>
+#include <QSqlError>
 
 namespace mk2 {
 namespace {
@@ -15,63 +15,161 @@ const char* const kRatingColumns[20] = {
     "foc_sz_multi_sites", "foc_sz_facil_chng",      "foc_sz_other_apps",  "foc_sz_security",
     "foc_sz_trg_needs",  "foc_sz_third",            "foc_sz_docs",        "foc_sz_usr_defs"};
 
-Totals readTotals(const QSqlDatabase& db, const QString& projectId)
+// " WHERE <column> = ?" with its bind when one project is read.
+QString onlyProject(const char* column, const QString* projectId, QVariantList& binds)
+{
+    if (!projectId)
+        return {};
+    binds << *projectId;
+    return QStringLiteral(" WHERE %1 = ?").arg(QLatin1String(column));
+}
+
+// Totals grouped by project: a transaction counts each ETR slot that is not empty.
+void readTotals(const QSqlDatabase& db, const QString* projectId, QHash<QString, Inputs>& out)
 {
     QString etrs;
     for (int i = 1; i <= 10; ++i)
         etrs += QStringLiteral("%1(foc_sz_etr%2 IS NOT NULL AND foc_sz_etr%2 <> '')")
                     .arg(i == 1 ? QString() : QStringLiteral(" + "))
                     .arg(i);
+    QVariantList binds;
+    const QString where = onlyProject("foc_sz_proj_id", projectId, binds);
     QSqlQuery q = data::exec(db,
-                             QStringLiteral("SELECT coalesce(sum(") + etrs +
+                             QStringLiteral("SELECT foc_sz_proj_id, coalesce(sum(") + etrs +
                                  QStringLiteral("), 0), coalesce(sum(foc_sz_idets), 0), "
-                                                "coalesce(sum(foc_sz_odets), 0) FROM "
-                                                "tocsz_fpamk2 WHERE foc_sz_proj_id = ?"),
-                             {projectId});
-    Totals t;
-    if (q.next()) {
-        t.etrs = q.value(0).toInt();
-        t.inputDets = q.value(1).toInt();
-        t.outputDets = q.value(2).toInt();
+                                                "coalesce(sum(foc_sz_odets), 0) FROM tocsz_fpamk2") +
+                                 where + QStringLiteral(" GROUP BY foc_sz_proj_id"),
+                             binds);
+    while (q.next()) {
+        Totals& t = out[q.value(0).toString().toLower()].totals;
+        t.etrs = q.value(1).toInt();
+        t.inputDets = q.value(2).toInt();
+        t.outputDets = q.value(3).toInt();
     }
-    return t;
 }
 
-std::optional<Ratings> readRatings(const QSqlDatabase& db, const QString& projectId)
+// The first ratings row of each project counts.
+void readRatings(const QSqlDatabase& db, const QString* projectId, QHash<QString, Inputs>& out)
 {
     QStringList columns;
     for (const char* c : kRatingColumns)
         columns << QString::fromLatin1(c);
+    QVariantList binds;
+    const QString where = onlyProject("foc_sz_projectid", projectId, binds);
     QSqlQuery q = data::exec(db,
-                             QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
-                                 QStringLiteral(" FROM tocsz_tcaf WHERE foc_sz_projectid = ? "
-                                                "ORDER BY rowid LIMIT 1"),
-                             {projectId});
-    if (!q.next())
-        return std::nullopt;
-    Ratings r{};
-    for (int i = 0; i < 20; ++i)
-        r[size_t(i)] = q.value(i).toInt();
-    return r;
+                             QStringLiteral("SELECT foc_sz_projectid, ") +
+                                 columns.join(QStringLiteral(", ")) +
+                                 QStringLiteral(" FROM tocsz_tcaf") + where +
+                                 QStringLiteral(" ORDER BY rowid"),
+                             binds);
+    while (q.next()) {
+        Inputs& in = out[q.value(0).toString().toLower()];
+        if (in.ratings)
+            continue;
+        Ratings r{};
+        for (int i = 0; i < 20; ++i)
+            r[size_t(i)] = q.value(i + 1).toInt();
+        in.ratings = r;
+    }
+}
+
+QSqlQuery prepared(const QSqlDatabase& db, const QString& sql)
+{
+    QSqlQuery q(db);
+    if (!q.prepare(sql))
+        throw data::DbError(q.lastError().text().toStdString());
+    return q;
+}
+
+QVariantList rowValues(const QString& projectId, const ReportFigures& f)
+{
+    return {projectId, f.totals.etrs, f.totals.inputDets, f.totals.outputDets,
+            f.storedProductivity.isValid() ? f.storedProductivity : QVariant(),
+            base::singleAsShown(f.tcaf), base::singleAsShown(f.fpi), f.effort};
+}
+
+// Values as stored and as they would be written: the identifier's text exactly,
+// numbers by value.
+bool sameValues(const QVariantList& stored, const QVariantList& wanted)
+{
+    if (stored.size() != wanted.size())
+        return false;
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        const QVariant& a = stored[i];
+        const QVariant& b = wanted[i];
+        if (a.isNull() != b.isNull())
+            return false;
+        const bool text = i == 0 || a.typeId() == QMetaType::QString ||
+                          b.typeId() == QMetaType::QString;
+        if (!a.isNull() && (text ? a.toString() != b.toString() : a.toDouble() != b.toDouble()))
+            return false;
+    }
+    return true;
+}
+
+void run(QSqlQuery& q, const QVariantList& binds)
+{
+    for (int i = 0; i < binds.size(); ++i)
+        q.bindValue(i, binds[i]);
+    if (!q.exec())
+        throw data::DbError(q.lastError().text().toStdString());
 }
 
 } // namespace
+
+QHash<QString, Inputs> readInputs(const QSqlDatabase& db, const QString* projectId)
+{
+    QHash<QString, Inputs> out;
+    readTotals(db, projectId, out);
+    readRatings(db, projectId, out);
+    return out;
+}
+
+ReportRows::ReportRows(const QSqlDatabase& db)
+    : m_db(db), m_delete(prepared(db, QStringLiteral("DELETE FROM report_fpa2 WHERE foc_sz_projid = ?"))),
+      m_insert(prepared(db, QStringLiteral(
+                                "INSERT INTO report_fpa2 (foc_sz_projid, foc_sz_etrs, foc_sz_idets, "
+                                "foc_sz_odets, foc_sz_prod, foc_sz_tcaf, foc_sz_fpi, foc_sz_pd) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")))
+{
+}
+
+void ReportRows::replace(const QString& projectId, const ReportFigures& f)
+{
+    run(m_delete, {projectId});
+    run(m_insert, rowValues(projectId, f));
+}
+
+void ReportRows::replaceIfChanged(const QString& projectId, const ReportFigures& f)
+{
+    if (!m_stored) {
+        m_stored.emplace();
+        QSqlQuery q = data::exec(m_db, QStringLiteral(
+            "SELECT foc_sz_projid, foc_sz_etrs, foc_sz_idets, foc_sz_odets, foc_sz_prod, "
+            "foc_sz_tcaf, foc_sz_fpi, foc_sz_pd FROM report_fpa2"));
+        while (q.next()) {
+            QVariantList row;
+            for (int i = 0; i < 8; ++i)
+                row << q.value(i);
+            (*m_stored)[q.value(0).toString().toLower()] << row;
+        }
+    }
+    QList<QVariantList>& stored = (*m_stored)[projectId.toLower()];
+    const QVariantList wanted = rowValues(projectId, f);
+    if (stored.size() == 1 && sameValues(stored.first(), wanted))
+        return;
+    replace(projectId, f);
+    stored = {wanted};
+}
 
 ReportFigures fillfpa2rep(const QSqlDatabase& db, const QString& projectId)
 {
     const QVariant productivity = data::scalar(
         db, QStringLiteral("SELECT foc_sz_productivity FROM project WHERE foc_sz_project_id = ?"),
         {projectId});
-    const ReportFigures f =
-        reportFigures(readTotals(db, projectId), readRatings(db, projectId), productivity);
-    data::exec(db, QStringLiteral("DELETE FROM report_fpa2 WHERE foc_sz_projid = ?"), {projectId});
-    data::exec(db,
-               QStringLiteral("INSERT INTO report_fpa2 (foc_sz_projid, foc_sz_etrs, foc_sz_idets, "
-                              "foc_sz_odets, foc_sz_prod, foc_sz_tcaf, foc_sz_fpi, foc_sz_pd) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-               {projectId, f.totals.etrs, f.totals.inputDets, f.totals.outputDets,
-                f.storedProductivity.isValid() ? f.storedProductivity : QVariant(),
-                base::singleAsShown(f.tcaf), base::singleAsShown(f.fpi), f.effort});
+    const Inputs in = readInputs(db, &projectId).value(projectId.toLower());
+    const ReportFigures f = reportFigures(in.totals, in.ratings, productivity);
+    ReportRows(db).replace(projectId, f);
     return f;
 }
 

@@ -1,0 +1,161 @@
+// The estimation-data refresh beside one aggregate statement that stages the same
+// rows: the refresh should stay under twice that statement's time.
+#include "data/connection.h"
+#include "data/query.h"
+#include "reports/refresh.h"
+#include "support/test_context.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const char* const kTechniques[] = {"Function Points", "FPAII", "Object Points", "SSU",
+                                   "Use Case Points", "LOC", "Task Based Estimation", "COCOMO-I"};
+
+// `n` projects, one technique after the other, each with its result rows; Mk II
+// projects with three transactions and their ratings.
+void fillRegister(const QSqlDatabase& db, int n)
+{
+    data::Transaction tx(db);
+    for (int i = 0; i < n; ++i) {
+        const QString id = QStringLiteral("P%1").arg(i);
+        const QString name = QStringLiteral("Project %1").arg(i);
+        data::exec(db, "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
+                       "foc_et_est_tech, foc_sz_prod_type, foc_sz_productivity, foc_sz_equi_fp) "
+                       "VALUES (?, ?, ?, ?, 10, 50)",
+                   {id, name, kTechniques[i % 8], i % 2 ? "Person Hours" : "Person Days"});
+        switch (i % 8) {
+        case 0: data::exec(db, "INSERT INTO report_fp (projectid, T_AdjFP, PerDays) VALUES (?, 100, 1000)", {id}); break;
+        case 1:
+            for (int t = 0; t < 3; ++t)
+                data::exec(db, "INSERT INTO tocsz_fpamk2 (foc_sz_proj_id, foc_sz_trans_desc, foc_sz_idets, foc_sz_odets, foc_sz_etr1, foc_sz_etr2) VALUES (?, ?, 10, 5, 'a', 'b')", {id, t});
+            data::exec(db, "INSERT INTO tocsz_tcaf (foc_sz_projectid, foc_sz_data_comm, foc_sz_security) VALUES (?, 3, 4)", {id});
+            break;
+        case 2: data::exec(db, "INSERT INTO report_objectpoints (projectid, TotalObjectPoints, EffortPerMonth) VALUES (?, 40, 80)", {id}); break;
+        case 3: data::exec(db, "INSERT INTO ssu_summary (ssu_prjname, ssu_size, ssu_tot_effort, ssu_time_unit) VALUES (?, 30, '240', 'PH per SSU')", {name}); break;
+        case 4: data::exec(db, "INSERT INTO report_usecase (Project_Id, aucp, Effort_Req) VALUES (?, 80, 16)", {id}); break;
+        case 5: data::exec(db, "INSERT INTO tocsz_loc (projid, foc_sz_exp_loc) VALUES (?, 1000), (?, 500)", {id, id}); break;
+        case 6: data::exec(db, "INSERT INTO tocsz_task_values (foc_sz_project_id, foc_sz_average) VALUES (?, 2.5), (?, 4)", {id, id}); break;
+        case 7: data::exec(db, "INSERT INTO tocsz_cocomo1 (foc_sz_prjno, foc_sz_loc, foc_sz_effort) VALUES (?, 12000, 35.9)", {id}); break;
+        }
+    }
+    tx.commit();
+}
+
+struct Register
+{
+    explicit Register(int n)
+    {
+        main.Conopen();
+        report.Conopen();
+        fillRegister(main.cn(), n);
+    }
+    testing_support::TestContext t;
+    data::Timeconnectionclass main{t.context()};
+    data::AccessClass report{t.context()};
+};
+
+void RefreshAll(benchmark::State& state)
+{
+    Register r(int(state.range(0)));
+    for (auto _ : state)
+        reports::refreshEstimationData(r.main.cn(), r.report.acn());
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(RefreshAll)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// The same after every project's figures changed: each effort and each Mk II report
+// row is written again.
+void RefreshAllChanged(benchmark::State& state)
+{
+    Register r(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        data::exec(r.main.cn(), "UPDATE project SET foc_sz_estime = NULL");
+        data::exec(r.main.cn(), "UPDATE report_fpa2 SET foc_sz_pd = NULL");
+        state.ResumeTiming();
+        reports::refreshEstimationData(r.main.cn(), r.report.acn());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(RefreshAllChanged)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// The floor: one statement that stages a row per project with the same figures
+// (rounding aside), reading the last or summed result rows of every technique
+// (SQLite takes the bare columns of a max(rowid) group from that last row).
+const char* const kAggregate = R"sql(
+INSERT INTO veltrano_report.report_estimationdata (focsz_prjid, focsz_prjname, focsz_tech,
+    foc_sz_equi_fp, focsz_size, focsz_pd)
+WITH
+ fp AS MATERIALIZED (SELECT lower(projectid) AS k, T_AdjFP AS size, PerDays AS effort, max(rowid) FROM report_fp GROUP BY 1),
+ op AS MATERIALIZED (SELECT lower(projectid) AS k, TotalObjectPoints AS size, EffortPerMonth AS effort, max(rowid) FROM report_objectpoints GROUP BY 1),
+ uc AS MATERIALIZED (SELECT lower(Project_Id) AS k, aucp AS size, Effort_Req AS effort, max(rowid) FROM report_usecase GROUP BY 1),
+ co AS MATERIALIZED (SELECT lower(foc_sz_prjno) AS k, foc_sz_loc AS size, foc_sz_effort AS effort, max(rowid) FROM tocsz_cocomo1 GROUP BY 1),
+ ss AS MATERIALIZED (SELECT lower(ssu_prjname) AS k, ssu_size AS size, ssu_tot_effort AS effort, ssu_time_unit AS unit, max(rowid) FROM ssu_summary GROUP BY 1),
+ tb AS MATERIALIZED (SELECT lower(foc_sz_project_id) AS k, sum(foc_sz_average) AS effort
+     FROM tocsz_task_values GROUP BY 1),
+ lo AS MATERIALIZED (SELECT lower(projid) AS k, sum(foc_sz_exp_loc) AS size FROM tocsz_loc GROUP BY 1),
+ mt AS MATERIALIZED (SELECT lower(foc_sz_proj_id) AS k,
+     sum(ifnull(foc_sz_etr1 <> '', 0) + ifnull(foc_sz_etr2 <> '', 0) + ifnull(foc_sz_etr3 <> '', 0) + ifnull(foc_sz_etr4 <> '', 0) +
+         ifnull(foc_sz_etr5 <> '', 0) + ifnull(foc_sz_etr6 <> '', 0) + ifnull(foc_sz_etr7 <> '', 0) + ifnull(foc_sz_etr8 <> '', 0) +
+         ifnull(foc_sz_etr9 <> '', 0) + ifnull(foc_sz_etr10 <> '', 0)) AS etrs,
+     sum(foc_sz_idets) AS idets, sum(foc_sz_odets) AS odets FROM tocsz_fpamk2 GROUP BY 1),
+ mr AS MATERIALIZED (SELECT lower(foc_sz_projectid) AS k,
+     ifnull(foc_sz_data_comm, 0) + ifnull(foc_sz_distri_data_proc, 0) + ifnull(foc_sz_performance, 0) + ifnull(foc_sz_trans_rate, 0) +
+     ifnull(foc_sz_config, 0) + ifnull(foc_sz_old, 0) + ifnull(foc_sz_eue, 0) + ifnull(foc_sz_ou, 0) + ifnull(foc_sz_complex_proc, 0) + ifnull(foc_sz_reuse, 0) +
+     ifnull(foc_sz_inst_ease, 0) + ifnull(foc_sz_ops_ease, 0) + ifnull(foc_sz_multi_sites, 0) + ifnull(foc_sz_facil_chng, 0) +
+     ifnull(foc_sz_other_apps, 0) + ifnull(foc_sz_security, 0) + ifnull(foc_sz_trg_needs, 0) + ifnull(foc_sz_third, 0) + ifnull(foc_sz_docs, 0) +
+     ifnull(foc_sz_usr_defs, 0) AS tdi, min(rowid) FROM tocsz_tcaf GROUP BY 1),
+ p AS MATERIALIZED (SELECT rowid AS r, *, lower(foc_sz_project_id) AS k,
+     CASE WHEN foc_sz_prod_type = 'Person Hours' THEN 8.0 ELSE 1.0 END AS per FROM project),
+ m AS MATERIALIZED (SELECT p.k AS k, round(0.65 + 0.005 * coalesce(mr.tdi, 0), 3) *
+     (coalesce(mt.etrs, 0) * 1.66 + coalesce(mt.idets, 0) * 0.58 + coalesce(mt.odets, 0) * 0.26) AS fpi,
+     coalesce(nullif(p.foc_sz_productivity, ''), 0.65) / p.per AS perFpi
+     FROM p LEFT JOIN mt ON mt.k = p.k LEFT JOIN mr ON mr.k = p.k WHERE p.foc_et_est_tech = 'FPAII')
+SELECT p.foc_sz_project_id, p.foc_sz_project_name, p.foc_et_est_tech, p.foc_sz_equi_fp,
+ CASE p.foc_et_est_tech
+  WHEN 'Function Points' THEN fp.size WHEN 'Object Points' THEN op.size
+  WHEN 'Use Case Points' THEN uc.size WHEN 'COCOMO-I' THEN coalesce(co.size, 0)
+  WHEN 'SSU' THEN ss.size WHEN 'LOC' THEN coalesce(lo.size, 0) WHEN 'FPAII' THEN m.fpi END,
+ CASE p.foc_et_est_tech
+  WHEN 'Function Points' THEN round(fp.effort / p.per, 2)
+  WHEN 'Object Points' THEN round(op.effort / p.per, 2)
+  WHEN 'Use Case Points' THEN round(uc.effort / p.per, 2)
+  WHEN 'COCOMO-I' THEN round(coalesce(co.effort, 0) * 2000.0 / 12 / 8, 2)
+  WHEN 'SSU' THEN round(ss.effort / CASE WHEN ss.unit LIKE 'PH%' THEN 8.0 ELSE 1.0 END, 2)
+  WHEN 'LOC' THEN CASE WHEN p.foc_sz_productivity > 0
+      THEN round(coalesce(lo.size, 0) / p.foc_sz_productivity, 2) ELSE 0 END
+  WHEN 'Task Based Estimation' THEN round(tb.effort, 2)
+  WHEN 'FPAII' THEN round(round(m.fpi * m.perFpi * p.per, 2) / p.per, 2) END
+FROM p
+ LEFT JOIN fp ON fp.k = p.k LEFT JOIN op ON op.k = p.k LEFT JOIN uc ON uc.k = p.k
+ LEFT JOIN co ON co.k = p.k LEFT JOIN ss ON ss.k = lower(p.foc_sz_project_name)
+ LEFT JOIN tb ON tb.k = p.k LEFT JOIN lo ON lo.k = p.k LEFT JOIN m ON m.k = p.k
+ORDER BY p.r
+)sql";
+
+void AggregateStatement(benchmark::State& state)
+{
+    Register r(int(state.range(0)));
+    const QSqlDatabase& db = r.main.cn();
+    data::exec(db, "ATTACH DATABASE ? AS veltrano_report", {r.report.acn().databaseName()});
+    for (auto _ : state) {
+        data::Transaction tx(db);
+        data::exec(db, "DELETE FROM veltrano_report.report_estimationdata");
+        data::exec(db, kAggregate);
+        tx.commit();
+    }
+    // The statement must stage what the refresh stages: rows that differ are counted.
+    data::exec(db, "CREATE TEMP TABLE aggregate AS SELECT * FROM veltrano_report.report_estimationdata");
+    data::exec(db, "DETACH DATABASE veltrano_report");
+    reports::refreshEstimationData(db, r.report.acn());
+    data::exec(db, "ATTACH DATABASE ? AS veltrano_report", {r.report.acn().databaseName()});
+    state.counters["differing_rows"] = data::scalar(db,
+        "SELECT count(*) FROM (SELECT * FROM temp.aggregate EXCEPT "
+        "SELECT * FROM veltrano_report.report_estimationdata)").toDouble();
+    data::exec(db, "DETACH DATABASE veltrano_report");
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(AggregateStatement)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+
+} // namespace

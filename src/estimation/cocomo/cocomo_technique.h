@@ -1,0 +1,9 @@
+#pragma once
+
+#include "estimation/technique.h"
+
+namespace cocomo {
+
+const estimation::Technique& technique();
+
+} // namespace cocomo

@@ -1,0 +1,49 @@
+#include "estimation/loc/loc_technique.h"
+
+#include "app/screen_registry.h"
+#include "base/numbers.h"
+#include "estimation/stored_results.h"
+
+namespace loc {
+namespace {
+
+// The size is the sum of the expected lines at single precision; the effort is size
+// divided by the project's productivity (lines per person-day), 0 without a
+// productivity above 0, when the stored effort is kept.
+estimation::Figures figures(const std::optional<estimation::ResultRow>& row,
+                            const estimation::ProjectFacts& p)
+{
+    estimation::Figures f;
+    const float size = row ? float(row->size.toDouble()) : 0.0f;
+    const double productivity = p.productivity.toDouble(); // Null reads 0
+    f.size = double(size);
+    f.effort = 0;
+    if (productivity > 0) {
+        f.effort = estimation::round2(base::singleAsShown(size / float(productivity)));
+        f.rewriteEffort = true;
+    }
+    return f;
+}
+
+} // namespace
+
+const estimation::Technique& technique()
+{
+    using reports::Database;
+    using reports::Value;
+    static const estimation::Technique t{
+        QStringLiteral("LOC"),
+        app::screen::loc,
+        {QStringLiteral("rpt_loc.rpt"),
+         {Database::Main, Database::Main},
+         {Value::CompanyName, Value::ProjectId},
+         {{QStringLiteral("Project Summary"), {Database::Main}, {Value::ProjectId}}}},
+        estimation::tableReader({.table = QStringLiteral("tocsz_loc"),
+                                 .key = QStringLiteral("projid"),
+                                 .size = QStringLiteral("foc_sz_exp_loc"),
+                                 .rows = estimation::RowsPerProject::Sum},
+                                figures)};
+    return t;
+}
+
+} // namespace loc

@@ -1,0 +1,72 @@
+#include "estimation/mk2/mk2_technique.h"
+
+#include "app/screen_registry.h"
+#include "base/numbers.h"
+#include "estimation/mk2/mk2_store.h"
+#include "estimation/stored_results.h"
+
+#include <optional>
+
+namespace mk2 {
+namespace {
+
+// Totals and ratings of many projects, read once; each project's report row is
+// rebuilt from them through statements prepared once.
+class Results : public estimation::StoredResults
+{
+public:
+    Results(const QSqlDatabase& db, QHash<QString, Inputs> inputs)
+        : m_db(db), m_inputs(std::move(inputs))
+    {
+    }
+
+    // The index and the effort in the project's unit, as the report row holds them.
+    estimation::Figures figures(const estimation::ProjectFacts& p) const override
+    {
+        const ReportFigures f = reportFiguresOf(p);
+        estimation::Figures out;
+        out.size = base::singleAsShown(f.fpi);
+        out.effort = estimation::round2(estimation::projectUnitToDays(f.effort, p.inHours));
+        out.rewriteEffort = true;
+        return out;
+    }
+
+    void rebuildReportRows(const estimation::ProjectFacts& p) override
+    {
+        if (!m_rows)
+            m_rows.emplace(m_db);
+        m_rows->replaceIfChanged(p.id, reportFiguresOf(p));
+    }
+
+private:
+    ReportFigures reportFiguresOf(const estimation::ProjectFacts& p) const
+    {
+        const Inputs in = m_inputs.value(estimation::projectKey(p.id));
+        return reportFigures(in.totals, in.ratings, p.productivity);
+    }
+
+    QSqlDatabase m_db;
+    QHash<QString, Inputs> m_inputs;
+    std::optional<ReportRows> m_rows;
+};
+
+} // namespace
+
+const estimation::Technique& technique()
+{
+    using reports::Database;
+    using reports::Value;
+    static const estimation::Technique t{
+        QStringLiteral("FPAII"),
+        app::screen::mk2,
+        {QStringLiteral("rpt_fpa2.rpt"),
+         {Database::Main, Database::Main, Database::Main},
+         {Value::ProjectId, Value::CompanyName},
+         {}},
+        [](const QSqlDatabase& db, const estimation::ProjectFacts* only) {
+            return std::make_unique<Results>(db, readInputs(db, only ? &only->id : nullptr));
+        }};
+    return t;
+}
+
+} // namespace mk2

@@ -1,0 +1,28 @@
+#include "estimation/objpoints/objpoints_technique.h"
+
+#include "app/screen_registry.h"
+#include "estimation/stored_results.h"
+
+namespace objpoints {
+
+// Object points and the effort in the project's unit, from the report row.
+const estimation::Technique& technique()
+{
+    using reports::Database;
+    using reports::Value;
+    static const estimation::Technique t{
+        QStringLiteral("Object Points"),
+        app::screen::objectPoints,
+        {QStringLiteral("rpt_obj.rpt"),
+         {Database::Main},
+         {Value::CompanyName, Value::ProjectId},
+         {}},
+        estimation::tableReader({.table = QStringLiteral("report_objectpoints"),
+                                 .key = QStringLiteral("projectid"),
+                                 .size = QStringLiteral("TotalObjectPoints"),
+                                 .effort = QStringLiteral("EffortPerMonth")},
+                                estimation::sizeAndEffortInProjectUnit)};
+    return t;
+}
+
+} // namespace objpoints

@@ -1,0 +1,52 @@
+#include "estimation/ssu/ssu_technique.h"
+
+#include "app/screen_registry.h"
+#include "base/numbers.h"
+#include "estimation/stored_results.h"
+
+namespace ssu {
+namespace {
+
+// Found by the project's name. The summary keeps its effort as text in the unit it
+// names ("PH per SSU": person hours); a blank effort stages none.
+estimation::Figures figures(const std::optional<estimation::ResultRow>& row,
+                            const estimation::ProjectFacts&)
+{
+    estimation::Figures f;
+    if (!row)
+        return f;
+    if (!row->size.isNull())
+        f.size = row->size.toDouble();
+    const QString effort = row->effort.toString();
+    if (!effort.trimmed().isEmpty()) {
+        const bool hours = row->extra.toString().trimmed().startsWith(QLatin1String("PH"));
+        f.effort = estimation::round2(estimation::projectUnitToDays(base::val(effort), hours));
+        f.rewriteEffort = true;
+    }
+    return f;
+}
+
+} // namespace
+
+const estimation::Technique& technique()
+{
+    using reports::Database;
+    using reports::Value;
+    static const estimation::Technique t{
+        QStringLiteral("SSU"),
+        app::screen::ssu,
+        {QStringLiteral("rpt_ssu_estimate.rpt"),
+         {Database::Main},
+         {Value::CompanyName, Value::ProjectName},
+         {{QStringLiteral("ssu_summary"), {Database::Main}, {Value::ProjectName}}}},
+        estimation::tableReader({.table = QStringLiteral("ssu_summary"),
+                                 .key = QStringLiteral("ssu_prjname"),
+                                 .size = QStringLiteral("ssu_size"),
+                                 .effort = QStringLiteral("ssu_tot_effort"),
+                                 .extra = QStringLiteral("ssu_time_unit"),
+                                 .keyedBy = estimation::KeyedBy::ProjectName},
+                                figures)};
+    return t;
+}
+
+} // namespace ssu

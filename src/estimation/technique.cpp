@@ -1,0 +1,51 @@
+#include "estimation/technique.h"
+
+#include "data/query.h"
+#include "estimation/cocomo/cocomo_technique.h"
+#include "estimation/fpa/fpa_technique.h"
+#include "estimation/loc/loc_technique.h"
+#include "estimation/mk2/mk2_technique.h"
+#include "estimation/objpoints/objpoints_technique.h"
+#include "estimation/ssu/ssu_technique.h"
+#include "estimation/taskbased/taskbased_technique.h"
+#include "estimation/ucp/ucp_technique.h"
+
+namespace estimation {
+
+const QList<const Technique*>& techniques()
+{
+    static const QList<const Technique*> list{
+        &fpa::technique(), &objpoints::technique(), &ucp::technique(), &taskbased::technique(),
+        &loc::technique(), &cocomo::technique(),    &mk2::technique(), &ssu::technique(),
+    };
+    return list;
+}
+
+const Technique* findTechnique(const QString& name)
+{
+    for (const Technique* t : techniques())
+        if (t->name == name)
+            return t;
+    return nullptr;
+}
+
+std::optional<double> effortInPersonDays(const QSqlDatabase& db, const QString& projectId)
+{
+    QSqlQuery q =
+        data::exec(db,
+                   QStringLiteral("SELECT foc_sz_project_id, foc_sz_project_name, "
+                                  "foc_et_est_tech, foc_sz_productivity, foc_sz_prod_type "
+                                  "FROM project WHERE foc_sz_project_id = ? ORDER BY rowid"),
+                   {projectId});
+    if (!q.next())
+        return std::nullopt;
+    const Technique* technique = findTechnique(q.value(2).toString());
+    if (!technique)
+        return std::nullopt;
+    const ProjectFacts project{q.value(0).toString(), q.value(1).toString(), q.value(3),
+                               q.value(4).toString() == QLatin1String("Person Hours")};
+    q.finish();
+    return technique->results(db, &project)->figures(project).effort;
+}
+
+} // namespace estimation

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "reports/report_definition.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// The size estimation techniques a project can be estimated with. Each technique's
+// folder describes it once; the administration list, the open-estimate dialog, the
+// report catalog and the estimation-data refresh all read that description.
+namespace estimation {
+
+// A project as the results of its technique are looked up for it.
+struct ProjectFacts
+{
+    QString id;
+    QString name;
+    QVariant productivity; // foc_sz_productivity as stored, possibly Null
+    bool inHours = false;  // foc_sz_prod_type is "Person Hours"
+};
+
+// A project's figures: size in the technique's own unit, effort in person-days.
+struct Figures
+{
+    std::optional<double> size;
+    std::optional<double> effort;
+    bool rewriteEffort = false; // the project's foc_sz_estime takes `effort`
+};
+
+// The stored results of a technique, read once for many projects.
+class StoredResults
+{
+public:
+    virtual ~StoredResults() = default;
+    virtual Figures figures(const ProjectFacts& project) const = 0;
+    // Rebuilds the technique's own report rows of the project before its figures are
+    // staged; most techniques keep none. Throws data::DbError.
+    virtual void rebuildReportRows(const ProjectFacts& project);
+};
+
+// Reads the results of every project of a technique at once, or of `only` when it is
+// given. Throws data::DbError.
+using ResultReader =
+    std::function<std::unique_ptr<StoredResults>(const QSqlDatabase& db, const ProjectFacts* only)>;
+
+struct Technique
+{
+    QString name;   // as stored in foc_et_est_tech of project
+    QString screen; // the screen that estimates with it (app::screen)
+    reports::ReportDefinition report;
+    ResultReader results;
+};
+
+// Every technique, in the order of the administration list.
+const QList<const Technique*>& techniques();
+
+// The technique of this stored name (exact compare: case and blanks count); null for
+// any other text.
+const Technique* findTechnique(const QString& name);
+
+// A project's effort in person-days, converted from its technique's stored results
+// as its technique says: the figure the refresh stages for it, whatever unit the
+// technique worked in. Nothing when the project, its technique or its effort is
+// unknown. Reads only. Throws data::DbError.
+std::optional<double> effortInPersonDays(const QSqlDatabase& db, const QString& projectId);
+
+} // namespace estimation

@@ -1,0 +1,28 @@
+#include "estimation/ucp/ucp_technique.h"
+
+#include "app/screen_registry.h"
+#include "estimation/stored_results.h"
+
+namespace ucp {
+
+// Adjusted use case points and the effort in the project's unit, from the report row.
+const estimation::Technique& technique()
+{
+    using reports::Database;
+    using reports::Value;
+    static const estimation::Technique t{
+        QStringLiteral("Use Case Points"),
+        app::screen::useCasePoints,
+        {QStringLiteral("rpt_ucp.rpt"),
+         {Database::Main},
+         {Value::CompanyName, Value::ProjectId},
+         {}},
+        estimation::tableReader({.table = QStringLiteral("report_usecase"),
+                                 .key = QStringLiteral("Project_Id"),
+                                 .size = QStringLiteral("aucp"),
+                                 .effort = QStringLiteral("Effort_Req")},
+                                estimation::sizeAndEffortInProjectUnit)};
+    return t;
+}
+
+} // namespace ucp
