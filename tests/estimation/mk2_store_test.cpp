@@ -88,4 +88,71 @@ TEST_F(Mk2Store, FillingOneProjectReplacesOnlyItsReportRow)
     EXPECT_EQ(reportRow("B"), "1|1|1|NULL|0.65|1.625|1.06");
 }
 
+// The delete and the add of the report row stand or fall together, also inside the
+// caller's transaction.
+TEST_F(Mk2Store, AFailedRebuildKeepsTheOldReportRow)
+{
+    exec("CREATE TRIGGER refuse BEFORE INSERT ON report_fpa2 BEGIN SELECT RAISE(ABORT, "
+         "'refused'); END");
+    EXPECT_THROW(mk2::fillfpa2rep(db(), "A"), data::DbError);
+    EXPECT_EQ(reportRow("A"), "NULL|NULL|NULL|NULL|NULL|NULL|1");
+    {
+        data::Transaction outer(db());
+        exec("UPDATE project SET foc_sz_productivity = 3 WHERE foc_sz_project_id = 'A'");
+        EXPECT_THROW(mk2::fillfpa2rep(db(), "A"), data::DbError);
+        outer.commit();
+    }
+    EXPECT_EQ(reportRow("A"), "NULL|NULL|NULL|NULL|NULL|NULL|1");
+    EXPECT_EQ(data::scalar(db(), "SELECT foc_sz_productivity FROM project WHERE "
+                                 "foc_sz_project_id = 'A'")
+                  .toInt(),
+              3)
+        << "the caller's own writes stand";
+}
+
+// Transactions are found by name ignoring letter case, listed in stored order, and
+// keep quotes and other letters as typed.
+TEST_F(Mk2Store, TransactionsRoundTripByName)
+{
+    mk2::Mk2Store store(db());
+    mk2::LogicalTransaction t;
+    t.name = QStringLiteral("Kundenänderung 'eilig'");
+    t.inputDets = 999;
+    t.etrs[0] = QStringLiteral("O'Hara");
+    t.etrs[2] = QStringLiteral("Straße");
+    store.saveTransaction("C", t);
+    t.name = QStringLiteral("Zweite");
+    store.saveTransaction("C", t);
+
+    const auto found = store.findTransaction("C", QStringLiteral("KUNDENänderung 'EILIG'"));
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->name, QStringLiteral("Kundenänderung 'eilig'"));
+    EXPECT_EQ(found->inputDets, 999);
+    EXPECT_EQ(found->etrs[0], QStringLiteral("O'Hara"));
+    EXPECT_TRUE(found->etrs[1].isEmpty());
+    EXPECT_EQ(found->etrs[2], QStringLiteral("Straße"));
+    EXPECT_FALSE(store.findTransaction("C", QStringLiteral(" Zweite")).has_value());
+
+    const QList<mk2::LogicalTransaction> all = store.transactions("C");
+    ASSERT_EQ(all.size(), 2);
+    EXPECT_EQ(all[1].name, QStringLiteral("Zweite"));
+    const mk2::Inputs in = store.inputs("C");
+    EXPECT_EQ(in.totals.etrs, 4);
+    EXPECT_EQ(in.totals.inputDets, 1998);
+
+    store.deleteTransaction("C", QStringLiteral("zweite"));
+    EXPECT_EQ(store.transactions("C").size(), 1);
+}
+
+// Sums past 16 bits are exact.
+TEST_F(Mk2Store, LargeSumsDoNotOverflow)
+{
+    exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) INSERT "
+         "INTO tocsz_fpamk2 (foc_sz_proj_id, foc_sz_trans_desc, foc_sz_idets, foc_sz_odets, "
+         "foc_sz_etr1) SELECT 'D', 'T' || i, 999, 999, 'x' FROM n");
+    const mk2::ReportFigures f = mk2::fillfpa2rep(db(), "D");
+    EXPECT_EQ(f.totals.outputDets, 39960);
+    EXPECT_EQ(reportRow("D").section('|', 0, 2), "40|39960|39960");
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "data/query.h"
+#include "data/row.h"
 
 #include <QSqlError>
 
@@ -42,9 +43,9 @@ void readTotals(const QSqlDatabase& db, const QString* projectId, QHash<QString,
                              binds);
     while (q.next()) {
         Totals& t = out[q.value(0).toString().toLower()].totals;
-        t.etrs = q.value(1).toInt();
-        t.inputDets = q.value(2).toInt();
-        t.outputDets = q.value(3).toInt();
+        t.etrs = q.value(1).toLongLong();
+        t.inputDets = q.value(2).toLongLong();
+        t.outputDets = q.value(3).toLongLong();
     }
 }
 
@@ -169,8 +170,92 @@ ReportFigures fillfpa2rep(const QSqlDatabase& db, const QString& projectId)
         {projectId});
     const Inputs in = readInputs(db, &projectId).value(projectId.toLower());
     const ReportFigures f = reportFigures(in.totals, in.ratings, productivity);
+    data::Transaction transaction(db);
     ReportRows(db).replace(projectId, f);
+    transaction.commit();
     return f;
+}
+
+namespace {
+
+const QString kTransactionColumns = QStringLiteral(
+    "foc_sz_trans_desc, foc_sz_idets, foc_sz_odets, foc_sz_etr1, foc_sz_etr2, foc_sz_etr3, "
+    "foc_sz_etr4, foc_sz_etr5, foc_sz_etr6, foc_sz_etr7, foc_sz_etr8, foc_sz_etr9, "
+    "foc_sz_etr10");
+
+LogicalTransaction transactionOf(const QSqlQuery& q)
+{
+    LogicalTransaction t;
+    t.name = q.value(0).toString();
+    t.inputDets = q.value(1).toLongLong();
+    t.outputDets = q.value(2).toLongLong();
+    for (int i = 0; i < kMaxEtrs; ++i)
+        t.etrs[size_t(i)] = q.value(3 + i).toString();
+    return t;
+}
+
+QString etrColumn(int i) { return QStringLiteral("foc_sz_etr%1").arg(i + 1); }
+
+} // namespace
+
+Inputs Mk2Store::inputs(const QString& projectId) const
+{
+    return readInputs(m_db, &projectId).value(projectId.toLower());
+}
+
+void Mk2Store::saveRatings(const QString& projectId, const Ratings& ratings)
+{
+    data::Row row = data::Row::findOrAdd(m_db, QStringLiteral("tocsz_tcaf"),
+                                         {{QStringLiteral("foc_sz_projectid"), projectId}});
+    for (int i = 0; i < kRatingCount; ++i)
+        row.set(QString::fromLatin1(kRatingColumns[i]), ratings[size_t(i)]);
+    row.store();
+}
+
+QList<LogicalTransaction> Mk2Store::transactions(const QString& projectId) const
+{
+    QSqlQuery q = data::exec(m_db,
+                             QStringLiteral("SELECT ") + kTransactionColumns +
+                                 QStringLiteral(" FROM tocsz_fpamk2 WHERE foc_sz_proj_id = ? "
+                                                "ORDER BY rowid"),
+                             {projectId});
+    QList<LogicalTransaction> out;
+    while (q.next())
+        out << transactionOf(q);
+    return out;
+}
+
+std::optional<LogicalTransaction> Mk2Store::findTransaction(const QString& projectId,
+                                                            const QString& name) const
+{
+    QSqlQuery q = data::exec(m_db,
+                             QStringLiteral("SELECT ") + kTransactionColumns +
+                                 QStringLiteral(" FROM tocsz_fpamk2 WHERE foc_sz_proj_id = ? AND "
+                                                "foc_sz_trans_desc = ? ORDER BY rowid LIMIT 1"),
+                             {projectId, name});
+    if (!q.next())
+        return std::nullopt;
+    return transactionOf(q);
+}
+
+void Mk2Store::saveTransaction(const QString& projectId, const LogicalTransaction& t)
+{
+    data::Row row = data::Row::findOrAdd(m_db, QStringLiteral("tocsz_fpamk2"),
+                                         {{QStringLiteral("foc_sz_proj_id"), projectId},
+                                          {QStringLiteral("foc_sz_trans_desc"), t.name}});
+    row.set(QStringLiteral("foc_sz_idets"), t.inputDets)
+        .set(QStringLiteral("foc_sz_odets"), t.outputDets);
+    for (int i = 0; i < kMaxEtrs; ++i)
+        row.set(etrColumn(i), t.etrs[size_t(i)]);
+    row.store();
+}
+
+void Mk2Store::deleteTransaction(const QString& projectId, const QString& name)
+{
+    data::exec(m_db,
+               QStringLiteral("DELETE FROM tocsz_fpamk2 WHERE foc_sz_proj_id = ? AND "
+                              "foc_sz_trans_desc = ?"),
+               {projectId, name});
 }
 
 } // namespace mk2
