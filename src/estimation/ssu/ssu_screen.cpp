@@ -54,7 +54,8 @@ QString spoken(const QString& caption)
 } // namespace
 
 SsuScreen::SsuScreen(base::AppContext& context, QWidget* parent)
-    : app::Screen(context, parent), m_ui(std::make_unique<Ui::frm_ssu>())
+    : estimation::TechniqueScreen(context, QStringLiteral("SSU"), parent),
+      m_ui(std::make_unique<Ui::frm_ssu>())
 {
     m_ui->setupUi(this);
     setUpControls();
@@ -132,9 +133,7 @@ void SsuScreen::connectControls()
     connect(m_ui->TaskTab, &QTabWidget::currentChanged, this, &SsuScreen::tabShown);
     connect(m_ui->cmd_task_save, &QPushButton::clicked, this, &SsuScreen::savePe);
     connect(m_ui->cmd_delete, &QPushButton::clicked, this, &SsuScreen::deletePe);
-    connect(m_ui->cmd_svprj, &QPushButton::clicked, this, &SsuScreen::saveProject);
-    connect(m_ui->cmd_cancel, &QPushButton::clicked, this, &SsuScreen::closeScreen);
-    connect(m_ui->cmd_rep, &QPushButton::clicked, this, &SsuScreen::printReport);
+    connectProjectButtons(m_ui->cmd_svprj, m_ui->cmd_rep, m_ui->cmd_cancel);
     connect(m_ui->cmb_time_unit, qOverload<int>(&QComboBox::activated), this,
             &SsuScreen::compute_phase_efforts);
     connect(m_ui->lv_pelist, &QTreeWidget::itemDoubleClicked, this, &SsuScreen::openForEditing);
@@ -149,9 +148,11 @@ void SsuScreen::connectControls()
 
 void SsuScreen::load()
 {
-    m_project = m_context.handOver.nameproject;
-    m_projectId = m_context.handOver.Project_Id;
+    copyHandOver();
+    m_project = m_handOver.nameproject;
+    m_projectId = m_handOver.Project_Id;
     openConnection();
+    // No label customisation on this screen: only the caption.
     setWindowTitle(m_project);
     m_ui->txt_prjname->setText(m_project);
     // The figure saved with the project comes back, rather than the default of the unit.
@@ -167,7 +168,7 @@ void SsuScreen::load()
         m_ui->cmb_time_unit->setCurrentIndex(0);
         compute_phase_efforts();
     }
-    m_ui->cmd_rep->setEnabled(true);
+    enablePrint(true);
 }
 
 void SsuScreen::tabShown(int index)
@@ -427,13 +428,7 @@ void SsuScreen::saveProject()
         transaction.commit();
     });
     if (saved)
-        m_ui->cmd_rep->setEnabled(true);
-}
-
-void SsuScreen::printReport()
-{
-    m_ui->cmd_rep->setEnabled(false);
-    m_context.showReport({QStringLiteral("SSU"), m_projectId, m_project});
+        enablePrint(true);
 }
 
 } // namespace ssu

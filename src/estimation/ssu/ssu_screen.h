@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screen.h"
+#include "estimation/common/technique_screen.h"
 #include "estimation/ssu/ssu.h"
 
 #include <QString>
@@ -20,8 +20,10 @@ namespace ssu {
 
 // The software size units screen: the process elements of one project by module,
 // their size, and the effort of four phases. Every row it reads or writes is keyed
-// by the project's name, copied when the screen opens.
-class SsuScreen : public app::Screen
+// by the project's name, copied when the screen opens. Its units are its own (hours
+// per SSU or SSU per day), so it takes only the project header and buttons of a
+// technique screen.
+class SsuScreen : public estimation::TechniqueScreen
 {
     Q_OBJECT
 
@@ -47,9 +49,8 @@ private:
     void savePe();
     bool validatePe();
     void deletePe();
-    void saveProject();
+    void saveProject() override;
     bool validateProject();
-    void printReport();
     std::array<QLineEdit*, kPhases> phaseNameBoxes() const;
     std::array<QLineEdit*, kPhases> productivityBoxes() const;
     std::array<QLineEdit*, kPhases> effortBoxes() const;
@@ -57,9 +58,8 @@ private:
     void setCaption(QLabel* label, const QString& text);
 
     std::unique_ptr<Ui::frm_ssu> m_ui;
-    // The project as handed over when the screen opened: the key of every row.
+    // The project's name as handed over when the screen opened: the key of every row.
     QString m_project;
-    QString m_projectId;
     Weights m_weights;
     // The figures last shown, which the efforts and "Save Project" work from.
     double m_size = 0;
