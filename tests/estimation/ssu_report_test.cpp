@@ -36,7 +36,10 @@ protected:
         exec("INSERT INTO ssu_dtls VALUES ('Someone else', 'Admin', 'Hidden', 'Input', 1, 1, 1)");
     }
 
-    void exec(const QString& sql, const QVariantList& binds = {}) { data::exec(m_cn.cn(), sql, binds); }
+    void exec(const QString& sql, const QVariantList& binds = {})
+    {
+        data::exec(m_cn.cn(), sql, binds);
+    }
     void addSummary(const char* unit, const char* prods[4], const char* total)
     {
         exec("INSERT INTO ssu_summary VALUES (?, 3.2, 'Requirements Analysis', 'Design', "
@@ -89,9 +92,9 @@ TEST_F(SsuReportTest, PersonDaysDivideTheSizeAndAZeroProductivityShowsZero)
     const char* prods[4] = {"0", "1.6", "3.2", ""};
     addSummary("SSU per PD", prods, "3");
     const QString text = render();
-    for (const char* expected : {"Requirements Analysis|0|0.00", "Design|1.6|2.00",
-                                 "Construction|3.2|1.00", "Testing||0.00",
-                                 "Total effort|3 person days", "PD per FP|10"})
+    for (const char* expected :
+         {"Requirements Analysis|0|0.00", "Design|1.6|2.00", "Construction|3.2|1.00",
+          "Testing||0.00", "Total effort|3 person days", "PD per FP|10"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n"
                                                                 << text.toStdString();
     EXPECT_FALSE(text.contains("inf"));

@@ -25,8 +25,9 @@ protected:
     SsuScreenTest()
     {
         m_db.Conopen();
-        data::exec(db(), "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
-                         "foc_et_est_tech) VALUES ('P1', ?, 'SSU')",
+        data::exec(db(),
+                   "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
+                   "foc_et_est_tech) VALUES ('P1', ?, 'SSU')",
                    {kProject});
         m_t.context().handOver = {kProject, "P1", "SSU"};
         m_t.context().showReport = [this](const base::ReportRequest& r) { requests << r; };
@@ -41,8 +42,7 @@ protected:
         screen = new ssu::SsuScreen(m_t.context());
         testing_support::openInMdi(m_area, screen);
     }
-    template <class W>
-    W* get(const char* name)
+    template <class W> W* get(const char* name)
     {
         auto* w = screen->findChild<W*>(QString::fromLatin1(name));
         EXPECT_NE(w, nullptr) << name;
@@ -79,10 +79,13 @@ protected:
     QStringList efforts()
     {
         return {text("txt_req_effort"), text("txt_des_effort"), text("txt_const_effort"),
-                text("txt_tst_effort"), text("txt_totpd"), text("TxtEqFps")};
+                text("txt_tst_effort"), text("txt_totpd"),      text("TxtEqFps")};
     }
     QStringList messages() { return m_t.recorder().texts(); }
-    QVariant stored(const char* sql) { return data::scalar(db(), QString::fromLatin1(sql), {kProject}); }
+    QVariant stored(const char* sql)
+    {
+        return data::scalar(db(), QString::fromLatin1(sql), {kProject});
+    }
 
     testing_support::TestContext m_t;
     data::Timeconnectionclass m_db{m_t.context()};
@@ -115,6 +118,12 @@ TEST_F(SsuScreenTest, OpensANewProjectWithTheDefaults)
     EXPECT_TRUE(get<QPushButton>("cmd_rep")->isEnabled());
     EXPECT_EQ(get<QTabWidget>("TaskTab")->currentIndex(), 0);
     EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+    // Inputs are announced by their captions; the phase rows by their phase.
+    EXPECT_EQ(get<QComboBox>("cmb_module")->lineEdit()->accessibleName(), "Module Name");
+    EXPECT_EQ(box("TxtPdFp")->accessibleName(), "PH per FP");
+    EXPECT_EQ(get<QTreeWidget>("lv_pelist")->accessibleName(), "Process elements");
+    box("txt_des_lbl")->setText("Entwurf");
+    EXPECT_EQ(box("txt_des_prod")->accessibleName(), "Productivity for Entwurf");
 }
 
 // The worked example: one Input PE of 10, 10 and 2 data elements is 3.2 SSU, which the
@@ -242,14 +251,13 @@ TEST_F(SsuScreenTest, SaveProjectRecomputesBeforeItStores)
 {
     open();
     enterPe("Orders", "Enter order", "Input", "10", "10", "2");
-    box("txt_req_prod")->setText("14");  // 3.2 × 14 = 44.8 instead of 12.8
-    box("txt_wtcde")->setText("2.5");    // not left: ND 18.5, size 3.7
+    box("txt_req_prod")->setText("14"); // 3.2 × 14 = 44.8 instead of 12.8
+    box("txt_wtcde")->setText("2.5");   // not left: ND 18.5, size 3.7
     click("cmd_svprj");
     EXPECT_EQ(text("txt_size"), "3.7");
     EXPECT_EQ(efforts(), QStringList({"51.8", "22.2", "25.9", "11.1", "111", "11.1"}));
-    EXPECT_DOUBLE_EQ(stored("SELECT foc_sz_estime FROM project WHERE foc_sz_project_name = ?")
-                         .toDouble(),
-                     111);
+    EXPECT_DOUBLE_EQ(
+        stored("SELECT foc_sz_estime FROM project WHERE foc_sz_project_name = ?").toDouble(), 111);
     EXPECT_EQ(stored("SELECT ssu_tot_effort FROM ssu_summary WHERE ssu_prjname = ?").toString(),
               "111");
     EXPECT_DOUBLE_EQ(stored("SELECT ssu_wtcde FROM ssu_summary WHERE ssu_prjname = ?").toDouble(),

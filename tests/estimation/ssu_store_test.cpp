@@ -74,8 +74,9 @@ TEST_F(SsuStoreTest, SavesProcessElementsByTheirFourPartKey)
 TEST_F(SsuStoreTest, BlankCountsAreStoredAsZeroAndNullsReadAsMissing)
 {
     m_store.savePe(kProject, {"M", "A", "Input", {5, std::nullopt, std::nullopt}});
-    data::exec(db(), "INSERT INTO ssu_dtls (ssu_prjname, ssu_module, ssu_pe, ssu_nature, "
-                     "ssu_nde) VALUES (?, 'M', 'B', 'Input', 3)",
+    data::exec(db(),
+               "INSERT INTO ssu_dtls (ssu_prjname, ssu_module, ssu_pe, ssu_nature, "
+               "ssu_nde) VALUES (?, 'M', 'B', 'Input', 3)",
                {kProject});
     EXPECT_EQ(data::scalar(db(), "SELECT ssu_ade FROM ssu_dtls WHERE ssu_pe = 'A'").toInt(), 0);
     EXPECT_FALSE(data::scalar(db(), "SELECT ssu_ade FROM ssu_dtls WHERE ssu_pe = 'A'").isNull());

@@ -23,8 +23,7 @@ TEST(SsuSize, NatureFactorScalesTheNormalizedElements)
     {
         const char* nature;
         double size;
-    } const cases[] = {{"Input", 3.2}, {"Associated", 4}, {"Output", 2.4}, {"input", 0},
-                       {"", 0}};
+    } const cases[] = {{"Input", 3.2}, {"Associated", 4}, {"Output", 2.4}, {"input", 0}, {"", 0}};
     for (const Case& c : cases) {
         const ProcessElement p = pe(c.nature, 10, 10, 2);
         EXPECT_DOUBLE_EQ(ssu::projectSize({p}, {}), c.size) << c.nature;

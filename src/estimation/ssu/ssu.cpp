@@ -5,9 +5,15 @@
 namespace ssu {
 namespace {
 
-double count(const std::optional<int>& c) { return c ? double(*c) : 0.0; }
+double count(const std::optional<int>& c)
+{
+    return c ? double(*c) : 0.0;
+}
 
-double r2(double value) { return base::roundHalfEven(value, 2); }
+double r2(double value)
+{
+    return base::roundHalfEven(value, 2);
+}
 
 } // namespace
 
@@ -55,7 +61,10 @@ ListFigures listFigures(const ProcessElement& pe, const Weights& weights)
     return f;
 }
 
-bool isPersonDays(const QString& timeUnit) { return timeUnit.contains(QLatin1String("PD")); }
+bool isPersonDays(const QString& timeUnit)
+{
+    return timeUnit.contains(QLatin1String("PD"));
+}
 
 QString defaultPdPerFp(const QString& timeUnit)
 {

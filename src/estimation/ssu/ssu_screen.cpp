@@ -7,6 +7,7 @@
 #include "estimation/ssu/ssu_store.h"
 #include "ui_ssu_screen.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,9 +23,15 @@ constexpr int kWeightLength = 5;
 constexpr int kPhaseNameLength = 25;
 constexpr int kFigureLength = 6;
 
-QString numberText(const QVariant& v) { return v.isNull() ? QString() : base::plainText(v.toDouble()); }
+QString numberText(const QVariant& v)
+{
+    return v.isNull() ? QString() : base::plainText(v.toDouble());
+}
 
-QString countText(const std::optional<int>& c) { return c ? QString::number(*c) : QString(); }
+QString countText(const std::optional<int>& c)
+{
+    return c ? QString::number(*c) : QString();
+}
 
 std::optional<int> countOf(const QLineEdit* box)
 {
@@ -40,7 +47,10 @@ struct WaitCursor
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-bool blank(const QLineEdit* box) { return box->text().trimmed().isEmpty(); }
+bool blank(const QLineEdit* box)
+{
+    return box->text().trimmed().isEmpty();
+}
 
 // The caption as a screen reader says it: without the access-key ampersand.
 QString spoken(const QString& caption)
@@ -113,14 +123,14 @@ void SsuScreen::setUpControls()
     // Inputs are named by their caption; the phase rows by what they hold.
     for (QLabel* label : findChildren<QLabel*>())
         if (label->buddy())
-            label->buddy()->setAccessibleName(spoken(label->text()));
+            setCaption(label, label->text());
     const QStringList phases = defaultPhaseNames();
     for (int i = 0; i < kPhases; ++i) {
         phaseNameBoxes()[size_t(i)]->setAccessibleName(
             QStringLiteral("Name of phase %1").arg(i + 1));
         const auto nameRow = [this, i](const QString& phase) {
-            productivityBoxes()[size_t(i)]->setAccessibleName(
-                QStringLiteral("Productivity for ") + phase);
+            productivityBoxes()[size_t(i)]->setAccessibleName(QStringLiteral("Productivity for ") +
+                                                              phase);
             effortBoxes()[size_t(i)]->setAccessibleName(QStringLiteral("Effort for ") + phase);
         };
         nameRow(phases[i]);
@@ -137,12 +147,10 @@ void SsuScreen::connectControls()
     connect(m_ui->cmb_time_unit, qOverload<int>(&QComboBox::activated), this,
             &SsuScreen::compute_phase_efforts);
     connect(m_ui->lv_pelist, &QTreeWidget::itemDoubleClicked, this, &SsuScreen::openForEditing);
-    app::onLeave(m_ui->txt_wtade, [this] {
-        weightLeft(m_ui->txt_wtade, kDefaultAdeWeight, m_weights.ade);
-    });
-    app::onLeave(m_ui->txt_wtcde, [this] {
-        weightLeft(m_ui->txt_wtcde, kDefaultCdeWeight, m_weights.cde);
-    });
+    app::onLeave(m_ui->txt_wtade,
+                 [this] { weightLeft(m_ui->txt_wtade, kDefaultAdeWeight, m_weights.ade); });
+    app::onLeave(m_ui->txt_wtcde,
+                 [this] { weightLeft(m_ui->txt_wtcde, kDefaultCdeWeight, m_weights.cde); });
     app::onLeave(m_ui->TxtPdFp, [this] { compute_phase_efforts(); });
 }
 
@@ -265,8 +273,13 @@ void SsuScreen::compute_phase_efforts()
 void SsuScreen::setCaption(QLabel* label, const QString& text)
 {
     label->setText(text);
-    if (label->buddy())
-        label->buddy()->setAccessibleName(spoken(text));
+    QWidget* input = label->buddy();
+    if (!input)
+        return;
+    input->setAccessibleName(spoken(text));
+    // The text part of an editable list is announced by the same name.
+    if (auto* combo = qobject_cast<QComboBox*>(input); combo && combo->lineEdit())
+        combo->lineEdit()->setAccessibleName(spoken(text));
 }
 
 void SsuScreen::weightLeft(QLineEdit* box, float defaultWeight, float& weight)
@@ -301,8 +314,8 @@ void SsuScreen::openForEditing(QTreeWidgetItem* item)
     if (!item || m_ui->lv_pelist->topLevelItemCount() == 0)
         return;
     // Read before the tab change, which leaves the list as it is.
-    const QStringList cells{item->text(1), item->text(2), item->text(3), item->text(4),
-                            item->text(5), item->text(6)};
+    const QStringList cells{item->text(1), item->text(2), item->text(3),
+                            item->text(4), item->text(5), item->text(6)};
     m_ui->TaskTab->setCurrentIndex(kSummaryTab);
     m_ui->cmb_module->setEditText(cells[0]);
     m_ui->txt_pe->setText(cells[1]);
@@ -340,9 +353,11 @@ void SsuScreen::savePe()
     if (!validatePe())
         return;
     const QString module = m_ui->cmb_module->currentText();
-    const ProcessElement pe{module, m_ui->txt_pe->text(), m_ui->cmb_pe_nature->currentText(),
-                            {countOf(m_ui->txt_nde), countOf(m_ui->txt_ade),
-                             countOf(m_ui->txt_cde)}};
+    const ProcessElement pe{
+        module,
+        m_ui->txt_pe->text(),
+        m_ui->cmb_pe_nature->currentText(),
+        {countOf(m_ui->txt_nde), countOf(m_ui->txt_ade), countOf(m_ui->txt_cde)}};
     if (!guarded([&] { SsuStore(db()).savePe(m_project, pe); }))
         return;
     load_ssu_summary();

@@ -32,7 +32,10 @@ std::optional<int> countOf(const QVariant& v)
     return v.toInt();
 }
 
-int storedCount(const std::optional<int>& c) { return c.value_or(0); }
+int storedCount(const std::optional<int>& c)
+{
+    return c.value_or(0);
+}
 
 } // namespace
 
@@ -52,7 +55,9 @@ QList<ProcessElement> SsuStore::readPes(const QString& project, const QString& o
                              {project});
     QList<ProcessElement> out;
     while (q.next())
-        out.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+        out.append({q.value(0).toString(),
+                    q.value(1).toString(),
+                    q.value(2).toString(),
                     {countOf(q.value(3)), countOf(q.value(4)), countOf(q.value(5))}});
     return out;
 }
@@ -69,8 +74,8 @@ QList<ProcessElement> SsuStore::processElementsByModule(const QString& project) 
 
 void SsuStore::savePe(const QString& project, const ProcessElement& pe)
 {
-    data::Row row = data::Row::findOrAdd(m_db, kDetails,
-                                         peKey(project, pe.module, pe.name, pe.nature));
+    data::Row row =
+        data::Row::findOrAdd(m_db, kDetails, peKey(project, pe.module, pe.name, pe.nature));
     row.set(QStringLiteral("ssu_nde"), storedCount(pe.counts.nde))
         .set(QStringLiteral("ssu_ade"), storedCount(pe.counts.ade))
         .set(QStringLiteral("ssu_cde"), storedCount(pe.counts.cde));

@@ -23,8 +23,8 @@ struct Summary
     QStringList phaseNames;     // four
     QStringList productivities; // four, as typed
     QString timeUnit;
-    QString totalEffort;        // as shown
-    QVariant adeWeight;         // numbers; Null when never stored
+    QString totalEffort; // as shown
+    QVariant adeWeight;  // numbers; Null when never stored
     QVariant cdeWeight;
 };
 
