@@ -1,10 +1,12 @@
 #include "data/connection.h"
 #include "data/query.h"
 #include "reports/catalog.h"
+#include "reports/report_viewer.h"
 #include "support/test_context.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMdiArea>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -98,6 +100,25 @@ TEST_F(SsuReportTest, PersonDaysDivideTheSizeAndAZeroProductivityShowsZero)
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n"
                                                                 << text.toStdString();
     EXPECT_FALSE(text.contains("inf"));
+}
+
+// Laid out in the viewer as "Print Report" shows it, the page text holds the figures.
+TEST_F(SsuReportTest, TheViewerShowsTheReportOfAnSsuProject)
+{
+    const char* prods[4] = {"4", "6", "7", "3"};
+    addSummary("PH per SSU", prods, "64");
+    QMdiArea area;
+    area.resize(1200, 900);
+    area.show();
+    auto* viewer = new reports::ReportViewer(m_t.context());
+    testing_support::openInMdi(area, viewer);
+    viewer->showReport({"SSU", "P1", kProject});
+    ASSERT_TRUE(viewer->error().isEmpty()) << viewer->error().toStdString();
+    const QString text = viewer->text();
+    for (const char* expected : {"Software Size Units Estimate", "Rechnungsprüfung", "22.40",
+                                 "Equivalent function points"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n"
+                                                                << text.toStdString();
 }
 
 TEST_F(SsuReportTest, AProjectNotYetSavedSaysSo)
