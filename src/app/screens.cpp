@@ -2,6 +2,7 @@
 
 #include "estimation/fpa/fpa_screen.h"
 #include "estimation/mk2/mk2_screen.h"
+#include "estimation/ssu/ssu_screen.h"
 #include "register/administration.h"
 #include "register/company_details.h"
 #include "register/estimation_dialog.h"
@@ -24,6 +25,7 @@ void registerScreens(ScreenRegistry& registry)
     registry.add(screen::companyDetails, make<reg::CompanyDetails>(), P::Fixed);
     registry.add(screen::fpa, make<fpa::FpaScreen>());
     registry.add(screen::mk2, make<mk2::Mk2Screen>());
+    registry.add(screen::ssu, make<ssu::SsuScreen>());
     registry.add(screen::estimationReports, make<reports::EstimationReports>());
     registry.add(screen::reportViewer, make<reports::ReportViewer>());
 }

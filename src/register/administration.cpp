@@ -309,7 +309,10 @@ void Administration::save()
         p.incharge = person(m_ui->cmb_leader, stored.incharge);
         p.gl = person(m_ui->cmb_gl, stored.gl);
         p.pm = person(m_ui->cmb_pm, stored.pm);
+        // A new name carries the rows keyed by the name along: all or nothing.
+        data::Transaction transaction(db());
         store.save(p);
+        transaction.commit();
     });
     if (!saved)
         return; // the form keeps what was typed

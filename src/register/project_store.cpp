@@ -85,6 +85,8 @@ std::optional<ProjectHeader> ProjectStore::byName(const QString& name) const
 
 void ProjectStore::save(const ProjectHeader& p)
 {
+    if (const auto stored = byId(p.id); stored && stored->name != p.name)
+        carryNameKeyedRows(p.id, stored->name, p.name);
     data::Row row = data::Row::findOrAdd(m_db, QStringLiteral("project"),
                                          {{QStringLiteral("foc_sz_project_id"), p.id}});
     row.set(QStringLiteral("foc_sz_project_name"), p.name)
@@ -97,6 +99,41 @@ void ProjectStore::save(const ProjectHeader& p)
         .set(QStringLiteral("foc_et_est_tech"), p.tech)
         .set(QStringLiteral("foc_sz_estime"), p.estime);
     row.store();
+}
+
+void ProjectStore::carryNameKeyedRows(const QString& id, const QString& oldName,
+                                      const QString& newName)
+{
+    // Another project that keeps the old name shares these rows: it keeps them, and the
+    // renamed project takes a copy under its new name.
+    const bool shared = data::scalar(m_db,
+                                     QStringLiteral("SELECT 1 FROM project WHERE "
+                                                    "foc_sz_project_name = ? AND "
+                                                    "foc_sz_project_id <> ? LIMIT 1"),
+                                     {oldName, id})
+                            .isValid();
+    static const QList<QPair<QString, QString>> tables = {
+        {QStringLiteral("ssu_dtls"),
+         QStringLiteral("ssu_module, ssu_pe, ssu_nature, ssu_nde, ssu_ade, ssu_cde")},
+        {QStringLiteral("ssu_summary"),
+         QStringLiteral("ssu_size, ssu_req_name, ssu_des_name, ssu_const_name, ssu_tst_name, "
+                        "ssu_req_prod, ssu_des_prod, ssu_const_prod, ssu_tst_prod, "
+                        "ssu_time_unit, ssu_tot_effort, ssu_wtade, ssu_wtcde")}};
+    for (const auto& [table, columns] : tables) {
+        if (!shared) {
+            data::exec(m_db,
+                       QStringLiteral("UPDATE %1 SET ssu_prjname = ? WHERE ssu_prjname = ?")
+                           .arg(table),
+                       {newName, oldName});
+        } else if (oldName.compare(newName, Qt::CaseInsensitive) != 0) {
+            // A case-only change needs no copy: the rows are found under either spelling.
+            data::exec(m_db,
+                       QStringLiteral("INSERT INTO %1 (ssu_prjname, %2) SELECT ?, %2 FROM %1 "
+                                      "WHERE ssu_prjname = ? ORDER BY rowid")
+                           .arg(table, columns),
+                       {newName, oldName});
+        }
+    }
 }
 
 QStringList ProjectStore::employees(const QString& group, bool activeOnly) const

@@ -60,7 +60,10 @@ public:
     // The first project (in storage order) with the name.
     std::optional<ProjectHeader> byName(const QString& name) const;
     // Adds the project, or updates the one with the same identifier (letter case
-    // ignored). The identifier is stored as given; callers trim it.
+    // ignored). The identifier is stored as given; callers trim it. A new name also
+    // moves the rows keyed by the project's name (software size units) to that name,
+    // or copies them when another project keeps the old name: several statements,
+    // the caller holds them in one transaction.
     void save(const ProjectHeader& project);
 
     // Names of the employees of a group, in storage order; with `activeOnly`, only
@@ -75,6 +78,8 @@ public:
     void saveCompany(const CompanyRecord& record);
 
 private:
+    void carryNameKeyedRows(const QString& id, const QString& oldName, const QString& newName);
+
     QSqlDatabase m_db;
 };
 

@@ -264,6 +264,83 @@ TEST_F(AdministrationTest, BlanksAroundAnIdentifierFindTheExistingProject)
     EXPECT_EQ(stored("P1", "foc_sz_project_name").toString(), QStringLiteral("Renamed"));
 }
 
+// Software size unit rows are keyed by the project's name: a new name takes them
+// along, or takes a copy when another project keeps the old name.
+class RenameTest : public AdministrationTest
+{
+protected:
+    void addSsuRows(const QString& name, const QString& pe)
+    {
+        data::exec(db(), "INSERT INTO ssu_dtls (ssu_prjname, ssu_module, ssu_pe, ssu_nature, "
+                         "ssu_nde, ssu_ade, ssu_cde) VALUES (?, 'M', ?, 'Input', 1, 2, 3)",
+                   {name, pe});
+        data::exec(db(), "INSERT INTO ssu_summary (ssu_prjname, ssu_size, ssu_req_prod, "
+                         "ssu_time_unit, ssu_wtade) VALUES (?, 3.2, '4.5', 'SSU per PD', 0.35)",
+                   {name});
+    }
+    QStringList ssuRows(const QString& name)
+    {
+        QStringList out = data::column(db(), "SELECT ssu_pe || '/' || ssu_nde || ssu_ade || "
+                                             "ssu_cde FROM ssu_dtls WHERE ssu_prjname = ? "
+                                             "ORDER BY rowid",
+                                       {name});
+        out << data::column(db(), "SELECT ssu_size || '/' || ssu_req_prod || '/' || "
+                                  "ssu_time_unit || '/' || ssu_wtade FROM ssu_summary WHERE "
+                                  "ssu_prjname = ? ORDER BY rowid",
+                            {name});
+        return out;
+    }
+    void rename(const QString& projectId, const QString& newName)
+    {
+        if (!screen)
+            openScreen();
+        fill(projectId, newName, "SSU");
+        save();
+    }
+};
+
+TEST_F(RenameTest, ANewNameTakesTheProjectsRowsAlong)
+{
+    addProject("P1", "O'Brien's App", "SSU");
+    addProject("P2", "Other", "SSU");
+    addSsuRows("O'Brien's App", "Login");
+    addSsuRows("O'Brien's App", "Logout");
+    addSsuRows("Other", "Print");
+    const QStringList before = ssuRows("O'Brien's App");
+    rename("P1", "Renamed \"App\"");
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+    EXPECT_EQ(ssuRows("Renamed \"App\""), before);
+    EXPECT_TRUE(ssuRows("O'Brien's App").isEmpty());
+    EXPECT_EQ(ssuRows("Other").size(), 2) << "another project's rows stay";
+    EXPECT_EQ(count("ssu_dtls"), 3);
+}
+
+TEST_F(RenameTest, RowsSharedWithAnotherProjectOfTheOldNameAreCopied)
+{
+    addProject("P1", "Twin", "SSU");
+    addProject("P2", "Twin", "SSU");
+    addSsuRows("Twin", "Login");
+    const QStringList before = ssuRows("Twin");
+    rename("P2", "Second");
+    EXPECT_EQ(ssuRows("Twin"), before) << "P1 keeps them";
+    EXPECT_EQ(ssuRows("Second"), before);
+    // Saving again under the same name copies nothing more.
+    rename("P2", "Second");
+    EXPECT_EQ(count("ssu_dtls"), 2);
+}
+
+TEST_F(RenameTest, AFailedSaveLeavesTheRowsUnderTheOldName)
+{
+    addProject("P1", "Before", "SSU");
+    addSsuRows("Before", "Login");
+    data::exec(db(), "CREATE TRIGGER refuse BEFORE UPDATE ON project "
+                     "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    rename("P1", "After");
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(ssuRows("Before").size(), 2);
+    EXPECT_TRUE(ssuRows("After").isEmpty());
+}
+
 TEST_F(AdministrationTest, AnEndDateOfYesterdayIsRefusedForAnExistingProjectToo)
 {
     addProject("P1", "One", "LOC", 10, "2026-03-20");

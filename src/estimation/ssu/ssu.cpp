@@ -1,0 +1,106 @@
+#include "estimation/ssu/ssu.h"
+
+#include "base/numbers.h"
+
+namespace ssu {
+namespace {
+
+double count(const std::optional<int>& c)
+{
+    return c ? double(*c) : 0.0;
+}
+
+double r2(double value)
+{
+    return base::roundHalfEven(value, 2);
+}
+
+} // namespace
+
+QStringList natures()
+{
+    return {QStringLiteral("Associated"), QStringLiteral("Input"), QStringLiteral("Output")};
+}
+
+double natureFactor(const QString& nature)
+{
+    if (nature == QLatin1String("Associated"))
+        return 1.25;
+    if (nature == QLatin1String("Input"))
+        return 1;
+    if (nature == QLatin1String("Output"))
+        return 0.75;
+    return 0;
+}
+
+double normalized(const Counts& counts, const Weights& weights)
+{
+    // The counts are whole numbers; the weights enter with their single-precision value.
+    return count(counts.nde) + count(counts.ade) * double(weights.ade) +
+           count(counts.cde) * double(weights.cde);
+}
+
+double peSize(double normalizedElements, const QString& nature)
+{
+    return normalizedElements * natureFactor(nature) / kSsuDivisor;
+}
+
+double projectSize(const QList<ProcessElement>& pes, const Weights& weights)
+{
+    float sum = 0;
+    for (const ProcessElement& pe : pes)
+        sum = float(double(sum) + peSize(normalized(pe.counts, weights), pe.nature));
+    return r2(double(sum));
+}
+
+ListFigures listFigures(const ProcessElement& pe, const Weights& weights)
+{
+    ListFigures f;
+    f.normalized = r2(normalized(pe.counts, weights));
+    f.ssu = r2(peSize(f.normalized, pe.nature));
+    return f;
+}
+
+bool isPersonDays(const QString& timeUnit)
+{
+    return timeUnit.contains(QLatin1String("PD"));
+}
+
+QString defaultPdPerFp(const QString& timeUnit)
+{
+    return isPersonDays(timeUnit) ? QStringLiteral("0.6") : QStringLiteral("10");
+}
+
+QStringList defaultPhaseNames()
+{
+    return {QStringLiteral("Requirements Analysis"), QStringLiteral("Design"),
+            QStringLiteral("Construction"), QStringLiteral("Testing")};
+}
+
+QStringList defaultProductivities()
+{
+    return {QStringLiteral("4"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("3")};
+}
+
+Efforts phaseEfforts(double size, const std::array<double, kPhases>& productivities,
+                     const QString& timeUnit, double pdPerFp)
+{
+    Efforts e;
+    const bool days = isPersonDays(timeUnit);
+    double sum = 0;
+    for (int i = 0; i < kPhases; ++i) {
+        const double p = productivities[size_t(i)];
+        double effort = 0;
+        if (!days)
+            effort = size * p;
+        else if (p != 0)
+            effort = size / p;
+        e.phase[size_t(i)] = r2(effort);
+        sum += e.phase[size_t(i)];
+    }
+    e.total = r2(sum);
+    e.equivalentFp = pdPerFp != 0 ? r2(e.total / pdPerFp) : 0;
+    return e;
+}
+
+} // namespace ssu
