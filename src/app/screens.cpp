@@ -1,6 +1,8 @@
 #include "app/screens.h"
 
 #include "estimation/fpa/fpa_screen.h"
+#include "refdata/maintenance_screen.h"
+#include "refdata/use_case_factors_screen.h"
 #include "register/administration.h"
 #include "register/company_details.h"
 #include "register/estimation_dialog.h"
@@ -15,6 +17,13 @@ static ScreenRegistry::Factory make()
     return [](base::AppContext& context) { return new S(context); };
 }
 
+static ScreenRegistry::Factory maintenance(refdata::Level level)
+{
+    return [level](base::AppContext& context) {
+        return new refdata::MaintenanceScreen(context, level);
+    };
+}
+
 void registerScreens(ScreenRegistry& registry)
 {
     using P = ScreenRegistry::Placement;
@@ -24,6 +33,10 @@ void registerScreens(ScreenRegistry& registry)
     registry.add(screen::fpa, make<fpa::FpaScreen>());
     registry.add(screen::estimationReports, make<reports::EstimationReports>());
     registry.add(screen::reportViewer, make<reports::ReportViewer>());
+    registry.add(screen::projectTypes, maintenance(refdata::Level::Type));
+    registry.add(screen::projectPhases, maintenance(refdata::Level::Phase));
+    registry.add(screen::tasks, maintenance(refdata::Level::Task));
+    registry.add(screen::useCaseFactors, make<refdata::UseCaseFactorsScreen>());
 }
 
 } // namespace app
