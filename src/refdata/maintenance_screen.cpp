@@ -22,8 +22,8 @@ const MaintenanceKind& maintenanceKind(Level level)
          "Phase already exists", "Save the Item", "phases", true},
         // The tasks screen names a duplicate task a phase, and its list caption has no
         // blank after "Existing": both as the screen has always shown them.
-        {Level::Task, "frm_tasks", "Maintain Tasks", "Maintain Tasks", "Development Task", 70,
-         100, "List of ExistingTasks", "Development Task", "Task Description is blank!!",
+        {Level::Task, "frm_tasks", "Maintain Tasks", "Maintain Tasks", "Development Task", 70, 100,
+         "List of ExistingTasks", "Development Task", "Task Description is blank!!",
          "Maximum 100 characters only allowed", "Phase already exists",
          "Save Definition or Modifications", "tasks", false},
     };

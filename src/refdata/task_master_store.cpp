@@ -59,9 +59,8 @@ bool TaskMasterStore::exists(Level level, const QString& type, const QString& ph
         where += QStringLiteral(" AND ");
     where += columnOf(level) + QStringLiteral(" = ?");
     binds << text(value);
-    return data::scalar(m_db,
-                        QStringLiteral("SELECT count(*) FROM tocsz_task_master WHERE ") + where,
-                        binds)
+    return data::scalar(
+               m_db, QStringLiteral("SELECT count(*) FROM tocsz_task_master WHERE ") + where, binds)
                .toInt() > 0;
 }
 

@@ -11,7 +11,12 @@ namespace refdata {
 
 // What a maintenance screen keeps: types, the phases of one type, or the tasks of one
 // phase of one type.
-enum class Level { Type, Phase, Task };
+enum class Level
+{
+    Type,
+    Phase,
+    Task
+};
 
 // The row a new entry is stored with: a new type starts with this phase, and a new
 // type or phase with this task.

@@ -37,8 +37,9 @@ protected:
     QStringList rowsAfter(int id)
     {
         QStringList out;
-        QSqlQuery q = data::exec(db(), "SELECT foc_sz_prjtype, foc_sz_phase, foc_sz_task FROM "
-                                       "tocsz_task_master WHERE foc_sz_ID > ? ORDER BY foc_sz_ID",
+        QSqlQuery q = data::exec(db(),
+                                 "SELECT foc_sz_prjtype, foc_sz_phase, foc_sz_task FROM "
+                                 "tocsz_task_master WHERE foc_sz_ID > ? ORDER BY foc_sz_ID",
                                  {id});
         while (q.next())
             out << q.value(0).toString() + "|" + q.value(1).toString() + "|" +
@@ -68,16 +69,39 @@ TEST_F(MaintenanceTest, EachScreenOpensWithItsCaptionsAndTheShippedRows)
         bool hasType, hasPhase;
         QStringList firstListed;
     } cases[] = {
-        {Level::Type, "frm_prjtypes", "Maintain Project Types", "Maintain Project Types",
-         "Project Type", "List of Existing Project Types", "Project Type",
-         "Save Definition or Modifications", false, false,
+        {Level::Type,
+         "frm_prjtypes",
+         "Maintain Project Types",
+         "Maintain Project Types",
+         "Project Type",
+         "List of Existing Project Types",
+         "Project Type",
+         "Save Definition or Modifications",
+         false,
+         false,
          {"SDP", "QMP", "ODP", "SNAP", "ERP", "TP"}},
-        {Level::Phase, "frm_phases", "Maintain Development Phases", "Maintain Phases",
-         "Development Phase", "List of Existing Phases", "Development Phase", "Save the Item",
-         true, false, {"Requirements analysis", "Design", "Construction"}},
-        {Level::Task, "frm_tasks", "Maintain Tasks", "Maintain Tasks", "Development Task",
-         "List of ExistingTasks", "Development Task", "Save Definition or Modifications", true,
-         true, {kKickoff, "Identify stakeholders and users"}},
+        {Level::Phase,
+         "frm_phases",
+         "Maintain Development Phases",
+         "Maintain Phases",
+         "Development Phase",
+         "List of Existing Phases",
+         "Development Phase",
+         "Save the Item",
+         true,
+         false,
+         {"Requirements analysis", "Design", "Construction"}},
+        {Level::Task,
+         "frm_tasks",
+         "Maintain Tasks",
+         "Maintain Tasks",
+         "Development Task",
+         "List of ExistingTasks",
+         "Development Task",
+         "Save Definition or Modifications",
+         true,
+         true,
+         {kKickoff, "Identify stakeholders and users"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.objectName);
@@ -225,7 +249,8 @@ TEST_F(MaintenanceTest, BlankAndTooLongEntriesAreRefused)
     } cases[] = {
         {Level::Type, 35, 35, "Project Type Description is blank!!",
          "Maximum 35 characters only allowed"},
-        {Level::Phase, 35, 35, "Phase Description is blank!!", "Maximum 35 characters only allowed"},
+        {Level::Phase, 35, 35, "Phase Description is blank!!",
+         "Maximum 35 characters only allowed"},
         {Level::Task, 70, 100, "Task Description is blank!!",
          "Maximum 100 characters only allowed"},
     };
@@ -236,8 +261,7 @@ TEST_F(MaintenanceTest, BlankAndTooLongEntriesAreRefused)
         for (const QString& text : {QString(), QString("   "), QString(c.limit + 1, 'x')}) {
             m_t.recorder().clear();
             save(text);
-            EXPECT_EQ(messages(),
-                      QStringList{text.size() > c.limit ? c.tooLong : c.blank});
+            EXPECT_EQ(messages(), QStringList{text.size() > c.limit ? c.tooLong : c.blank});
             EXPECT_TRUE(entry()->hasFocus());
         }
         EXPECT_EQ(lastId(), before);
@@ -266,8 +290,9 @@ TEST_F(MaintenanceTest, APastedTextOverTheLimitIsReportedWhileEditing)
     EXPECT_TRUE(entry()->hasFocus());
     // A stored text longer than the typing limit is shown whole.
     entry()->clear();
-    data::exec(db(), "INSERT INTO tocsz_task_master (foc_sz_prjtype, foc_sz_phase, foc_sz_task) "
-                     "VALUES ('SDP', 'Requirements analysis', ?)",
+    data::exec(db(),
+               "INSERT INTO tocsz_task_master (foc_sz_prjtype, foc_sz_phase, foc_sz_task) "
+               "VALUES ('SDP', 'Requirements analysis', ?)",
                {QString(90, 'L')});
     types()->setCurrentIndex(1);
     types()->setCurrentIndex(0);

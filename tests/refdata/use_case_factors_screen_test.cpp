@@ -1,6 +1,6 @@
 #include "estimation/ucp/ucp_factors.h"
-#include "refdata/use_case_factors_screen.h"
 #include "refdata/ucwts_store.h"
+#include "refdata/use_case_factors_screen.h"
 #include "refdata_fixture.h"
 
 #include <QLineEdit>
@@ -26,10 +26,9 @@ protected:
     // Description and weight of a factor as stored.
     QStringList stored(const QString& textColumn, const QString& weightColumn)
     {
-        QSqlQuery q = data::exec(db(), "SELECT " + textColumn + ", " + weightColumn +
-                                           " FROM tocsz_ucwts");
-        return q.next() ? QStringList{q.value(0).toString(), q.value(1).toString()}
-                        : QStringList{};
+        QSqlQuery q =
+            data::exec(db(), "SELECT " + textColumn + ", " + weightColumn + " FROM tocsz_ucwts");
+        return q.next() ? QStringList{q.value(0).toString(), q.value(1).toString()} : QStringList{};
     }
     QStringList allStored()
     {
@@ -60,8 +59,8 @@ TEST_F(UseCaseFactorsTest, ListsTheTwentyOneShippedFactors)
     EXPECT_EQ(columnTexts(factlist(), 1), ids);
     EXPECT_EQ(columnTexts(factlist(), 2), descriptions);
     EXPECT_EQ(columnTexts(factlist(), 3),
-              QStringList({"2", "1", "1", "1", "1", "0.5", "0.5", "2", "1", "1", "1", "1", "1",
-                           "1.5", "0.5", "1", "0.5", "1", "2", "-1", "-1"}));
+              QStringList({"2", "1", "1",   "1",   "1", "0.5", "0.5", "2", "1",  "1", "1",
+                           "1", "1", "1.5", "0.5", "1", "0.5", "1",   "2", "-1", "-1"}));
     EXPECT_EQ(columnTexts(factlist(), 0).first(), "1");
     EXPECT_EQ(columnTexts(factlist(), 0).last(), "21");
 }
