@@ -48,6 +48,8 @@ void MaintenanceScreen::setUpControls()
     m_ui->fra_main->setTitle(QString::fromLatin1(m_kind.frameCaption));
     m_ui->lbl_desc->setText(QString::fromLatin1(m_kind.entryLabel));
     m_ui->lbl_list->setText(QString::fromLatin1(m_kind.listCaption));
+    // A list view does not take its name from the caption above it.
+    m_ui->lvw_list->setAccessibleName(m_ui->lbl_list->text());
     m_ui->lvw_list->headerItem()->setText(1, QString::fromLatin1(m_kind.listColumn));
     m_ui->cmd_save->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
     m_ui->cmd_save->setToolTip(QString::fromLatin1(m_kind.saveToolTip));
