@@ -3,6 +3,8 @@
 #include "estimation/fpa/fpa_screen.h"
 #include "estimation/mk2/mk2_screen.h"
 #include "estimation/ssu/ssu_screen.h"
+#include "refdata/maintenance_screen.h"
+#include "refdata/use_case_factors_screen.h"
 #include "register/administration.h"
 #include "register/company_details.h"
 #include "register/estimation_dialog.h"
@@ -17,6 +19,13 @@ static ScreenRegistry::Factory make()
     return [](base::AppContext& context) { return new S(context); };
 }
 
+static ScreenRegistry::Factory maintenance(refdata::Level level)
+{
+    return [level](base::AppContext& context) {
+        return new refdata::MaintenanceScreen(context, level);
+    };
+}
+
 void registerScreens(ScreenRegistry& registry)
 {
     using P = ScreenRegistry::Placement;
@@ -28,6 +37,10 @@ void registerScreens(ScreenRegistry& registry)
     registry.add(screen::ssu, make<ssu::SsuScreen>());
     registry.add(screen::estimationReports, make<reports::EstimationReports>());
     registry.add(screen::reportViewer, make<reports::ReportViewer>());
+    registry.add(screen::projectTypes, maintenance(refdata::Level::Type));
+    registry.add(screen::projectPhases, maintenance(refdata::Level::Phase));
+    registry.add(screen::tasks, maintenance(refdata::Level::Task));
+    registry.add(screen::useCaseFactors, make<refdata::UseCaseFactorsScreen>());
 }
 
 } // namespace app

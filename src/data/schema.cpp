@@ -12,13 +12,27 @@
 extern const char* const veltrano_schema_main;
 extern const char* const veltrano_schema_report;
 extern const char* const veltrano_refdata_main;
+extern const char* const veltrano_schema_main_4;
 
 namespace data {
 namespace {
 
 // Raise a version whenever its script changes; the schema test reminds you.
-constexpr int kMainVersion = 3;
+constexpr int kMainVersion = 4;
 constexpr int kReportVersion = 1;
+
+// Numbered steps: changes to the rows of a file that the idempotent script cannot
+// make, each run once, when a file of an older version is brought up to date (after
+// the script, so the tables and reference rows they read are there).
+struct UpgradeStep
+{
+    DatabaseKind kind;
+    int version;
+    const char* const* script;
+};
+constexpr UpgradeStep kSteps[] = {
+    {DatabaseKind::Main, 4, &veltrano_schema_main_4},
+};
 
 QString sentinelTable(DatabaseKind kind)
 {
@@ -168,6 +182,15 @@ QString referenceScript(DatabaseKind kind)
     return kind == DatabaseKind::Main ? QString::fromUtf8(veltrano_refdata_main) : QString();
 }
 
+QStringList upgradeSteps(DatabaseKind kind)
+{
+    QStringList out;
+    for (const UpgradeStep& step : kSteps)
+        if (step.kind == kind)
+            out << QString::fromUtf8(*step.script);
+    return out;
+}
+
 QStringList splitStatements(const QString& script)
 {
     const QString sql = stripComments(script);
@@ -202,11 +225,16 @@ bool holdsSchema(const QSqlDatabase& db, DatabaseKind kind)
 void ensureSchema(const QSqlDatabase& db, DatabaseKind kind)
 {
     Transaction transaction(db);
+    const int from = scalar(db, QStringLiteral("PRAGMA user_version")).toInt();
     const QStringList statements = splitStatements(schemaScript(kind));
     addMissingColumns(db, statements, createStatements(db));
     for (const QString& statement : statements)
         exec(db, statement);
     fillEmptyReferenceTables(db, referenceScript(kind));
+    for (const UpgradeStep& step : kSteps)
+        if (step.kind == kind && step.version > from)
+            for (const QString& statement : splitStatements(QString::fromUtf8(*step.script)))
+                exec(db, statement);
     exec(db, QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion(kind)));
     transaction.commit();
 }

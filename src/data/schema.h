@@ -23,6 +23,10 @@ QString schemaScript(DatabaseKind kind);
 // The reference data shipped with a new database ("-- table: NAME" sections).
 QString referenceScript(DatabaseKind kind);
 
+// The scripts of the numbered steps, in order: row changes that a file of an older
+// version receives once when it is brought up to date.
+QStringList upgradeSteps(DatabaseKind kind);
+
 // Splits a script into statements at semicolons outside quotes; comments are dropped.
 QStringList splitStatements(const QString& script);
 
@@ -32,7 +36,8 @@ bool holdsSchema(const QSqlDatabase& db, DatabaseKind kind);
 
 // Brings an open database up to the current schema in one transaction: creates
 // missing tables and indexes, adds missing columns to existing tables, fills empty
-// reference tables and records the version. Never removes or changes a row.
+// reference tables, runs the numbered steps newer than the file's version and records
+// the version. Never removes or changes a row.
 // Throws DbError on failure (nothing is changed then).
 void ensureSchema(const QSqlDatabase& db, DatabaseKind kind);
 

@@ -1,6 +1,7 @@
 #include "data/connection.h"
 #include "data/query.h"
 #include "data/schema.h"
+#include "estimation/ucp/ucp_factors.h"
 #include "support/test_context.h"
 
 #include <QCryptographicHash>
@@ -140,6 +141,152 @@ TEST(Schema, AnOlderFileIsUpgradedInPlaceKeepingItsRows)
     EXPECT_EQ(data::scalar(main.cn(), QStringLiteral("SELECT count(*) FROM project")).toInt(), 1);
 }
 
+// The phases the task-based report has a column for, in process order.
+const QStringList kReportPhases{"Project Initiation", "Project Planning", "Requirements Analysis",
+                                "SRS Preparation", "Design", "Construction", "Test Planning",
+                                "Unit Testing", "Integration", "Integration Testing",
+                                "System Testing", "Review", "Documentation", "Training",
+                                "User Acceptance", "Project Closure", "Post-Delivery"};
+
+QStringList sdpPhases(const QSqlDatabase& db)
+{
+    return data::distinctValues(db, QStringLiteral("tocsz_task_master"),
+                                QStringLiteral("foc_sz_phase"), QStringLiteral("foc_sz_prjtype = 'SDP'"));
+}
+
+TEST(Schema, TheStandardTypeHasEveryReportPhaseEachWithTasks)
+{
+    TestContext t;
+    data::Timeconnectionclass main(t.context());
+    main.Conopen();
+    const QStringList phases = sdpPhases(main.cn());
+    for (const QString& phase : kReportPhases) {
+        EXPECT_TRUE(phases.contains(phase, Qt::CaseInsensitive)) << phase.toStdString();
+        const QStringList tasks = data::column(
+            main.cn(), "SELECT foc_sz_task FROM tocsz_task_master WHERE foc_sz_prjtype = 'SDP' "
+                       "AND foc_sz_phase = ? ORDER BY foc_sz_ID",
+            {phase});
+        ASSERT_FALSE(tasks.isEmpty()) << phase.toStdString();
+        EXPECT_EQ(tasks[0], QStringLiteral("Conduct Phase Kickoff Meeting")) << phase.toStdString();
+    }
+    // Every text fits the boxes of the maintenance screens.
+    EXPECT_EQ(data::scalar(main.cn(), "SELECT count(*) FROM tocsz_task_master WHERE "
+                                      "length(foc_sz_phase) > 35 OR length(foc_sz_prjtype) > 35 "
+                                      "OR length(foc_sz_task) > 70")
+                  .toInt(),
+              0);
+}
+
+// A file of version 3 whose task master holds the standard type: the missing report
+// phases are added after its rows, in process order; a phase it has in another letter
+// case, its own phases and every existing row stay as they are. Bringing the file up to
+// date again adds nothing.
+TEST(Schema, AnOlderFileGetsTheMissingPhasesOnceKeepingItsRows)
+{
+    TestContext t(TestContext::Databases::None);
+    const QString path = t.context().mainDatabasePath();
+    QString error;
+    ASSERT_TRUE(data::createOrUpgradeFile(path, data::DatabaseKind::Main, &error));
+    const QStringList before{"1|SDP|Requirements analysis|Conduct Phase Kickoff Meeting",
+                             "2|SDP|Design|Conduct Phase Kickoff Meeting",
+                             "3|SDP|Client's Review|Conduct Phase Kickoff Meeting",
+                             "4|sdp|Testing|Run system tests", "5|QMP|Audit|Audit compliance"};
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "v3");
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        data::exec(db, "DELETE FROM tocsz_task_master");
+        data::exec(db, "DELETE FROM sqlite_sequence WHERE name = 'tocsz_task_master'");
+        for (const QString& row : before) {
+            const QStringList f = row.split('|');
+            data::exec(db, "INSERT INTO tocsz_task_master VALUES (?, ?, ?, ?)",
+                       {f[0].toInt(), f[1], f[2], f[3]});
+        }
+        data::exec(db, "PRAGMA user_version = 3");
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("v3");
+
+    auto rows = [](const QSqlDatabase& db) {
+        QStringList out;
+        QSqlQuery q = data::exec(db, "SELECT foc_sz_ID, foc_sz_prjtype, foc_sz_phase, foc_sz_task "
+                                     "FROM tocsz_task_master ORDER BY foc_sz_ID");
+        while (q.next())
+            out << QStringList{q.value(0).toString(), q.value(1).toString(),
+                               q.value(2).toString(), q.value(3).toString()}
+                       .join('|');
+        return out;
+    };
+    data::Timeconnectionclass main(t.context());
+    main.Conopen();
+    const QStringList after = rows(main.cn());
+    EXPECT_EQ(after.mid(0, before.size()), before);
+    QStringList expected{"Requirements analysis", "Design", "Client's Review", "Testing"};
+    for (const QString& phase : kReportPhases)
+        if (!expected.contains(phase, Qt::CaseInsensitive))
+            expected << phase;
+    EXPECT_EQ(sdpPhases(main.cn()), expected);
+    EXPECT_EQ(data::scalar(main.cn(), "SELECT count(*) FROM tocsz_task_master WHERE foc_sz_phase "
+                                      "= 'Unit Testing'")
+                  .toInt(),
+              3);
+    EXPECT_EQ(data::column(main.cn(), "SELECT DISTINCT foc_sz_prjtype FROM tocsz_task_master "
+                                      "WHERE foc_sz_ID > 5"),
+              QStringList{"SDP"});
+
+    main.close();
+    ASSERT_TRUE(data::createOrUpgradeFile(path, data::DatabaseKind::Main, &error));
+    main.Conopen();
+    EXPECT_EQ(rows(main.cn()), after);
+}
+
+TEST(Schema, TheShippedUseCaseFactorsAreTheDefaults)
+{
+    TestContext t;
+    data::Timeconnectionclass main(t.context());
+    main.Conopen();
+    ASSERT_EQ(data::scalar(main.cn(), "SELECT count(*) FROM tocsz_ucwts").toInt(), 1);
+    QSqlQuery q = data::exec(main.cn(), "SELECT * FROM tocsz_ucwts");
+    ASSERT_TRUE(q.next());
+    auto check = [&](const auto& factors, const char* text, const char* weight) {
+        for (size_t i = 0; i < factors.size(); ++i) {
+            const QString n = QString::number(i + 1);
+            EXPECT_EQ(q.value(text + n).toString(), QString::fromUtf8(factors[i].description))
+                << factors[i].id;
+            EXPECT_EQ(q.value(weight + n).toDouble(), factors[i].weight) << factors[i].id;
+        }
+    };
+    check(ucp::kTechnicalFactors, "ucwts_tf", "ucwts_tw");
+    check(ucp::kEnvironmentalFactors, "ucwts_ef", "ucwts_ew");
+}
+
+// The one factor row is added to a file whose table is empty, and a file that has it
+// keeps its own.
+TEST(Schema, AnOlderFileGetsTheFactorRowOnlyWhenItHasNone)
+{
+    for (const bool own : {false, true}) {
+        TestContext t(TestContext::Databases::None);
+        const QString path = t.context().mainDatabasePath();
+        QString error;
+        ASSERT_TRUE(data::createOrUpgradeFile(path, data::DatabaseKind::Main, &error));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "v3");
+            db.setDatabaseName(path);
+            ASSERT_TRUE(db.open());
+            data::exec(db, "DELETE FROM tocsz_ucwts");
+            if (own)
+                data::exec(db, "INSERT INTO tocsz_ucwts (ucwts_tf1, ucwts_tw1) VALUES ('Mine', 3)");
+            data::exec(db, "PRAGMA user_version = 3");
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("v3");
+        data::Timeconnectionclass main(t.context());
+        main.Conopen();
+        EXPECT_EQ(data::column(main.cn(), "SELECT ucwts_tf1 FROM tocsz_ucwts"),
+                  QStringList{own ? "Mine" : "Distributed System"});
+    }
+}
+
 TEST(Schema, TheToolRefusesAFileThatIsNotADatabase)
 {
     TestContext t(TestContext::Databases::None);
@@ -178,12 +325,14 @@ TEST(Schema, AChangedScriptComesWithANewVersion)
         int version;
         const char* fingerprint;
     } recorded[] = {
-        {data::DatabaseKind::Main, 3, "21341a7bc204"},
+        {data::DatabaseKind::Main, 4, "c74edcf0b340"},
         {data::DatabaseKind::Report, 1, "b4067ab69780"},
     };
     for (const auto& r : recorded) {
         const QByteArray hash =
-            QCryptographicHash::hash((data::schemaScript(r.kind) + data::referenceScript(r.kind)).toUtf8(),
+            QCryptographicHash::hash((data::schemaScript(r.kind) + data::referenceScript(r.kind) +
+                                      data::upgradeSteps(r.kind).join(QString()))
+                                         .toUtf8(),
                                      QCryptographicHash::Sha1)
                 .toHex()
                 .left(12);

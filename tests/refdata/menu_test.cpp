@@ -1,0 +1,106 @@
+#include "app/main_window.h"
+#include "app/screens.h"
+#include "support/test_context.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QMdiSubWindow>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The four maintenance entries of the Tools menu are enabled and open their screens
+// maximized; opening one again brings the same window to the front.
+TEST(RefdataMenu, TheToolsEntriesOpenTheirScreens)
+{
+    testing_support::TestContext t;
+    app::ScreenRegistry registry;
+    app::registerScreens(registry);
+    app::MainWindow window(t.context(), registry);
+    window.show();
+    window.load();
+    const struct
+    {
+        const char* action;
+        const char* screen;
+    } cases[] = {{"mnuProjectTypes", "frm_prjtypes"},
+                 {"mnuProjectPhases", "frm_phases"},
+                 {"mnuTasks", "frm_tasks"},
+                 {"mnuUseCaseFactors", "frm_ucwts"}};
+    for (const auto& c : cases) {
+        QAction* action = window.findChild<QAction*>(QString::fromLatin1(c.action));
+        ASSERT_NE(action, nullptr) << c.action;
+        EXPECT_TRUE(action->isEnabled()) << c.action;
+        action->trigger();
+        QMdiSubWindow* sub = window.findChild<QMdiArea*>()->activeSubWindow();
+        ASSERT_NE(sub, nullptr) << c.action;
+        EXPECT_EQ(sub->widget()->objectName(), c.screen);
+        EXPECT_TRUE(sub->isMaximized()) << c.action;
+        const auto count = window.findChild<QMdiArea*>()->subWindowList().size();
+        action->trigger();
+        EXPECT_EQ(window.findChild<QMdiArea*>()->subWindowList().size(), count);
+    }
+    EXPECT_TRUE(t.recorder().messages.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The controls that take the focus, in the order Tab visits them from the first one.
+QStringList tabOrder(QWidget* screen)
+{
+    QStringList out;
+    QWidget* first = nullptr;
+    for (QWidget* w = screen->nextInFocusChain(); w != screen && w != first;
+         w = w->nextInFocusChain()) {
+        if (!screen->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isVisible())
+            continue;
+        if (!first)
+            first = w;
+        // A combo box reports its current entry as its name on this platform; its own
+        // accessible name is what a screen reader announces for it.
+        const QString name = w->accessibleName().isEmpty()
+                                 ? QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name)
+                                 : w->accessibleName();
+        out << w->objectName() + "=" + name;
+    }
+    return out;
+}
+
+// Every control that takes the focus has a name for screen readers, and Tab visits
+// them from top to bottom, left to right.
+TEST(RefdataMenu, ControlsAreNamedAndVisitedInLayoutOrder)
+{
+    testing_support::TestContext t;
+    app::ScreenRegistry registry;
+    app::registerScreens(registry);
+    app::MainWindow window(t.context(), registry);
+    window.show();
+    window.load();
+    const struct
+    {
+        const QString& screen;
+        QStringList order;
+    } cases[] = {
+        {app::screen::projectTypes,
+         {"txt_desc=Project Type", "cmd_save=Save", "lvw_list=List of Existing Project Types"}},
+        {app::screen::projectPhases,
+         {"cmb_prjtype=Project Type", "txt_desc=Development Phase", "cmd_save=Save",
+          "lvw_list=List of Existing Phases"}},
+        {app::screen::tasks,
+         {"cmb_prjtype=Project Type", "cmb_phase=Development Phase", "txt_desc=Development Task",
+          "cmd_save=Save", "lvw_list=List of ExistingTasks"}},
+        {app::screen::useCaseFactors,
+         {"txt_factor=Factor Description", "txt_wt=Factor Weight", "cmd_save=Save",
+          "factlist=Use case factors"}},
+    };
+    for (const auto& c : cases) {
+        QMdiSubWindow* sub = window.openScreen(c.screen);
+        ASSERT_NE(sub, nullptr);
+        EXPECT_EQ(tabOrder(sub->widget()), c.order) << c.screen.toStdString();
+    }
+}
+
+} // namespace
