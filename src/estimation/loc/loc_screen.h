@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/screen.h"
+#include "estimation/loc/loc.h"
+#include "estimation/loc/loc_store.h"
+
+#include <memory>
+#include <optional>
+
+class QTreeWidgetItem;
+
+namespace Ui {
+class Loc;
+}
+
+namespace loc {
+
+// The LOC screen: lists a project's components with their three-point line counts,
+// totals the expected lines and turns them into effort and equivalent function points.
+class LocScreen : public app::Screen
+{
+    Q_OBJECT
+
+public:
+    explicit LocScreen(base::AppContext& context, QWidget* parent = nullptr);
+    ~LocScreen() override;
+
+    const QString& projectId() const { return m_projectId; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setUpControls();
+    void connectControls();
+    void load();
+    void fillModules(const LocStore& store);
+    // Rebuilds the list from the stored components and shows the total; the effort
+    // follows when there is a productivity above 0.
+    void showComponents(const QList<Component>& components);
+    void showEffort(std::optional<double> effort);
+    void showEquivalentFp(double equivalentFp);
+    void refillComponentNames();
+    void nameEdited(QWidget* box, const QString& text, int& lastLength);
+    void rowClicked(QTreeWidgetItem* item);
+    void rowDoubleClicked(QTreeWidgetItem* item);
+    void saveComponent();
+    bool validateComponent();
+    void deleteComponent();
+    void productivityLeft();
+    void saveProjectFigures();
+    void printReport();
+    // The list's total over the productivity, to 2 decimals; none without a
+    // productivity above 0.
+    std::optional<double> effortOfTotal() const;
+    double locPerDay() const;
+
+    std::unique_ptr<Ui::Loc> m_ui;
+    // The hand-over values as they were when the screen opened: other screens change
+    // the shared ones while this one stays open.
+    base::HandOver m_handOver;
+    QString m_projectId;
+    // The figures as last shown.
+    long long m_totalLoc = 0;
+    std::optional<double> m_effort; // none while the effort box is empty
+    double m_equivalentFp = 0;
+    int m_position = 0; // 1-based list position last clicked; 0 before the first click
+    int m_moduleLength = 0;
+    int m_componentLength = 0;
+};
+
+} // namespace loc
