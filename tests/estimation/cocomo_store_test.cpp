@@ -1,6 +1,7 @@
 #include "data/connection.h"
 #include "data/query.h"
 #include "estimation/cocomo/cocomo_store.h"
+#include "estimation/common/project_results.h"
 #include "support/test_context.h"
 
 #include <gtest/gtest.h>
@@ -49,17 +50,16 @@ TEST_F(CocomoStoreTest, SavingTwiceKeepsOneRecordPerProject)
 TEST_F(CocomoStoreTest, ProjectFiguresAreWrittenOnlyWhenGiven)
 {
     ASSERT_TRUE(store().writeProjectFigures("C1", 35.9, std::nullopt, std::nullopt));
-    auto figures = store().projectFigures("C1");
+    auto figures = estimation::readProjectHeader(db(), "C1");
     ASSERT_TRUE(figures);
-    EXPECT_DOUBLE_EQ(figures->first.toDouble(), 0.5);
-    EXPECT_DOUBLE_EQ(figures->second.toDouble(), 12);
+    EXPECT_DOUBLE_EQ(figures->perDaysPerFp.toDouble(), 0.5);
+    EXPECT_DOUBLE_EQ(figures->equivalentFp.toDouble(), 12);
     EXPECT_DOUBLE_EQ(data::scalar(db(), "SELECT foc_sz_estime FROM project").toDouble(), 35.9);
     ASSERT_TRUE(store().writeProjectFigures("C1", 35.9, -1, 35.9));
-    figures = store().projectFigures("C1");
-    EXPECT_DOUBLE_EQ(figures->first.toDouble(), -1);
-    EXPECT_DOUBLE_EQ(figures->second.toDouble(), 35.9);
+    figures = estimation::readProjectHeader(db(), "C1");
+    EXPECT_DOUBLE_EQ(figures->perDaysPerFp.toDouble(), -1);
+    EXPECT_DOUBLE_EQ(figures->equivalentFp.toDouble(), 35.9);
     EXPECT_FALSE(store().writeProjectFigures("C9", 1, 1, 1));
-    EXPECT_FALSE(store().projectFigures("C9"));
     EXPECT_FALSE(store().projectExists("C9"));
 }
 

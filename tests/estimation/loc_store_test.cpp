@@ -1,5 +1,6 @@
 #include "data/connection.h"
 #include "data/query.h"
+#include "estimation/common/project_results.h"
 #include "estimation/loc/loc_store.h"
 #include "support/test_context.h"
 
@@ -77,25 +78,21 @@ TEST_F(LocStoreTest, ListsAreOrderedByModuleThenTypeAndKeptPerProject)
 
 TEST_F(LocStoreTest, ProjectFiguresOfBothSaves)
 {
-    auto before = store().projectFigures("P1");
-    ASSERT_TRUE(before);
-    EXPECT_TRUE(before->productivity.isNull());
-    EXPECT_TRUE(before->equivalentFp.isNull());
-    EXPECT_FALSE(store().projectFigures("P9"));
 
     ASSERT_TRUE(store().writeComponentFigures("P1", 14.1, 9999, 0, 7));
     EXPECT_DOUBLE_EQ(value("SELECT foc_sz_estime FROM project WHERE foc_sz_project_id='P1'")
                          .toDouble(),
                      14.1);
     ASSERT_TRUE(store().writeProjectFigures("P1", 20, 0.66, std::nullopt));
-    auto after = store().projectFigures("P1");
+    auto after = estimation::readProjectHeader(db(), "P1");
+    ASSERT_TRUE(after);
     EXPECT_DOUBLE_EQ(after->productivity.toDouble(), 20);
-    EXPECT_DOUBLE_EQ(after->pdPerFp.toDouble(), 0.66);
+    EXPECT_DOUBLE_EQ(after->perDaysPerFp.toDouble(), 0.66);
     EXPECT_DOUBLE_EQ(after->equivalentFp.toDouble(), 7); // left as it was
     EXPECT_EQ(value("SELECT foc_sz_prod_type FROM project WHERE foc_sz_project_id='P1'"),
               QVariant(QStringLiteral("Person Days")));
     ASSERT_TRUE(store().writeProjectFigures("P1", 20, 0.66, 21.36));
-    EXPECT_DOUBLE_EQ(store().projectFigures("P1")->equivalentFp.toDouble(), 21.36);
+    EXPECT_DOUBLE_EQ(estimation::readProjectHeader(db(), "P1")->equivalentFp.toDouble(), 21.36);
     // "Save" leaves the effort alone.
     EXPECT_DOUBLE_EQ(value("SELECT foc_sz_estime FROM project WHERE foc_sz_project_id='P1'")
                          .toDouble(),

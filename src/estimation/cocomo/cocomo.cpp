@@ -1,6 +1,7 @@
 #include "estimation/cocomo/cocomo.h"
 
 #include "base/numbers.h"
+#include "estimation/common/productivity.h"
 
 #include <cmath>
 
@@ -130,9 +131,11 @@ double effort(const Inputs& in)
 
 std::optional<double> equivalentFp(double effort, double pdPerFp)
 {
-    if (effort <= 0 || pdPerFp <= 0)
+    if (effort <= 0)
         return std::nullopt;
-    return base::roundHalfEven((2000.0 / 12) * effort / 8 / pdPerFp, 2);
+    // Person-months as hours at 2000 / 12 hours a month, then as days.
+    const double days = (2000.0 / 12) * effort / estimation::kHoursPerDay;
+    return estimation::equivalentFp(days, estimation::Unit::PersonDays, pdPerFp);
 }
 
 } // namespace cocomo

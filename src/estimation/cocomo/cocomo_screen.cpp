@@ -1,7 +1,6 @@
 #include "estimation/cocomo/cocomo_screen.h"
 
 #include "app/input_helpers.h"
-#include "app/labels.h"
 #include "base/numbers.h"
 #include "data/query.h"
 #include "estimation/cocomo/cocomo_store.h"
@@ -16,7 +15,8 @@ constexpr double kDefaultPdPerFp = 0.66;
 } // namespace
 
 CocomoScreen::CocomoScreen(base::AppContext& context, QWidget* parent)
-    : app::Screen(context, parent), m_ui(std::make_unique<Ui::frm_cocomo1>())
+    : estimation::TechniqueScreen(context, QStringLiteral("COCOMO-I"), parent),
+      m_ui(std::make_unique<Ui::frm_cocomo1>())
 {
     m_ui->setupUi(this);
     setUpControls();
@@ -47,7 +47,7 @@ void CocomoScreen::setUpControls()
     app::selectAllOnFocus(m_ui->txt_loc);
     app::setDefaultButton(this, m_ui->Command1);
 
-    connect(m_ui->Command1, &QPushButton::clicked, this, &CocomoScreen::save);
+    connect(m_ui->Command1, &QPushButton::clicked, this, &CocomoScreen::saveProject);
     connect(m_ui->cmd_coco_save, &QPushButton::clicked, this, [this] { saveRecord(); });
     connect(m_ui->cmd_rep, &QPushButton::clicked, this, &CocomoScreen::printReport);
     app::onLeave(m_ui->TxtPdFp, [this] { pdPerFpLeft(); });
@@ -55,11 +55,10 @@ void CocomoScreen::setUpControls()
 
 void CocomoScreen::load()
 {
-    m_handOver = m_context.handOver;
+    copyHandOver();
     m_projectId = m_handOver.Project_Id;
-    setWindowTitle(m_handOver.nameproject);
     openConnection();
-    app::setlbls(m_context, this, QStringLiteral("cocomo"));
+    setLabelsAndCaption(QStringLiteral("cocomo"));
     m_ui->TxtPdFp->setText(base::plainText(kDefaultPdPerFp));
     guarded([&] {
         const CocomoStore store(db());
@@ -81,13 +80,14 @@ void CocomoScreen::load()
             for (QComboBox* list : lists)
                 list->setCurrentIndex(0);
         }
-        const auto row = store.projectFigures(m_projectId);
-        if (!row)
+        const auto header = estimation::readProjectHeader(db(), m_projectId);
+        if (!header)
             return;
-        const double pdPerFp = row->first.isNull() ? kDefaultPdPerFp : row->first.toDouble();
+        const double pdPerFp =
+            header->perDaysPerFp.isNull() ? kDefaultPdPerFp : header->perDaysPerFp.toDouble();
         m_ui->TxtPdFp->setText(base::plainText(pdPerFp));
-        if (!row->second.isNull())
-            showEquivalentFp(row->second.toDouble());
+        if (!header->equivalentFp.isNull())
+            showEquivalentFp(header->equivalentFp.toDouble());
         else if (m_effort > 0)
             // With a stored divisor of 0 or less the effort is shown, as a
             // recalculation would.
@@ -154,7 +154,7 @@ bool CocomoScreen::saveRecord()
     return guarded([&] { CocomoStore(db()).saveRecord(m_projectId, record); });
 }
 
-void CocomoScreen::save()
+void CocomoScreen::saveProject()
 {
     // The record and the project row stand or fall together.
     bool saved = false;
@@ -176,7 +176,7 @@ void CocomoScreen::save()
 void CocomoScreen::printReport()
 {
     m_ui->cmd_rep->setEnabled(false);
-    m_context.showReport({QStringLiteral("COCOMO-I"), m_projectId, m_handOver.nameproject});
+    estimation::TechniqueScreen::printReport();
 }
 
 } // namespace cocomo

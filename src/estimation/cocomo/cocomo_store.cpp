@@ -25,18 +25,6 @@ bool CocomoStore::projectExists(const QString& projectId) const
                .toInt() > 0;
 }
 
-std::optional<std::pair<QVariant, QVariant>>
-CocomoStore::projectFigures(const QString& projectId) const
-{
-    QSqlQuery q = data::exec(m_db,
-                             QStringLiteral("SELECT foc_sz_perdays_fp, foc_sz_equi_fp FROM project "
-                                            "WHERE foc_sz_project_id = ? ORDER BY rowid LIMIT 1"),
-                             {projectId});
-    if (!q.next())
-        return std::nullopt;
-    return std::pair{q.value(0), q.value(1)};
-}
-
 std::optional<Record> CocomoStore::record(const QString& projectId) const
 {
     const auto row = data::Row::find(m_db, kTable, recordKey(projectId));

@@ -29,9 +29,6 @@ public:
     explicit CocomoStore(const QSqlDatabase& db) : m_db(db) {}
 
     bool projectExists(const QString& projectId) const;
-    // Person-days per function point and equivalent function points; none without
-    // the project row.
-    std::optional<std::pair<QVariant, QVariant>> projectFigures(const QString& projectId) const;
 
     std::optional<Record> record(const QString& projectId) const;
     // Updates the project's record or adds it.

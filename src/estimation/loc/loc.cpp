@@ -1,6 +1,7 @@
 #include "estimation/loc/loc.h"
 
 #include "base/numbers.h"
+#include "estimation/common/productivity.h"
 
 namespace loc {
 
@@ -34,9 +35,8 @@ std::optional<double> unroundedEffort(long long totalLoc, double locPerDay)
 
 double equivalentFp(double effort, double pdPerFp)
 {
-    if (pdPerFp <= 0)
-        return effort;
-    return base::roundHalfEven(effort / pdPerFp, 2);
+    return estimation::equivalentFp(effort, estimation::Unit::PersonDays, pdPerFp)
+        .value_or(effort);
 }
 
 ProductivityCheck checkLocPerDay(double locPerDay)

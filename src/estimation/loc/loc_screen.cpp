@@ -1,7 +1,6 @@
 #include "estimation/loc/loc_screen.h"
 
 #include "app/input_helpers.h"
-#include "app/labels.h"
 #include "app/report_list.h"
 #include "base/numbers.h"
 #include "data/query.h"
@@ -27,7 +26,8 @@ const QStringList& componentTypes()
 } // namespace
 
 LocScreen::LocScreen(base::AppContext& context, QWidget* parent)
-    : app::Screen(context, parent), m_ui(std::make_unique<Ui::Loc>())
+    : estimation::TechniqueScreen(context, QStringLiteral("LOC"), parent),
+      m_ui(std::make_unique<Ui::Loc>())
 {
     m_ui->setupUi(this);
     setUpControls();
@@ -64,7 +64,7 @@ void LocScreen::connectControls()
 {
     connect(m_ui->CmdSave, &QPushButton::clicked, this, &LocScreen::saveComponent);
     connect(m_ui->CMDCancel, &QPushButton::clicked, this, &LocScreen::deleteComponent);
-    connect(m_ui->Command1, &QPushButton::clicked, this, &LocScreen::saveProjectFigures);
+    connect(m_ui->Command1, &QPushButton::clicked, this, &LocScreen::saveProject);
     connect(m_ui->cmd_rep, &QPushButton::clicked, this, &LocScreen::printReport);
     connect(m_ui->Loc_list, &QTreeWidget::itemClicked, this, &LocScreen::rowClicked);
     connect(m_ui->Loc_list, &QTreeWidget::itemDoubleClicked, this, &LocScreen::rowDoubleClicked);
@@ -91,33 +91,29 @@ bool LocScreen::eventFilter(QObject* watched, QEvent* event)
 
 void LocScreen::load()
 {
-    m_handOver = m_context.handOver;
+    copyHandOver();
     m_projectId = m_handOver.Project_Id;
     openConnection();
-    app::setlbls(m_context, this, QStringLiteral("loc"));
-    setWindowTitle(m_handOver.nameproject);
+    setLabelsAndCaption(QStringLiteral("loc"));
     m_ui->CmpType->setCurrentIndex(0);
+    std::optional<estimation::ProjectHeader> header;
     guarded([&] {
         const LocStore store(db());
         fillModules(store);
         showComponents(store.components(m_projectId));
-        const auto row = store.projectFigures(m_projectId);
-        if (row && !row->productivity.isNull())
-            m_ui->txt_locpd->setText(base::plainText(row->productivity.toDouble()));
+        header = estimation::readProjectHeader(db(), m_projectId);
     });
+    if (header && !header->productivity.isNull())
+        m_ui->txt_locpd->setText(base::plainText(header->productivity.toDouble()));
     showEffort(effortOfTotal());
     m_ui->TxtPdFp->setText(base::plainText(kDefaultPdPerFp));
-    guarded([&] {
-        const auto row = LocStore(db()).projectFigures(m_projectId);
-        if (!row)
-            return;
-        const double pdPerFp =
-            row->pdPerFp.isNull() ? kDefaultPdPerFp : row->pdPerFp.toDouble();
-        m_ui->TxtPdFp->setText(base::plainText(pdPerFp));
-        showEquivalentFp(row->equivalentFp.isNull()
-                             ? equivalentFp(m_effort.value_or(0), pdPerFp)
-                             : row->equivalentFp.toDouble());
-    });
+    if (!header)
+        return;
+    const double pdPerFp =
+        header->perDaysPerFp.isNull() ? kDefaultPdPerFp : header->perDaysPerFp.toDouble();
+    m_ui->TxtPdFp->setText(base::plainText(pdPerFp));
+    showEquivalentFp(header->equivalentFp.isNull() ? equivalentFp(m_effort.value_or(0), pdPerFp)
+                                                   : header->equivalentFp.toDouble());
 }
 
 void LocScreen::fillModules(const LocStore& store)
@@ -298,7 +294,7 @@ void LocScreen::productivityLeft()
     }
 }
 
-void LocScreen::saveProjectFigures()
+void LocScreen::saveProject()
 {
     const double perDay = locPerDay();
     switch (checkLocPerDay(perDay)) {
@@ -331,7 +327,7 @@ void LocScreen::saveProjectFigures()
 void LocScreen::printReport()
 {
     m_ui->cmd_rep->setEnabled(false);
-    m_context.showReport({QStringLiteral("LOC"), m_projectId, m_handOver.nameproject});
+    estimation::TechniqueScreen::printReport();
 }
 
 std::optional<double> LocScreen::effortOfTotal() const

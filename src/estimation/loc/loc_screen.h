@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screen.h"
+#include "estimation/common/technique_screen.h"
 #include "estimation/loc/loc.h"
 #include "estimation/loc/loc_store.h"
 
@@ -17,15 +17,13 @@ namespace loc {
 
 // The LOC screen: lists a project's components with their three-point line counts,
 // totals the expected lines and turns them into effort and equivalent function points.
-class LocScreen : public app::Screen
+class LocScreen : public estimation::TechniqueScreen
 {
     Q_OBJECT
 
 public:
     explicit LocScreen(base::AppContext& context, QWidget* parent = nullptr);
     ~LocScreen() override;
-
-    const QString& projectId() const { return m_projectId; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,18 +46,15 @@ private:
     bool validateComponent();
     void deleteComponent();
     void productivityLeft();
-    void saveProjectFigures();
-    void printReport();
+    // "Save": the productivity and the function point figures.
+    void saveProject() override;
+    void printReport() override;
     // The list's total over the productivity, to 2 decimals; none without a
     // productivity above 0.
     std::optional<double> effortOfTotal() const;
     double locPerDay() const;
 
     std::unique_ptr<Ui::Loc> m_ui;
-    // The hand-over values as they were when the screen opened: other screens change
-    // the shared ones while this one stays open.
-    base::HandOver m_handOver;
-    QString m_projectId;
     // The figures as last shown.
     long long m_totalLoc = 0;
     std::optional<double> m_effort; // none while the effort box is empty

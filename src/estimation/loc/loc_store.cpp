@@ -26,18 +26,6 @@ bool LocStore::projectExists(const QString& projectId) const
                .toInt() > 0;
 }
 
-std::optional<ProjectFigures> LocStore::projectFigures(const QString& projectId) const
-{
-    QSqlQuery q = data::exec(m_db,
-                             QStringLiteral("SELECT foc_sz_productivity, foc_sz_perdays_fp, "
-                                            "foc_sz_equi_fp FROM project WHERE "
-                                            "foc_sz_project_id = ? ORDER BY rowid LIMIT 1"),
-                             {projectId});
-    if (!q.next())
-        return std::nullopt;
-    return ProjectFigures{q.value(0), q.value(1), q.value(2)};
-}
-
 QStringList LocStore::modules(const QString& projectId) const
 {
     return data::distinctValues(m_db, kTable, QStringLiteral("foc_sz_mod_name"),

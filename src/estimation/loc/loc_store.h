@@ -22,21 +22,12 @@ struct Component
     LineCounts counts;
 };
 
-// The project row's figures as stored (Null when never set).
-struct ProjectFigures
-{
-    QVariant productivity; // lines per person-day
-    QVariant pdPerFp;
-    QVariant equivalentFp;
-};
-
 class LocStore
 {
 public:
     explicit LocStore(const QSqlDatabase& db) : m_db(db) {}
 
     bool projectExists(const QString& projectId) const;
-    std::optional<ProjectFigures> projectFigures(const QString& projectId) const;
 
     // The project's module names, each once, in the order they first appear.
     QStringList modules(const QString& projectId) const;
