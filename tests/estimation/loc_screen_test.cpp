@@ -337,12 +337,21 @@ TEST_F(LocScreenTest, TheComponentListIsRefilledOnFocusAndLongNamesWarn)
     EXPECT_EQ(name->count(), 2);
     EXPECT_EQ(name->currentText(), QStringLiteral("First"));
 
-    get<QComboBox>("Modname")->setEditText(QString(50, QLatin1Char('m')));
+    // Stored long names are shown without a warning; typing past 50 warns.
+    data::exec(db(), "INSERT INTO tocsz_loc (projid, foc_sz_mod_name, foc_sz_cmp_name) VALUES "
+                     "('P1', 'Core', ?)", {QString(60, QLatin1Char('x'))});
+    get<QLineEdit>("MinLines")->setFocus();
+    name->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(name->count(), 3);
+    auto* module = get<QComboBox>("Modname");
+    module->setEditText(QString(49, QLatin1Char('m')));
+    QTest::keyClicks(module, "m");
     EXPECT_TRUE(messages().isEmpty());
-    get<QComboBox>("Modname")->setEditText(QString(51, QLatin1Char('m')));
+    QTest::keyClicks(module, "m");
     EXPECT_EQ(messages(), QStringList{"Module name can not be more than 50 characters in length"});
-    EXPECT_EQ(get<QComboBox>("Modname")->currentText().size(), 51); // not cut
-    name->setEditText(QString(51, QLatin1Char('c')));
+    EXPECT_EQ(module->currentText().size(), 51); // not cut
+    name->setEditText(QString(50, QLatin1Char('c')));
+    QTest::keyClicks(name, "c");
     EXPECT_EQ(messages().size(), 2);
     EXPECT_EQ(messages().last(),
               QStringLiteral("Module name can not be more than 50 characters in length"));

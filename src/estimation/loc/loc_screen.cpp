@@ -68,12 +68,11 @@ void LocScreen::connectControls()
     connect(m_ui->cmd_rep, &QPushButton::clicked, this, &LocScreen::printReport);
     connect(m_ui->Loc_list, &QTreeWidget::itemClicked, this, &LocScreen::rowClicked);
     connect(m_ui->Loc_list, &QTreeWidget::itemDoubleClicked, this, &LocScreen::rowDoubleClicked);
-    connect(m_ui->Modname, &QComboBox::editTextChanged, this, [this](const QString& text) {
-        nameEdited(m_ui->Modname, text, m_moduleLength);
-    });
-    connect(m_ui->CmpName, &QComboBox::editTextChanged, this, [this](const QString& text) {
-        nameEdited(m_ui->CmpName, text, m_componentLength);
-    });
+    // Typing only: a long name filled in from the list or a double-click is shown as
+    // it is stored.
+    for (QComboBox* box : {m_ui->Modname, m_ui->CmpName})
+        connect(box->lineEdit(), &QLineEdit::textEdited, this,
+                [this, box](const QString& text) { nameTyped(box, text); });
     app::onLeave(m_ui->txt_locpd, [this] { productivityLeft(); });
 }
 
@@ -122,7 +121,6 @@ void LocScreen::fillModules(const LocStore& store)
     m_ui->Modname->clear();
     m_ui->Modname->addItems(modules);
     m_ui->Modname->setCurrentIndex(modules.isEmpty() ? -1 : 0);
-    m_moduleLength = int(m_ui->Modname->currentText().size());
 }
 
 void LocScreen::showComponents(const QList<Component>& components)
@@ -168,16 +166,12 @@ void LocScreen::refillComponentNames()
     m_ui->CmpName->clear();
     m_ui->CmpName->addItems(names);
     m_ui->CmpName->setCurrentIndex(names.isEmpty() ? -1 : 0);
-    m_componentLength = int(m_ui->CmpName->currentText().size());
     m_ui->CmpName->lineEdit()->selectAll();
 }
 
-void LocScreen::nameEdited(QWidget* box, const QString& text, int& lastLength)
+void LocScreen::nameTyped(QWidget* box, const QString& text)
 {
-    const int length = int(text.size());
-    const bool grewPastLimit = length > kNameLength && length > lastLength;
-    lastLength = length;
-    if (!grewPastLimit)
+    if (text.size() <= kNameLength)
         return;
     messages().info(QStringLiteral("Module name can not be more than 50 characters in length"),
                     kInformation);

@@ -39,7 +39,8 @@ private:
     void showEffort(std::optional<double> effort);
     void showEquivalentFp(double equivalentFp);
     void refillComponentNames();
-    void nameEdited(QWidget* box, const QString& text, int& lastLength);
+    // Warns while a typed name is longer than 50 characters; the text is kept.
+    void nameTyped(QWidget* box, const QString& text);
     void rowClicked(QTreeWidgetItem* item);
     void rowDoubleClicked(QTreeWidgetItem* item);
     void saveComponent();
@@ -60,8 +61,6 @@ private:
     std::optional<double> m_effort; // none while the effort box is empty
     double m_equivalentFp = 0;
     int m_position = 0; // 1-based list position last clicked; 0 before the first click
-    int m_moduleLength = 0;
-    int m_componentLength = 0;
 };
 
 } // namespace loc
