@@ -23,10 +23,12 @@ void fillProject(testing_support::TestContext& t, int n)
                         "foc_et_est_tech, foc_sz_productivity) VALUES ('P1', 'Bench', 'LOC', 20)");
     data::Transaction tx(cn.cn());
     for (int i = 0; i < n; ++i)
-        data::exec(cn.cn(), "INSERT INTO tocsz_loc (projid, foc_sz_mod_name, foc_sz_cmp_name, "
-                            "foc_sz_cmp_type, foc_min_loc, foc_sz_lk_loc, foc_sz_max_loc, "
-                            "foc_sz_exp_loc) VALUES ('P1', ?, ?, 'Program', 100, 200, 400, 217)",
-                   {QStringLiteral("Module %1").arg(i % 40), QStringLiteral("Component %1").arg(i)});
+        data::exec(
+            cn.cn(),
+            "INSERT INTO tocsz_loc (projid, foc_sz_mod_name, foc_sz_cmp_name, "
+            "foc_sz_cmp_type, foc_min_loc, foc_sz_lk_loc, foc_sz_max_loc, "
+            "foc_sz_exp_loc) VALUES ('P1', ?, ?, 'Program', 100, 200, 400, 217)",
+            {QStringLiteral("Module %1").arg(i % 40), QStringLiteral("Component %1").arg(i)});
     tx.commit();
     t.context().handOver = {"Bench", "P1", "LOC"};
 }

@@ -38,8 +38,7 @@ protected:
         screen = new cocomo::CocomoScreen(m_t.context());
         testing_support::openInMdi(m_area, screen);
     }
-    template <class W>
-    W* get(const char* name)
+    template <class W> W* get(const char* name)
     {
         auto* w = screen->findChild<W*>(QString::fromLatin1(name));
         EXPECT_NE(w, nullptr) << name;
@@ -103,19 +102,18 @@ TEST_F(CocomoScreenTest, SaveStoresTheRecordAndTheProjectFigures)
     click("Command1");
     EXPECT_EQ(text("txt_co_eff"), QStringLiteral("35.9"));
     EXPECT_EQ(text("TxtEqFps"), QStringLiteral("1133.21"));
-    EXPECT_EQ(value("SELECT foc_sz_prj_type FROM tocsz_cocomo1 WHERE foc_sz_prjno = 'C1'")
-                  .toString(),
-              QStringLiteral("ORGANIC"));
+    EXPECT_EQ(
+        value("SELECT foc_sz_prj_type FROM tocsz_cocomo1 WHERE foc_sz_prjno = 'C1'").toString(),
+        QStringLiteral("ORGANIC"));
     EXPECT_EQ(value("SELECT foc_sz_loc FROM tocsz_cocomo1").toInt(), 10000);
     EXPECT_DOUBLE_EQ(value("SELECT foc_sz_effort FROM tocsz_cocomo1").toDouble(), 35.9);
     EXPECT_EQ(value("SELECT foc_sz_le FROM tocsz_cocomo1").toString(), QStringLiteral("NOMINAL"));
     // The project keeps the effort in person-months.
-    EXPECT_DOUBLE_EQ(value("SELECT foc_sz_estime FROM project WHERE foc_sz_project_id = 'C1'")
-                         .toDouble(),
-                     35.9);
-    EXPECT_DOUBLE_EQ(value("SELECT foc_sz_equi_fp FROM project WHERE foc_sz_project_id = 'C1'")
-                         .toDouble(),
-                     1133.21);
+    EXPECT_DOUBLE_EQ(
+        value("SELECT foc_sz_estime FROM project WHERE foc_sz_project_id = 'C1'").toDouble(), 35.9);
+    EXPECT_DOUBLE_EQ(
+        value("SELECT foc_sz_equi_fp FROM project WHERE foc_sz_project_id = 'C1'").toDouble(),
+        1133.21);
 
     // A driver change, saved again: still one record.
     choose("cmb_prjtype", "SEMI-DETACHED");
@@ -134,8 +132,9 @@ TEST_F(CocomoScreenTest, SaveStoresTheRecordAndTheProjectFigures)
     EXPECT_EQ(get<QComboBox>("cmb_rsr")->currentText(), QStringLiteral("HIGH"));
     EXPECT_EQ(text("txt_loc"), QStringLiteral("32000"));
     EXPECT_EQ(text("txt_co_eff"), QStringLiteral("192.44"));
-    EXPECT_EQ(text("TxtEqFps"),
-              value("SELECT foc_sz_equi_fp FROM project WHERE foc_sz_project_id = 'C1'").toString());
+    EXPECT_EQ(
+        text("TxtEqFps"),
+        value("SELECT foc_sz_equi_fp FROM project WHERE foc_sz_project_id = 'C1'").toString());
 }
 
 TEST_F(CocomoScreenTest, WithoutAModeTheEffortAndFunctionPointsAreZero)
@@ -147,8 +146,8 @@ TEST_F(CocomoScreenTest, WithoutAModeTheEffortAndFunctionPointsAreZero)
     EXPECT_EQ(text("TxtEqFps"), QStringLiteral("0"));
     EXPECT_EQ(value("SELECT foc_sz_prj_type FROM tocsz_cocomo1").toString(), QString());
     // 0 function points are not written over the project's figure.
-    EXPECT_TRUE(value("SELECT foc_sz_equi_fp FROM project WHERE foc_sz_project_id = 'C1'")
-                    .isNull());
+    EXPECT_TRUE(
+        value("SELECT foc_sz_equi_fp FROM project WHERE foc_sz_project_id = 'C1'").isNull());
 }
 
 TEST_F(CocomoScreenTest, LeavingThePersonDaysBox)
@@ -185,11 +184,12 @@ TEST_F(CocomoScreenTest, LeavingThePersonDaysBox)
     // A negative figure is accepted and stored, with the effort as function points.
     click("Command1");
     EXPECT_DOUBLE_EQ(value("SELECT foc_sz_perdays_fp FROM project WHERE foc_sz_project_id = "
-                           "'C1'").toDouble(),
-                     -1);
-    EXPECT_DOUBLE_EQ(value("SELECT foc_sz_equi_fp FROM project WHERE foc_sz_project_id = 'C1'")
+                           "'C1'")
                          .toDouble(),
-                     35.9);
+                     -1);
+    EXPECT_DOUBLE_EQ(
+        value("SELECT foc_sz_equi_fp FROM project WHERE foc_sz_project_id = 'C1'").toDouble(),
+        35.9);
 }
 
 TEST_F(CocomoScreenTest, OpeningAStoredRecordWithAZeroDivisorShowsTheEffort)

@@ -130,11 +130,8 @@ TEST(CocomoEquivalentFp, ConvertsPersonMonthsOrGivesNone)
         std::optional<double> expected;
     };
     const Case cases[] = {
-        {35.9, 0.66, 1133.21},
-        {35.9, 1, 747.92},
-        {35.9, 0, std::nullopt},
-        {35.9, -1, std::nullopt},
-        {0, 0.66, std::nullopt},
+        {35.9, 0.66, 1133.21},    {35.9, 1, 747.92},       {35.9, 0, std::nullopt},
+        {35.9, -1, std::nullopt}, {0, 0.66, std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(cocomo::equivalentFp(c.effort, c.pdPerFp), c.expected)

@@ -37,8 +37,7 @@ protected:
         screen = new loc::LocScreen(m_t.context());
         testing_support::openInMdi(m_area, screen);
     }
-    template <class W>
-    W* get(const char* name)
+    template <class W> W* get(const char* name)
     {
         auto* w = screen->findChild<W*>(QString::fromLatin1(name));
         EXPECT_NE(w, nullptr) << name;
@@ -98,9 +97,9 @@ TEST_F(LocScreenTest, OpensANewProjectEmpty)
     QStringList headings;
     for (int i = 0; i < list()->columnCount(); ++i)
         headings << list()->headerItem()->text(i);
-    EXPECT_EQ(headings, (QStringList{"Sl. No", "Module Name", "Component name", "Component Type",
-                                     "Minimum LOC", "Most Likely LOC", "Maximum LOC",
-                                     "Expected LOC"}));
+    EXPECT_EQ(headings,
+              (QStringList{"Sl. No", "Module Name", "Component name", "Component Type",
+                           "Minimum LOC", "Most Likely LOC", "Maximum LOC", "Expected LOC"}));
     EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
 }
 
@@ -121,17 +120,15 @@ TEST_F(LocScreenTest, TheWorkedExampleEndToEnd)
     EXPECT_EQ(list()->topLevelItem(1)->text(7), QStringLiteral("217"));
     EXPECT_EQ(text("txt_totloc"), QStringLiteral("282"));
     EXPECT_EQ(text("txt_pd"), QStringLiteral("14.1"));
-    EXPECT_DOUBLE_EQ(value("SELECT foc_sz_estime FROM project WHERE foc_sz_project_id='P1'")
-                         .toDouble(),
-                     14.1);
+    EXPECT_DOUBLE_EQ(
+        value("SELECT foc_sz_estime FROM project WHERE foc_sz_project_id='P1'").toDouble(), 14.1);
     EXPECT_EQ(value("SELECT foc_sz_exp_loc FROM tocsz_loc WHERE foc_sz_cmp_name='Login'").toInt(),
               217);
 
     click("Command1");
     EXPECT_EQ(text("TxtEqFps"), QStringLiteral("21.36"));
-    EXPECT_DOUBLE_EQ(value("SELECT foc_sz_equi_fp FROM project WHERE foc_sz_project_id='P1'")
-                         .toDouble(),
-                     21.36);
+    EXPECT_DOUBLE_EQ(
+        value("SELECT foc_sz_equi_fp FROM project WHERE foc_sz_project_id='P1'").toDouble(), 21.36);
     EXPECT_EQ(value("SELECT foc_sz_prod_type FROM project WHERE foc_sz_project_id='P1'").toString(),
               QStringLiteral("Person Days"));
     EXPECT_TRUE(value("SELECT foc_sz_estime FROM project WHERE foc_sz_project_id='P2'").isNull());
@@ -198,14 +195,16 @@ TEST_F(LocScreenTest, ProductivityIsCheckedOnlyByTheProjectSave)
         }
     }
     EXPECT_DOUBLE_EQ(value("SELECT foc_sz_productivity FROM project WHERE "
-                           "foc_sz_project_id='P1'").toDouble(),
+                           "foc_sz_project_id='P1'")
+                         .toDouble(),
                      250);
     // A component save stores the productivity unchecked.
     setText("txt_locpd", "9999");
     enter("Core", "A", "1", "1", "1");
     click("CmdSave");
     EXPECT_DOUBLE_EQ(value("SELECT foc_sz_productivity FROM project WHERE "
-                           "foc_sz_project_id='P1'").toDouble(),
+                           "foc_sz_project_id='P1'")
+                         .toDouble(),
                      9999);
 }
 
@@ -314,8 +313,8 @@ TEST_F(LocScreenTest, SavesGoToTheProjectItOpenedWith)
     click("Command1");
     EXPECT_EQ(value("SELECT count(*) FROM tocsz_loc WHERE projid = 'P1'").toInt(), 1);
     EXPECT_EQ(value("SELECT count(*) FROM tocsz_loc WHERE projid = 'P2'").toInt(), 0);
-    EXPECT_TRUE(value("SELECT foc_sz_productivity FROM project WHERE foc_sz_project_id='P2'")
-                    .isNull());
+    EXPECT_TRUE(
+        value("SELECT foc_sz_productivity FROM project WHERE foc_sz_project_id='P2'").isNull());
 
     data::exec(db(), "DELETE FROM project WHERE foc_sz_project_id = 'P1'");
     m_t.recorder().clear();
@@ -338,8 +337,10 @@ TEST_F(LocScreenTest, TheComponentListIsRefilledOnFocusAndLongNamesWarn)
     EXPECT_EQ(name->currentText(), QStringLiteral("First"));
 
     // Stored long names are shown without a warning; typing past 50 warns.
-    data::exec(db(), "INSERT INTO tocsz_loc (projid, foc_sz_mod_name, foc_sz_cmp_name) VALUES "
-                     "('P1', 'Core', ?)", {QString(60, QLatin1Char('x'))});
+    data::exec(db(),
+               "INSERT INTO tocsz_loc (projid, foc_sz_mod_name, foc_sz_cmp_name) VALUES "
+               "('P1', 'Core', ?)",
+               {QString(60, QLatin1Char('x'))});
     get<QLineEdit>("MinLines")->setFocus();
     name->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(name->count(), 3);

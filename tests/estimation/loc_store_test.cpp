@@ -80,9 +80,8 @@ TEST_F(LocStoreTest, ProjectFiguresOfBothSaves)
 {
 
     ASSERT_TRUE(store().writeComponentFigures("P1", 14.1, 9999, 0, 7));
-    EXPECT_DOUBLE_EQ(value("SELECT foc_sz_estime FROM project WHERE foc_sz_project_id='P1'")
-                         .toDouble(),
-                     14.1);
+    EXPECT_DOUBLE_EQ(
+        value("SELECT foc_sz_estime FROM project WHERE foc_sz_project_id='P1'").toDouble(), 14.1);
     ASSERT_TRUE(store().writeProjectFigures("P1", 20, 0.66, std::nullopt));
     auto after = estimation::readProjectHeader(db(), "P1");
     ASSERT_TRUE(after);
@@ -94,9 +93,8 @@ TEST_F(LocStoreTest, ProjectFiguresOfBothSaves)
     ASSERT_TRUE(store().writeProjectFigures("P1", 20, 0.66, 21.36));
     EXPECT_DOUBLE_EQ(estimation::readProjectHeader(db(), "P1")->equivalentFp.toDouble(), 21.36);
     // "Save" leaves the effort alone.
-    EXPECT_DOUBLE_EQ(value("SELECT foc_sz_estime FROM project WHERE foc_sz_project_id='P1'")
-                         .toDouble(),
-                     14.1);
+    EXPECT_DOUBLE_EQ(
+        value("SELECT foc_sz_estime FROM project WHERE foc_sz_project_id='P1'").toDouble(), 14.1);
     EXPECT_FALSE(store().writeProjectFigures("P9", 20, 0.66, 1));
     EXPECT_FALSE(store().projectExists("P9"));
     EXPECT_TRUE(store().projectExists("p1"));

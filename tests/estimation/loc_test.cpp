@@ -17,15 +17,15 @@ TEST(ExpectedLoc, RoundsTheThreePointValueToWholeLinesHalvesToEven)
         long long expected;
     };
     const Case cases[] = {
-        {{100, 200, 400}, 217},         // 1300 / 6 = 216.67
-        {{50, 60, 100}, 65},            // 390 / 6
-        {{1, 2, 6}, 2},                 // 2.5 goes to the even 2
-        {{1, 3, 8}, 4},                 // 3.5 goes to the even 4
-        {{0, 0, 0}, 0},                 // nothing counted is accepted
-        {{500, 100, 10}, 152},          // minimum above maximum is taken as it is
+        {{100, 200, 400}, 217}, // 1300 / 6 = 216.67
+        {{50, 60, 100}, 65},    // 390 / 6
+        {{1, 2, 6}, 2},         // 2.5 goes to the even 2
+        {{1, 3, 8}, 4},         // 3.5 goes to the even 4
+        {{0, 0, 0}, 0},         // nothing counted is accepted
+        {{500, 100, 10}, 152},  // minimum above maximum is taken as it is
         {{999999, 999999, 999999}, 999999},
-        {{0, 1.5, 0}, 1},               // most likely may hold decimals: 6 / 6
-        {{0, 0.75, 0}, 0},              // 0.5 goes to the even 0
+        {{0, 1.5, 0}, 1},  // most likely may hold decimals: 6 / 6
+        {{0, 0.75, 0}, 0}, // 0.5 goes to the even 0
     };
     for (const Case& c : cases)
         EXPECT_EQ(loc::expectedLoc(c.counts), c.expected)
@@ -43,11 +43,11 @@ TEST(LocFigures, TotalIsTheSumOfRoundedValuesAndEffortIsRoundedToTwoDecimals)
     };
     const Case cases[] = {
         {{{100, 200, 400}, {50, 60, 100}}, 20, 282, 14.1},
-        {{{100, 200, 400}, {50, 60, 100}}, 7, 282, 40.29},  // 40.2857...
-        {{{100, 200, 400}, {50, 60, 100}}, 0.5, 282, 564},  // ".5" doubles the effort
+        {{{100, 200, 400}, {50, 60, 100}}, 7, 282, 40.29}, // 40.2857...
+        {{{100, 200, 400}, {50, 60, 100}}, 0.5, 282, 564}, // ".5" doubles the effort
         // Rounded first, then summed: 2 + 2 (not 2.5 + 2.5 = 5).
         {{{1, 2, 6}, {1, 2, 6}}, 1, 4, 4},
-        {{{100, 200, 400}}, 0, 217, std::nullopt},  // no productivity: effort kept
+        {{{100, 200, 400}}, 0, 217, std::nullopt}, // no productivity: effort kept
         {{{100, 200, 400}}, -3, 217, std::nullopt},
         {{}, 20, 0, 0},
     };
@@ -86,11 +86,9 @@ TEST(LocFigures, EquivalentFunctionPointsNeverDivideByZero)
         double expected;
     };
     const Case cases[] = {
-        {14.1, 0.66, 21.36},
-        {14.1, 1, 14.1},
-        {14.1, 0, 14.1},   // the effort itself
-        {14.1, -1, 14.1},  // "-1" as typed
-        {0, 0, 0},         // empty effort box with a divisor of 0
+        {14.1, 0.66, 21.36}, {14.1, 1, 14.1}, {14.1, 0, 14.1}, // the effort itself
+        {14.1, -1, 14.1},                                      // "-1" as typed
+        {0, 0, 0}, // empty effort box with a divisor of 0
         {0, 0.66, 0},
     };
     for (const Case& c : cases) {

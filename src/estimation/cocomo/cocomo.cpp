@@ -13,7 +13,7 @@ const char* const kRatingNames[6] = {"VERY LOW", "LOW",       "NOMINAL",
 
 // Positions in drivers() of RELY, DATA, CPLX, TIME, STOR, VIRT, TURN, ACAP, AEXP,
 // VEXP, PCAP, LEXP, MODP, TOOL, SCED.
-constexpr std::array<int, kDriverCount> kMultiplyOrder{0, 1, 2,  3,  4,  5,  6, 7,
+constexpr std::array<int, kDriverCount> kMultiplyOrder{0, 1,  2, 3,  4,  5,  6, 7,
                                                        8, 10, 9, 11, 12, 13, 14};
 
 } // namespace
@@ -67,21 +67,23 @@ double exponent(Mode mode)
 
 const std::array<Driver, kDriverCount>& drivers()
 {
-    //                                                             VL    L     N  H     VH    XH
+    // Multipliers: VERY LOW, LOW, NOMINAL, HIGH, VERY HIGH, EXTRA HIGH.
+    // clang-format off
     static const std::array<Driver, kDriverCount> all{{
         {"RELY", "cmb_rsr", "foc_sz_rsr", "Required software Reliability", "Product",
          {0.75, 0.88, 1, 1.15, 1.40, 0}},
-        {"DATA", "cmb_ds", "foc_sz_ds", "Database Size", "Product", {0, 0.94, 1, 1.08, 1.16, 0}},
+        {"DATA", "cmb_ds", "foc_sz_ds", "Database Size", "Product",
+         {0,    0.94, 1, 1.08, 1.16, 0}},
         {"CPLX", "cmb_pc", "foc_sz_pc", "Product Complexity", "Product",
          {0.70, 0.85, 1, 1.15, 1.30, 1.65}},
         {"TIME", "cmb_etc", "foc_sz_etc", "Execution Time Constraint", "Computer",
-         {0, 0, 1, 1.11, 1.30, 1.66}},
+         {0,    0,    1, 1.11, 1.30, 1.66}},
         {"STOR", "cmb_msc", "foc_sz_msc", "Main Storage Constraint", "Computer",
-         {0, 0, 1, 1.06, 1.21, 1.56}},
+         {0,    0,    1, 1.06, 1.21, 1.56}},
         {"VIRT", "cmb_vmv", "foc_sz_vmv", "Virtual Machine Volatility", "Computer",
-         {0, 0.87, 1, 1.15, 1.30, 0}},
+         {0,    0.87, 1, 1.15, 1.30, 0}},
         {"TURN", "cmb_ctt", "foc_sz_ctt", "Computer Turnaround Time", "Computer",
-         {0, 0.87, 1, 1.07, 1.15, 0}},
+         {0,    0.87, 1, 1.07, 1.15, 0}},
         {"ACAP", "cmb_ac", "foc_sz_ac", "Analyst Capability", "Personnel",
          {1.46, 1.19, 1, 0.86, 0.71, 0}},
         {"AEXP", "cmb_ae", "foc_sz_ae", "Application Experience", "Personnel",
@@ -89,9 +91,9 @@ const std::array<Driver, kDriverCount>& drivers()
         {"PCAP", "cmb_prc", "foc_sz_prc", "Programmer Capability", "Personnel",
          {1.42, 1.17, 1, 0.86, 0.70, 0}},
         {"VEXP", "cmb_vmc", "foc_sz_vmc", "Virtual Machine Experience", "Personnel",
-         {1.21, 1.10, 1, 0.90, 0, 0}},
+         {1.21, 1.10, 1, 0.90, 0,    0}},
         {"LEXP", "cmb_le", "foc_sz_le", "Language Experience", "Personnel",
-         {1.14, 1.07, 1, 0.95, 0, 0}},
+         {1.14, 1.07, 1, 0.95, 0,    0}},
         {"MODP", "cmb_mpp", "foc_sz_mpp", "Modern Programming Practices", "Project",
          {1.24, 1.10, 1, 0.91, 0.82, 0}},
         {"TOOL", "cmb_st", "foc_sz_st", "Software Tools", "Project",
@@ -99,6 +101,7 @@ const std::array<Driver, kDriverCount>& drivers()
         {"SCED", "cmb_dc", "foc_sz_dc", "Development Schedule", "Project",
          {1.23, 1.08, 1, 1.04, 1.10, 0}},
     }};
+    // clang-format on
     return all;
 }
 

@@ -11,7 +11,12 @@
 // equivalent function points. No widgets, no SQL.
 namespace cocomo {
 
-enum class Mode { Organic, SemiDetached, Embedded };
+enum class Mode
+{
+    Organic,
+    SemiDetached,
+    Embedded
+};
 inline constexpr std::array kModes{Mode::Organic, Mode::SemiDetached, Mode::Embedded};
 
 QString modeName(Mode mode); // "ORGANIC", "SEMI-DETACHED", "EMBEDDED"
@@ -26,11 +31,11 @@ constexpr int kDriverCount = 15;
 // multiplication): its list, its column, its caption, its group and its ratings.
 struct Driver
 {
-    const char* code;    // RELY, DATA, ...
-    const char* list;    // cmb_rsr, ...
-    const char* column;  // foc_sz_rsr, ...
+    const char* code;   // RELY, DATA, ...
+    const char* list;   // cmb_rsr, ...
+    const char* column; // foc_sz_rsr, ...
     const char* caption;
-    const char* group;   // "Product", "Computer", "Personnel", "Project"
+    const char* group; // "Product", "Computer", "Personnel", "Project"
     // Multipliers by rating, from "VERY LOW" to "EXTRA HIGH"; 0 where the rating is
     // not offered.
     std::array<double, 6> multipliers;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "estimation/common/technique_screen.h"
 #include "estimation/cocomo/cocomo.h"
+#include "estimation/common/technique_screen.h"
 
 #include <array>
 #include <memory>

@@ -19,8 +19,9 @@ data::Row::Key recordKey(const QString& projectId)
 
 bool CocomoStore::projectExists(const QString& projectId) const
 {
-    return data::scalar(m_db, QStringLiteral("SELECT count(*) FROM project WHERE "
-                                             "foc_sz_project_id = ?"),
+    return data::scalar(m_db,
+                        QStringLiteral("SELECT count(*) FROM project WHERE "
+                                       "foc_sz_project_id = ?"),
                         {projectId})
                .toInt() > 0;
 }

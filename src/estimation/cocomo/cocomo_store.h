@@ -35,8 +35,8 @@ public:
     void saveRecord(const QString& projectId, const Record& record);
     // The effort (person-months), and each figure that is given. False when the
     // project row is missing.
-    bool writeProjectFigures(const QString& projectId, double effort,
-                             std::optional<double> pdPerFp, std::optional<double> equivalentFp);
+    bool writeProjectFigures(const QString& projectId, double effort, std::optional<double> pdPerFp,
+                             std::optional<double> equivalentFp);
 
 private:
     QSqlDatabase m_db;

@@ -35,8 +35,7 @@ std::optional<double> unroundedEffort(long long totalLoc, double locPerDay)
 
 double equivalentFp(double effort, double pdPerFp)
 {
-    return estimation::equivalentFp(effort, estimation::Unit::PersonDays, pdPerFp)
-        .value_or(effort);
+    return estimation::equivalentFp(effort, estimation::Unit::PersonDays, pdPerFp).value_or(effort);
 }
 
 ProductivityCheck checkLocPerDay(double locPerDay)

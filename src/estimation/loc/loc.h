@@ -46,7 +46,12 @@ std::optional<double> unroundedEffort(long long totalLoc, double locPerDay);
 // the divisor is 0 or less (never a division by 0).
 double equivalentFp(double effort, double pdPerFp);
 
-enum class ProductivityCheck { Ok, NotAboveZero, TooHigh };
+enum class ProductivityCheck
+{
+    Ok,
+    NotAboveZero,
+    TooHigh
+};
 ProductivityCheck checkLocPerDay(double locPerDay);
 
 } // namespace loc

@@ -18,8 +18,8 @@ const QString kInformation = QStringLiteral("Information");
 
 const QStringList& componentTypes()
 {
-    static const QStringList types{"Program", "Stored Procedure", "Report",
-                                   "Table Script", "Form", "DLL"};
+    static const QStringList types{"Program", "Stored Procedure", "Report", "Table Script", "Form",
+                                   "DLL"};
     return types;
 }
 
@@ -132,10 +132,10 @@ void LocScreen::showComponents(const QList<Component>& components)
     int number = 0;
     for (const Component& c : components) {
         counts << c.counts;
-        rows << new app::ListRow(QStringList{
-            QString::number(++number), c.module, c.name, c.type, base::plainText(c.counts.minimum),
-            base::plainText(c.counts.likely), base::plainText(c.counts.maximum),
-            QString::number(expectedLoc(c.counts))});
+        rows << new app::ListRow(
+            QStringList{QString::number(++number), c.module, c.name, c.type,
+                        base::plainText(c.counts.minimum), base::plainText(c.counts.likely),
+                        base::plainText(c.counts.maximum), QString::number(expectedLoc(c.counts))});
     }
     m_ui->Loc_list->clear();
     m_ui->Loc_list->addTopLevelItems(rows);
@@ -230,25 +230,26 @@ void LocScreen::saveComponent()
     }
     if (!validateComponent())
         return;
-    const Component component{m_ui->Modname->currentText(), m_ui->CmpName->currentText(),
+    const Component component{m_ui->Modname->currentText(),
+                              m_ui->CmpName->currentText(),
                               m_ui->CmpType->currentText(),
                               {base::val(m_ui->MinLines->text()), base::val(m_ui->LkLines->text()),
                                base::val(m_ui->MaxLines->text())}};
     QList<Component> components;
     if (!guarded([&] {
-        LocStore store(db());
-        data::Transaction transaction(db());
-        store.saveComponent(m_projectId, component);
-        components = store.components(m_projectId);
-        QList<LineCounts> counts;
-        for (const Component& c : components)
-            counts << c.counts;
-        const Figures f = figures(counts, locPerDay());
-        const double effort = f.effort ? *f.effort : m_effort.value_or(0);
-        store.writeComponentFigures(m_projectId, effort, locPerDay(),
-                                    base::val(m_ui->TxtPdFp->text()), m_equivalentFp);
-        transaction.commit();
-    }))
+            LocStore store(db());
+            data::Transaction transaction(db());
+            store.saveComponent(m_projectId, component);
+            components = store.components(m_projectId);
+            QList<LineCounts> counts;
+            for (const Component& c : components)
+                counts << c.counts;
+            const Figures f = figures(counts, locPerDay());
+            const double effort = f.effort ? *f.effort : m_effort.value_or(0);
+            store.writeComponentFigures(m_projectId, effort, locPerDay(),
+                                        base::val(m_ui->TxtPdFp->text()), m_equivalentFp);
+            transaction.commit();
+        }))
         return;
     showComponents(components);
     showEffort(effortOfTotal());
@@ -305,11 +306,13 @@ void LocScreen::saveProject()
         break;
     }
     // An emptied box means the default, also for the function points computed here.
-    const double pdPerFp = m_ui->TxtPdFp->text().isEmpty() ? kDefaultPdPerFp
-                                                           : base::val(m_ui->TxtPdFp->text());
+    const double pdPerFp =
+        m_ui->TxtPdFp->text().isEmpty() ? kDefaultPdPerFp : base::val(m_ui->TxtPdFp->text());
     const double eq = equivalentFp(m_effort.value_or(0), pdPerFp);
     bool written = false;
-    if (!guarded([&] { written = LocStore(db()).writeProjectFigures(m_projectId, perDay, pdPerFp, eq); }))
+    if (!guarded([&] {
+            written = LocStore(db()).writeProjectFigures(m_projectId, perDay, pdPerFp, eq);
+        }))
         return;
     if (written) {
         m_ui->TxtPdFp->setText(base::plainText(pdPerFp));
@@ -329,6 +332,9 @@ std::optional<double> LocScreen::effortOfTotal() const
     return roundedEffort(m_totalLoc, locPerDay());
 }
 
-double LocScreen::locPerDay() const { return base::val(m_ui->txt_locpd->text()); }
+double LocScreen::locPerDay() const
+{
+    return base::val(m_ui->txt_locpd->text());
+}
 
 } // namespace loc

@@ -20,8 +20,9 @@ data::Row::Key projectKey(const QString& projectId)
 
 bool LocStore::projectExists(const QString& projectId) const
 {
-    return data::scalar(m_db, QStringLiteral("SELECT count(*) FROM project WHERE "
-                                             "foc_sz_project_id = ?"),
+    return data::scalar(m_db,
+                        QStringLiteral("SELECT count(*) FROM project WHERE "
+                                       "foc_sz_project_id = ?"),
                         {projectId})
                .toInt() > 0;
 }
@@ -49,7 +50,9 @@ QList<Component> LocStore::components(const QString& projectId) const
                              {projectId});
     QList<Component> out;
     while (q.next())
-        out << Component{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+        out << Component{q.value(0).toString(),
+                         q.value(1).toString(),
+                         q.value(2).toString(),
                          {q.value(3).toDouble(), q.value(4).toDouble(), q.value(5).toDouble()}};
     return out;
 }
@@ -68,8 +71,7 @@ void LocStore::saveComponent(const QString& projectId, const Component& c)
     row.store();
 }
 
-bool LocStore::deleteComponent(const QString& projectId, const QString& module,
-                               const QString& name)
+bool LocStore::deleteComponent(const QString& projectId, const QString& module, const QString& name)
 {
     QSqlQuery q = data::exec(m_db,
                              QStringLiteral("DELETE FROM tocsz_loc WHERE rowid = (SELECT rowid "
