@@ -6,6 +6,8 @@
 #include "estimation/cocomo/cocomo_store.h"
 #include "ui_cocomo_screen.h"
 
+#include <QGridLayout>
+
 namespace cocomo {
 namespace {
 
@@ -46,6 +48,10 @@ void CocomoScreen::setUpControls()
     app::limitTyping(m_ui->txt_loc, 6);
     app::selectAllOnFocus(m_ui->txt_loc);
     app::setDefaultButton(this, m_ui->Command1);
+    // The lists of each group stand together at its top.
+    for (QGridLayout* grid :
+         {m_ui->lay_product, m_ui->lay_computer, m_ui->lay_personnel, m_ui->lay_project})
+        grid->setRowStretch(grid->rowCount(), 1);
 
     connect(m_ui->Command1, &QPushButton::clicked, this, &CocomoScreen::saveProject);
     connect(m_ui->cmd_coco_save, &QPushButton::clicked, this, [this] { saveRecord(); });
