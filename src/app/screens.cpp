@@ -1,10 +1,12 @@
 #include "app/screens.h"
 
+#include "estimation/cocomo/cocomo_screen.h"
 #include "estimation/fpa/fpa_screen.h"
 #include "estimation/mk2/mk2_screen.h"
 #include "estimation/ssu/ssu_screen.h"
 #include "refdata/maintenance_screen.h"
 #include "refdata/use_case_factors_screen.h"
+#include "estimation/loc/loc_screen.h"
 #include "register/administration.h"
 #include "register/company_details.h"
 #include "register/estimation_dialog.h"
@@ -35,6 +37,8 @@ void registerScreens(ScreenRegistry& registry)
     registry.add(screen::fpa, make<fpa::FpaScreen>());
     registry.add(screen::mk2, make<mk2::Mk2Screen>());
     registry.add(screen::ssu, make<ssu::SsuScreen>());
+    registry.add(screen::loc, make<loc::LocScreen>());
+    registry.add(screen::cocomo, make<cocomo::CocomoScreen>());
     registry.add(screen::estimationReports, make<reports::EstimationReports>());
     registry.add(screen::reportViewer, make<reports::ReportViewer>());
     registry.add(screen::projectTypes, maintenance(refdata::Level::Type));

@@ -144,6 +144,7 @@ TEST_F(ViewerTest, TheSummaryListsEveryStagedProjectWithTotals)
 
 TEST_F(ViewerTest, AReportWithoutTemplateOrRequestShowsWhy)
 {
+    QFile::remove(QDir(m_t.dir()).filePath("rpt_loc.rpt")); // a template gone missing
     auto* v = viewer();
     v->showReport({"LOC", "X", "X"});
     EXPECT_TRUE(v->error().contains("rpt_loc.rpt")) << v->error().toStdString();

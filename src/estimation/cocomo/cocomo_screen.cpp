@@ -1,0 +1,188 @@
+#include "estimation/cocomo/cocomo_screen.h"
+
+#include "app/input_helpers.h"
+#include "base/numbers.h"
+#include "data/query.h"
+#include "estimation/cocomo/cocomo_store.h"
+#include "ui_cocomo_screen.h"
+
+#include <QGridLayout>
+
+namespace cocomo {
+namespace {
+
+const QString kInformation = QStringLiteral("Information");
+constexpr double kDefaultPdPerFp = 0.66;
+
+} // namespace
+
+CocomoScreen::CocomoScreen(base::AppContext& context, QWidget* parent)
+    : estimation::TechniqueScreen(context, QStringLiteral("COCOMO-I"), parent),
+      m_ui(std::make_unique<Ui::frm_cocomo1>())
+{
+    m_ui->setupUi(this);
+    setUpControls();
+    load();
+}
+
+CocomoScreen::~CocomoScreen() = default;
+
+std::array<QComboBox*, kDriverCount> CocomoScreen::driverLists() const
+{
+    return {m_ui->cmb_rsr, m_ui->cmb_ds,  m_ui->cmb_pc,  m_ui->cmb_etc, m_ui->cmb_msc,
+            m_ui->cmb_vmv, m_ui->cmb_ctt, m_ui->cmb_ac,  m_ui->cmb_ae,  m_ui->cmb_prc,
+            m_ui->cmb_vmc, m_ui->cmb_le,  m_ui->cmb_mpp, m_ui->cmb_st,  m_ui->cmb_dc};
+}
+
+void CocomoScreen::setUpControls()
+{
+    for (Mode m : kModes)
+        m_ui->cmb_prjtype->addItem(modeName(m));
+    m_ui->cmb_prjtype->setCurrentIndex(-1);
+    const auto lists = driverLists();
+    for (int i = 0; i < kDriverCount; ++i) {
+        lists[size_t(i)]->addItems(ratings(drivers()[size_t(i)]));
+        lists[size_t(i)]->setCurrentIndex(-1);
+    }
+    app::attachKeyFilter(m_ui->txt_loc, app::filter_digits);
+    app::limitTyping(m_ui->txt_loc, 6);
+    app::selectAllOnFocus(m_ui->txt_loc);
+    app::setDefaultButton(this, m_ui->Command1);
+    // The lists of each group stand together at its top.
+    for (QGridLayout* grid :
+         {m_ui->lay_product, m_ui->lay_computer, m_ui->lay_personnel, m_ui->lay_project})
+        grid->setRowStretch(grid->rowCount(), 1);
+
+    connect(m_ui->Command1, &QPushButton::clicked, this, &CocomoScreen::saveProject);
+    connect(m_ui->cmd_coco_save, &QPushButton::clicked, this, [this] { saveRecord(); });
+    connect(m_ui->cmd_rep, &QPushButton::clicked, this, &CocomoScreen::printReport);
+    app::onLeave(m_ui->TxtPdFp, [this] { pdPerFpLeft(); });
+}
+
+void CocomoScreen::load()
+{
+    copyHandOver();
+    m_projectId = m_handOver.Project_Id;
+    openConnection();
+    setLabelsAndCaption(QStringLiteral("cocomo"));
+    m_ui->TxtPdFp->setText(base::plainText(kDefaultPdPerFp));
+    guarded([&] {
+        const CocomoStore store(db());
+        const auto lists = driverLists();
+        if (const auto record = store.record(m_projectId)) {
+            // A text that matches no entry exactly leaves its list unselected.
+            const int mode = m_ui->cmb_prjtype->findText(record->mode, Qt::MatchExactly);
+            if (mode >= 0)
+                m_ui->cmb_prjtype->setCurrentIndex(mode);
+            for (int i = 0; i < kDriverCount; ++i) {
+                QComboBox* list = lists[size_t(i)];
+                const int rating = list->findText(record->ratings[size_t(i)], Qt::MatchExactly);
+                if (rating >= 0)
+                    list->setCurrentIndex(rating);
+            }
+            m_ui->txt_loc->setText(record->loc.toString());
+            recalculate();
+        } else {
+            for (QComboBox* list : lists)
+                list->setCurrentIndex(0);
+        }
+        const auto header = estimation::readProjectHeader(db(), m_projectId);
+        if (!header)
+            return;
+        const double pdPerFp =
+            header->perDaysPerFp.isNull() ? kDefaultPdPerFp : header->perDaysPerFp.toDouble();
+        m_ui->TxtPdFp->setText(base::plainText(pdPerFp));
+        if (!header->equivalentFp.isNull())
+            showEquivalentFp(header->equivalentFp.toDouble());
+        else if (m_effort > 0)
+            // With a stored divisor of 0 or less the effort is shown, as a
+            // recalculation would.
+            showEquivalentFp(equivalentFp(m_effort, pdPerFp).value_or(m_effort));
+        else
+            showEquivalentFp(0);
+    });
+}
+
+Inputs CocomoScreen::inputs() const
+{
+    Inputs in;
+    in.loc = base::val(m_ui->txt_loc->text());
+    in.mode = modeFromName(m_ui->cmb_prjtype->currentText());
+    const auto lists = driverLists();
+    for (int i = 0; i < kDriverCount; ++i)
+        in.ratings[size_t(i)] = lists[size_t(i)]->currentText();
+    return in;
+}
+
+void CocomoScreen::recalculate()
+{
+    m_effort = effort(inputs());
+    m_ui->txt_co_eff->setText(base::plainText(m_effort));
+    // Without both figures above 0 the effort itself is shown.
+    showEquivalentFp(equivalentFp(m_effort, base::val(m_ui->TxtPdFp->text())).value_or(m_effort));
+}
+
+void CocomoScreen::showEquivalentFp(double equivalentFp)
+{
+    m_equivalentFp = equivalentFp;
+    m_ui->TxtEqFps->setText(base::plainText(equivalentFp));
+}
+
+void CocomoScreen::pdPerFpLeft()
+{
+    const QString text = m_ui->TxtPdFp->text();
+    if (!text.isEmpty() && !base::isNumeric(text)) {
+        messages().info(QStringLiteral("Please Enter Integers"), kInformation);
+        app::returnFocus(m_ui->TxtPdFp);
+        return;
+    }
+    if (base::val(text) == 0) {
+        messages().info(QStringLiteral("Person Days can not be zero!!"), kInformation);
+        app::returnFocus(m_ui->TxtPdFp);
+        return;
+    }
+    recalculate();
+}
+
+bool CocomoScreen::saveRecord()
+{
+    bool exists = false;
+    if (!guarded([&] { exists = CocomoStore(db()).projectExists(m_projectId); }))
+        return false;
+    if (!exists) {
+        messages().info(QStringLiteral("Non-Existent Project"), kInformation);
+        return false;
+    }
+    recalculate();
+    const Inputs in = inputs();
+    Record record{QVariant::fromValue(base::toWhole(base::val(m_ui->txt_loc->text()))),
+                  m_ui->cmb_prjtype->currentText(), in.ratings, m_effort};
+    return guarded([&] { CocomoStore(db()).saveRecord(m_projectId, record); });
+}
+
+void CocomoScreen::saveProject()
+{
+    // The record and the project row stand or fall together.
+    bool saved = false;
+    guarded([&] {
+        data::Transaction transaction(db());
+        if (!saveRecord())
+            return;
+        const double pdPerFp = base::val(m_ui->TxtPdFp->text());
+        CocomoStore(db()).writeProjectFigures(
+            m_projectId, m_effort, pdPerFp != 0 ? std::optional(pdPerFp) : std::nullopt,
+            m_equivalentFp != 0 ? std::optional(m_equivalentFp) : std::nullopt);
+        transaction.commit();
+        saved = true;
+    });
+    if (saved)
+        m_ui->cmd_rep->setEnabled(true);
+}
+
+void CocomoScreen::printReport()
+{
+    m_ui->cmd_rep->setEnabled(false);
+    estimation::TechniqueScreen::printReport();
+}
+
+} // namespace cocomo

@@ -1,0 +1,71 @@
+#include "estimation/cocomo/cocomo_store.h"
+
+#include "data/query.h"
+#include "data/row.h"
+
+#include <QSqlQuery>
+
+namespace cocomo {
+namespace {
+
+const QString kTable = QStringLiteral("tocsz_cocomo1");
+
+data::Row::Key recordKey(const QString& projectId)
+{
+    return {{QStringLiteral("foc_sz_prjno"), projectId}};
+}
+
+} // namespace
+
+bool CocomoStore::projectExists(const QString& projectId) const
+{
+    return data::scalar(m_db,
+                        QStringLiteral("SELECT count(*) FROM project WHERE "
+                                       "foc_sz_project_id = ?"),
+                        {projectId})
+               .toInt() > 0;
+}
+
+std::optional<Record> CocomoStore::record(const QString& projectId) const
+{
+    const auto row = data::Row::find(m_db, kTable, recordKey(projectId));
+    if (!row)
+        return std::nullopt;
+    Record r;
+    r.loc = row->value(QStringLiteral("foc_sz_loc"));
+    r.mode = row->value(QStringLiteral("foc_sz_prj_type")).toString();
+    for (int i = 0; i < kDriverCount; ++i)
+        r.ratings[size_t(i)] =
+            row->value(QString::fromLatin1(drivers()[size_t(i)].column)).toString();
+    r.effort = row->value(QStringLiteral("foc_sz_effort"));
+    return r;
+}
+
+void CocomoStore::saveRecord(const QString& projectId, const Record& r)
+{
+    data::Row row = data::Row::findOrAdd(m_db, kTable, recordKey(projectId));
+    row.set(QStringLiteral("foc_sz_loc"), r.loc).set(QStringLiteral("foc_sz_prj_type"), r.mode);
+    for (int i = 0; i < kDriverCount; ++i)
+        row.set(QString::fromLatin1(drivers()[size_t(i)].column), r.ratings[size_t(i)]);
+    row.set(QStringLiteral("foc_sz_effort"), r.effort);
+    row.store();
+}
+
+bool CocomoStore::writeProjectFigures(const QString& projectId, double effort,
+                                      std::optional<double> pdPerFp,
+                                      std::optional<double> equivalentFp)
+{
+    auto row = data::Row::find(m_db, QStringLiteral("project"),
+                               {{QStringLiteral("foc_sz_project_id"), projectId}});
+    if (!row)
+        return false;
+    if (pdPerFp)
+        row->set(QStringLiteral("foc_sz_perdays_fp"), *pdPerFp);
+    if (equivalentFp)
+        row->set(QStringLiteral("foc_sz_equi_fp"), *equivalentFp);
+    row->set(QStringLiteral("foc_sz_estime"), effort);
+    row->store();
+    return true;
+}
+
+} // namespace cocomo

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "estimation/cocomo/cocomo.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+#include <array>
+#include <optional>
+
+// The SQL of Intermediate COCOMO: one record per project and its figures in the
+// project row. Failures throw data::DbError.
+namespace cocomo {
+
+// A project's record as stored: size, mode text and the rating text of each driver
+// in screen order (empty when none was chosen).
+struct Record
+{
+    QVariant loc;
+    QString mode;
+    std::array<QString, kDriverCount> ratings;
+    QVariant effort; // person-months
+};
+
+class CocomoStore
+{
+public:
+    explicit CocomoStore(const QSqlDatabase& db) : m_db(db) {}
+
+    bool projectExists(const QString& projectId) const;
+
+    std::optional<Record> record(const QString& projectId) const;
+    // Updates the project's record or adds it.
+    void saveRecord(const QString& projectId, const Record& record);
+    // The effort (person-months), and each figure that is given. False when the
+    // project row is missing.
+    bool writeProjectFigures(const QString& projectId, double effort, std::optional<double> pdPerFp,
+                             std::optional<double> equivalentFp);
+
+private:
+    QSqlDatabase m_db;
+};
+
+} // namespace cocomo

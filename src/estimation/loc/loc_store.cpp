@@ -1,0 +1,114 @@
+#include "estimation/loc/loc_store.h"
+
+#include "data/query.h"
+#include "data/row.h"
+
+#include <QSqlQuery>
+
+namespace loc {
+namespace {
+
+const QString kTable = QStringLiteral("tocsz_loc");
+const QString kProjectTable = QStringLiteral("project");
+
+data::Row::Key projectKey(const QString& projectId)
+{
+    return {{QStringLiteral("foc_sz_project_id"), projectId}};
+}
+
+} // namespace
+
+bool LocStore::projectExists(const QString& projectId) const
+{
+    return data::scalar(m_db,
+                        QStringLiteral("SELECT count(*) FROM project WHERE "
+                                       "foc_sz_project_id = ?"),
+                        {projectId})
+               .toInt() > 0;
+}
+
+QStringList LocStore::modules(const QString& projectId) const
+{
+    return data::distinctValues(m_db, kTable, QStringLiteral("foc_sz_mod_name"),
+                                QStringLiteral("projid = ?"), {projectId});
+}
+
+QStringList LocStore::componentNames(const QString& projectId, const QString& module) const
+{
+    return data::distinctValues(m_db, kTable, QStringLiteral("foc_sz_cmp_name"),
+                                QStringLiteral("projid = ? AND foc_sz_mod_name = ?"),
+                                {projectId, module});
+}
+
+QList<Component> LocStore::components(const QString& projectId) const
+{
+    QSqlQuery q = data::exec(m_db,
+                             QStringLiteral("SELECT foc_sz_mod_name, foc_sz_cmp_name, "
+                                            "foc_sz_cmp_type, foc_min_loc, foc_sz_lk_loc, "
+                                            "foc_sz_max_loc FROM tocsz_loc WHERE projid = ? "
+                                            "ORDER BY foc_sz_mod_name, foc_sz_cmp_type, rowid"),
+                             {projectId});
+    QList<Component> out;
+    while (q.next())
+        out << Component{q.value(0).toString(),
+                         q.value(1).toString(),
+                         q.value(2).toString(),
+                         {q.value(3).toDouble(), q.value(4).toDouble(), q.value(5).toDouble()}};
+    return out;
+}
+
+void LocStore::saveComponent(const QString& projectId, const Component& c)
+{
+    data::Row row = data::Row::findOrAdd(m_db, kTable,
+                                         {{QStringLiteral("projid"), projectId},
+                                          {QStringLiteral("foc_sz_mod_name"), c.module},
+                                          {QStringLiteral("foc_sz_cmp_name"), c.name}});
+    row.set(QStringLiteral("foc_sz_cmp_type"), c.type)
+        .set(QStringLiteral("foc_min_loc"), c.counts.minimum)
+        .set(QStringLiteral("foc_sz_lk_loc"), c.counts.likely)
+        .set(QStringLiteral("foc_sz_max_loc"), c.counts.maximum)
+        .set(QStringLiteral("foc_sz_exp_loc"), expectedLoc(c.counts));
+    row.store();
+}
+
+bool LocStore::deleteComponent(const QString& projectId, const QString& module, const QString& name)
+{
+    QSqlQuery q = data::exec(m_db,
+                             QStringLiteral("DELETE FROM tocsz_loc WHERE rowid = (SELECT rowid "
+                                            "FROM tocsz_loc WHERE projid = ? AND "
+                                            "foc_sz_mod_name = ? AND foc_sz_cmp_name = ? "
+                                            "ORDER BY rowid LIMIT 1)"),
+                             {projectId, module, name});
+    return q.numRowsAffected() > 0;
+}
+
+bool LocStore::writeComponentFigures(const QString& projectId, double effort, double locPerDay,
+                                     double pdPerFp, double equivalentFp)
+{
+    auto row = data::Row::find(m_db, kProjectTable, projectKey(projectId));
+    if (!row)
+        return false;
+    row->set(QStringLiteral("foc_sz_estime"), effort)
+        .set(QStringLiteral("foc_sz_productivity"), locPerDay)
+        .set(QStringLiteral("foc_sz_perdays_fp"), pdPerFp)
+        .set(QStringLiteral("foc_sz_equi_fp"), equivalentFp);
+    row->store();
+    return true;
+}
+
+bool LocStore::writeProjectFigures(const QString& projectId, double locPerDay, double pdPerFp,
+                                   std::optional<double> equivalentFp)
+{
+    auto row = data::Row::find(m_db, kProjectTable, projectKey(projectId));
+    if (!row)
+        return false;
+    row->set(QStringLiteral("foc_sz_productivity"), locPerDay)
+        .set(QStringLiteral("foc_sz_perdays_fp"), pdPerFp);
+    if (equivalentFp)
+        row->set(QStringLiteral("foc_sz_equi_fp"), *equivalentFp);
+    row->set(QStringLiteral("foc_sz_prod_type"), QStringLiteral("Person Days"));
+    row->store();
+    return true;
+}
+
+} // namespace loc
