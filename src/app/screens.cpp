@@ -1,6 +1,7 @@
 #include "app/screens.h"
 
 #include "estimation/fpa/fpa_screen.h"
+#include "estimation/objpoints/objpoints_screen.h"
 #include "register/administration.h"
 #include "register/company_details.h"
 #include "register/estimation_dialog.h"
@@ -22,6 +23,7 @@ void registerScreens(ScreenRegistry& registry)
     registry.add(screen::openEstimate, make<reg::EstimationDialog>(), P::Normal);
     registry.add(screen::companyDetails, make<reg::CompanyDetails>(), P::Fixed);
     registry.add(screen::fpa, make<fpa::FpaScreen>());
+    registry.add(screen::objectPoints, make<objpoints::ObjPointsScreen>());
     registry.add(screen::estimationReports, make<reports::EstimationReports>());
     registry.add(screen::reportViewer, make<reports::ReportViewer>());
 }
