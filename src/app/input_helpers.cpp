@@ -94,6 +94,29 @@ private:
     bool m_trimmed;
 };
 
+// The whole text of a multi-line box, selected as FocusSelector does.
+class PlainFocusSelector : public QObject
+{
+public:
+    explicit PlainFocusSelector(QPlainTextEdit* box) : QObject(box), m_box(box) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            m_box->selectAll();
+            QTimer::singleShot(0, this, [this] {
+                if (m_box->hasFocus())
+                    m_box->selectAll();
+            });
+        }
+        return false;
+    }
+
+private:
+    QPlainTextEdit* m_box;
+};
+
 // The child window (or top-level window) a control belongs to.
 QWidget* ownerOf(QWidget* widget)
 {
@@ -248,6 +271,11 @@ void attachSinglePointFilter(QLineEdit* box)
 void selectAllOnFocus(QLineEdit* box, bool trimmedLength)
 {
     box->installEventFilter(new FocusSelector(box, trimmedLength));
+}
+
+void selectAllOnFocus(QPlainTextEdit* box)
+{
+    box->installEventFilter(new PlainFocusSelector(box));
 }
 
 void flat_buttons(QWidget* screen)

@@ -8,6 +8,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 
 class QWidget;
@@ -42,6 +43,9 @@ void attachSinglePointFilter(QLineEdit* box);
 // `trimmedLength`, only as many characters as the text has without its surrounding
 // blanks are selected (from the start).
 void selectAllOnFocus(QLineEdit* box, bool trimmedLength = false);
+// The same for a multi-line box: its whole text is selected when it gets the focus,
+// again after the mouse press that gave the focus (which places the cursor).
+void selectAllOnFocus(QPlainTextEdit* box);
 
 // Draws every command button of the screen flat, with a thin sunken edge.
 void flat_buttons(QWidget* screen);

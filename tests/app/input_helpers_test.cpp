@@ -106,6 +106,18 @@ TEST(SelectAllOnFocus, SelectsTheWholeTextOrItsTrimmedLength)
     EXPECT_EQ(trimmed.selectedText(), QStringLiteral("42"));
 }
 
+TEST(SelectAllOnFocus, SelectsTheWholeTextOfAMultiLineBox)
+{
+    QPlainTextEdit box;
+    app::selectAllOnFocus(&box);
+    box.setPlainText(QStringLiteral("two\nlines"));
+    EXPECT_TRUE(box.textCursor().selectedText().isEmpty());
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&box, &in);
+    EXPECT_EQ(box.textCursor().selectionStart(), 0);
+    EXPECT_EQ(box.textCursor().selectionEnd(), 9);
+}
+
 class OnLeaveTest : public ::testing::Test
 {
 protected:

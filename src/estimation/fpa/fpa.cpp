@@ -151,45 +151,6 @@ double valueAdjustmentFactor(const Ratings& ratings)
     return (65 + sum) / 100.0;
 }
 
-Unit unitFromListText(const QString& text)
-{
-    return text.trimmed().startsWith(QLatin1String("PH")) ? Unit::PersonHours : Unit::PersonDays;
-}
-
-QString listText(Unit unit)
-{
-    return unit == Unit::PersonHours ? QStringLiteral("PH per FP") : QStringLiteral("PD per FP");
-}
-
-QString storedUnit(Unit unit)
-{
-    return unit == Unit::PersonHours ? QStringLiteral("Person Hours")
-                                     : QStringLiteral("Person Days");
-}
-
-Unit unitFromStored(const QString& stored)
-{
-    return stored == QLatin1String("Person Hours") ? Unit::PersonHours : Unit::PersonDays;
-}
-
-std::optional<Unit> openingUnit(const QString& stored)
-{
-    if (stored.isEmpty())
-        return std::nullopt;
-    return unitFromStored(stored);
-}
-
-QString effortCaption(Unit unit)
-{
-    return unit == Unit::PersonHours ? QStringLiteral("Effort in PH")
-                                     : QStringLiteral("Effort in PD");
-}
-
-QString defaultProductivity(Unit unit)
-{
-    return unit == Unit::PersonHours ? QStringLiteral("10") : QStringLiteral("0.7");
-}
-
 double effort(double adjustedFp, double productivity) { return adjustedFp * productivity; }
 
 Figures figures(const CountTable& counts, const std::optional<Ratings>& ratings,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "estimation/common/productivity.h"
+
 #include <QString>
 
 #include <array>
@@ -74,21 +76,15 @@ using Ratings = std::array<int, 14>;
 // (1.07, not 0.65 + 0.42 with its binary error).
 double valueAdjustmentFactor(const Ratings& ratings);
 
-// Productivity is time per function point, in person hours or person days.
-enum class Unit { PersonHours, PersonDays };
-// "PH per FP" / "PD per FP" in the unit list; unknown text counts as person days.
-Unit unitFromListText(const QString& text);
-QString listText(Unit unit);
-// "Person Hours" / "Person Days", as stored with an effort.
-QString storedUnit(Unit unit);
-Unit unitFromStored(const QString& stored);
-// The unit a project opens with: none for a Null or empty stored unit, which leaves
-// the list at its default; any other text as unitFromStored reads it.
-std::optional<Unit> openingUnit(const QString& stored);
-// The caption of the effort: "Effort in PH" or "Effort in PD".
-QString effortCaption(Unit unit);
-// The productivity offered when the box is blank: 10 person hours or 0.7 person days.
-QString defaultProductivity(Unit unit);
+// The productivity's unit, shared with every technique.
+using estimation::Unit;
+using estimation::defaultProductivity;
+using estimation::effortCaption;
+using estimation::listText;
+using estimation::openingUnit;
+using estimation::storedUnit;
+using estimation::unitFromListText;
+using estimation::unitFromStored;
 
 // Effort in the unit of the productivity: adjusted function points × productivity.
 double effort(double adjustedFp, double productivity);

@@ -1,7 +1,6 @@
 #include "estimation/fpa/fpa_screen.h"
 
 #include "app/input_helpers.h"
-#include "app/labels.h"
 #include "app/report_list.h"
 #include "base/numbers.h"
 #include "data/query.h"
@@ -10,7 +9,6 @@
 
 #include <QFocusEvent>
 #include <QHeaderView>
-#include <QTimer>
 
 namespace fpa {
 namespace {
@@ -29,7 +27,7 @@ QString orEmpty(const QVariant& value) { return value.isNull() ? QString() : val
 } // namespace
 
 FpaScreen::FpaScreen(base::AppContext& context, QWidget* parent)
-    : app::Screen(context, parent), m_ui(std::make_unique<Ui::Frm_Estimators>())
+    : estimation::TechniqueScreen(context, QStringLiteral("Function Points"), parent), m_ui(std::make_unique<Ui::Frm_Estimators>())
 {
     m_ui->setupUi(this);
     setUpControls();
@@ -48,8 +46,7 @@ void FpaScreen::setUpControls()
 {
     for (ComponentType t : kTypes)
         m_ui->cbo_comp_Type->addItem(typeName(t));
-    m_ui->cmb_productivity->addItems({listText(Unit::PersonHours), listText(Unit::PersonDays)});
-    m_ui->cmb_productivity->setCurrentIndex(-1);
+    setUpProductivity(m_ui->cmb_productivity, m_ui->Txt_Productivity, m_ui->Lbl_EFF_Per_Days);
 
     app::limitTyping(m_ui->Txt_comp_Desc, 50);
     app::limitTyping(m_ui->cmb_module_name, kModuleLength);
@@ -63,7 +60,7 @@ void FpaScreen::setUpControls()
     for (QLineEdit* box : {m_ui->Txt_comp_Desc, m_ui->txt_ftrs, m_ui->txt_dets,
                            m_ui->Txt_Productivity})
         app::selectAllOnFocus(box);
-    m_ui->txt_notes->installEventFilter(this);
+    app::selectAllOnFocus(m_ui->txt_notes);
     app::setDefaultButton(this, m_ui->Cmd_Save);
 
     hideDelete();
@@ -94,9 +91,7 @@ void FpaScreen::connectControls()
     connect(m_ui->Cmd_Save, &QPushButton::clicked, this, &FpaScreen::saveComponent);
     connect(m_ui->cmd_clear, &QPushButton::clicked, this, &FpaScreen::clearEntry);
     connect(m_ui->cmd_delete, &QPushButton::clicked, this, &FpaScreen::deleteComponent);
-    connect(m_ui->cmd_Cancel, &QPushButton::clicked, this, &FpaScreen::closeScreen);
-    connect(m_ui->Save_Project, &QPushButton::clicked, this, &FpaScreen::saveProject);
-    connect(m_ui->cmd_rep, &QPushButton::clicked, this, &FpaScreen::printReport);
+    connectProjectButtons(m_ui->Save_Project, m_ui->cmd_rep, m_ui->cmd_Cancel);
     connect(m_ui->cmb_gsc, qOverload<int>(&QComboBox::activated), this, &FpaScreen::gscChanged);
     connect(m_ui->cmd_Vsave, &QPushButton::clicked, this, &FpaScreen::SZ_VAF_Save);
     connect(m_ui->cmb_productivity, qOverload<int>(&QComboBox::activated), this,
@@ -111,30 +106,27 @@ void FpaScreen::connectControls()
 
 bool FpaScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_ui->txt_notes && event->type() == QEvent::FocusIn)
-        selectNotesText();
     // The notes banner lasts while its list has the focus.
     if (event->type() == QEvent::FocusOut && qobject_cast<QTreeWidget*>(watched)) {
         m_ui->lbl_notes->clear();
         m_ui->lbl_notes->setVisible(false);
     }
-    return app::Screen::eventFilter(watched, event);
+    return estimation::TechniqueScreen::eventFilter(watched, event);
 }
 
 void FpaScreen::load()
 {
-    m_handOver = m_context.handOver;
+    copyHandOver();
     openConnection();
     m_ui->cbo_comp_Type->setCurrentIndex(0);
     typeChanged();
-    if (m_ui->cmb_productivity->currentIndex() < 0) {
-        m_ui->cmb_productivity->setCurrentIndex(0);
+    if (!unitSelected()) {
+        selectUnit(Unit::PersonHours);
         unitChanged();
     }
     select_project();
     m_ui->SSTab1->setCurrentIndex(kSummaryTab);
-    app::setlbls(m_context, this, QStringLiteral("fpa"));
-    setWindowTitle(m_handOver.nameproject);
+    setLabelsAndCaption(QStringLiteral("fpa"));
 }
 
 void FpaScreen::select_project()
@@ -177,7 +169,7 @@ void FpaScreen::projectSelected()
                 m_ui->Txt_Productivity->setText(base::plainText(settings->productivity.toDouble()));
             // A project that never stored its unit keeps the opening default.
             if (const auto stored = openingUnit(settings->prodType))
-                m_ui->cmb_productivity->setCurrentIndex(*stored == Unit::PersonHours ? 0 : 1);
+                selectUnit(*stored);
             unitChanged();
         }
         m_ui->cmb_module_name->clear();
@@ -440,17 +432,6 @@ void FpaScreen::hideDelete()
     m_ui->cmd_delete->setEnabled(false);
 }
 
-void FpaScreen::selectNotesText()
-{
-    QPlainTextEdit* notes = m_ui->txt_notes;
-    notes->selectAll();
-    // Again after the mouse press that gave the focus, which places the cursor.
-    QTimer::singleShot(0, notes, [notes] {
-        if (notes->hasFocus())
-            notes->selectAll();
-    });
-}
-
 void FpaScreen::Sz_VAF_Display()
 {
     guarded([&] {
@@ -503,13 +484,9 @@ QString FpaScreen::moduleText() const
     return m_ui->cmb_module_name->currentText().left(kModuleLength);
 }
 
-Unit FpaScreen::unit() const { return unitFromListText(m_ui->cmb_productivity->currentText()); }
-
 void FpaScreen::unitChanged()
 {
-    if (m_ui->Txt_Productivity->text().trimmed().isEmpty())
-        m_ui->Txt_Productivity->setText(defaultProductivity(unit()));
-    m_ui->Lbl_EFF_Per_Days->setText(effortCaption(unit()));
+    applyUnit();
     showFigures(currentFigures());
 }
 
@@ -519,8 +496,6 @@ void FpaScreen::productivityLeft()
         m_ui->Txt_Productivity->setText(QStringLiteral("10"));
     showFigures(currentFigures());
 }
-
-double FpaScreen::productivity() const { return base::val(m_ui->Txt_Productivity->text()); }
 
 void FpaScreen::saveProject()
 {
@@ -537,14 +512,7 @@ void FpaScreen::saveProject()
     if (!figures)
         return;
     showFigures(*figures);
-    m_ui->cmd_rep->setEnabled(true);
-}
-
-void FpaScreen::printReport()
-{
-    m_ui->cmd_rep->setEnabled(false);
-    m_context.showReport(
-        {QStringLiteral("Function Points"), m_projectId, m_handOver.nameproject});
+    enablePrint(true);
 }
 
 } // namespace fpa

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screen.h"
+#include "estimation/common/technique_screen.h"
 #include "estimation/fpa/fpa.h"
 #include "estimation/fpa/fpa_store.h"
 
@@ -20,15 +20,13 @@ namespace fpa {
 
 // The function point screen: counts the components of one project, rates its
 // general system characteristics, and turns the adjusted function points into effort.
-class FpaScreen : public app::Screen
+class FpaScreen : public estimation::TechniqueScreen
 {
     Q_OBJECT
 
 public:
     explicit FpaScreen(base::AppContext& context, QWidget* parent = nullptr);
     ~FpaScreen() override;
-
-    const QString& projectId() const { return m_projectId; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,27 +64,19 @@ private:
     void clearEntry();
     void deleteComponent();
     void hideDelete();
-    void selectNotesText();
     void Sz_VAF_Display();
     void gscChanged();
     void fill_vaf_list(const Ratings& ratings);
     void SZ_VAF_Save();
     void unitChanged();
     void productivityLeft();
-    void saveProject();
-    void printReport();
+    void saveProject() override;
     // False, after telling the user, when the project row is gone.
     bool projectStillThere(FpaStore& store);
-    Unit unit() const;
-    double productivity() const;
     QString moduleText() const;
     ComponentType selectedType() const;
 
     std::unique_ptr<Ui::Frm_Estimators> m_ui;
-    // The hand-over values as they were when the screen opened: other screens change
-    // the shared ones while this one stays open.
-    base::HandOver m_handOver;
-    QString m_projectId;
     QString m_listType; // type of the component list last shown
     Figures m_figures;  // as last shown
 };

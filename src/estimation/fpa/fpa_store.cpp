@@ -2,6 +2,7 @@
 
 #include "data/query.h"
 #include "data/row.h"
+#include "estimation/common/project_results.h"
 
 #include <QSqlQuery>
 
@@ -202,17 +203,13 @@ bool FpaStore::projectExists(const QString& projectId) const
 
 bool FpaStore::writeProjectResults(const QString& projectId, const Figures& f)
 {
-    auto row = data::Row::find(m_db, kProjectTable,
-                               {{QStringLiteral("foc_sz_project_id"), projectId}});
-    if (!row)
-        return false;
-    row->set(QStringLiteral("foc_sz_est_size"), f.adjustedFp)
-        .set(QStringLiteral("foc_sz_equi_fp"), f.equivalentFp)
-        .set(QStringLiteral("foc_sz_estime"), f.effort)
-        .set(QStringLiteral("foc_sz_productivity"), f.productivity)
-        .set(QStringLiteral("foc_sz_prod_type"), storedUnit(f.unit));
-    row->store();
-    return true;
+    return estimation::writeProjectResults(m_db, projectId,
+                                           {.size = f.adjustedFp,
+                                            .productivity = f.productivity,
+                                            .perDaysPerFp = std::nullopt,
+                                            .effort = f.effort,
+                                            .equivalentFp = f.equivalentFp,
+                                            .unit = f.unit});
 }
 
 void FpaStore::writeReport(const QString& projectId, const Figures& f)

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/screen.h"
+#include "estimation/common/project_results.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace estimation {
+
+// Base of a technique screen: what each of them repeats around its own counting.
+// - the project header: the hand-over values copied at load (other screens change the
+//   shared ones while this one stays open), the project identifier taken from them,
+//   the label key and the caption;
+// - the unit list beside the productivity box, with its defaults and the effort caption;
+// - "Save project", "Print Report" and "Close Project";
+// - the project-results writer.
+class TechniqueScreen : public app::Screen
+{
+    Q_OBJECT
+
+public:
+    const QString& projectId() const { return m_projectId; }
+
+protected:
+    TechniqueScreen(base::AppContext& context, const QString& technique, QWidget* parent);
+
+    // Copies the hand-over values. The screen sets m_projectId once it has found its
+    // project's row, and uses only its copies from then on.
+    void copyHandOver();
+    // Applies the label customisation of `labelKey`, then sets the caption to the
+    // project's name.
+    void setLabelsAndCaption(const QString& labelKey);
+
+    // The unit list ("PH per FP", "PD per FP", nothing selected), the productivity box
+    // and the label that names the effort's unit.
+    void setUpProductivity(QComboBox* units, QLineEdit* productivity, QLabel* effortCaption);
+    void selectUnit(Unit unit);
+    bool unitSelected() const;
+    Unit unit() const;
+    double productivity() const;
+    // Offers the unit's default productivity when the box is blank, and names the
+    // effort's unit.
+    void applyUnit();
+
+    // "Save project", "Print Report" and "Close Project" run saveProject, printReport
+    // and close the screen.
+    void connectProjectButtons(QPushButton* save, QPushButton* print, QPushButton* close);
+    virtual void saveProject() = 0;
+    // Shows the technique's report of the project in the report viewer and disables
+    // "Print Report" until the next "Save project". The screen's own connection stays
+    // open.
+    virtual void printReport();
+    void enablePrint(bool enabled);
+
+    // Writes the results into the project row inside the caller's transaction.
+    bool writeResults(const ProjectResults& results);
+
+    base::HandOver m_handOver;
+    QString m_projectId;
+
+private:
+    QString m_technique;
+    QComboBox* m_units = nullptr;
+    QLineEdit* m_productivity = nullptr;
+    QLabel* m_effortCaption = nullptr;
+    QPushButton* m_print = nullptr;
+};
+
+} // namespace estimation
