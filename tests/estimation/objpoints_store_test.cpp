@@ -138,22 +138,8 @@ TEST_F(ObjStoreTest, WritesOneReportRowAndKeepsTheProductivityWhenNoneIsGiven)
     EXPECT_EQ(m_store.product("P2"), 0.7);
 }
 
-TEST_F(ObjStoreTest, WritesTheProjectResultsButNotTheProductivityOrSize)
+TEST_F(ObjStoreTest, FindsTheProjectByNamePreferringTheHandedOverOne)
 {
-    data::exec(db(), "UPDATE project SET foc_sz_productivity = 3, foc_sz_est_size = 9");
-    EXPECT_TRUE(m_store.writeProjectResults(
-        "P1", {0.5, 20, objpoints::Unit::PersonHours, 80}));
-    EXPECT_FALSE(m_store.writeProjectResults("P9", {}));
-    QSqlQuery q = data::exec(db(), "SELECT foc_sz_perdays_fp, foc_sz_equi_fp, foc_sz_prod_type, "
-                                   "foc_sz_estime, foc_sz_productivity, foc_sz_est_size "
-                                   "FROM project WHERE foc_sz_project_id = 'P1'");
-    ASSERT_TRUE(q.next());
-    EXPECT_EQ(q.value(0).toDouble(), 0.5);
-    EXPECT_EQ(q.value(1).toDouble(), 20);
-    EXPECT_EQ(q.value(2).toString(), "Person Hours");
-    EXPECT_EQ(q.value(3).toDouble(), 80);
-    EXPECT_EQ(q.value(4).toDouble(), 3);
-    EXPECT_EQ(q.value(5).toDouble(), 9);
     EXPECT_EQ(m_store.projectId("Shop"), "P1");
     EXPECT_EQ(m_store.projectId("shop"), "P1"); // names compare without case
     EXPECT_EQ(m_store.projectId("Nowhere"), std::nullopt);
@@ -161,9 +147,6 @@ TEST_F(ObjStoreTest, WritesTheProjectResultsButNotTheProductivityOrSize)
                      "('P3', 'Shop')");
     EXPECT_EQ(m_store.projectId("Shop", "P3"), "P3");
     EXPECT_EQ(m_store.projectId("Shop", "P2"), "P1"); // P2 is not called Shop
-    const auto values = m_store.projectValues("P1");
-    ASSERT_TRUE(values);
-    EXPECT_EQ(values->prodType.toString(), "Person Hours");
 }
 
 } // namespace

@@ -70,12 +70,10 @@ TEST(ObjectPointNames, ReadOnlyTheExactStoredNames)
     EXPECT_EQ(objpoints::typeFromName("screens"), std::nullopt);
     EXPECT_EQ(objpoints::complexityFromName("Medium"), M);
     EXPECT_EQ(objpoints::complexityFromName("Average"), std::nullopt);
-    EXPECT_EQ(objpoints::unitFromListText(" PH per OP"), Unit::PersonHours);
-    EXPECT_EQ(objpoints::unitFromListText("PD per OP"), Unit::PersonDays);
-    EXPECT_EQ(objpoints::effortCaption(Unit::PersonDays), "Effort in PD");
-    EXPECT_EQ(objpoints::openingUnit("Person Hours", false), Unit::PersonHours);
-    EXPECT_EQ(objpoints::openingUnit("anything", false), Unit::PersonDays);
-    EXPECT_EQ(objpoints::openingUnit(QString(), true), std::nullopt);
+    EXPECT_EQ(estimation::unitFromListText(objpoints::unitListText(Unit::PersonHours)),
+              Unit::PersonHours);
+    EXPECT_EQ(estimation::unitFromListText(objpoints::unitListText(Unit::PersonDays)),
+              Unit::PersonDays);
 }
 
 using Opt = std::optional<double>;

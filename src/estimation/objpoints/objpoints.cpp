@@ -91,38 +91,9 @@ long long Counts::total() const
     return sum;
 }
 
-Unit unitFromListText(const QString& text)
-{
-    return text.trimmed().startsWith(QStringLiteral("PH")) ? Unit::PersonHours
-                                                           : Unit::PersonDays;
-}
-
-QString listText(Unit unit)
+QString unitListText(Unit unit)
 {
     return unit == Unit::PersonHours ? QStringLiteral("PH per OP") : QStringLiteral("PD per OP");
-}
-
-QString storedUnit(Unit unit)
-{
-    return unit == Unit::PersonHours ? QStringLiteral("Person Hours")
-                                     : QStringLiteral("Person Days");
-}
-
-std::optional<Unit> openingUnit(const QString& stored, bool isNull)
-{
-    if (isNull)
-        return std::nullopt;
-    return stored == QStringLiteral("Person Hours") ? Unit::PersonHours : Unit::PersonDays;
-}
-
-QString effortCaption(Unit unit)
-{
-    return QStringLiteral("Effort in ") + listText(unit).left(2);
-}
-
-QString defaultProductivity(Unit unit)
-{
-    return unit == Unit::PersonHours ? QStringLiteral("10") : QStringLiteral("0.7");
 }
 
 double newObjectPoints(double total, double reuse)
@@ -138,17 +109,6 @@ std::optional<double> effort(double nop, double productivity)
     if (!std::isfinite(e))
         return std::nullopt;
     return base::roundHalfEven(e, 2);
-}
-
-std::optional<double> equivalentFp(double effort, double perDaysFp, Unit unit)
-{
-    if (!(perDaysFp > 0))
-        return std::nullopt;
-    const double fp = unit == Unit::PersonDays ? effort / perDaysFp
-                                               : effort / (perDaysFp * kHoursPerDay);
-    if (!std::isfinite(fp))
-        return std::nullopt;
-    return base::roundHalfEven(fp, 2);
 }
 
 double storedEquivalentFp(std::optional<double> shown)
@@ -171,7 +131,7 @@ Figures figures(const Inputs& in)
     if (!f.effort)
         f.effort = in.shownEffort;
     if (f.effort)
-        f.equivalentFp = equivalentFp(*f.effort, in.perDaysFp, in.unit);
+        f.equivalentFp = estimation::equivalentFp(*f.effort, in.unit, in.perDaysFp);
     if (!f.equivalentFp)
         f.equivalentFp = in.shownEquivalentFp;
     return f;

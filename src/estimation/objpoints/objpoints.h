@@ -1,5 +1,7 @@
 #pragma once
 
+#include "estimation/common/productivity.h"
+
 #include <QString>
 
 #include <array>
@@ -49,23 +51,11 @@ private:
 };
 
 // Productivity is time per new object point, in person hours or person days.
-enum class Unit { PersonHours, PersonDays };
-constexpr double kHoursPerDay = 8;
+using estimation::Unit;
 constexpr double kDefaultPerDaysFp = 0.66;
 
-// "PH per OP" / "PD per OP" in the unit list: a text beginning with "PH" is person
-// hours, anything else person days.
-Unit unitFromListText(const QString& text);
-QString listText(Unit unit);
-// "Person Hours" / "Person Days", as stored with an effort.
-QString storedUnit(Unit unit);
-// The unit a project opens with: none for a Null stored unit; "Person Hours" is
-// person hours, any other text person days.
-std::optional<Unit> openingUnit(const QString& stored, bool isNull);
-// "Effort in PH" / "Effort in PD".
-QString effortCaption(Unit unit);
-// The productivity offered when the box is blank or 0: 10 person hours, 0.7 person days.
-QString defaultProductivity(Unit unit);
+// "PH per OP" / "PD per OP": the unit list of this screen.
+QString unitListText(Unit unit);
 
 // New object points: total × (100 − reuse) / 100, never below 0 (a reuse of 100 or
 // more leaves nothing to develop).
@@ -73,9 +63,6 @@ double newObjectPoints(double total, double reuse);
 // Effort in the unit of the productivity, to 2 decimals; none when the productivity
 // is 0 or less (the effort shown stays).
 std::optional<double> effort(double nop, double productivity);
-// Effort as function points: effort / person days per FP, with the effort first turned
-// into days for person hours; to 2 decimals. None when the divisor is 0 or less.
-std::optional<double> equivalentFp(double effort, double perDaysFp, Unit unit);
 // What the project row keeps: 1 when there are no equivalent function points.
 double storedEquivalentFp(std::optional<double> shown);
 

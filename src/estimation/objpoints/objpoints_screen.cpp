@@ -52,7 +52,8 @@ private:
 } // namespace
 
 ObjPointsScreen::ObjPointsScreen(base::AppContext& context, QWidget* parent)
-    : app::Screen(context, parent), m_ui(std::make_unique<Ui::Frm_Obj_Points>())
+    : estimation::TechniqueScreen(context, QStringLiteral("Object Points"), parent),
+      m_ui(std::make_unique<Ui::Frm_Obj_Points>())
 {
     m_ui->setupUi(this);
     setUpControls();
@@ -69,7 +70,9 @@ std::array<QTreeWidget*, kTypeCount> ObjPointsScreen::objectLists() const
 
 void ObjPointsScreen::setUpControls()
 {
-    m_ui->cmb_productivity->setCurrentIndex(-1);
+    setUpProductivity(m_ui->cmb_productivity, m_ui->Txt_Productivity, m_ui->Lbl_Est_Eff);
+    for (Unit u : {Unit::PersonHours, Unit::PersonDays})
+        m_ui->cmb_productivity->setItemText(int(u), unitListText(u));
     app::limitTyping(m_ui->cmb_module, kNameLength);
     app::limitTyping(m_ui->Txt_Obj_Name, kNameLength);
     app::attachKeyFilter(m_ui->Txt_Perc_SwReuse, app::filter_decimal);
@@ -99,9 +102,7 @@ void ObjPointsScreen::connectControls()
     connect(m_ui->Cmd_OSave, &QPushButton::clicked, this, &ObjPointsScreen::saveObject);
     connect(m_ui->Cmd_clear, &QPushButton::clicked, this, &ObjPointsScreen::clearEntry);
     connect(m_ui->cmd_delete, &QPushButton::clicked, this, &ObjPointsScreen::deleteObject);
-    connect(m_ui->Cmd_OCancel, &QPushButton::clicked, this, &ObjPointsScreen::closeScreen);
-    connect(m_ui->Save_Project, &QPushButton::clicked, this, &ObjPointsScreen::saveProject);
-    connect(m_ui->cmd_rep, &QPushButton::clicked, this, &ObjPointsScreen::printReport);
+    connectProjectButtons(m_ui->Save_Project, m_ui->cmd_rep, m_ui->Cmd_OCancel);
     connect(m_ui->cmb_productivity, qOverload<int>(&QComboBox::activated), this,
             &ObjPointsScreen::unitChanged);
     app::onLeave(m_ui->Txt_Perc_SwReuse, [this] { reuseLeft(); });
@@ -116,25 +117,23 @@ void ObjPointsScreen::connectControls()
 
 void ObjPointsScreen::load()
 {
-    m_handOver = m_context.handOver;
-    m_projectName = m_handOver.nameproject;
+    copyHandOver();
     openConnection();
-    setWindowTitle(m_projectName);
     m_ui->ObjTab->setCurrentIndex(kSummaryTab);
-    app::setlbls(m_context, this, QStringLiteral("obj pts"));
+    setLabelsAndCaption(QStringLiteral("obj pts"));
     m_ui->Cbo_Obj_Type->setCurrentIndex(0);
     typeChanged();
     if (!loadProject()) {
         messages().info(QStringLiteral("The object points project \"%1\" cannot be found in the "
                                        "database.")
-                            .arg(m_projectName));
+                            .arg(m_handOver.nameproject));
         for (QWidget* w : std::initializer_list<QWidget*>{
                  m_ui->Fr_Data_Entry, m_ui->Save_Project, m_ui->cmd_rep})
             w->setEnabled(false);
         return;
     }
-    if (m_ui->cmb_productivity->currentIndex() < 0)
-        m_ui->cmb_productivity->setCurrentIndex(0);
+    if (!unitSelected())
+        selectUnit(Unit::PersonHours);
     unitChanged();
     // Counted last, once the productivity is in its box: the report row written by the
     // first recount holds the effort of the stored productivity, not an empty one.
@@ -147,7 +146,7 @@ bool ObjPointsScreen::loadProject()
     bool found = false;
     guarded([&] {
         const ObjStore store(db());
-        const auto id = store.projectId(m_projectName, m_handOver.Project_Id);
+        const auto id = store.projectId(m_handOver.nameproject, m_handOver.Project_Id);
         if (!id)
             return;
         m_projectId = *id;
@@ -156,15 +155,13 @@ bool ObjPointsScreen::loadProject()
         if (const auto product = store.product(m_projectId))
             m_ui->Txt_Productivity->setText(base::plainText(*product));
         fillModules(store);
-        const auto values = store.projectValues(m_projectId);
-        const double perDays = values ? values->perDaysFp.toDouble() : 0;
-        m_ui->TxtPdFp->setText(values && !values->perDaysFp.isNull() && perDays > 0
-                                   ? base::plainText(perDays)
-                                   : QStringLiteral("0.66"));
-        if (values)
-            if (const auto stored =
-                    openingUnit(values->prodType.toString(), values->prodType.isNull()))
-                m_ui->cmb_productivity->setCurrentIndex(*stored == Unit::PersonHours ? 0 : 1);
+        const auto header = estimation::readProjectHeader(db(), m_projectId);
+        const double perDays = header ? header->perDaysPerFp.toDouble() : 0;
+        m_ui->TxtPdFp->setText(perDays > 0 ? base::plainText(perDays)
+                                           : base::plainText(kDefaultPerDaysFp));
+        if (header)
+            if (const auto stored = estimation::openingUnit(header->prodType))
+                selectUnit(*stored);
     });
     return found;
 }
@@ -436,21 +433,13 @@ void ObjPointsScreen::productivityLeft()
     storeShown();
 }
 
-Unit ObjPointsScreen::unit() const
-{
-    return unitFromListText(m_ui->cmb_productivity->currentText());
-}
-
 void ObjPointsScreen::unitChanged()
 {
     if (productivity() <= 0)
-        m_ui->Txt_Productivity->setText(defaultProductivity(unit()));
-    m_ui->Lbl_Est_Eff->setText(effortCaption(unit()));
+        m_ui->Txt_Productivity->clear(); // the unit's default takes its place
+    applyUnit();
     // The effort stays: only the equivalent function points follow the unit.
-    if (perDaysFp() > 0 && m_figures.effort) {
-        m_figures.equivalentFp = equivalentFp(*m_figures.effort, perDaysFp(), unit());
-        m_ui->TxtEqFps->setText(shown(m_figures.equivalentFp));
-    }
+    showEquivalentFp();
 }
 
 void ObjPointsScreen::perDaysLeft()
@@ -461,13 +450,20 @@ void ObjPointsScreen::perDaysLeft()
         app::returnFocus(m_ui->TxtPdFp);
         return;
     }
-    if (m_figures.effort) {
-        m_figures.equivalentFp = equivalentFp(*m_figures.effort, perDaysFp(), unit());
-        m_ui->TxtEqFps->setText(shown(m_figures.equivalentFp));
+    showEquivalentFp();
+}
+
+void ObjPointsScreen::showEquivalentFp()
+{
+    if (!m_figures.effort)
+        return;
+    // No divisor: the box keeps what it shows.
+    if (const auto fp = estimation::equivalentFp(*m_figures.effort, unit(), perDaysFp())) {
+        m_figures.equivalentFp = fp;
+        m_ui->TxtEqFps->setText(shown(fp));
     }
 }
 
-double ObjPointsScreen::productivity() const { return base::val(m_ui->Txt_Productivity->text()); }
 double ObjPointsScreen::reuse() const { return base::val(m_ui->Txt_Perc_SwReuse->text()); }
 double ObjPointsScreen::perDaysFp() const { return base::val(m_ui->TxtPdFp->text()); }
 
@@ -487,8 +483,9 @@ void ObjPointsScreen::saveProject()
     }
     // What the boxes hold now, whether or not the focus left them.
     showFigures(figuresOf(m_figures.counts, m_nopRounded));
-    ProjectResults results;
-    results.perDaysFp = perDaysFp() > 0 ? perDaysFp() : kDefaultPerDaysFp;
+    // The productivity stays in the report row only; the size is not this screen's.
+    estimation::ProjectResults results;
+    results.perDaysPerFp = perDaysFp() > 0 ? perDaysFp() : kDefaultPerDaysFp;
     results.equivalentFp = storedEquivalentFp(m_figures.equivalentFp);
     results.unit = unit();
     results.effort = m_figures.effort.value_or(0);
@@ -497,7 +494,7 @@ void ObjPointsScreen::saveProject()
             ObjStore store(db());
             data::Transaction transaction(db());
             store.writeReport(m_projectId, m_figures, productivity());
-            written = store.writeProjectResults(m_projectId, results);
+            written = writeResults(results);
             if (written)
                 transaction.commit();
         }))
@@ -505,16 +502,10 @@ void ObjPointsScreen::saveProject()
     if (!written) {
         messages().info(QStringLiteral("The project \"%1\" cannot be found in the database. "
                                        "Nothing was saved.")
-                            .arg(m_projectName));
+                            .arg(m_handOver.nameproject));
         return;
     }
-    m_ui->cmd_rep->setEnabled(true);
-}
-
-void ObjPointsScreen::printReport()
-{
-    m_ui->cmd_rep->setEnabled(false);
-    m_context.showReport({QStringLiteral("Object Points"), m_projectId, m_projectName});
+    enablePrint(true);
 }
 
 } // namespace objpoints

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screen.h"
+#include "estimation/common/technique_screen.h"
 #include "estimation/objpoints/objpoints.h"
 #include "estimation/objpoints/objpoints_store.h"
 
@@ -21,15 +21,13 @@ namespace objpoints {
 
 // The object points screen: counts the screens, reports and 3GL components of one
 // project, removes the reused share and turns the new object points into effort.
-class ObjPointsScreen : public app::Screen
+class ObjPointsScreen : public estimation::TechniqueScreen
 {
     Q_OBJECT
 
 public:
     explicit ObjPointsScreen(base::AppContext& context, QWidget* parent = nullptr);
     ~ObjPointsScreen() override;
-
-    const QString& projectId() const { return m_projectId; }
 
 private:
     // The lists of the three object types, in type order (tabs 1 to 3).
@@ -61,23 +59,18 @@ private:
     void productivityLeft();
     void unitChanged();
     void perDaysLeft();
-    void saveProject();
-    void printReport();
+    // The equivalent function points of the effort shown, with the unit and person days
+    // the boxes hold now.
+    void showEquivalentFp();
+    void saveProject() override;
     // Writes the report row with the figures shown; with `also` run first in the same
     // transaction. False when the database failed.
     bool storeShown(const std::function<void(ObjStore&)>& also = {});
-    Unit unit() const;
-    double productivity() const;
     double reuse() const;
     double perDaysFp() const;
     ObjectType selectedType() const;
 
     std::unique_ptr<Ui::Frm_Obj_Points> m_ui;
-    // The hand-over values as they were when the screen opened: other screens change
-    // the shared ones while this one stays open.
-    base::HandOver m_handOver;
-    QString m_projectId;
-    QString m_projectName;
     Figures m_figures; // as last shown
     // Whether the NOP shown was rounded to 2 decimals (leaving the reuse box rounds it,
     // a recount does not).

@@ -56,18 +56,6 @@ bool ObjStore::projectExists(const QString& projectId) const
                .toInt() > 0;
 }
 
-std::optional<ProjectValues> ObjStore::projectValues(const QString& projectId) const
-{
-    QSqlQuery q = data::exec(m_db,
-                             QStringLiteral("SELECT foc_sz_perdays_fp, foc_sz_equi_fp, "
-                                            "foc_sz_prod_type FROM project WHERE "
-                                            "foc_sz_project_id = ? ORDER BY rowid LIMIT 1"),
-                             {projectId});
-    if (!q.next())
-        return std::nullopt;
-    return ProjectValues{q.value(0), q.value(1), q.value(2)};
-}
-
 QStringList ObjStore::modules(const QString& projectId) const
 {
     return data::distinctValues(m_db, kObjectTable, QStringLiteral("foc_sz_obj_module"),
@@ -181,20 +169,6 @@ void ObjStore::writeProduct(const QString& projectId, double productivity)
     data::Row row = reportRow(m_db, projectId);
     row.set(QStringLiteral("Product"), productivity);
     row.store();
-}
-
-bool ObjStore::writeProjectResults(const QString& projectId, const ProjectResults& r)
-{
-    auto row = data::Row::find(m_db, QStringLiteral("project"),
-                               {{QStringLiteral("foc_sz_project_id"), projectId}});
-    if (!row)
-        return false;
-    row->set(QStringLiteral("foc_sz_perdays_fp"), r.perDaysFp)
-        .set(QStringLiteral("foc_sz_equi_fp"), r.equivalentFp)
-        .set(QStringLiteral("foc_sz_prod_type"), storedUnit(r.unit))
-        .set(QStringLiteral("foc_sz_estime"), r.effort);
-    row->store();
-    return true;
 }
 
 } // namespace objpoints

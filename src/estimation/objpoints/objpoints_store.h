@@ -10,7 +10,8 @@
 
 #include <optional>
 
-// The SQL of object points: the objects, the report row and the project's results.
+// The SQL of object points: the objects and the report row; the project row is read
+// and written by the shared technique pieces.
 // Failures throw data::DbError.
 namespace objpoints {
 
@@ -20,23 +21,6 @@ struct Object
     QString name;
     QString type;
     QString complexity;
-};
-
-// What the screen reads of the project row.
-struct ProjectValues
-{
-    QVariant perDaysFp;  // Null when none is stored
-    QVariant equivalentFp;
-    QVariant prodType;
-};
-
-// What "Save Project" writes into the project row.
-struct ProjectResults
-{
-    double perDaysFp = kDefaultPerDaysFp;
-    double equivalentFp = 1;
-    Unit unit = Unit::PersonHours;
-    double effort = 0;
 };
 
 class ObjStore
@@ -49,7 +33,6 @@ public:
     std::optional<QString> projectId(const QString& projectName,
                                      const QString& preferredId = {}) const;
     bool projectExists(const QString& projectId) const;
-    std::optional<ProjectValues> projectValues(const QString& projectId) const;
 
     // The modules of the project, blank ones left out, in order of first use.
     QStringList modules(const QString& projectId) const;
@@ -76,8 +59,6 @@ public:
     void writeReport(const QString& projectId, const Figures& figures, double productivity);
     // Only the productivity of the report row (added when missing).
     void writeProduct(const QString& projectId, double productivity);
-    // False (nothing written) when the project row is missing.
-    bool writeProjectResults(const QString& projectId, const ProjectResults& results);
 
 private:
     QSqlDatabase m_db;
