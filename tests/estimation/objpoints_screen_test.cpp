@@ -4,11 +4,14 @@
 #include "support/test_context.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QSet>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -442,6 +445,50 @@ TEST_F(ObjScreenTest, PrintReportAsksForTheProjectsObjectPointReport)
     EXPECT_FALSE(get<QPushButton>("cmd_rep")->isEnabled());
     click("Save_Project");
     EXPECT_TRUE(get<QPushButton>("cmd_rep")->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+// What a keyboard and screen-reader user relies on: unique object names, a name for
+// every box and list (its caption label, or a name of its own where a grid cell has no
+// caption), and Tab moving through the summary top to bottom, left to right.
+TEST_F(ObjScreenTest, EveryInputIsNamedAndTabFollowsTheLayout)
+{
+    open();
+    QHash<QString, int> names;
+    for (QObject* o : screen->findChildren<QObject*>())
+        if (!o->objectName().isEmpty() && !o->objectName().startsWith(QLatin1String("qt_")))
+            ++names[o->objectName()];
+    for (auto it = names.cbegin(); it != names.cend(); ++it)
+        EXPECT_EQ(it.value(), 1) << it.key().toStdString();
+
+    QSet<QWidget*> captioned;
+    for (QLabel* label : screen->findChildren<QLabel*>())
+        if (label->buddy())
+            captioned << label->buddy();
+    QList<QWidget*> inputs;
+    for (QWidget* w : screen->findChildren<QWidget*>())
+        if ((qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w->parent())) ||
+            qobject_cast<QComboBox*>(w) || qobject_cast<QTreeWidget*>(w))
+            inputs << w;
+    EXPECT_EQ(inputs.size(), 25);
+    for (QWidget* w : inputs)
+        EXPECT_TRUE(captioned.contains(w) || !w->accessibleName().isEmpty())
+            << w->objectName().toStdString();
+
+    QStringList chain;
+    for (QWidget* w = screen->nextInFocusChain(); w != screen; w = w->nextInFocusChain())
+        if (screen->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() &&
+            !qobject_cast<QComboBox*>(w->parent()) && !qobject_cast<QTabBar*>(w) &&
+            !qobject_cast<QTabBar*>(w->parent()))
+            chain << w->objectName();
+    EXPECT_EQ(chain, QStringList({"cmb_module", "Txt_Obj_Name", "Cbo_Obj_Type", "Cbo_Complexity",
+                                  "Cmd_OSave", "Cmd_clear", "cmd_delete", "Txt_Perc_SwReuse",
+                                  "Txt_Productivity", "cmb_productivity", "TxtPdFp",
+                                  "Save_Project", "cmd_rep", "Cmd_OCancel", "Lvw_Screens",
+                                  "Lvw_Reports", "Lvw_3GL"}));
 }
 
 } // namespace
