@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -338,6 +339,18 @@ TEST_F(ObjScreenTest, ObjectSaveChecksEachBoxInTurn)
         EXPECT_EQ(m_t.recorder().messages[0].title, c.title) << c.message;
     }
     EXPECT_EQ(value("SELECT count(*) FROM tocsz_obj").toInt(), 0);
+
+    // A key typed into a module box already past 50 characters (pasted) is answered
+    // with a plain box, and the text is selected to be replaced.
+    m_t.recorder().clear();
+    auto* module = get<QComboBox>("cmb_module");
+    module->setEditText(longText);
+    module->lineEdit()->deselect();
+    QTest::keyClick(module->lineEdit(), Qt::Key_A);
+    ASSERT_EQ(messages(), QStringList{"max 50 characters only!"});
+    EXPECT_EQ(m_t.recorder().messages[0].icon, base::MessageService::Icon::None);
+    EXPECT_EQ(module->lineEdit()->selectedText(), longText);
+    EXPECT_EQ(module->currentText(), longText) << "the key is not typed";
 
     m_t.recorder().clear();
     save(QString(50, QLatin1Char('m')), QString::fromUtf8("Übersicht \"neu\""), "Reports", "High");

@@ -28,25 +28,26 @@ QString shown(const std::optional<double>& value)
     return value ? base::plainText(*value) : QString();
 }
 
-// Sends key presses on the module box to the screen's check of its length.
+// Sends key presses on the module box to the screen's check of its length; a key the
+// check refuses goes no further.
 class ModuleKeys : public QObject
 {
 public:
-    ModuleKeys(QObject* parent, std::function<void()> onKey)
-        : QObject(parent), m_onKey(std::move(onKey))
+    ModuleKeys(QObject* parent, std::function<bool()> refuseKey)
+        : QObject(parent), m_refuseKey(std::move(refuseKey))
     {
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyPress)
-            m_onKey();
+        if (event->type() == QEvent::KeyPress && m_refuseKey())
+            return true;
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    std::function<void()> m_onKey;
+    std::function<bool()> m_refuseKey;
 };
 
 } // namespace
@@ -109,7 +110,7 @@ void ObjPointsScreen::connectControls()
     app::onLeave(m_ui->Txt_Productivity, [this] { productivityLeft(); });
     app::onLeave(m_ui->TxtPdFp, [this] { perDaysLeft(); });
     m_ui->cmb_module->lineEdit()->installEventFilter(
-        new ModuleKeys(this, [this] { moduleKeyPressed(); }));
+        new ModuleKeys(this, [this] { return moduleKeyPressed(); }));
     for (QTreeWidget* list : objectLists())
         connect(list, &QTreeWidget::itemDoubleClicked, this,
                 [this, list](QTreeWidgetItem* item) { openForEditing(list, item); });
@@ -373,13 +374,15 @@ void ObjPointsScreen::clearEntry()
     resetEntry();
 }
 
-void ObjPointsScreen::moduleKeyPressed()
+bool ObjPointsScreen::moduleKeyPressed()
 {
     if (m_ui->cmb_module->currentText().size() <= kNameLength)
-        return;
+        return false;
     messages().show({kTooLong, {}, base::MessageService::Icon::None,
                      base::MessageService::Buttons::Ok});
+    // Selected, so that the next key replaces the whole text.
     m_ui->cmb_module->lineEdit()->selectAll();
+    return true;
 }
 
 bool ObjPointsScreen::storeShown(const std::function<void(ObjStore&)>& also)

@@ -54,7 +54,8 @@ private:
     bool validateObject();
     void deleteObject();
     void clearEntry();
-    void moduleKeyPressed();
+    // Refuses a key typed into a module already past its length, and says so.
+    bool moduleKeyPressed();
     void reuseLeft();
     void productivityLeft();
     void unitChanged();
