@@ -7,6 +7,7 @@
 #include "refdata/maintenance_screen.h"
 #include "refdata/use_case_factors_screen.h"
 #include "estimation/loc/loc_screen.h"
+#include "estimation/objpoints/objpoints_screen.h"
 #include "register/administration.h"
 #include "register/company_details.h"
 #include "register/estimation_dialog.h"
@@ -39,6 +40,7 @@ void registerScreens(ScreenRegistry& registry)
     registry.add(screen::ssu, make<ssu::SsuScreen>());
     registry.add(screen::loc, make<loc::LocScreen>());
     registry.add(screen::cocomo, make<cocomo::CocomoScreen>());
+    registry.add(screen::objectPoints, make<objpoints::ObjPointsScreen>());
     registry.add(screen::estimationReports, make<reports::EstimationReports>());
     registry.add(screen::reportViewer, make<reports::ReportViewer>());
     registry.add(screen::projectTypes, maintenance(refdata::Level::Type));
