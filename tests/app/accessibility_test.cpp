@@ -20,7 +20,6 @@ using testing_support::announcedName;
 
 namespace {
 
-
 TEST(SpokenCaption, DropsMnemonicsAndMarkupButKeepsADoubledAmpersand)
 {
     const struct
@@ -100,7 +99,8 @@ TEST_F(NamedForm, ANameFollowsACustomisedCaption)
     app::setlbls(t.context(), &screen, QStringLiteral("estimation reps"));
     EXPECT_EQ(announcedName(plainCombo), QStringLiteral("Kind of Report"));
     EXPECT_EQ(announcedName(editableCombo->lineEdit()), QStringLiteral("Project Code"));
-    EXPECT_EQ(announcedName(date), QStringLiteral("Start Date")) << "without a row it keeps its caption";
+    EXPECT_EQ(announcedName(date), QStringLiteral("Start Date"))
+        << "without a row it keeps its caption";
 }
 
 TEST(MainWindowToolBar, EveryButtonOfTheToolBarHasAName)

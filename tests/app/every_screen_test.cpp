@@ -56,7 +56,6 @@ bool isInput(const QWidget* w)
            qobject_cast<const QRadioButton*>(w);
 }
 
-
 // A group box and a tab page hold their controls together: the rule of the tab order
 // is checked within each of them and the screen itself.
 bool isContainer(const QWidget* w)
@@ -93,8 +92,9 @@ protected:
     {
         QList<QWidget*> out;
         for (QWidget* w = m_screen->nextInFocusChain(); w != m_screen; w = w->nextInFocusChain())
-            if (m_screen->isAncestorOf(w) && m_where.contains(w) && (w->focusPolicy() & Qt::TabFocus) &&
-                !w->focusProxy() && !isInnerPart(w) && !qobject_cast<QTabBar*>(w))
+            if (m_screen->isAncestorOf(w) && m_where.contains(w) &&
+                (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && !isInnerPart(w) &&
+                !qobject_cast<QTabBar*>(w))
                 out << w;
         return out;
     }
@@ -159,10 +159,12 @@ TEST_P(EveryScreen, EveryInputIsNamedAndLabelsNameTheirInputs)
     for (QWidget* w : m_screen->findChildren<QWidget*>()) {
         if (!m_where.contains(w) || !isInput(w))
             continue;
-        const std::string id = (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
-                                                          : w->objectName())
-                                   .toStdString();
-        EXPECT_FALSE(announcedName(w).isEmpty()) << id << " in " << w->parent()->objectName().toStdString();
+        const std::string id =
+            (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                       : w->objectName())
+                .toStdString();
+        EXPECT_FALSE(announcedName(w).isEmpty())
+            << id << " in " << w->parent()->objectName().toStdString();
         if (!qobject_cast<QAbstractButton*>(w)) {
             EXPECT_FALSE(w->accessibleName().isEmpty()) << id << " is read by its value";
         }
@@ -185,7 +187,7 @@ TEST_P(EveryScreen, TabOrderFollowsTheLayout)
     const QList<QWidget*> chain = focusChain();
     ASSERT_FALSE(chain.isEmpty());
     QHash<const QWidget*, QList<QWidget*>> visits; // container -> items in chain order
-    QHash<const QWidget*, QList<int>> runs;       // container -> chain positions beneath it
+    QHash<const QWidget*, QList<int>> runs;        // container -> chain positions beneath it
     for (int i = 0; i < chain.size(); ++i) {
         for (QWidget* c = containerOf(chain[i]);; c = containerOf(c)) {
             runs[c] << i;

@@ -41,7 +41,7 @@ TEST(Mk2FunctionPointIndex, WeighsEntityReferencesAndDataElements)
         mk2::Totals totals;
         double fpi;
     } cases[] = {
-        {0.65f, {0, 0, 0}, 0.0},
+        {0.65f, {0, 0, 0}, 0.0},     // nothing counted
         {0.65f, {2, 10, 5}, 6.773},  // 0.65 × (3.32 + 5.8 + 1.3)
         {1.15f, {2, 10, 5}, 11.983}, // every rating 5
         {0.95f, {1, 1, 1}, 2.375},   // 0.95 × (1.66 + 0.58 + 0.26)
@@ -64,10 +64,10 @@ TEST(Mk2ReportFigures, UseTheStoredProductivityOrElse065)
         QVariant stored;
         double effort;
     } cases[] = {
-        {"none stored (Null)", QVariant(), 4.40},      // 6.773 × 0.65 = 4.40245
+        {"none stored (Null)", QVariant(), 4.40}, // 6.773 × 0.65 = 4.40245
         {"stored empty", QVariant(QString()), 4.40},
         {"0.66 as the screen stores it", QVariant(QStringLiteral("0.66")), 4.47}, // 4.47018
-        {"0.5", QVariant(0.5), 3.39},                  // 3.3865
+        {"0.5", QVariant(0.5), 3.39},                                             // 3.3865
         {"10 person hours per point", QVariant(10), 67.73},
     };
     for (const auto& c : cases) {
@@ -86,7 +86,8 @@ TEST(Mk2ReportFigures, TakeTheRatingsIntoTheIndexAndTheEffort)
     EXPECT_FLOAT_EQ(none.fpi, 0.0f);
     EXPECT_DOUBLE_EQ(none.effort, 0.0);
 
-    const mk2::ReportFigures high = mk2::reportFigures({2, 10, 5}, ratingsOf({{20, 5}}), QVariant());
+    const mk2::ReportFigures high =
+        mk2::reportFigures({2, 10, 5}, ratingsOf({{20, 5}}), QVariant());
     EXPECT_FLOAT_EQ(high.tcaf, 1.15f);
     EXPECT_FLOAT_EQ(high.fpi, 11.983f);
     EXPECT_DOUBLE_EQ(high.effort, 7.79); // 11.983 × 0.65 = 7.78895

@@ -18,8 +18,7 @@ namespace testing_support {
 
 // The child of `parent` with the object name `name` and the type asked for. A missing
 // child ends the test at once: the exception is reported by GoogleTest as a failure.
-template <class W = QWidget>
-W* child(const QObject* parent, const QString& name)
+template <class W = QWidget> W* child(const QObject* parent, const QString& name)
 {
     W* found = parent ? parent->findChild<W*>(name) : nullptr;
     if (!found)
@@ -47,8 +46,7 @@ protected:
 
     // Creates the screen with the test's context and opens it in the MDI area; later
     // calls of child() and click() look inside it.
-    template <class S>
-    S* open()
+    template <class S> S* open()
     {
         auto* screen = new S(m_t.context());
         show(screen);
@@ -56,8 +54,7 @@ protected:
     }
     QMdiSubWindow* show(QWidget* screen);
 
-    template <class W = QWidget>
-    W* child(const QString& name) const
+    template <class W = QWidget> W* child(const QString& name) const
     {
         return testing_support::child<W>(m_screen, name);
     }
