@@ -1,10 +1,12 @@
 #include "app/labels.h"
 
+#include "app/accessibility.h"
 #include "app/db_failure.h"
 #include "data/query.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +48,18 @@ const QSet<QString>& screenKeys()
     return keys;
 }
 
+// A date edit is the text box of a date; the text box inside a combo box or a date
+// edit is part of that control, not a control of its own.
+bool isTextBox(const QWidget* widget)
+{
+    if (qobject_cast<const QDateTimeEdit*>(widget))
+        return true;
+    if (!qobject_cast<const QLineEdit*>(widget))
+        return false;
+    const QObject* owner = widget->parent();
+    return !qobject_cast<const QComboBox*>(owner) && !qobject_cast<const QAbstractSpinBox*>(owner);
+}
+
 class Relabeller
 {
 public:
@@ -77,10 +91,8 @@ public:
             for (int i = 0; i < tabs->count(); ++i)
                 if (text = tabs->tabText(i); lookUp(text))
                     tabs->setTabText(i, text);
-        } else if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget) ||
+        } else if (isTextBox(widget) || qobject_cast<QComboBox*>(widget) ||
                    qobject_cast<QPlainTextEdit*>(widget) || qobject_cast<QTreeView*>(widget)) {
-            if (qobject_cast<QLineEdit*>(widget) && qobject_cast<QComboBox*>(widget->parent()))
-                return; // the edit part of a combo box is not a control of its own
             if (text = widget->toolTip(); lookUp(text))
                 widget->setToolTip(text);
         }
@@ -125,7 +137,16 @@ QHash<QString, QString> LabelCustomiser::readTable()
 
 void LabelCustomiser::setlbls(QWidget* screen, const QString& key)
 {
-    if (!screen || !isScreenKey(key))
+    if (!screen)
+        return;
+    relabel(screen, key);
+    // Inputs are named after their captions as they now read.
+    nameInputs(screen);
+}
+
+void LabelCustomiser::relabel(QWidget* screen, const QString& key)
+{
+    if (!isScreenKey(key))
         return;
     if (!m_connection.isOpen())
         m_connection.Conopen();

@@ -93,6 +93,9 @@ MainWindow::MainWindow(base::AppContext& context, const ScreenRegistry& registry
 
 MainWindow::~MainWindow()
 {
+    // The MDI area is destroyed after this part of the window: the child windows it
+    // closes then must not call back into a main window already taken apart.
+    disconnect(m_mdi, nullptr, this, nullptr);
     m_context.openScreen = [](const QString&) {};
     m_context.showReport = [](const base::ReportRequest&) {};
 }

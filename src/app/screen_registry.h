@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -74,6 +75,13 @@ public:
         m_entries.insert(id, Entry{std::move(create), placement});
     }
     bool has(const QString& id) const { return m_entries.contains(id); }
+    // The identifiers of every screen that has a factory, sorted.
+    QStringList ids() const
+    {
+        QStringList out = m_entries.keys();
+        out.sort();
+        return out;
+    }
     const Entry* find(const QString& id) const
     {
         const auto it = m_entries.constFind(id);

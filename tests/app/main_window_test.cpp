@@ -3,7 +3,7 @@
 #include "app/screen.h"
 #include "data/query.h"
 #include "support/log_capture.h"
-#include "support/test_context.h"
+#include "support/screen_test.h"
 
 #include <QAction>
 #include <QLabel>
@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+using testing_support::child;
 using testing_support::TestContext;
 
 namespace {
@@ -30,7 +31,7 @@ QStringList actionTexts(const QMenu* menu)
 
 QMenu* menu(const QMainWindow& w, const char* name)
 {
-    return w.findChild<QMenu*>(QString::fromLatin1(name));
+    return child<QMenu>(&w, QString::fromLatin1(name));
 }
 
 class MainWindowTest : public ::testing::Test
@@ -110,7 +111,7 @@ TEST(MainWindowLabels, TheCaptionFollowsTheLabelTable)
     app::MainWindow window(t.context(), registry);
     window.load();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Estimator"));
-    EXPECT_EQ(window.findChild<QMenu*>("mnuTools")->title(), QStringLiteral("&Extras"));
+    EXPECT_EQ(child<QMenu>(&window, "mnuTools")->title(), QStringLiteral("&Extras"));
 }
 
 TEST_F(MainWindowTest, HasTheCaptionAndTheMenuTree)
@@ -133,25 +134,25 @@ TEST_F(MainWindowTest, HasTheCaptionAndTheMenuTree)
                            "Maintain Use Case Factors", "Maintain Holidays"}));
     EXPECT_EQ(actionTexts(menu(*m_window, "mnuReports")), QStringList({"Estimation Reports"}));
     EXPECT_EQ(actionTexts(menu(*m_window, "mnuHelp")), QStringList({"&User Guide"}));
-    auto* guide = m_window->findChild<QAction*>(QStringLiteral("mnuUserGuide"));
+    auto* guide = child<QAction>(m_window.get(), QStringLiteral("mnuUserGuide"));
     ASSERT_NE(guide, nullptr);
     EXPECT_EQ(guide->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
 TEST_F(MainWindowTest, EntriesOfScreensNotBuiltAreDisabled)
 {
-    EXPECT_TRUE(m_window->findChild<QAction*>(QStringLiteral("mnuCompanyDetails"))->isEnabled());
-    EXPECT_TRUE(m_window->findChild<QAction*>(QStringLiteral("mnuAdminstration"))->isEnabled());
-    EXPECT_FALSE(m_window->findChild<QAction*>(QStringLiteral("mnuCostItems"))->isEnabled());
-    EXPECT_FALSE(m_window->findChild<QAction*>(QStringLiteral("timesheet"))->isEnabled());
-    EXPECT_TRUE(m_window->findChild<QAction*>(QStringLiteral("admin"))->isEnabled());
-    EXPECT_TRUE(m_window->findChild<QAction*>(QStringLiteral("help"))->isEnabled());
-    EXPECT_TRUE(m_window->findChild<QAction*>(QStringLiteral("mnuExit"))->isEnabled());
+    EXPECT_TRUE(child<QAction>(m_window.get(), QStringLiteral("mnuCompanyDetails"))->isEnabled());
+    EXPECT_TRUE(child<QAction>(m_window.get(), QStringLiteral("mnuAdminstration"))->isEnabled());
+    EXPECT_FALSE(child<QAction>(m_window.get(), QStringLiteral("mnuCostItems"))->isEnabled());
+    EXPECT_FALSE(child<QAction>(m_window.get(), QStringLiteral("timesheet"))->isEnabled());
+    EXPECT_TRUE(child<QAction>(m_window.get(), QStringLiteral("admin"))->isEnabled());
+    EXPECT_TRUE(child<QAction>(m_window.get(), QStringLiteral("help"))->isEnabled());
+    EXPECT_TRUE(child<QAction>(m_window.get(), QStringLiteral("mnuExit"))->isEnabled());
 }
 
 TEST_F(MainWindowTest, ToolBarHasTenButtonsWithKeysAndToolTipsInOrder)
 {
-    auto* bar = m_window->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    auto* bar = child<QToolBar>(m_window.get(), QStringLiteral("Toolbar1"));
     ASSERT_NE(bar, nullptr);
     QStringList keys;
     QStringList tips;
@@ -170,12 +171,12 @@ TEST_F(MainWindowTest, ToolBarHasTenButtonsWithKeysAndToolTipsInOrder)
 
 TEST_F(MainWindowTest, AScreenOpenedTwiceExistsOnce)
 {
-    m_window->findChild<QAction*>(QStringLiteral("mnuCompanyDetails"))->trigger();
-    m_window->findChild<QAction*>(QStringLiteral("admin"))->trigger();
+    child<QAction>(m_window.get(), QStringLiteral("mnuCompanyDetails"))->trigger();
+    child<QAction>(m_window.get(), QStringLiteral("admin"))->trigger();
     ASSERT_EQ(m_window->mdiArea()->subWindowList().size(), 2);
     EXPECT_EQ(m_window->mdiArea()->activeSubWindow()->windowTitle(),
               QStringLiteral("R&D Administration"));
-    m_window->findChild<QAction*>(QStringLiteral("mnuCompanyDetails"))->trigger();
+    child<QAction>(m_window.get(), QStringLiteral("mnuCompanyDetails"))->trigger();
     EXPECT_EQ(m_window->mdiArea()->subWindowList().size(), 2);
     EXPECT_EQ(m_window->mdiArea()->activeSubWindow()->widget()->objectName(),
               QStringLiteral("Frm_CompanyDetails"));
@@ -220,23 +221,23 @@ TEST_F(MainWindowTest, WindowMenuListsChildWindowsWithAmpersandsAsTyped)
 
 TEST_F(MainWindowTest, StatusBarShowsStatusDateAndTime)
 {
-    EXPECT_EQ(m_window->findChild<QLabel*>(QStringLiteral("sbStatus"))->text(),
+    EXPECT_EQ(child<QLabel>(m_window.get(), QStringLiteral("sbStatus"))->text(),
               QStringLiteral("Status"));
     m_t.clock().value = QDateTime(QDate(2009, 3, 15), QTime(10, 24));
     m_window->refreshStatusBar();
-    EXPECT_EQ(m_window->findChild<QLabel*>(QStringLiteral("sbDate"))->text(),
+    EXPECT_EQ(child<QLabel>(m_window.get(), QStringLiteral("sbDate"))->text(),
               QLocale::system().toString(QDate(2009, 3, 15), QLocale::ShortFormat));
-    EXPECT_EQ(m_window->findChild<QLabel*>(QStringLiteral("sbTime"))->text(),
+    EXPECT_EQ(child<QLabel>(m_window.get(), QStringLiteral("sbTime"))->text(),
               QLocale::system().toString(QTime(10, 24), QLocale::ShortFormat));
 }
 
 TEST_F(MainWindowTest, ExitAndStopEndTheProgramAtOnce)
 {
     m_window->openScreen(app::screen::companyDetails);
-    m_window->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
+    child<QAction>(m_window.get(), QStringLiteral("mnuExit"))->trigger();
     EXPECT_EQ(m_t.endRequests, 1);
     EXPECT_EQ(m_t.lastEndStatus, 0);
-    m_window->findChild<QAction*>(QStringLiteral("stop"))->trigger();
+    child<QAction>(m_window.get(), QStringLiteral("stop"))->trigger();
     EXPECT_EQ(m_t.endRequests, 2);
     EXPECT_TRUE(m_t.recorder().messages.isEmpty());
 }
@@ -252,7 +253,7 @@ TEST_F(MainWindowTest, ClosingTheMainWindowClosesEveryChildFirst)
 
 TEST_F(MainWindowTest, HelpOpensTheUserGuideOrSaysItIsMissing)
 {
-    m_window->findChild<QAction*>(QStringLiteral("help"))->trigger();
+    child<QAction>(m_window.get(), QStringLiteral("help"))->trigger();
     ASSERT_EQ(m_t.recorder().messages.size(), 1);
     EXPECT_TRUE(m_t.recorder().messages[0].text.contains(m_t.context().helpPath()));
 
@@ -261,7 +262,7 @@ TEST_F(MainWindowTest, HelpOpensTheUserGuideOrSaysItIsMissing)
     ASSERT_TRUE(page.open(QIODevice::WriteOnly));
     page.write("<html><body><h1>Contents</h1></body></html>");
     page.close();
-    m_window->findChild<QAction*>(QStringLiteral("mnuUserGuide"))->trigger();
+    child<QAction>(m_window.get(), QStringLiteral("mnuUserGuide"))->trigger();
     ASSERT_NE(m_window->helpWindow(), nullptr);
     EXPECT_TRUE(m_window->helpWindow()->isVisible());
     EXPECT_TRUE(m_window->helpWindow()->browser()->toPlainText().contains(QStringLiteral("Contents")));

@@ -12,13 +12,13 @@ class CompanyDetailsTest : public RegisterTest
 {
 protected:
     reg::CompanyDetails* screen = nullptr;
-    QLineEdit* name() { return screen->findChild<QLineEdit*>("txt_companyname"); }
-    QPlainTextEdit* address() { return screen->findChild<QPlainTextEdit*>("txt_address"); }
+    QLineEdit* name() { return child<QLineEdit>("txt_companyname"); }
+    QPlainTextEdit* address() { return child<QPlainTextEdit>("txt_address"); }
     void save(const QString& n, const QString& a)
     {
         name()->setText(n);
         address()->setPlainText(a);
-        screen->findChild<QPushButton*>("cmd_save")->click();
+        click("cmd_save");
     }
     QStringList firstRow()
     {

@@ -13,8 +13,8 @@ class EstimationDialogTest : public RegisterTest
 {
 protected:
     reg::EstimationDialog* dialog = nullptr;
-    QListWidget* list() { return dialog->findChild<QListWidget*>("lst_projects"); }
-    QPushButton* ok() { return dialog->findChild<QPushButton*>("cmd_ok"); }
+    QListWidget* list() { return child<QListWidget>("lst_projects"); }
+    void ok() { click("cmd_ok"); }
     void select(const QString& name)
     {
         const auto items = list()->findItems(name, Qt::MatchExactly);
@@ -47,14 +47,14 @@ TEST_F(EstimationDialogTest, ListsProjectsInStorageOrderWithTheCaption)
     ASSERT_EQ(list()->count(), 2);
     EXPECT_EQ(list()->item(0)->text(), QStringLiteral("Zeta"));
     EXPECT_EQ(list()->item(1)->text(), QStringLiteral("O'Brien's Café 50%"));
-    EXPECT_TRUE(dialog->findChild<QRadioButton*>("opt_open")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>("opt_open")->isChecked());
 }
 
 TEST_F(EstimationDialogTest, OkWithoutASelectionAsksForAProject)
 {
     dialog = open<reg::EstimationDialog>();
     EXPECT_EQ(list()->count(), 0);
-    ok()->click();
+    ok();
     ASSERT_EQ(m_t.recorder().messages.size(), 1);
     EXPECT_EQ(m_t.recorder().messages[0].text, QStringLiteral("Please Select/Create a Project"));
     EXPECT_EQ(m_t.recorder().messages[0].title, QStringLiteral("Project"));
@@ -71,7 +71,7 @@ TEST_F(EstimationDialogTest, OkHandsTheProjectOverAndOpensItsTechniqueScreen)
     list()->setFocus();
     QTest::keyClick(list(), Qt::Key_Return); // a list keeps its Enter
     EXPECT_TRUE(opened.isEmpty());
-    ok()->click();
+    ok();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(closed());
     EXPECT_EQ(opened, QStringList{"fpa"});
@@ -87,7 +87,7 @@ TEST_F(EstimationDialogTest, TwoProjectsWithOneNameGiveTheFirstStoredRow)
     addProject("P1", "Twin", "SSU");
     dialog = open<reg::EstimationDialog>();
     list()->setCurrentRow(1);
-    ok()->click();
+    ok();
     EXPECT_EQ(m_t.context().handOver.Project_Id, QStringLiteral("P2"));
     EXPECT_EQ(opened, QStringList{"loc"});
 }
@@ -97,7 +97,7 @@ TEST_F(EstimationDialogTest, AnUnknownTechniqueClosesAndOpensNothing)
     addProject("P1", "Odd", "function points");
     dialog = open<reg::EstimationDialog>();
     select("Odd");
-    ok()->click();
+    ok();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(closed());
     EXPECT_TRUE(opened.isEmpty());
@@ -111,13 +111,13 @@ TEST_F(EstimationDialogTest, CopyOptionOpensTheCopyScreenAndSetsNoHandOverValue)
     m_t.context().handOver = {"kept name", "kept id", "kept tech"};
     dialog = open<reg::EstimationDialog>();
     select("One");
-    dialog->findChild<QRadioButton*>("opt_copy")->click();
+    click("opt_copy");
     EXPECT_FALSE(list()->isEnabled());
-    ok()->click();
+    ok();
     EXPECT_EQ(opened, QStringList{"copy_estimate"});
     EXPECT_EQ(m_t.context().handOver.nameproject, QStringLiteral("kept name"));
     EXPECT_EQ(m_t.context().handOver.Project_Id, QStringLiteral("kept id"));
-    dialog->findChild<QRadioButton*>("opt_open")->click();
+    click("opt_open");
     EXPECT_TRUE(list()->isEnabled());
 }
 
@@ -125,7 +125,7 @@ TEST_F(EstimationDialogTest, CancelClosesAndKeepsTheValues)
 {
     m_t.context().handOver = {"n", "i", "t"};
     dialog = open<reg::EstimationDialog>();
-    dialog->findChild<QPushButton*>("cmd_cancel")->click();
+    click("cmd_cancel");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(closed());
     EXPECT_EQ(m_t.context().handOver.nameproject, QStringLiteral("n"));

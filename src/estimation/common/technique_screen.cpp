@@ -1,5 +1,6 @@
 #include "estimation/common/technique_screen.h"
 
+#include "app/accessibility.h"
 #include "app/labels.h"
 #include "base/numbers.h"
 
@@ -53,7 +54,7 @@ void TechniqueScreen::applyUnit()
     if (m_productivity->text().trimmed().isEmpty())
         m_productivity->setText(defaultProductivity(unit()));
     if (m_effortCaption)
-        m_effortCaption->setText(effortCaption(unit()));
+        app::setCaption(m_effortCaption, effortCaption(unit()));
 }
 
 void TechniqueScreen::connectProjectButtons(QPushButton* save, QPushButton* print,

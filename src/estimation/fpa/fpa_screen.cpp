@@ -1,5 +1,6 @@
 #include "estimation/fpa/fpa_screen.h"
 
+#include "app/accessibility.h"
 #include "app/input_helpers.h"
 #include "app/report_list.h"
 #include "base/numbers.h"
@@ -211,7 +212,7 @@ void FpaScreen::tabShown(int index)
 void FpaScreen::showSummaryTab()
 {
     refreshFigures();
-    m_ui->Lbl_EFF_Per_Days->setText(effortCaption(unit()));
+    app::setCaption(m_ui->Lbl_EFF_Per_Days, effortCaption(unit()));
     m_ui->lbl_notes->setVisible(false);
 }
 
