@@ -28,9 +28,10 @@ void fillProject(testing_support::TestContext& t, int n)
                            "Internal Logical File", "External Interface File"};
     const char* levels[] = {"Low", "Average", "High"};
     for (int i = 0; i < n; ++i)
-        data::exec(cn.cn(), "INSERT INTO tocsz_component (foc_sz_projectid, foc_sz_comp_module, "
-                            "foc_sz_comp_desc, foc_sz_comp_type, foc_sz_comp_complexity, "
-                            "foc_sz_ftrs, foc_sz_dets) VALUES ('P1', ?, ?, ?, ?, 2, 10)",
+        data::exec(cn.cn(),
+                   "INSERT INTO tocsz_component (foc_sz_projectid, foc_sz_comp_module, "
+                   "foc_sz_comp_desc, foc_sz_comp_type, foc_sz_comp_complexity, "
+                   "foc_sz_ftrs, foc_sz_dets) VALUES ('P1', ?, ?, ?, ?, 2, 10)",
                    {QStringLiteral("Module %1").arg(i % 40), QStringLiteral("Component %1").arg(i),
                     types[i % 5], levels[i % 3]});
     tx.commit();

@@ -23,9 +23,10 @@ void fillProject(const QSqlDatabase& db, int n)
                    "'Bench', 'FPAII', 10, 'Person Hours')");
     data::Transaction tx(db);
     for (int i = 0; i < n; ++i)
-        data::exec(db, "INSERT INTO tocsz_fpamk2 (foc_sz_proj_id, foc_sz_trans_desc, "
-                       "foc_sz_idets, foc_sz_odets, foc_sz_etr1, foc_sz_etr2, foc_sz_etr3, "
-                       "foc_sz_etr4) VALUES ('M1', ?, ?, ?, 'Customer', 'Order', 'Product', '')",
+        data::exec(db,
+                   "INSERT INTO tocsz_fpamk2 (foc_sz_proj_id, foc_sz_trans_desc, "
+                   "foc_sz_idets, foc_sz_odets, foc_sz_etr1, foc_sz_etr2, foc_sz_etr3, "
+                   "foc_sz_etr4) VALUES ('M1', ?, ?, ?, 'Customer', 'Order', 'Product', '')",
                    {QStringLiteral("Transaction %1").arg(i), i % 999, (i * 7) % 999});
     data::exec(db, "INSERT INTO tocsz_tcaf (foc_sz_projectid, foc_sz_data_comm, "
                    "foc_sz_security) VALUES ('M1', 3, 4)");
@@ -92,9 +93,10 @@ void Mk2SummaryRefresh(benchmark::State& state)
     {
         data::Transaction tx(p.main.cn());
         for (int i = 0; i < 999; ++i)
-            data::exec(p.main.cn(), "INSERT INTO project (foc_sz_project_id, "
-                                    "foc_sz_project_name, foc_et_est_tech) VALUES (?, ?, "
-                                    "'FPAII')",
+            data::exec(p.main.cn(),
+                       "INSERT INTO project (foc_sz_project_id, "
+                       "foc_sz_project_name, foc_et_est_tech) VALUES (?, ?, "
+                       "'FPAII')",
                        {QStringLiteral("S%1").arg(i), QStringLiteral("Small %1").arg(i)});
         tx.commit();
     }

@@ -18,8 +18,8 @@
 
 namespace {
 
-const char* const kTechniques[] = {"Function Points", "FPAII", "Object Points", "SSU",
-                                   "Use Case Points", "LOC", "Task Based Estimation", "COCOMO-I"};
+const char* const kTechniques[] = {"Function Points", "FPAII", "Object Points",         "SSU",
+                                   "Use Case Points", "LOC",   "Task Based Estimation", "COCOMO-I"};
 
 // `n` projects, one technique after the other, each with its result rows.
 void fillProjects(testing_support::TestContext& t, int n)
@@ -32,19 +32,57 @@ void fillProjects(testing_support::TestContext& t, int n)
         const QString id = QStringLiteral("P%1").arg(i);
         const QString name = QStringLiteral("Project %1").arg(i);
         const QString tech = QString::fromLatin1(kTechniques[i % 8]);
-        data::exec(db, "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
-                       "foc_et_est_tech, foc_sz_prod_type, foc_sz_productivity, foc_sz_equi_fp) "
-                       "VALUES (?, ?, ?, ?, 10, 50)",
+        data::exec(db,
+                   "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
+                   "foc_et_est_tech, foc_sz_prod_type, foc_sz_productivity, foc_sz_equi_fp) "
+                   "VALUES (?, ?, ?, ?, 10, 50)",
                    {id, name, tech, i % 2 ? "Person Hours" : "Person Days"});
         switch (i % 8) {
-        case 0: data::exec(db, "INSERT INTO report_fp (projectid, T_AdjFP, PerDays) VALUES (?, 100, 1000)", {id}); break;
-        case 1: data::exec(db, "INSERT INTO tocsz_fpamk2 (foc_sz_proj_id, foc_sz_idets, foc_sz_odets, foc_sz_etr1) VALUES (?, 10, 5, 'a')", {id}); break;
-        case 2: data::exec(db, "INSERT INTO report_objectpoints (projectid, TotalObjectPoints, EffortPerMonth) VALUES (?, 40, 80)", {id}); break;
-        case 3: data::exec(db, "INSERT INTO ssu_summary (ssu_prjname, ssu_size, ssu_tot_effort, ssu_time_unit) VALUES (?, 30, '240', 'PH per SSU')", {name}); break;
-        case 4: data::exec(db, "INSERT INTO report_usecase (Project_Id, aucp, Effort_Req) VALUES (?, 80, 16)", {id}); break;
-        case 5: data::exec(db, "INSERT INTO tocsz_loc (projid, foc_sz_exp_loc) VALUES (?, 1000), (?, 500)", {id, id}); break;
-        case 6: data::exec(db, "INSERT INTO tocsz_task_values (foc_sz_project_id, foc_sz_average) VALUES (?, 2.5), (?, 4)", {id, id}); break;
-        case 7: data::exec(db, "INSERT INTO tocsz_cocomo1 (foc_sz_prjno, foc_sz_loc, foc_sz_effort) VALUES (?, 12000, 35.9)", {id}); break;
+        case 0:
+            data::exec(db,
+                       "INSERT INTO report_fp (projectid, T_AdjFP, PerDays) VALUES (?, 100, 1000)",
+                       {id});
+            break;
+        case 1:
+            data::exec(db,
+                       "INSERT INTO tocsz_fpamk2 (foc_sz_proj_id, foc_sz_idets, foc_sz_odets, "
+                       "foc_sz_etr1) VALUES (?, 10, 5, 'a')",
+                       {id});
+            break;
+        case 2:
+            data::exec(db,
+                       "INSERT INTO report_objectpoints (projectid, TotalObjectPoints, "
+                       "EffortPerMonth) VALUES (?, 40, 80)",
+                       {id});
+            break;
+        case 3:
+            data::exec(db,
+                       "INSERT INTO ssu_summary (ssu_prjname, ssu_size, ssu_tot_effort, "
+                       "ssu_time_unit) VALUES (?, 30, '240', 'PH per SSU')",
+                       {name});
+            break;
+        case 4:
+            data::exec(
+                db, "INSERT INTO report_usecase (Project_Id, aucp, Effort_Req) VALUES (?, 80, 16)",
+                {id});
+            break;
+        case 5:
+            data::exec(db,
+                       "INSERT INTO tocsz_loc (projid, foc_sz_exp_loc) VALUES (?, 1000), (?, 500)",
+                       {id, id});
+            break;
+        case 6:
+            data::exec(db,
+                       "INSERT INTO tocsz_task_values (foc_sz_project_id, foc_sz_average) VALUES "
+                       "(?, 2.5), (?, 4)",
+                       {id, id});
+            break;
+        case 7:
+            data::exec(db,
+                       "INSERT INTO tocsz_cocomo1 (foc_sz_prjno, foc_sz_loc, foc_sz_effort) VALUES "
+                       "(?, 12000, 35.9)",
+                       {id});
+            break;
         }
     }
     tx.commit();
@@ -105,7 +143,12 @@ void SummaryViewer(benchmark::State& state)
     state.counters["peak_MB"] = peakMb();
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(SummaryViewer)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(SummaryViewer)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // The stages one by one: the template filled in, the HTML read into blocks, the
 // pages laid out, the first page painted, the PDF written.
@@ -165,7 +208,12 @@ void SummaryStages(benchmark::State& state)
 {
     measureStages(state, summaryTemplate(), {});
 }
-BENCHMARK(SummaryStages)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(SummaryStages)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // The summary with a subreport that totals the effort of each technique.
 void SummaryWithSubreport(benchmark::State& state)
@@ -174,7 +222,8 @@ void SummaryWithSubreport(benchmark::State& state)
     const QString sub = QStringLiteral(
         "@subreport by technique\n"
         "@query techniques table=1\n"
-        "SELECT focsz_tech, count(*) AS projects, sum(focsz_pd) AS effort FROM report_estimationdata "
+        "SELECT focsz_tech, count(*) AS projects, sum(focsz_pd) AS effort FROM "
+        "report_estimationdata "
         "GROUP BY focsz_tech ORDER BY focsz_tech\n"
         "@body\n<h2>By technique</h2><table width=\"60%\" border=\"1\" cellspacing=\"0\">"
         "<tr><th>Technique</th><th>Projects</th><th>Effort</th></tr>{{#techniques}}<tr><td>"
@@ -184,6 +233,11 @@ void SummaryWithSubreport(benchmark::State& state)
     text.replace(QStringLiteral("</body>"), QStringLiteral("{{{sub_by_technique}}}</body>"));
     measureStages(state, text, QStringLiteral("by technique"));
 }
-BENCHMARK(SummaryWithSubreport)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(SummaryWithSubreport)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace

@@ -20,7 +20,8 @@ HelpWindow::HelpWindow(base::AppContext& context, QWidget* owner)
 
     auto* bar = new QToolBar(this);
     QAction* back = bar->addAction(QStringLiteral("&Back"), m_browser, &QTextBrowser::backward);
-    QAction* forward = bar->addAction(QStringLiteral("&Forward"), m_browser, &QTextBrowser::forward);
+    QAction* forward =
+        bar->addAction(QStringLiteral("&Forward"), m_browser, &QTextBrowser::forward);
     bar->addAction(QStringLiteral("&Contents"), this, &HelpWindow::showContents);
     back->setEnabled(false);
     forward->setEnabled(false);

@@ -17,7 +17,10 @@ namespace {
 
 constexpr int kBackspace = 8;
 
-bool isDigitKey(int key) { return key >= '0' && key <= '9'; }
+bool isDigitKey(int key)
+{
+    return key >= '0' && key <= '9';
+}
 
 QLineEdit* lineEditOf(QWidget* box)
 {
@@ -213,8 +216,8 @@ void filter_decimal(int& key)
 void filter_name_chars(int& key)
 {
     const bool letter = (key >= 'a' && key <= 'z') || (key >= 'A' && key <= 'Z');
-    const bool other = key == kBackspace || key == ' ' || key == '-' || key == '.' ||
-                       key == '/' || key == '_';
+    const bool other =
+        key == kBackspace || key == ' ' || key == '-' || key == '.' || key == '/' || key == '_';
     if (!letter && !isDigitKey(key) && !other)
         key = 0;
 }
@@ -310,8 +313,7 @@ void setDefaultButton(QWidget* screen, QPushButton* button)
 {
     if (!screen->property(kDefaultButtonProperty).isValid())
         screen->installEventFilter(new DefaultButtonFilter(screen));
-    screen->setProperty(kDefaultButtonProperty,
-                        QVariant::fromValue(static_cast<QObject*>(button)));
+    screen->setProperty(kDefaultButtonProperty, QVariant::fromValue(static_cast<QObject*>(button)));
     // Show which button is the default, as dialogs do.
     for (QPushButton* b : screen->findChildren<QPushButton*>())
         b->setDefault(b == button);

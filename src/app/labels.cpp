@@ -36,9 +36,9 @@ const QSet<QString>& screenKeys()
     static const QSet<QString> keys{
         // estimation side
         "MDI", "admin", "est dialog", "Copy Project", "setup", "fpa", "fpa2", "obj pts",
-        "use case est", "uc wts", "loc", "task based est", "cocomo", "tstpts",
-        "cost estimation", "cost items", "schedule", "holidays", "isbsg", "eff dist",
-        "prj types", "phases", "tasks", "estimation reps", "est reps",
+        "use case est", "uc wts", "loc", "task based est", "cocomo", "tstpts", "cost estimation",
+        "cost items", "schedule", "holidays", "isbsg", "eff dist", "prj types", "phases", "tasks",
+        "estimation reps", "est reps",
         // project tracking
         "change types", "chm alloc", "chm summary", "chg reps", "def alloc", "def summary",
         "def types", "def reps", "dr reps", "eff reps", "emp load", "emp reps", "org metrics",
@@ -117,9 +117,14 @@ private:
 
 } // namespace
 
-LabelCustomiser::LabelCustomiser(base::AppContext& context) : m_connection(context) {}
+LabelCustomiser::LabelCustomiser(base::AppContext& context) : m_connection(context)
+{
+}
 
-bool LabelCustomiser::isScreenKey(const QString& key) { return screenKeys().contains(key); }
+bool LabelCustomiser::isScreenKey(const QString& key)
+{
+    return screenKeys().contains(key);
+}
 
 QHash<QString, QString> LabelCustomiser::readTable()
 {

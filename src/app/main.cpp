@@ -13,10 +13,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Veltrano"));
     QApplication::setApplicationDisplayName(QStringLiteral("Veltrano"));
 
-    base::AppContext context(QCoreApplication::applicationDirPath(),
-                             std::make_unique<app::MessageBoxService>(),
-                             std::make_unique<app::DialogFileChooser>(),
-                             std::make_unique<base::Clock>());
+    base::AppContext context(
+        QCoreApplication::applicationDirPath(), std::make_unique<app::MessageBoxService>(),
+        std::make_unique<app::DialogFileChooser>(), std::make_unique<base::Clock>());
     // "Exit" ends at once, without any screen's closing code; every write is already
     // committed, so nothing is lost that had been stored.
     context.endProgram = [](int status) {

@@ -69,8 +69,7 @@ QString screenForKey(const QString& key)
 
 } // namespace
 
-MainWindow::MainWindow(base::AppContext& context, const ScreenRegistry& registry,
-                       QWidget* parent)
+MainWindow::MainWindow(base::AppContext& context, const ScreenRegistry& registry, QWidget* parent)
     : QMainWindow(parent), m_context(context), m_registry(registry), m_connection(context)
 {
     setObjectName(QStringLiteral("MDI_TimeSheet"));
@@ -131,8 +130,8 @@ void MainWindow::buildMenus()
                  QStringLiteral("Copy an Existing Estimate"), screen::copyEstimate);
     screenAction(estimation, QStringLiteral("mnuTestUnits"),
                  QStringLiteral("Software Test Units Estimation"), screen::testUnits);
-    screenAction(estimation, QStringLiteral("mnuCostEstimation"),
-                 QStringLiteral("Cost Estimation"), screen::costEstimation);
+    screenAction(estimation, QStringLiteral("mnuCostEstimation"), QStringLiteral("Cost Estimation"),
+                 screen::costEstimation);
     screenAction(estimation, QStringLiteral("mnuSchedule"), QStringLiteral("Schedule a project"),
                  screen::schedule);
     screenAction(estimation, QStringLiteral("mnuIsbsg"), QStringLiteral("ISBSG Metrics"),
@@ -148,8 +147,8 @@ void MainWindow::buildMenus()
                  screen::companyDetails);
     screenAction(tools, QStringLiteral("mnuCostItems"), QStringLiteral("Maintain Cost Items"),
                  screen::costItems);
-    screenAction(tools, QStringLiteral("mnuProjectTypes"),
-                 QStringLiteral("Maintain Project Types"), screen::projectTypes);
+    screenAction(tools, QStringLiteral("mnuProjectTypes"), QStringLiteral("Maintain Project Types"),
+                 screen::projectTypes);
     screenAction(tools, QStringLiteral("mnuProjectPhases"),
                  QStringLiteral("Maintain Project Phases"), screen::projectPhases);
     screenAction(tools, QStringLiteral("mnuTasks"), QStringLiteral("Maintain Tasks"),

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/help_window.h"
 #include "app/screen_registry.h"
 #include "base/context.h"
-#include "app/help_window.h"
 #include "data/connection.h"
 
 #include <QMainWindow>

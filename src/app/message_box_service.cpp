@@ -11,11 +11,16 @@ QMessageBox::Icon toIcon(base::MessageService::Icon icon)
 {
     using I = base::MessageService::Icon;
     switch (icon) {
-    case I::None: return QMessageBox::NoIcon;
-    case I::Information: return QMessageBox::Information;
-    case I::Question: return QMessageBox::Question;
-    case I::Warning: return QMessageBox::Warning;
-    case I::Critical: return QMessageBox::Critical;
+    case I::None:
+        return QMessageBox::NoIcon;
+    case I::Information:
+        return QMessageBox::Information;
+    case I::Question:
+        return QMessageBox::Question;
+    case I::Warning:
+        return QMessageBox::Warning;
+    case I::Critical:
+        return QMessageBox::Critical;
     }
     return QMessageBox::Information;
 }
@@ -24,10 +29,14 @@ QMessageBox::StandardButtons toButtons(base::MessageService::Buttons buttons)
 {
     using B = base::MessageService::Buttons;
     switch (buttons) {
-    case B::Ok: return QMessageBox::Ok;
-    case B::YesNo: return QMessageBox::Yes | QMessageBox::No;
-    case B::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case B::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case B::Ok:
+        return QMessageBox::Ok;
+    case B::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case B::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case B::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
 }
@@ -40,10 +49,14 @@ base::MessageService::Answer MessageBoxService::show(const Message& message)
     QMessageBox box(toIcon(message.icon), title, message.text, toButtons(message.buttons),
                     QApplication::activeWindow());
     switch (box.exec()) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    case QMessageBox::Cancel: return Answer::Cancel;
-    default: return Answer::Ok;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    default:
+        return Answer::Ok;
     }
 }
 

@@ -27,7 +27,8 @@ void makeReportList(QTreeWidget* list)
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(false);
     QObject::connect(header, &QHeaderView::sectionClicked, list, [list, header](int column) {
-        const bool again = header->isSortIndicatorShown() && header->sortIndicatorSection() == column;
+        const bool again =
+            header->isSortIndicatorShown() && header->sortIndicatorSection() == column;
         const Qt::SortOrder order = again && header->sortIndicatorOrder() == Qt::AscendingOrder
                                         ? Qt::DescendingOrder
                                         : Qt::AscendingOrder;

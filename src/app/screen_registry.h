@@ -62,7 +62,12 @@ public:
 
     // How the child window of a screen is shown: most open maximized; dialog-like
     // screens at their own size; a fixed one cannot be resized, minimized or maximized.
-    enum class Placement { Maximized, Normal, Fixed };
+    enum class Placement
+    {
+        Maximized,
+        Normal,
+        Fixed
+    };
 
     struct Entry
     {

@@ -2,12 +2,12 @@
 
 #include "estimation/cocomo/cocomo_screen.h"
 #include "estimation/fpa/fpa_screen.h"
+#include "estimation/loc/loc_screen.h"
 #include "estimation/mk2/mk2_screen.h"
+#include "estimation/objpoints/objpoints_screen.h"
 #include "estimation/ssu/ssu_screen.h"
 #include "refdata/maintenance_screen.h"
 #include "refdata/use_case_factors_screen.h"
-#include "estimation/loc/loc_screen.h"
-#include "estimation/objpoints/objpoints_screen.h"
 #include "register/administration.h"
 #include "register/company_details.h"
 #include "register/estimation_dialog.h"
@@ -16,8 +16,7 @@
 
 namespace app {
 
-template <class S>
-static ScreenRegistry::Factory make()
+template <class S> static ScreenRegistry::Factory make()
 {
     return [](base::AppContext& context) { return new S(context); };
 }

@@ -2,12 +2,12 @@
 
 #include "app/main_window.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
-#include <QGuiApplication>
 #include <QTimer>
 #include <QVBoxLayout>
 

@@ -13,7 +13,6 @@ class QTimer;
 
 namespace app {
 
-
 // The window shown once while the application starts: the product name and picture.
 // Loading it opens the main database, so a missing database ends the program before
 // anything else is shown.

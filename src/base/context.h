@@ -69,8 +69,8 @@ class AppContext
 public:
     AppContext(QString appDir, std::unique_ptr<MessageService> messages,
                std::unique_ptr<FileChooser> files, std::unique_ptr<Clock> clock)
-        : m_appDir(std::move(appDir)), m_messages(std::move(messages)),
-          m_files(std::move(files)), m_clock(std::move(clock))
+        : m_appDir(std::move(appDir)), m_messages(std::move(messages)), m_files(std::move(files)),
+          m_clock(std::move(clock))
     {
     }
 
@@ -101,8 +101,7 @@ public:
     // One instance of T for the whole run, created on first use as T(AppContext&):
     // the few objects that live as long as the application (for example the
     // connection that label customisation reuses) live here, not in globals.
-    template <class T>
-    T& shared()
+    template <class T> T& shared()
     {
         std::shared_ptr<void>& slot = m_shared[std::type_index(typeid(T))];
         if (!slot)

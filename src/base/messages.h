@@ -9,9 +9,28 @@ namespace base {
 class MessageService
 {
 public:
-    enum class Icon { None, Information, Question, Warning, Critical };
-    enum class Buttons { Ok, YesNo, OkCancel, YesNoCancel };
-    enum class Answer { Ok, Cancel, Yes, No };
+    enum class Icon
+    {
+        None,
+        Information,
+        Question,
+        Warning,
+        Critical
+    };
+    enum class Buttons
+    {
+        Ok,
+        YesNo,
+        OkCancel,
+        YesNoCancel
+    };
+    enum class Answer
+    {
+        Ok,
+        Cancel,
+        Yes,
+        No
+    };
 
     struct Message
     {

@@ -8,7 +8,10 @@
 namespace base {
 namespace {
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 // Length of the longest prefix of `s` (from `pos`) that reads as a decimal number;
 // 0 when there is no digit at all.
@@ -161,7 +164,10 @@ double roundHalfEven(double value, int decimals)
     return parse(compose(d));
 }
 
-long long toWhole(double value) { return static_cast<long long>(roundHalfEven(value, 0)); }
+long long toWhole(double value)
+{
+    return static_cast<long long>(roundHalfEven(value, 0));
+}
 
 QString plainText(double value)
 {
@@ -170,7 +176,10 @@ QString plainText(double value)
     return compose(decompose(value, 15));
 }
 
-double singleAsShown(float value) { return val(plainTextSingle(value)); }
+double singleAsShown(float value)
+{
+    return val(plainTextSingle(value));
+}
 
 QString plainTextSingle(float value)
 {

@@ -31,7 +31,10 @@ ConnectionHolder::~ConnectionHolder()
     }
 }
 
-bool ConnectionHolder::isOpen() const { return m_db.isValid() && m_db.isOpen(); }
+bool ConnectionHolder::isOpen() const
+{
+    return m_db.isValid() && m_db.isOpen();
+}
 
 void ConnectionHolder::close()
 {

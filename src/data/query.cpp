@@ -45,9 +45,8 @@ QStringList column(const QSqlDatabase& db, const QString& sql, const QVariantLis
     return out;
 }
 
-QStringList distinctValues(const QSqlDatabase& db, const QString& table,
-                           const QString& columnName, const QString& where,
-                           const QVariantList& binds, bool skipBlank)
+QStringList distinctValues(const QSqlDatabase& db, const QString& table, const QString& columnName,
+                           const QString& where, const QVariantList& binds, bool skipBlank)
 {
     const QString col = identifier(columnName);
     QString sql = QStringLiteral("SELECT ") + col + QStringLiteral(" FROM ") + identifier(table);

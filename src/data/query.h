@@ -33,9 +33,9 @@ QStringList column(const QSqlDatabase& db, const QString& sql, const QVariantLis
 // The distinct values of `columnName` in `table` (optionally restricted by `where`,
 // with `binds` for its placeholders), in the order of their first appearance in the
 // table. Null and empty values are left out when `skipBlank` is set.
-QStringList distinctValues(const QSqlDatabase& db, const QString& table,
-                           const QString& columnName, const QString& where = {},
-                           const QVariantList& binds = {}, bool skipBlank = true);
+QStringList distinctValues(const QSqlDatabase& db, const QString& table, const QString& columnName,
+                           const QString& where = {}, const QVariantList& binds = {},
+                           bool skipBlank = true);
 
 // A table or column name checked to be a plain identifier and quoted for SQL.
 // Names come from code, never from input; anything else is a programming error.

@@ -97,10 +97,12 @@ void Row::store()
         for (int i = 0; i < names.size(); ++i)
             marks << QStringLiteral("?");
         const QString sql = names.isEmpty()
-            ? QStringLiteral("INSERT INTO ") + identifier(m_table) + QStringLiteral(" DEFAULT VALUES")
-            : QStringLiteral("INSERT INTO ") + identifier(m_table) + QStringLiteral(" (") +
-                  names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-                  marks.join(QStringLiteral(", ")) + QStringLiteral(")");
+                                ? QStringLiteral("INSERT INTO ") + identifier(m_table) +
+                                      QStringLiteral(" DEFAULT VALUES")
+                                : QStringLiteral("INSERT INTO ") + identifier(m_table) +
+                                      QStringLiteral(" (") + names.join(QStringLiteral(", ")) +
+                                      QStringLiteral(") VALUES (") +
+                                      marks.join(QStringLiteral(", ")) + QStringLiteral(")");
         QSqlQuery q = exec(m_db, sql, binds);
         m_rowid = q.lastInsertId().toLongLong();
     } else if (!names.isEmpty()) {

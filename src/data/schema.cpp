@@ -99,8 +99,8 @@ QList<QPair<QString, QString>> columnDefinitions(const QString& sql)
 QStringList tableColumns(const QSqlDatabase& db, const QString& table)
 {
     QStringList names;
-    QSqlQuery q = exec(db, QStringLiteral("PRAGMA table_info(") + identifier(table) +
-                               QStringLiteral(")"));
+    QSqlQuery q =
+        exec(db, QStringLiteral("PRAGMA table_info(") + identifier(table) + QStringLiteral(")"));
     while (q.next())
         names << q.value(1).toString().toLower();
     return names;
@@ -152,7 +152,8 @@ void fillEmptyReferenceTables(const QSqlDatabase& db, const QString& script)
         const qsizetype from = marks[i].capturedEnd();
         const qsizetype to = i + 1 < marks.size() ? marks[i + 1].capturedStart() : script.size();
         const QString table = marks[i].captured(1);
-        if (scalar(db, QStringLiteral("SELECT count(*) FROM ") + identifier(table)).toLongLong() > 0)
+        if (scalar(db, QStringLiteral("SELECT count(*) FROM ") + identifier(table)).toLongLong() >
+            0)
             continue;
         for (const QString& statement : splitStatements(script.mid(from, to - from)))
             exec(db, statement);

@@ -9,7 +9,11 @@
 // schema/report.sql); reference data in refdata/main.sql.
 namespace data {
 
-enum class DatabaseKind { Main, Report };
+enum class DatabaseKind
+{
+    Main,
+    Report
+};
 
 // File name of a database in the application directory.
 QString databaseFileName(DatabaseKind kind);

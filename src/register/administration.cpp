@@ -65,7 +65,8 @@ Administration::Administration(base::AppContext& context, QWidget* parent)
     app::limitTyping(m_ui->txt_esthours, kMaxHours);
     app::selectAllOnFocus(m_ui->txt_esthours, true);
     app::onLeave(m_ui->cmb_projid, [this] {
-        checkLength(m_ui->cmb_projid, m_ui->cmb_projid->currentText(), QStringLiteral("Project ID"));
+        checkLength(m_ui->cmb_projid, m_ui->cmb_projid->currentText(),
+                    QStringLiteral("Project ID"));
     });
     app::onLeave(m_ui->cmb_projtype, [this] {
         checkLength(m_ui->cmb_projtype, m_ui->cmb_projtype->currentText(),
@@ -136,16 +137,13 @@ void Administration::fillProjectList()
 
 void Administration::fillProjectIds()
 {
-    guarded([&] {
-        app::fillCombo(m_ui->cmb_projid, QStringList{kAddNew} + ProjectStore(db()).ids());
-    });
+    guarded(
+        [&] { app::fillCombo(m_ui->cmb_projid, QStringList{kAddNew} + ProjectStore(db()).ids()); });
 }
 
 void Administration::fillProjectTypes()
 {
-    guarded([&] {
-        app::fillCombo(m_ui->cmb_projtype, ProjectStore(db()).projectTypes());
-    });
+    guarded([&] { app::fillCombo(m_ui->cmb_projtype, ProjectStore(db()).projectTypes()); });
 }
 
 void Administration::fillHiddenLists()
@@ -236,9 +234,9 @@ void Administration::rowClicked(const QModelIndex& index)
             selectText(m_ui->cmb_pm, project->pm);
             selectText(m_ui->cmb_leader, row.incharge);
             m_ui->dtp_start->setDate(project->start.isValid() ? project->start
-                                                               : m_context.clock().today());
+                                                              : m_context.clock().today());
             m_ui->dtp_end->setDate(project->end.isValid() ? project->end
-                                                           : m_context.clock().today());
+                                                          : m_context.clock().today());
             m_ui->txt_esthours->setText(base::plainText(project->estime));
         }
     });
@@ -325,8 +323,8 @@ void Administration::clearAfterSave()
     m_ui->cmb_projid->setEditText(QString());
     m_ui->txt_projname->clear();
     m_ui->txt_esthours->clear();
-    for (QComboBox* box : {m_ui->cmb_projtype, m_ui->cmb_esttech, m_ui->cmb_leader, m_ui->cmb_pm,
-                           m_ui->cmb_gl})
+    for (QComboBox* box :
+         {m_ui->cmb_projtype, m_ui->cmb_esttech, m_ui->cmb_leader, m_ui->cmb_pm, m_ui->cmb_gl})
         box->setCurrentIndex(-1);
     m_ui->cmb_projtype->setEditText(QString());
     fillProjectList();

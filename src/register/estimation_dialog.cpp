@@ -56,7 +56,8 @@ void EstimationDialog::ok()
     }
     QListWidgetItem* item = m_ui->lst_projects->currentItem();
     if (!item || !item->isSelected()) {
-        messages().info(QStringLiteral("Please Select/Create a Project"), QStringLiteral("Project"));
+        messages().info(QStringLiteral("Please Select/Create a Project"),
+                        QStringLiteral("Project"));
         m_ui->lst_projects->setFocus();
         return;
     }

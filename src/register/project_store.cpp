@@ -64,7 +64,8 @@ QList<ListedProject> ProjectStore::listByName() const
 
 QStringList ProjectStore::ids() const
 {
-    return data::column(m_db, QStringLiteral("SELECT foc_sz_project_id FROM project ORDER BY rowid"));
+    return data::column(m_db,
+                        QStringLiteral("SELECT foc_sz_project_id FROM project ORDER BY rowid"));
 }
 
 QStringList ProjectStore::projectTypes() const
@@ -121,10 +122,10 @@ void ProjectStore::carryNameKeyedRows(const QString& id, const QString& oldName,
                         "ssu_time_unit, ssu_tot_effort, ssu_wtade, ssu_wtcde")}};
     for (const auto& [table, columns] : tables) {
         if (!shared) {
-            data::exec(m_db,
-                       QStringLiteral("UPDATE %1 SET ssu_prjname = ? WHERE ssu_prjname = ?")
-                           .arg(table),
-                       {newName, oldName});
+            data::exec(
+                m_db,
+                QStringLiteral("UPDATE %1 SET ssu_prjname = ? WHERE ssu_prjname = ?").arg(table),
+                {newName, oldName});
         } else if (oldName.compare(newName, Qt::CaseInsensitive) != 0) {
             // A case-only change needs no copy: the rows are found under either spelling.
             data::exec(m_db,
@@ -163,12 +164,14 @@ void ProjectStore::saveCompany(const CompanyRecord& record)
         // The new record takes the place of the first row, so it stays the one read.
         data::exec(m_db, QStringLiteral("DELETE FROM tocsz_companydetails WHERE rowid = ?"),
                    {first});
-        data::exec(m_db, QStringLiteral("INSERT INTO tocsz_companydetails (rowid, "
-                                        "foc_sz_companyname, foc_sz_address) VALUES (?, ?, ?)"),
+        data::exec(m_db,
+                   QStringLiteral("INSERT INTO tocsz_companydetails (rowid, "
+                                  "foc_sz_companyname, foc_sz_address) VALUES (?, ?, ?)"),
                    {first, record.name, record.address});
     } else {
-        data::exec(m_db, QStringLiteral("INSERT INTO tocsz_companydetails (foc_sz_companyname, "
-                                        "foc_sz_address) VALUES (?, ?)"),
+        data::exec(m_db,
+                   QStringLiteral("INSERT INTO tocsz_companydetails (foc_sz_companyname, "
+                                  "foc_sz_address) VALUES (?, ?)"),
                    {record.name, record.address});
     }
 }

@@ -30,9 +30,12 @@ const ReportDefinition* ownReport(const QString& request)
 QString valueOf(Value v, const ReportValues& values)
 {
     switch (v) {
-    case Value::CompanyName: return values.companyName;
-    case Value::ProjectId: return values.projectId;
-    case Value::ProjectName: return values.projectName;
+    case Value::CompanyName:
+        return values.companyName;
+    case Value::ProjectId:
+        return values.projectId;
+    case Value::ProjectName:
+        return values.projectName;
     }
     return {};
 }

@@ -68,7 +68,8 @@ void EstimationReports::generate()
     }
     m_prjname = m_ui->cmb_project->currentText();
     if (m_prjname.trimmed().isEmpty()) {
-        messages().info(QStringLiteral("Please Select/Create a Project"), QStringLiteral("Project"));
+        messages().info(QStringLiteral("Please Select/Create a Project"),
+                        QStringLiteral("Project"));
         return;
     }
     const QString id = m_ui->cmb_project->currentData().toString();

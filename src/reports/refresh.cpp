@@ -15,7 +15,10 @@
 namespace reports {
 namespace {
 
-QVariant orNull(const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(); }
+QVariant orNull(const std::optional<double>& v)
+{
+    return v ? QVariant(*v) : QVariant();
+}
 
 QSqlQuery prepared(const QSqlDatabase& db, const QString& sql)
 {
@@ -53,11 +56,16 @@ struct Project
 QList<Project> readProjects(const QSqlDatabase& main)
 {
     QList<Project> all;
-    QSqlQuery q = data::exec(main, QStringLiteral(
-        "SELECT rowid, foc_sz_project_id, foc_sz_project_name, foc_et_est_tech, foc_sz_equi_fp, "
-        "foc_sz_productivity, foc_sz_prod_type, foc_sz_estime FROM main.project ORDER BY rowid"));
+    QSqlQuery q =
+        data::exec(main, QStringLiteral("SELECT rowid, foc_sz_project_id, foc_sz_project_name, "
+                                        "foc_et_est_tech, foc_sz_equi_fp, "
+                                        "foc_sz_productivity, foc_sz_prod_type, foc_sz_estime FROM "
+                                        "main.project ORDER BY rowid"));
     while (q.next())
-        all.append({q.value(0).toLongLong(), q.value(3).toString(), q.value(4), q.value(7),
+        all.append({q.value(0).toLongLong(),
+                    q.value(3).toString(),
+                    q.value(4),
+                    q.value(7),
                     {q.value(1).toString(), q.value(2).toString(), q.value(5),
                      q.value(6).toString() == QLatin1String("Person Hours")}});
     return all;
@@ -98,7 +106,8 @@ private:
 
     QSqlQuery statement(int rows) const
     {
-        return prepared(m_db, m_head + QStringList(rows, m_tuple).join(QStringLiteral(", ")) + m_tail);
+        return prepared(m_db,
+                        m_head + QStringList(rows, m_tuple).join(QStringLiteral(", ")) + m_tail);
     }
 
     QSqlDatabase m_db;
@@ -120,8 +129,8 @@ public:
             if (m_byName.contains(p.tech))
                 continue;
             const estimation::Technique* t = estimation::findTechnique(p.tech);
-            m_byName.insert(p.tech, t ? m_results.emplace_back(t->results(main, nullptr)).get()
-                                      : nullptr);
+            m_byName.insert(p.tech,
+                            t ? m_results.emplace_back(t->results(main, nullptr)).get() : nullptr);
         }
     }
     // Null for a technique the system does not know.
@@ -168,8 +177,9 @@ void refreshEstimationData(const QSqlDatabase& main, const QSqlDatabase& report)
                                  "focsz_prjname, focsz_tech, foc_sz_equi_fp, focsz_size, "
                                  "focsz_pd) VALUES "),
                   QStringLiteral("(?, ?, ?, ?, ?, ?)"), {});
-    Batch efforts(main, QStringLiteral("UPDATE main.project SET foc_sz_estime = v.column2 FROM (VALUES "),
-                  QStringLiteral("(?, ?)"), QStringLiteral(") AS v WHERE main.project.rowid = v.column1"));
+    Batch efforts(
+        main, QStringLiteral("UPDATE main.project SET foc_sz_estime = v.column2 FROM (VALUES "),
+        QStringLiteral("(?, ?)"), QStringLiteral(") AS v WHERE main.project.rowid = v.column1"));
     for (const Project& p : projects) {
         estimation::Figures figures;
         if (estimation::StoredResults* r = results.of(p.tech)) {

@@ -21,8 +21,14 @@ namespace {
 
 namespace mu = kainjow::mustache;
 
-std::string utf8(const QString& s) { return s.toStdString(); }
-QString fromUtf8(const std::string& s) { return QString::fromStdString(s); }
+std::string utf8(const QString& s)
+{
+    return s.toStdString();
+}
+QString fromUtf8(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
 
 // Parses the directives of one report level until `@end` (subreports) or the end.
 class Parser
@@ -161,7 +167,10 @@ QString subreportKey(const QString& name)
     return key;
 }
 
-QString htmlEscape(const QString& s) { return s.toHtmlEscaped(); }
+QString htmlEscape(const QString& s)
+{
+    return s.toHtmlEscaped();
+}
 
 } // namespace
 
@@ -174,7 +183,8 @@ QString errorPage(const QString& title, const QString& message)
 
 bool parseTemplate(const QString& text, ReportTemplate& out, QString* error)
 {
-    const QStringList lines = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+    const QStringList lines = QString(text)
+                                  .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                                   .split(QLatin1Char('\n'));
     return Parser(lines).parse(out, false, error);
 }
@@ -205,8 +215,8 @@ Report Report::open(const QString& path)
     if (!parseTemplate(QString::fromUtf8(file.readAll()), *tmpl, &error)) {
         Report broken;
         broken.m_source = shortName;
-        broken.m_error = QStringLiteral("The report template %1 is not valid: %2")
-                             .arg(shortName, error);
+        broken.m_error =
+            QStringLiteral("The report template %1 is not valid: %2").arg(shortName, error);
         return broken;
     }
     return fromTemplate(tmpl, shortName);
@@ -234,9 +244,15 @@ Report* Report::subreport(const QString& name)
     return it == m_subreports.end() ? nullptr : it->second.get();
 }
 
-void Report::clearParameter(int number) { m_values.remove(number); }
+void Report::clearParameter(int number)
+{
+    m_values.remove(number);
+}
 
-void Report::setParameter(int number, const QString& value) { m_values[number] = value; }
+void Report::setParameter(int number, const QString& value)
+{
+    m_values[number] = value;
+}
 
 // Connections opened read-only for one rendering, one per database file.
 struct RenderContext
@@ -255,7 +271,8 @@ struct RenderContext
         if (!name.isEmpty())
             return QSqlDatabase::database(name, false);
         static QAtomicInt counter;
-        const QString fresh = QStringLiteral("veltrano-report-%1").arg(counter.fetchAndAddRelaxed(1));
+        const QString fresh =
+            QStringLiteral("veltrano-report-%1").arg(counter.fetchAndAddRelaxed(1));
         names << fresh;
         byPath.insert(path, fresh);
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), fresh);
@@ -322,7 +339,8 @@ struct RenderContext
     {
         const QString path = report.m_tables.value(query.table);
         if (path.isEmpty()) {
-            *error = QStringLiteral("Table %1 of the report has no database file.").arg(query.table);
+            *error =
+                QStringLiteral("Table %1 of the report has no database file.").arg(query.table);
             return false;
         }
         QSqlDatabase db = connection(path, error);

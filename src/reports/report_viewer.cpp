@@ -26,8 +26,8 @@ namespace reports {
 
 ReportViewer::ReportViewer(base::AppContext& context, QWidget* parent)
     : app::Screen(context, parent), m_ui(std::make_unique<Ui::frm_est_reps>()),
-      m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)),
-      m_acn(context), m_pages(std::make_shared<PagedReport>())
+      m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)), m_acn(context),
+      m_pages(std::make_shared<PagedReport>())
 {
     m_ui->setupUi(this);
     m_printer->setPageSize(QPageSize(QPageSize::A4));
@@ -51,7 +51,10 @@ ReportViewer::ReportViewer(base::AppContext& context, QWidget* parent)
 
 ReportViewer::~ReportViewer() = default;
 
-const QString& ReportViewer::text() const { return m_pages->text(); }
+const QString& ReportViewer::text() const
+{
+    return m_pages->text();
+}
 
 void ReportViewer::showEvent(QShowEvent* event)
 {
@@ -91,8 +94,9 @@ void ReportViewer::showReport(const base::ReportRequest& request)
         m_error = QStringLiteral("There is no report for \"%1\".").arg(request.request);
         m_html = errorPage(QStringLiteral("Estimation Reports"), m_error);
     } else {
-        const Report report = prepareReport(
-            *definition, m_context.appDir(), {companyName(), request.projectId, request.projectName});
+        const Report report =
+            prepareReport(*definition, m_context.appDir(),
+                          {companyName(), request.projectId, request.projectName});
         const RenderResult result = report.render(printedOn);
         m_html = result.html;
         m_error = result.error;

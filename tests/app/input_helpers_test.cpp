@@ -25,14 +25,18 @@ struct FilterCase
 TEST(KeyFilters, KeepOrDiscardEachKeyAsTheirTablesSay)
 {
     const FilterCase cases[] = {
-        {8, true, true, true},       // Backspace
-        {'0', true, true, true},     {'5', true, true, true},  {'9', true, true, true},
-        {'.', false, true, true},    {'-', false, false, true}, {'+', false, false, false},
-        {' ', false, false, true},   {'a', false, false, true}, {'Z', false, false, true},
-        {'/', false, false, true},   {'_', false, false, true}, {'\'', false, false, false},
-        {'"', false, false, false},  {'%', false, false, false}, {22, false, false, false}, // Ctrl+V
-        {13, false, false, false},   {0xE9, false, false, false},                        // é
-        {':', false, false, false},  {'@', false, false, false}, {'[', false, false, false},
+        {8, true, true, true}, // Backspace
+        {'0', true, true, true},    {'5', true, true, true},
+        {'9', true, true, true},    {'.', false, true, true},
+        {'-', false, false, true},  {'+', false, false, false},
+        {' ', false, false, true},  {'a', false, false, true},
+        {'Z', false, false, true},  {'/', false, false, true},
+        {'_', false, false, true},  {'\'', false, false, false},
+        {'"', false, false, false}, {'%', false, false, false},
+        {22, false, false, false},                               // Ctrl+V
+        {13, false, false, false},  {0xE9, false, false, false}, // é
+        {':', false, false, false}, {'@', false, false, false},
+        {'[', false, false, false},
     };
     for (const FilterCase& c : cases) {
         int d = c.key, m = c.key, n = c.key;

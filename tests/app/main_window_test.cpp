@@ -80,8 +80,10 @@ TEST(MainWindowActivation, RunsOnlyWhenTheUserSwitchesBetweenChildWindows)
     app::ScreenRegistry registry;
     CountingScreen* first = nullptr;
     CountingScreen* second = nullptr;
-    registry.add("first", [&](base::AppContext& c) { return first = new CountingScreen(c, "First"); });
-    registry.add("second", [&](base::AppContext& c) { return second = new CountingScreen(c, "Second"); });
+    registry.add("first",
+                 [&](base::AppContext& c) { return first = new CountingScreen(c, "First"); });
+    registry.add("second",
+                 [&](base::AppContext& c) { return second = new CountingScreen(c, "Second"); });
     app::MainWindow window(t.context(), registry);
     window.show();
     QMdiSubWindow* one = window.openScreen("first");
@@ -130,8 +132,8 @@ TEST_F(MainWindowTest, HasTheCaptionAndTheMenuTree)
                            "Schedule a project", "ISBSG Metrics"}));
     EXPECT_EQ(actionTexts(menu(*m_window, "mnuTools")),
               QStringList({"Company &Details", "Maintain Cost Items", "Maintain Project Types",
-                           "Maintain Project Phases", "Maintain Tasks",
-                           "Maintain Use Case Factors", "Maintain Holidays"}));
+                           "Maintain Project Phases", "Maintain Tasks", "Maintain Use Case Factors",
+                           "Maintain Holidays"}));
     EXPECT_EQ(actionTexts(menu(*m_window, "mnuReports")), QStringList({"Estimation Reports"}));
     EXPECT_EQ(actionTexts(menu(*m_window, "mnuHelp")), QStringList({"&User Guide"}));
     auto* guide = child<QAction>(m_window.get(), QStringLiteral("mnuUserGuide"));
@@ -161,12 +163,11 @@ TEST_F(MainWindowTest, ToolBarHasTenButtonsWithKeysAndToolTipsInOrder)
         tips << a->toolTip();
         EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
     }
-    EXPECT_EQ(keys, QStringList({"estimation", "open", "timesheet", "bugmgr", "wrkbkstrct",
-                                 "chmgr", "reports", "admin", "stop", "help"}));
-    EXPECT_EQ(tips, QStringList({"Copy an Estimate from an Existing Estimate",
-                                 "Open an Estimation", "Timesheet", "Defect Manager",
-                                 "Work Breakdown Structure", "Change Manager", "Metrics ",
-                                 "Administration", "Exit", "Help"}));
+    EXPECT_EQ(keys, QStringList({"estimation", "open", "timesheet", "bugmgr", "wrkbkstrct", "chmgr",
+                                 "reports", "admin", "stop", "help"}));
+    EXPECT_EQ(tips, QStringList({"Copy an Estimate from an Existing Estimate", "Open an Estimation",
+                                 "Timesheet", "Defect Manager", "Work Breakdown Structure",
+                                 "Change Manager", "Metrics ", "Administration", "Exit", "Help"}));
 }
 
 TEST_F(MainWindowTest, AScreenOpenedTwiceExistsOnce)
@@ -211,8 +212,7 @@ TEST_F(MainWindowTest, WindowMenuListsChildWindowsWithAmpersandsAsTyped)
     m_window->openScreen(app::screen::administration);
     QMenu* windows = menu(*m_window, "mnuWindow");
     Q_EMIT windows->aboutToShow();
-    EXPECT_EQ(actionTexts(windows),
-              QStringList({"Company Details", "R&&D Administration"}));
+    EXPECT_EQ(actionTexts(windows), QStringList({"Company Details", "R&&D Administration"}));
     EXPECT_TRUE(windows->actions().at(1)->isChecked());
     windows->actions().at(0)->trigger();
     EXPECT_EQ(m_window->mdiArea()->activeSubWindow()->windowTitle(),
@@ -265,7 +265,8 @@ TEST_F(MainWindowTest, HelpOpensTheUserGuideOrSaysItIsMissing)
     child<QAction>(m_window.get(), QStringLiteral("mnuUserGuide"))->trigger();
     ASSERT_NE(m_window->helpWindow(), nullptr);
     EXPECT_TRUE(m_window->helpWindow()->isVisible());
-    EXPECT_TRUE(m_window->helpWindow()->browser()->toPlainText().contains(QStringLiteral("Contents")));
+    EXPECT_TRUE(
+        m_window->helpWindow()->browser()->toPlainText().contains(QStringLiteral("Contents")));
     EXPECT_EQ(m_t.recorder().messages.size(), 1);
 }
 

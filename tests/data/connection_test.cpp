@@ -18,8 +18,9 @@ const QString kReportMessage = QStringLiteral(
 
 void addProject(QSqlDatabase& db, const QString& id, const QVariant& name)
 {
-    data::exec(db, QStringLiteral("INSERT INTO project (foc_sz_project_id, foc_sz_project_name) "
-                                  "VALUES (?, ?)"),
+    data::exec(db,
+               QStringLiteral("INSERT INTO project (foc_sz_project_id, foc_sz_project_name) "
+                              "VALUES (?, ?)"),
                {id, name});
 }
 
@@ -121,8 +122,9 @@ TEST(ConnectionHolder, SeveralHoldersSeeEachOthersWrites)
     a.Conopen();
     b.Conopen();
     addProject(a.cn(), QStringLiteral("P1"), QStringLiteral("One"));
-    EXPECT_EQ(data::scalar(b.cn(), QStringLiteral("SELECT foc_sz_project_name FROM project "
-                                                  "WHERE foc_sz_project_id = ?"),
+    EXPECT_EQ(data::scalar(b.cn(),
+                           QStringLiteral("SELECT foc_sz_project_name FROM project "
+                                          "WHERE foc_sz_project_id = ?"),
                            {QStringLiteral("p1")})
                   .toString(),
               QStringLiteral("One"));

@@ -46,9 +46,9 @@ TEST_F(RowTest, FindOrAddAddsOnceThenUpdatesTheSameRow)
     EXPECT_EQ(count(QStringLiteral("project")), 1);
     EXPECT_EQ(data::scalar(db(), QStringLiteral("SELECT foc_sz_estime FROM project")).toInt(), 20);
     // Columns not set keep their stored value.
-    EXPECT_EQ(data::scalar(db(), QStringLiteral("SELECT foc_sz_project_name FROM project"))
-                  .toString(),
-              QStringLiteral("Quote \"test\""));
+    EXPECT_EQ(
+        data::scalar(db(), QStringLiteral("SELECT foc_sz_project_name FROM project")).toString(),
+        QStringLiteral("Quote \"test\""));
 }
 
 TEST_F(RowTest, FindReportsAMissingRowAndUnknownColumnsThrow)
@@ -56,8 +56,9 @@ TEST_F(RowTest, FindReportsAMissingRowAndUnknownColumnsThrow)
     EXPECT_FALSE(data::Row::find(db(), QStringLiteral("project"),
                                  {{QStringLiteral("foc_sz_project_id"), QStringLiteral("none")}})
                      .has_value());
-    data::Row row = data::Row::findOrAdd(db(), QStringLiteral("project"),
-                                         {{QStringLiteral("foc_sz_project_id"), QStringLiteral("x")}});
+    data::Row row =
+        data::Row::findOrAdd(db(), QStringLiteral("project"),
+                             {{QStringLiteral("foc_sz_project_id"), QStringLiteral("x")}});
     EXPECT_THROW(row.set(QStringLiteral("no_such_column"), 1), data::DbError);
     EXPECT_FALSE(row.value(QStringLiteral("no_such_column")).isValid());
     EXPECT_FALSE(row.value(500).isValid());
@@ -65,15 +66,18 @@ TEST_F(RowTest, FindReportsAMissingRowAndUnknownColumnsThrow)
 
 TEST_F(RowTest, AFailedStoreThrowsWithTheDatabaseMessage)
 {
-    data::Row first = data::Row::findOrAdd(db(), QStringLiteral("project"),
-                                           {{QStringLiteral("foc_sz_project_id"), QStringLiteral("P1")}});
+    data::Row first =
+        data::Row::findOrAdd(db(), QStringLiteral("project"),
+                             {{QStringLiteral("foc_sz_project_id"), QStringLiteral("P1")}});
     first.store();
     // A second new row with the same identifier breaks the unique key.
     data::exec(db(), QStringLiteral("DELETE FROM project"));
-    data::Row a = data::Row::findOrAdd(db(), QStringLiteral("project"),
-                                       {{QStringLiteral("foc_sz_project_id"), QStringLiteral("P2")}});
-    data::Row b = data::Row::findOrAdd(db(), QStringLiteral("project"),
-                                       {{QStringLiteral("foc_sz_project_id"), QStringLiteral("p2")}});
+    data::Row a =
+        data::Row::findOrAdd(db(), QStringLiteral("project"),
+                             {{QStringLiteral("foc_sz_project_id"), QStringLiteral("P2")}});
+    data::Row b =
+        data::Row::findOrAdd(db(), QStringLiteral("project"),
+                             {{QStringLiteral("foc_sz_project_id"), QStringLiteral("p2")}});
     a.store();
     try {
         b.store();
@@ -211,9 +215,11 @@ TEST_F(RowTest, DistinctValuesComeInFirstAppearanceOrderIgnoringCase)
 {
     data::exec(db(), QStringLiteral("DELETE FROM tocsz_task_master"));
     for (const char* type : {"TP", "SDP", "tp", "ERP", "", "SDP"})
-        data::exec(db(), QStringLiteral("INSERT INTO tocsz_task_master (foc_sz_prjtype) VALUES (?)"),
+        data::exec(db(),
+                   QStringLiteral("INSERT INTO tocsz_task_master (foc_sz_prjtype) VALUES (?)"),
                    {QString::fromUtf8(type)});
-    data::exec(db(), QStringLiteral("INSERT INTO tocsz_task_master (foc_sz_prjtype) VALUES (NULL)"));
+    data::exec(db(),
+               QStringLiteral("INSERT INTO tocsz_task_master (foc_sz_prjtype) VALUES (NULL)"));
     EXPECT_EQ(data::distinctValues(db(), QStringLiteral("tocsz_task_master"),
                                    QStringLiteral("foc_sz_prjtype")),
               QStringList({QStringLiteral("TP"), QStringLiteral("SDP"), QStringLiteral("ERP")}));

@@ -36,13 +36,34 @@ TEST(Schema, EveryTableOfEachDatabaseExists)
     main.Conopen();
     report.Conopen();
     const QStringList mainTables = tables(main.cn());
-    for (const char* name :
-         {"project", "tocsz_task_master", "projecttype", "emptable", "allocation",
-          "tocsz_holidays", "tocsz_companydetails", "drk_labels", "tocsz_component", "tocsz_vaf",
-          "tocsz_vaf_aid", "report_fp", "tocsz_fpamk2", "tocsz_obj", "ssu_dtls", "ssu_summary",
-          "tocsz_usecase_list", "tocsz_ucwts", "tocsz_loc", "tocsz_task_values", "tocsz_cocomo1",
-          "tocsz_tstpts", "tocsz_cost_items", "tocsz_isbsg", "tocsz_pro_component", "tocbm_bug",
-          "toccm_chgmgr", "timesheets"})
+    for (const char* name : {"project",
+                             "tocsz_task_master",
+                             "projecttype",
+                             "emptable",
+                             "allocation",
+                             "tocsz_holidays",
+                             "tocsz_companydetails",
+                             "drk_labels",
+                             "tocsz_component",
+                             "tocsz_vaf",
+                             "tocsz_vaf_aid",
+                             "report_fp",
+                             "tocsz_fpamk2",
+                             "tocsz_obj",
+                             "ssu_dtls",
+                             "ssu_summary",
+                             "tocsz_usecase_list",
+                             "tocsz_ucwts",
+                             "tocsz_loc",
+                             "tocsz_task_values",
+                             "tocsz_cocomo1",
+                             "tocsz_tstpts",
+                             "tocsz_cost_items",
+                             "tocsz_isbsg",
+                             "tocsz_pro_component",
+                             "tocbm_bug",
+                             "toccm_chgmgr",
+                             "timesheets"})
         EXPECT_TRUE(mainTables.contains(QString::fromUtf8(name), Qt::CaseInsensitive)) << name;
     const QStringList reportTables = tables(report.acn());
     for (const char* name : {"report_estimationdata", "tocsz_tstptrep", "tbl_prj_status"})
@@ -56,14 +77,15 @@ TEST(Schema, ProjectKeepsItsColumnOrderAndAUniqueCaseInsensitiveId)
     data::Timeconnectionclass main(t.context());
     main.Conopen();
     const QStringList first = columnsOf(main.cn(), QStringLiteral("project")).mid(0, 10);
-    EXPECT_EQ(first, QStringList({"foc_sz_project_id", "foc_sz_project_name",
-                                  "foc_sz_project_type", "foc_sz_project_incharge",
-                                  "foc_sz_project_start_date", "foc_sz_project_end_date",
-                                  "foc_et_gl", "foc_et_pm", "foc_et_est_tech", "foc_sz_estime"}));
+    EXPECT_EQ(first, QStringList({"foc_sz_project_id", "foc_sz_project_name", "foc_sz_project_type",
+                                  "foc_sz_project_incharge", "foc_sz_project_start_date",
+                                  "foc_sz_project_end_date", "foc_et_gl", "foc_et_pm",
+                                  "foc_et_est_tech", "foc_sz_estime"}));
     data::exec(main.cn(), QStringLiteral("INSERT INTO project (foc_sz_project_id) VALUES ('P1')"));
-    EXPECT_THROW(data::exec(main.cn(),
-                            QStringLiteral("INSERT INTO project (foc_sz_project_id) VALUES ('p1')")),
-                 data::DbError);
+    EXPECT_THROW(
+        data::exec(main.cn(),
+                   QStringLiteral("INSERT INTO project (foc_sz_project_id) VALUES ('p1')")),
+        data::DbError);
     // Text compares ignore letter case.
     EXPECT_EQ(data::scalar(main.cn(), QStringLiteral("SELECT count(*) FROM project WHERE "
                                                      "foc_sz_project_id = 'p1'"))
@@ -80,11 +102,12 @@ TEST(Schema, ShipsProjectTypesWithPhasesAndTasks)
                                    QStringLiteral("foc_sz_prjtype")),
               QStringList({"SDP", "QMP", "ODP", "SNAP", "ERP", "TP"}));
     for (const QString type : {"SDP", "QMP", "ODP", "SNAP", "ERP", "TP"}) {
-        const int tasks = data::scalar(main.cn(), QStringLiteral("SELECT count(*) FROM "
-                                                                 "tocsz_task_master WHERE "
-                                                                 "foc_sz_prjtype = ? AND "
-                                                                 "foc_sz_phase <> '' AND "
-                                                                 "foc_sz_task <> ''"),
+        const int tasks = data::scalar(main.cn(),
+                                       QStringLiteral("SELECT count(*) FROM "
+                                                      "tocsz_task_master WHERE "
+                                                      "foc_sz_prjtype = ? AND "
+                                                      "foc_sz_phase <> '' AND "
+                                                      "foc_sz_task <> ''"),
                                        {type})
                               .toInt();
         EXPECT_GE(tasks, type == QLatin1String("SDP") ? 20 : 1) << type.toStdString();
@@ -131,7 +154,8 @@ TEST(Schema, AnOlderFileIsUpgradedInPlaceKeepingItsRows)
                   .toString(),
               QStringLiteral("Kept"));
     // The user's own task master is not filled with the shipped rows.
-    EXPECT_EQ(data::scalar(db, QStringLiteral("SELECT count(*) FROM tocsz_task_master")).toInt(), 1);
+    EXPECT_EQ(data::scalar(db, QStringLiteral("SELECT count(*) FROM tocsz_task_master")).toInt(),
+              1);
 
     QString error;
     main.close();
@@ -142,16 +166,18 @@ TEST(Schema, AnOlderFileIsUpgradedInPlaceKeepingItsRows)
 }
 
 // The phases the task-based report has a column for, in process order.
-const QStringList kReportPhases{"Project Initiation", "Project Planning", "Requirements Analysis",
-                                "SRS Preparation", "Design", "Construction", "Test Planning",
-                                "Unit Testing", "Integration", "Integration Testing",
-                                "System Testing", "Review", "Documentation", "Training",
-                                "User Acceptance", "Project Closure", "Post-Delivery"};
+const QStringList kReportPhases{"Project Initiation",  "Project Planning", "Requirements Analysis",
+                                "SRS Preparation",     "Design",           "Construction",
+                                "Test Planning",       "Unit Testing",     "Integration",
+                                "Integration Testing", "System Testing",   "Review",
+                                "Documentation",       "Training",         "User Acceptance",
+                                "Project Closure",     "Post-Delivery"};
 
 QStringList sdpPhases(const QSqlDatabase& db)
 {
     return data::distinctValues(db, QStringLiteral("tocsz_task_master"),
-                                QStringLiteral("foc_sz_phase"), QStringLiteral("foc_sz_prjtype = 'SDP'"));
+                                QStringLiteral("foc_sz_phase"),
+                                QStringLiteral("foc_sz_prjtype = 'SDP'"));
 }
 
 TEST(Schema, TheStandardTypeHasEveryReportPhaseEachWithTasks)
@@ -162,10 +188,11 @@ TEST(Schema, TheStandardTypeHasEveryReportPhaseEachWithTasks)
     const QStringList phases = sdpPhases(main.cn());
     for (const QString& phase : kReportPhases) {
         EXPECT_TRUE(phases.contains(phase, Qt::CaseInsensitive)) << phase.toStdString();
-        const QStringList tasks = data::column(
-            main.cn(), "SELECT foc_sz_task FROM tocsz_task_master WHERE foc_sz_prjtype = 'SDP' "
-                       "AND foc_sz_phase = ? ORDER BY foc_sz_ID",
-            {phase});
+        const QStringList tasks =
+            data::column(main.cn(),
+                         "SELECT foc_sz_task FROM tocsz_task_master WHERE foc_sz_prjtype = 'SDP' "
+                         "AND foc_sz_phase = ? ORDER BY foc_sz_ID",
+                         {phase});
         ASSERT_FALSE(tasks.isEmpty()) << phase.toStdString();
         EXPECT_EQ(tasks[0], QStringLiteral("Conduct Phase Kickoff Meeting")) << phase.toStdString();
     }
@@ -212,8 +239,8 @@ TEST(Schema, AnOlderFileGetsTheMissingPhasesOnceKeepingItsRows)
         QSqlQuery q = data::exec(db, "SELECT foc_sz_ID, foc_sz_prjtype, foc_sz_phase, foc_sz_task "
                                      "FROM tocsz_task_master ORDER BY foc_sz_ID");
         while (q.next())
-            out << QStringList{q.value(0).toString(), q.value(1).toString(),
-                               q.value(2).toString(), q.value(3).toString()}
+            out << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                               q.value(3).toString()}
                        .join('|');
         return out;
     };

@@ -35,17 +35,19 @@ protected:
 
     void addProject(const QString& id, const QString& name)
     {
-        data::exec(db(), "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
-                         "foc_et_est_tech) VALUES (?, ?, 'Function Points')",
+        data::exec(db(),
+                   "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
+                   "foc_et_est_tech) VALUES (?, ?, 'Function Points')",
                    {id, name});
     }
     // Stored components of one type and complexity, as another session left them.
     void addComponents(const QString& type, const QString& complexity, int n)
     {
         for (int i = 0; i < n; ++i)
-            data::exec(db(), "INSERT INTO tocsz_component (foc_sz_projectid, foc_sz_comp_module, "
-                             "foc_sz_comp_desc, foc_sz_comp_type, foc_sz_comp_complexity, "
-                             "foc_sz_ftrs, foc_sz_dets) VALUES ('P1', 'Stored', ?, ?, ?, 1, 1)",
+            data::exec(db(),
+                       "INSERT INTO tocsz_component (foc_sz_projectid, foc_sz_comp_module, "
+                       "foc_sz_comp_desc, foc_sz_comp_type, foc_sz_comp_complexity, "
+                       "foc_sz_ftrs, foc_sz_dets) VALUES ('P1', 'Stored', ?, ?, ?, 1, 1)",
                        {QStringLiteral("c%1 %2").arg(i).arg(type), type, complexity});
     }
     void rateAll(int degree)
@@ -53,7 +55,8 @@ protected:
         QString sets;
         data::exec(db(), "INSERT INTO tocsz_vaf (foc_sz_projectid) VALUES ('P1')");
         for (const auto& gsc : fpa::kGscs)
-            data::exec(db(), QStringLiteral("UPDATE tocsz_vaf SET %1 = ?").arg(gsc.column), {degree});
+            data::exec(db(), QStringLiteral("UPDATE tocsz_vaf SET %1 = ?").arg(gsc.column),
+                       {degree});
     }
 
     void open()
@@ -62,8 +65,7 @@ protected:
         testing_support::openInMdi(m_area, screen);
     }
 
-    template <class W>
-    W* get(const char* name)
+    template <class W> W* get(const char* name)
     {
         auto* w = screen->findChild<W*>(QString::fromLatin1(name));
         EXPECT_NE(w, nullptr) << name;
@@ -138,7 +140,8 @@ TEST_F(FpaScreenTest, ChoosingAFileTypeAsksForRets)
     type->setCurrentIndex(1);
     Q_EMIT type->activated(1);
     EXPECT_EQ(get<QLabel>("Label31")->text(), QStringLiteral("FTRs"));
-    EXPECT_EQ(get<QLineEdit>("txt_ftrs")->toolTip(), QStringLiteral("No. of File Types Referenced"));
+    EXPECT_EQ(get<QLineEdit>("txt_ftrs")->toolTip(),
+              QStringLiteral("No. of File Types Referenced"));
 }
 
 TEST_F(FpaScreenTest, SaveClassifiesCountsAndStoresTheResults)
@@ -150,7 +153,8 @@ TEST_F(FpaScreenTest, SaveClassifiesCountsAndStoresTheResults)
     click("Cmd_Save");
     enter("O'Brien's Café", "Invoice report", 1, "4", "6");
     click("Cmd_Save");
-    EXPECT_TRUE(m_t.recorder().messages.isEmpty()) << m_t.recorder().texts().join('|').toStdString();
+    EXPECT_TRUE(m_t.recorder().messages.isEmpty())
+        << m_t.recorder().texts().join('|').toStdString();
     EXPECT_EQ(text("Txt_Avg"), QStringLiteral("1"));   // EI average
     EXPECT_EQ(text("Txt_High1"), QStringLiteral("1")); // EO high
     EXPECT_EQ(text("Txt_Total"), QStringLiteral("4"));
@@ -161,20 +165,27 @@ TEST_F(FpaScreenTest, SaveClassifiesCountsAndStoresTheResults)
     EXPECT_EQ(get<QComboBox>("cmb_module_name")->currentText(), QStringLiteral("O'Brien's Café"));
 
     EXPECT_EQ(value("SELECT foc_sz_comp_complexity FROM tocsz_component WHERE foc_sz_comp_desc "
-                    "= ?", {"Invoice \"entry\""}).toString(), QStringLiteral("Average"));
+                    "= ?",
+                    {"Invoice \"entry\""})
+                  .toString(),
+              QStringLiteral("Average"));
     EXPECT_EQ(value("SELECT foc_sz_notes FROM tocsz_component WHERE foc_sz_comp_type = "
-                    "'External Input'").toString(), QStringLiteral("Assumes 50% reuse"));
+                    "'External Input'")
+                  .toString(),
+              QStringLiteral("Assumes 50% reuse"));
     EXPECT_DOUBLE_EQ(value("SELECT foc_sz_est_size FROM project").toDouble(), 11.77);
     EXPECT_DOUBLE_EQ(value("SELECT foc_sz_equi_fp FROM project").toDouble(), 11.77);
     EXPECT_DOUBLE_EQ(value("SELECT foc_sz_estime FROM project").toDouble(), 117.7);
     // No unit was stored for the project: it counts in person hours, 10 per point.
-    EXPECT_EQ(value("SELECT foc_sz_prod_type FROM project").toString(), QStringLiteral("Person Hours"));
+    EXPECT_EQ(value("SELECT foc_sz_prod_type FROM project").toString(),
+              QStringLiteral("Person Hours"));
     EXPECT_EQ(value("SELECT eiavg FROM report_fp WHERE projectid = 'P1'").toInt(), 1);
     EXPECT_EQ(value("SELECT eohigh FROM report_fp").toInt(), 1);
     EXPECT_DOUBLE_EQ(value("SELECT eototal FROM report_fp").toDouble(), 7);
     EXPECT_DOUBLE_EQ(value("SELECT T_UnadjFP FROM report_fp").toDouble(), 11);
     EXPECT_DOUBLE_EQ(value("SELECT VAF_Total FROM report_fp").toDouble(), 1.07);
-    EXPECT_EQ(value("SELECT foc_sz_prod_type FROM report_fp").toString(), QStringLiteral("Person Hours"));
+    EXPECT_EQ(value("SELECT foc_sz_prod_type FROM report_fp").toString(),
+              QStringLiteral("Person Hours"));
 }
 
 // 100 unadjusted function points (ten average internal files) and a factor of 1.00
@@ -182,10 +193,12 @@ TEST_F(FpaScreenTest, SaveClassifiesCountsAndStoresTheResults)
 TEST_F(FpaScreenTest, EffortIsAlwaysAdjustedFpTimesProductivityInItsUnit)
 {
     addComponents("Internal Logical File", "Average", 10);
-    data::exec(db(), "INSERT INTO tocsz_vaf (foc_sz_projectid, foc_sz_data_comm, "
-                     "foc_sz_distri_data_proc, foc_sz_performance, foc_sz_config, "
-                     "foc_sz_trans_rate, foc_sz_old, foc_sz_eue) VALUES ('P1', 5, 5, 5, 5, 5, 5, 5)");
-    data::exec(db(), "UPDATE project SET foc_sz_productivity = 10, foc_sz_prod_type = 'Person Hours'");
+    data::exec(db(),
+               "INSERT INTO tocsz_vaf (foc_sz_projectid, foc_sz_data_comm, "
+               "foc_sz_distri_data_proc, foc_sz_performance, foc_sz_config, "
+               "foc_sz_trans_rate, foc_sz_old, foc_sz_eue) VALUES ('P1', 5, 5, 5, 5, 5, 5, 5)");
+    data::exec(db(),
+               "UPDATE project SET foc_sz_productivity = 10, foc_sz_prod_type = 'Person Hours'");
     open();
     EXPECT_EQ(text("Txt_Adj_FP"), QStringLiteral("100"));
     EXPECT_EQ(text("Txt_Per_Days"), QStringLiteral("1000"));
@@ -211,7 +224,8 @@ TEST_F(FpaScreenTest, EffortIsAlwaysAdjustedFpTimesProductivityInItsUnit)
 
     click("Save_Project");
     EXPECT_DOUBLE_EQ(value("SELECT foc_sz_estime FROM project").toDouble(), 1000);
-    EXPECT_EQ(value("SELECT foc_sz_prod_type FROM project").toString(), QStringLiteral("Person Hours"));
+    EXPECT_EQ(value("SELECT foc_sz_prod_type FROM project").toString(),
+              QStringLiteral("Person Hours"));
     EXPECT_DOUBLE_EQ(value("SELECT foc_sz_equi_fp FROM project").toDouble(), 100);
     EXPECT_DOUBLE_EQ(value("SELECT PerDays FROM report_fp").toDouble(), 1000);
 
@@ -221,7 +235,8 @@ TEST_F(FpaScreenTest, EffortIsAlwaysAdjustedFpTimesProductivityInItsUnit)
     EXPECT_EQ(get<QLabel>("Lbl_EFF_Per_Days")->text(), QStringLiteral("Effort in PD"));
     click("Save_Project");
     EXPECT_DOUBLE_EQ(value("SELECT foc_sz_estime FROM project").toDouble(), 70);
-    EXPECT_EQ(value("SELECT foc_sz_prod_type FROM project").toString(), QStringLiteral("Person Days"));
+    EXPECT_EQ(value("SELECT foc_sz_prod_type FROM project").toString(),
+              QStringLiteral("Person Days"));
 }
 
 TEST_F(FpaScreenTest, AHundredUnadjustedPointsWithAllRatings3Make107)
@@ -329,7 +344,8 @@ TEST_F(FpaScreenTest, SameModuleAndNameUpdateTheRowWhateverItsType)
     click("Cmd_Save");
     EXPECT_EQ(components(), 1);
     EXPECT_EQ(value("SELECT foc_sz_comp_type || '/' || foc_sz_comp_complexity FROM "
-                    "tocsz_component").toString(),
+                    "tocsz_component")
+                  .toString(),
               QStringLiteral("Internal Logical File/High"));
     EXPECT_EQ(text("Txt_total_UFP"), QStringLiteral("15"));
 }
@@ -343,7 +359,8 @@ TEST_F(FpaScreenTest, APastedModuleOverFiftyCharactersIsOneComponent)
     enter(longModule, "Customer", 0, "1", "1");
     click("Cmd_Save");
     EXPECT_EQ(components(), 1);
-    EXPECT_EQ(value("SELECT foc_sz_comp_module FROM tocsz_component").toString(), longModule.left(50));
+    EXPECT_EQ(value("SELECT foc_sz_comp_module FROM tocsz_component").toString(),
+              longModule.left(50));
     EXPECT_EQ(text("Txt_total_UFP"), QStringLiteral("3"));
 }
 
@@ -441,9 +458,11 @@ TEST_F(FpaScreenTest, RatingAGscCreatesTheRatingAndReportRows)
     Q_EMIT gsc->activated(2);
     degree->setCurrentIndex(4);
     click("cmd_Vsave");
-    EXPECT_EQ(value("SELECT foc_sz_performance FROM tocsz_vaf WHERE foc_sz_projectid = 'P1'").toInt(), 4);
+    EXPECT_EQ(
+        value("SELECT foc_sz_performance FROM tocsz_vaf WHERE foc_sz_projectid = 'P1'").toInt(), 4);
     EXPECT_EQ(value("SELECT foc_sz_data_comm FROM tocsz_vaf").toInt(), 0);
-    EXPECT_DOUBLE_EQ(value("SELECT VAF_Total FROM report_fp WHERE projectid = 'P1'").toDouble(), 0.69);
+    EXPECT_DOUBLE_EQ(value("SELECT VAF_Total FROM report_fp WHERE projectid = 'P1'").toDouble(),
+                     0.69);
     EXPECT_EQ(get<QTreeWidget>("Lvw_vaf")->topLevelItemCount(), 14);
     EXPECT_EQ(get<QTreeWidget>("Lvw_vaf")->topLevelItem(2)->text(1), QStringLiteral("4"));
     EXPECT_EQ(text("Txt_Sz_Vaf"), QStringLiteral("0.69"));
@@ -505,7 +524,8 @@ TEST_F(FpaScreenTest, KeepsItsHandedOverProjectWhenTheValuesChangeLater)
     EXPECT_EQ(text("Txt_Productivity"), QStringLiteral("33"));
     enter("Billing", "Customer", 0, "1", "1");
     click("Cmd_Save");
-    EXPECT_EQ(value("SELECT foc_sz_projectid FROM tocsz_component").toString(), QStringLiteral("P2"));
+    EXPECT_EQ(value("SELECT foc_sz_projectid FROM tocsz_component").toString(),
+              QStringLiteral("P2"));
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("Billing"));
 }
 
@@ -590,8 +610,9 @@ TEST_F(FpaScreenTest, TheStoredUnitChoosesTheListEntryAndNoneKeepsPersonHours)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         addProject(c.id, c.id);
-        data::exec(db(), "UPDATE project SET foc_sz_prod_type = ?, foc_sz_productivity = ? "
-                         "WHERE foc_sz_project_id = ?",
+        data::exec(db(),
+                   "UPDATE project SET foc_sz_prod_type = ?, foc_sz_productivity = ? "
+                   "WHERE foc_sz_project_id = ?",
                    {c.unit, c.productivity, QString::fromLatin1(c.id)});
         m_t.context().handOver = {c.id, c.id, "Function Points"};
         open();
@@ -603,9 +624,9 @@ TEST_F(FpaScreenTest, TheStoredUnitChoosesTheListEntryAndNoneKeepsPersonHours)
         EXPECT_EQ(value("SELECT foc_sz_prod_type FROM project WHERE foc_sz_project_id = ?", id)
                       .toString(),
                   QLatin1String(c.stored));
-        EXPECT_DOUBLE_EQ(value("SELECT foc_sz_estime FROM project WHERE foc_sz_project_id = ?", id)
-                             .toDouble(),
-                         1.95 * base::val(QString::fromLatin1(c.shown)));
+        EXPECT_DOUBLE_EQ(
+            value("SELECT foc_sz_estime FROM project WHERE foc_sz_project_id = ?", id).toDouble(),
+            1.95 * base::val(QString::fromLatin1(c.shown)));
         screen->closeScreen();
     }
 }
@@ -650,7 +671,8 @@ TEST_F(FpaScreenTest, SavingARatingRewritesTheProjectsResults)
     EXPECT_DOUBLE_EQ(value("SELECT foc_sz_est_size FROM project").toDouble(), 69);
     EXPECT_DOUBLE_EQ(value("SELECT foc_sz_equi_fp FROM project").toDouble(), 69);
     EXPECT_DOUBLE_EQ(value("SELECT foc_sz_estime FROM project").toDouble(), 690);
-    EXPECT_EQ(value("SELECT foc_sz_prod_type FROM project").toString(), QStringLiteral("Person Hours"));
+    EXPECT_EQ(value("SELECT foc_sz_prod_type FROM project").toString(),
+              QStringLiteral("Person Hours"));
     EXPECT_DOUBLE_EQ(value("SELECT VAF_Total FROM report_fp").toDouble(), 0.69);
     EXPECT_DOUBLE_EQ(value("SELECT T_UnadjFP FROM report_fp").toDouble(), 100);
     EXPECT_EQ(value("SELECT ilfavg FROM report_fp").toInt(), 10);

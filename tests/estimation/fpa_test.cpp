@@ -31,19 +31,52 @@ TEST(ClassifyComponent, FollowsTheMatrixOfEachTypeAtEveryBoundary)
     constexpr auto H = Complexity::High;
     const ClassifyCase cases[] = {
         // External Input: FTRs 1 | 2 | 3+, DETs 1-4 | 5-15 | 16+
-        {EI, 1, 1, L}, {EI, 1, 4, L}, {EI, 1, 5, L}, {EI, 1, 15, L}, {EI, 1, 16, A},
-        {EI, 2, 4, L}, {EI, 2, 5, A}, {EI, 2, 15, A}, {EI, 2, 16, H},
-        {EI, 3, 4, A}, {EI, 3, 5, H}, {EI, 3, 16, H}, {EI, 99, 1, A},
+        {EI, 1, 1, L},
+        {EI, 1, 4, L},
+        {EI, 1, 5, L},
+        {EI, 1, 15, L},
+        {EI, 1, 16, A},
+        {EI, 2, 4, L},
+        {EI, 2, 5, A},
+        {EI, 2, 15, A},
+        {EI, 2, 16, H},
+        {EI, 3, 4, A},
+        {EI, 3, 5, H},
+        {EI, 3, 16, H},
+        {EI, 99, 1, A},
         // External Output and Query: FTRs 1 | 2-3 | 4+, DETs 1-5 | 6-19 | 20+
-        {EO, 1, 5, L}, {EO, 1, 6, L}, {EO, 1, 19, L}, {EO, 1, 20, A},
-        {EO, 2, 5, L}, {EO, 3, 6, A}, {EO, 3, 19, A}, {EO, 3, 20, H},
-        {EO, 4, 5, A}, {EO, 4, 6, H}, {EO, 4, 20, H},
-        {EQ, 1, 20, A}, {EQ, 2, 6, A}, {EQ, 3, 5, L}, {EQ, 4, 5, A}, {EQ, 4, 6, H},
+        {EO, 1, 5, L},
+        {EO, 1, 6, L},
+        {EO, 1, 19, L},
+        {EO, 1, 20, A},
+        {EO, 2, 5, L},
+        {EO, 3, 6, A},
+        {EO, 3, 19, A},
+        {EO, 3, 20, H},
+        {EO, 4, 5, A},
+        {EO, 4, 6, H},
+        {EO, 4, 20, H},
+        {EQ, 1, 20, A},
+        {EQ, 2, 6, A},
+        {EQ, 3, 5, L},
+        {EQ, 4, 5, A},
+        {EQ, 4, 6, H},
         // Files: RETs 1 | 2-5 | 6+, DETs 1-19 | 20-50 | 51+
-        {ILF, 1, 19, L}, {ILF, 1, 20, L}, {ILF, 1, 50, L}, {ILF, 1, 51, A},
-        {ILF, 2, 19, L}, {ILF, 5, 20, A}, {ILF, 5, 50, A}, {ILF, 5, 51, H},
-        {ILF, 6, 19, A}, {ILF, 6, 20, H}, {ILF, 6, 51, H},
-        {EIF, 1, 50, L}, {EIF, 2, 20, A}, {EIF, 6, 1, A}, {EIF, 6, 999, H},
+        {ILF, 1, 19, L},
+        {ILF, 1, 20, L},
+        {ILF, 1, 50, L},
+        {ILF, 1, 51, A},
+        {ILF, 2, 19, L},
+        {ILF, 5, 20, A},
+        {ILF, 5, 50, A},
+        {ILF, 5, 51, H},
+        {ILF, 6, 19, A},
+        {ILF, 6, 20, H},
+        {ILF, 6, 51, H},
+        {EIF, 1, 50, L},
+        {EIF, 2, 20, A},
+        {EIF, 6, 1, A},
+        {EIF, 6, 999, H},
     };
     for (const ClassifyCase& c : cases)
         EXPECT_EQ(fpa::classify_component(c.type, c.ftrs, c.dets), c.expected)
@@ -54,12 +87,12 @@ TEST(CountTable, WeighsCountsIntoUnadjustedFunctionPoints)
 {
     fpa::CountTable table;
     EXPECT_EQ(table.unadjusted(), 0);
-    table.add(ComponentType::ExternalInput, Complexity::Low, 2);       // 2 × 3
-    table.add(ComponentType::ExternalInput, Complexity::High);         // 6
-    table.add(ComponentType::ExternalOutput, Complexity::Average, 3);  // 3 × 5
-    table.add(ComponentType::ExternalQuery, Complexity::High);         // 6
-    table.add(ComponentType::InternalLogicalFile, Complexity::Low, 2); // 2 × 7
-    table.add(ComponentType::InternalLogicalFile, Complexity::High);   // 15
+    table.add(ComponentType::ExternalInput, Complexity::Low, 2);          // 2 × 3
+    table.add(ComponentType::ExternalInput, Complexity::High);            // 6
+    table.add(ComponentType::ExternalOutput, Complexity::Average, 3);     // 3 × 5
+    table.add(ComponentType::ExternalQuery, Complexity::High);            // 6
+    table.add(ComponentType::InternalLogicalFile, Complexity::Low, 2);    // 2 × 7
+    table.add(ComponentType::InternalLogicalFile, Complexity::High);      // 15
     table.add(ComponentType::ExternalInterfaceFile, Complexity::Average); // 7
     EXPECT_EQ(table.count(ComponentType::ExternalInput, Complexity::Low), 2);
     EXPECT_EQ(table.rowTotal(ComponentType::ExternalInput), 12);
@@ -119,7 +152,10 @@ fpa::CountTable guideExample()
                     {ComponentType::InternalLogicalFile, Complexity::Average, 1}});
 }
 
-fpa::Ratings guideRatings() { return {3, 0, 2, 1, 2, 4, 3, 3, 2, 1, 2, 2, 1, 4}; }
+fpa::Ratings guideRatings()
+{
+    return {3, 0, 2, 1, 2, 4, 3, 3, 2, 1, 2, 2, 1, 4};
+}
 
 // The figures as the screen shows them: plain decimal text.
 TEST(Figures, FollowFromCountsRatingsAndProductivity)
@@ -137,11 +173,19 @@ TEST(Figures, FollowFromCountsRatingsAndProductivity)
         const char* adjusted;
         const char* effort;
     } cases[] = {
-        {"nothing counted, nothing rated", {}, std::nullopt, 10, Unit::PersonHours, 0, "0.65", "0",
+        {"nothing counted, nothing rated",
+         {},
+         std::nullopt,
+         10,
+         Unit::PersonHours,
+         0,
+         "0.65",
+         "0",
          "0"},
         {"no stored ratings count as all 0", hundredPoints(), std::nullopt, 10, Unit::PersonHours,
          100, "0.65", "65", "650"},
-        {"all 0", hundredPoints(), fpa::Ratings{}, 0.7, Unit::PersonDays, 100, "0.65", "65", "45.5"},
+        {"all 0", hundredPoints(), fpa::Ratings{}, 0.7, Unit::PersonDays, 100, "0.65", "65",
+         "45.5"},
         {"all 3", hundredPoints(), ratingsOf({}, 3), 10, Unit::PersonHours, 100, "1.07", "107",
          "1070"},
         {"all 5", hundredPoints(), ratingsOf({}, 5), 0.7, Unit::PersonDays, 100, "1.35", "135",
@@ -152,13 +196,14 @@ TEST(Figures, FollowFromCountsRatingsAndProductivity)
          "69", "69"},
         {"every weight once", oneOfEach(), ratingsOf({}, 3), 10, Unit::PersonHours, 96, "1.07",
          "102.72", "1027.2"},
-        {"mixed set", countOf({{ComponentType::ExternalInput, Complexity::Average, 1},
-                               {ComponentType::ExternalOutput, Complexity::High, 1}}),
+        {"mixed set",
+         countOf({{ComponentType::ExternalInput, Complexity::Average, 1},
+                  {ComponentType::ExternalOutput, Complexity::High, 1}}),
          ratingsOf({}, 3), 0.7, Unit::PersonDays, 11, "1.07", "11.77", "8.239"},
-        {"worked example of the user guide", guideExample(), guideRatings(), 10,
-         Unit::PersonHours, 24, "0.95", "22.8", "228"},
-        {"worked example in person days", guideExample(), guideRatings(), 0.7, Unit::PersonDays,
-         24, "0.95", "22.8", "15.96"},
+        {"worked example of the user guide", guideExample(), guideRatings(), 10, Unit::PersonHours,
+         24, "0.95", "22.8", "228"},
+        {"worked example in person days", guideExample(), guideRatings(), 0.7, Unit::PersonDays, 24,
+         "0.95", "22.8", "15.96"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

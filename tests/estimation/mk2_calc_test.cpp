@@ -70,10 +70,8 @@ TEST(Mk2Ratings, AreCheckedInTheTabsOwnOrderAndFiveIsValid)
         mk2::Ratings ratings;
         int first;
     } cases[] = {
-        {with({{14, 6}, {18, 7}}), 18},
-        {with({{17, 9}, {19, 6}}), 19},
-        {with({{16, 6}, {17, 6}}), 17},
-        {with({{13, 8}, {15, 6}}), 13},
+        {with({{14, 6}, {18, 7}}), 18}, {with({{17, 9}, {19, 6}}), 19},
+        {with({{16, 6}, {17, 6}}), 17}, {with({{13, 8}, {15, 6}}), 13},
         {with({{14, 6}, {16, 6}}), 16},
     };
     for (const auto& c : cases)

@@ -68,9 +68,8 @@ TEST_F(Mk2ReportTest, ShowsTheProjectsTotalsIndexEffortAndTransactions)
           "Equivalent function points: 3.39 at 0.5 person days",
           "<td>Customer&apos;s order</td><td class=\"n\">2</td><td class=\"n\">6</td>",
           "<td>Lieferschein</td><td class=\"n\">1</td>"})
-        EXPECT_TRUE(r.html.contains(QString::fromUtf8(expected)))
-            << expected << "\n"
-            << r.html.toStdString();
+        EXPECT_TRUE(r.html.contains(QString::fromUtf8(expected))) << expected << "\n"
+                                                                  << r.html.toStdString();
     EXPECT_FALSE(r.html.contains("Hidden")) << "another project's transaction";
 }
 

@@ -19,12 +19,26 @@ namespace {
 
 using Answer = base::MessageService::Answer;
 
-const char* const kRatingBoxes[20] = {
-    "Txt_Data_Comm",  "Txt_Distri_Data_Proc", "Txt_Performance", "Txt_Trans_Rate",
-    "Txt_Heavy_Used_Config", "Txt_Online_Data_Entry", "Txt_EUE", "Txt_Online_Update",
-    "Txt_Comp_Proc",  "Txt_Reuse",            "Txt_Inst_Ease",   "Txt_Ops_Ease",
-    "Txt_Multi_Sites", "Txt_Facil_Chng",      "txt_other_apps",  "txt_security",
-    "txt_trgs",       "txt_third",            "txt_docs",        "txt_usr_defs"};
+const char* const kRatingBoxes[20] = {"Txt_Data_Comm",
+                                      "Txt_Distri_Data_Proc",
+                                      "Txt_Performance",
+                                      "Txt_Trans_Rate",
+                                      "Txt_Heavy_Used_Config",
+                                      "Txt_Online_Data_Entry",
+                                      "Txt_EUE",
+                                      "Txt_Online_Update",
+                                      "Txt_Comp_Proc",
+                                      "Txt_Reuse",
+                                      "Txt_Inst_Ease",
+                                      "Txt_Ops_Ease",
+                                      "Txt_Multi_Sites",
+                                      "Txt_Facil_Chng",
+                                      "txt_other_apps",
+                                      "txt_security",
+                                      "txt_trgs",
+                                      "txt_third",
+                                      "txt_docs",
+                                      "txt_usr_defs"};
 
 class Mk2ScreenTest : public ::testing::Test
 {
@@ -42,8 +56,9 @@ protected:
 
     void addProject(const QString& id, const QString& name)
     {
-        data::exec(db(), "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
-                         "foc_et_est_tech) VALUES (?, ?, 'FPAII')",
+        data::exec(db(),
+                   "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
+                   "foc_et_est_tech) VALUES (?, ?, 'FPAII')",
                    {id, name});
     }
 
@@ -59,8 +74,7 @@ protected:
         open();
     }
 
-    template <class W>
-    W* get(const char* name)
+    template <class W> W* get(const char* name)
     {
         auto* w = screen->findChild<W*>(QString::fromLatin1(name));
         EXPECT_NE(w, nullptr) << name;
@@ -153,8 +167,8 @@ TEST_F(Mk2ScreenTest, ANewProjectOpensWithTheDefaults)
     EXPECT_EQ(get<QLineEdit>("Txt_Productivity")->toolTip(),
               QStringLiteral("Productivity in Function Points per Person Day"));
     EXPECT_EQ(text("TxtPdFp"), QStringLiteral("0.66"));
-    for (const char* zero : {"txt_etrstot", "txt_idets", "txt_odets", "txt_fpi", "txt_effort",
-                             "TxtEqFps"})
+    for (const char* zero :
+         {"txt_etrstot", "txt_idets", "txt_odets", "txt_fpi", "txt_effort", "TxtEqFps"})
         EXPECT_EQ(text(zero), QStringLiteral("0")) << zero;
     EXPECT_EQ(text("txt_tcaf"), QStringLiteral("0.65"));
     EXPECT_EQ(get<QLabel>("lbl_ou")->text(), QStringLiteral("   Online Update"));
@@ -182,7 +196,8 @@ TEST_F(Mk2ScreenTest, TheWorkedExampleGivesAnIndexOf6773)
     EXPECT_EQ(text("txt_idets"), QStringLiteral("10"));
     EXPECT_EQ(text("txt_odets"), QStringLiteral("5"));
     EXPECT_EQ(text("txt_fpi"), QStringLiteral("6.773"));
-    EXPECT_EQ(text("txt_effort"), QStringLiteral("4.47")) << "6.773 × 0.66 = 4.47018, to 3 decimals";
+    EXPECT_EQ(text("txt_effort"), QStringLiteral("4.47"))
+        << "6.773 × 0.66 = 4.47018, to 3 decimals";
     // 4.47 PH are 0.55875 PD; over 0.66 PD per point: 0.85.
     EXPECT_EQ(text("TxtEqFps"), QStringLiteral("0.85"));
     // The entry is emptied and the ETR list has no rows at all.
@@ -194,9 +209,8 @@ TEST_F(Mk2ScreenTest, TheWorkedExampleGivesAnIndexOf6773)
               QStringLiteral("O'Brien"));
     EXPECT_EQ(value("SELECT foc_sz_etr3 FROM tocsz_fpamk2").toString(), QString());
     // The report row is rebuilt with the report's own productivity (0.65 when none).
-    EXPECT_FLOAT_EQ(value("SELECT foc_sz_fpi FROM report_fpa2 WHERE foc_sz_projid = 'P1'")
-                        .toFloat(),
-                    6.773f);
+    EXPECT_FLOAT_EQ(
+        value("SELECT foc_sz_fpi FROM report_fpa2 WHERE foc_sz_projid = 'P1'").toFloat(), 6.773f);
     EXPECT_DOUBLE_EQ(value("SELECT foc_sz_pd FROM report_fpa2").toDouble(), 4.40);
 }
 
@@ -306,8 +320,8 @@ TEST_F(Mk2ScreenTest, OpeningATransactionForEditingAndSavingItAgainUpdatesIt)
     auto* list = get<QTreeWidget>("Lvw_EI");
     ASSERT_EQ(list->topLevelItemCount(), 3);
     const QTreeWidgetItem* first = list->topLevelItem(0);
-    EXPECT_EQ(QStringList({first->text(0), first->text(1), first->text(2), first->text(3),
-                           first->text(4)}),
+    EXPECT_EQ(QStringList(
+                  {first->text(0), first->text(1), first->text(2), first->text(3), first->text(4)}),
               QStringList({"1", "Müller's Auftrag", "3", "6", "3"}));
 }
 
@@ -465,7 +479,8 @@ TEST_F(Mk2ScreenTest, TheScreenKeepsItsProjectWhenTheHandOverChanges)
     click("Save_Project");
     EXPECT_EQ(value("SELECT foc_sz_proj_id FROM tocsz_fpamk2").toString(), QStringLiteral("P1"));
     EXPECT_TRUE(value("SELECT foc_sz_estime FROM project WHERE foc_sz_project_id = 'P2'").isNull());
-    EXPECT_FALSE(value("SELECT foc_sz_estime FROM project WHERE foc_sz_project_id = 'P1'").isNull());
+    EXPECT_FALSE(
+        value("SELECT foc_sz_estime FROM project WHERE foc_sz_project_id = 'P1'").isNull());
 }
 
 TEST_F(Mk2ScreenTest, PrintReportRebuildsTheRowAndKeepsTheConnection)

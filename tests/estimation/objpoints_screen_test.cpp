@@ -4,13 +4,13 @@
 #include "support/test_context.h"
 
 #include <QApplication>
-#include <QHash>
-#include <QSet>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -37,8 +37,9 @@ protected:
 
     void addProject(const QString& id, const QString& name)
     {
-        data::exec(db(), "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
-                         "foc_et_est_tech) VALUES (?, ?, 'Object Points')",
+        data::exec(db(),
+                   "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
+                   "foc_et_est_tech) VALUES (?, ?, 'Object Points')",
                    {id, name});
     }
     void addObject(const QString& type, const QString& name, const QString& complexity,
@@ -60,8 +61,7 @@ protected:
         open();
     }
 
-    template <class W>
-    W* get(const char* name)
+    template <class W> W* get(const char* name)
     {
         auto* w = screen->findChild<W*>(QString::fromLatin1(name));
         EXPECT_NE(w, nullptr) << name;
@@ -300,7 +300,8 @@ TEST_F(ObjScreenTest, BadReuseProductivityAndPersonDaysAreRefused)
     for (const char* bad : {"0", "-1", "abc"}) {
         m_t.recorder().clear();
         typeAndLeave("TxtPdFp", QString::fromLatin1(bad));
-        EXPECT_EQ(messages(), QStringList{"Persondays per Function Point cannot be Blank or Zero..."})
+        EXPECT_EQ(messages(),
+                  QStringList{"Persondays per Function Point cannot be Blank or Zero..."})
             << bad;
         EXPECT_EQ(m_t.recorder().messages.value(0).title, "Persondays per FP");
         chooseUnit(1); // no divisor: the box keeps its value, never inf or NaN
@@ -497,11 +498,11 @@ TEST_F(ObjScreenTest, EveryInputIsNamedAndTabFollowsTheLayout)
             !qobject_cast<QComboBox*>(w->parent()) && !qobject_cast<QTabBar*>(w) &&
             !qobject_cast<QTabBar*>(w->parent()))
             chain << w->objectName();
-    EXPECT_EQ(chain, QStringList({"cmb_module", "Txt_Obj_Name", "Cbo_Obj_Type", "Cbo_Complexity",
-                                  "Cmd_OSave", "Cmd_clear", "cmd_delete", "Txt_Perc_SwReuse",
-                                  "Txt_Productivity", "cmb_productivity", "TxtPdFp",
-                                  "Save_Project", "cmd_rep", "Cmd_OCancel", "Lvw_Screens",
-                                  "Lvw_Reports", "Lvw_3GL"}));
+    EXPECT_EQ(chain,
+              QStringList({"cmb_module", "Txt_Obj_Name", "Cbo_Obj_Type", "Cbo_Complexity",
+                           "Cmd_OSave", "Cmd_clear", "cmd_delete", "Txt_Perc_SwReuse",
+                           "Txt_Productivity", "cmb_productivity", "TxtPdFp", "Save_Project",
+                           "cmd_rep", "Cmd_OCancel", "Lvw_Screens", "Lvw_Reports", "Lvw_3GL"}));
 }
 
 } // namespace

@@ -56,8 +56,7 @@ TEST_F(ObjStoreTest, IdentifiesAnObjectByTypeModuleAndName)
     EXPECT_EQ(screens[1].module, "Kasse");
     EXPECT_EQ(screens[2].name, QString::fromUtf8("Übersicht"));
     EXPECT_EQ(m_store.objects("P1", "Reports").size(), 1);
-    EXPECT_EQ(m_store.modules("P1"),
-              (QStringList{"Bob's", "Kasse", QString::fromUtf8("Größe")}));
+    EXPECT_EQ(m_store.modules("P1"), (QStringList{"Bob's", "Kasse", QString::fromUtf8("Größe")}));
 
     EXPECT_FALSE(m_store.deleteObject("P1", "Reports", "Kasse", "O'Hara"));
     EXPECT_TRUE(m_store.deleteObject("P1", "Reports", "Bob's", "O'Hara"));

@@ -102,7 +102,7 @@ TEST(ObjectPointFigures, FollowTheWorkedExamplesAndKeepShownValuesWhereNothingDi
     objpoints::Counts ten; // 10 screens of medium complexity: 20 points
     ten.add(S, M, 10);
     objpoints::Counts two;
-    two.add(S, H, 2); // 6 points
+    two.add(S, H, 2);        // 6 points
     objpoints::Counts forty; // 40 points: 80 at 2 per object point
     forty.add(C, H, 4);
     const double inf = std::numeric_limits<double>::infinity();
@@ -111,24 +111,46 @@ TEST(ObjectPointFigures, FollowTheWorkedExamplesAndKeepShownValuesWhereNothingDi
     const FigureCase cases[] = {
         {"30 % reuse", {ex, 30, false, 10, PH, 0.66, {}, {}}, 23.1, 231, 43.75},
         {"no reuse", {ex, 0, false, 0.7, PD, 0.66, {}, {}}, 33, 23.1, 35},
-        {"NOP unrounded on a recount", {ex, 12.345, false, 1, PD, 1, {}, {}}, 28.92615, 28.93, 28.93},
-        {"NOP to 2 decimals on leaving the reuse box", {ex, 12.345, true, 1, PD, 1, {}, {}}, 28.93, 28.93,
+        {"NOP unrounded on a recount",
+         {ex, 12.345, false, 1, PD, 1, {}, {}},
+         28.92615,
+         28.93,
+         28.93},
+        {"NOP to 2 decimals on leaving the reuse box",
+         {ex, 12.345, true, 1, PD, 1, {}, {}},
+         28.93,
+         28.93,
          28.93},
         {"reuse 100 leaves nothing", {ex, 100, false, 10, PH, 0.5, {}, {}}, 0, 0, 0},
         {"reuse 150 leaves nothing, never less", {ex, 150, false, 10, PH, 0.5, {}, {}}, 0, 0, 0},
         {"80 PH at 0.5 PD per FP", {forty, 0, false, 2, PH, 0.5, {}, {}}, 40, 80, 20},
         {"80 PD at 0.5 PD per FP", {forty, 0, false, 2, PD, 0.5, {}, {}}, 40, 80, 160},
-        {"productivity 0 keeps the effort shown", {ten, 0, false, 0, PH, 1, 12.5, 7}, 20, 12.5,
+        {"productivity 0 keeps the effort shown",
+         {ten, 0, false, 0, PH, 1, 12.5, 7},
+         20,
+         12.5,
          1.56},
         {"productivity 0 and no effort yet: none to show or store",
-         {ten, 0, false, 0, PH, 1, {}, {}}, 20, {}, {}},
-        {"person days 0 keeps the equivalent FP shown", {ten, 0, false, 1, PD, 0, {}, 7}, 20, 20,
+         {ten, 0, false, 0, PH, 1, {}, {}},
+         20,
+         {},
+         {}},
+        {"person days 0 keeps the equivalent FP shown",
+         {ten, 0, false, 1, PD, 0, {}, 7},
+         20,
+         20,
          7},
-        {"person days -1 keeps the equivalent FP shown", {ten, 0, false, 1, PD, -1, {}, 7}, 20,
-         20, 7},
+        {"person days -1 keeps the equivalent FP shown",
+         {ten, 0, false, 1, PD, -1, {}, 7},
+         20,
+         20,
+         7},
         {"no objects", {{}, 30, false, 10, PH, 0.66, {}, {}}, 0, 0, 0},
-        {"an infinite productivity keeps the effort shown", {two, 0, false, inf, PD, 1, 3, 3}, 6,
-         3, 3},
+        {"an infinite productivity keeps the effort shown",
+         {two, 0, false, inf, PD, 1, 3, 3},
+         6,
+         3,
+         3},
         {"a huge productivity", {two, 0, false, 99999, PD, 1, {}, {}}, 6, 599994, 599994},
     };
     for (const FigureCase& c : cases) {

@@ -1,9 +1,9 @@
 #include "register/administration.h"
 #include "register_fixture.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QAbstractItemView>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <algorithm>
 #include <QTreeView>
+#include <algorithm>
 
 namespace {
 
@@ -24,8 +24,7 @@ protected:
     reg::Administration* screen = nullptr;
 
     void openScreen() { screen = open<reg::Administration>(); }
-    template <class W>
-    W* get(const char* name)
+    template <class W> W* get(const char* name)
     {
         auto* w = screen->findChild<W*>(QString::fromLatin1(name));
         EXPECT_NE(w, nullptr) << name;
@@ -114,8 +113,9 @@ TEST_F(AdministrationTest, OpensEmptyInNewProjectMode)
     QStringList techniques;
     for (int i = 0; i < tech()->count(); ++i)
         techniques << tech()->itemText(i);
-    EXPECT_EQ(techniques, QStringList({"Function Points", "Object Points", "Use Case Points",
-                                       "Task Based Estimation", "LOC", "COCOMO-I", "FPAII", "SSU"}));
+    EXPECT_EQ(techniques,
+              QStringList({"Function Points", "Object Points", "Use Case Points",
+                           "Task Based Estimation", "LOC", "COCOMO-I", "FPAII", "SSU"}));
     EXPECT_EQ(start()->date(), kToday);
     EXPECT_EQ(end()->date(), kToday);
     EXPECT_EQ(column(0), QStringList{"P1"});
@@ -141,7 +141,8 @@ TEST_F(AdministrationTest, SavesANewProjectAndClearsTheFrame)
               QStringLiteral("O'Brien's Café 50%"));
     EXPECT_EQ(stored("O'Brien-1", "foc_et_est_tech").toString(), QStringLiteral("Function Points"));
     EXPECT_EQ(stored("O'Brien-1", "foc_sz_estime").toDouble(), 125);
-    EXPECT_EQ(stored("O'Brien-1", "foc_sz_project_end_date").toString(), QStringLiteral("2026-04-14"));
+    EXPECT_EQ(stored("O'Brien-1", "foc_sz_project_end_date").toString(),
+              QStringLiteral("2026-04-14"));
     EXPECT_EQ(stored("O'Brien-1", "foc_sz_project_incharge").toString(), QString());
     EXPECT_TRUE(id()->currentText().isEmpty());
     EXPECT_TRUE(name()->text().isEmpty());
@@ -173,13 +174,26 @@ TEST_F(AdministrationTest, ValidationStopsAtTheFirstFailingRuleWithItsFocus)
     const Step steps[] = {
         {[&] { fill("   ", "One"); }, "Enter the Project ID", "Information", [&] { return id(); }},
         {[&] { fill("P1", "  "); }, "Enter the Project Name", "", [&] { return name(); }},
-        {[&] { fill("P1", "One"); type()->setEditText(""); }, "Select the Project Type", "",
-         [&] { return type(); }},
-        {[&] { fill("P1", "One"); tech()->setCurrentIndex(-1); },
+        {[&] {
+             fill("P1", "One");
+             type()->setEditText("");
+         },
+         "Select the Project Type", "", [&] { return type(); }},
+        {[&] {
+             fill("P1", "One");
+             tech()->setCurrentIndex(-1);
+         },
          "Select the Estimation Technique", "", [&] { return tech(); }},
-        {[&] { fill("P1", "One"); start()->setDate(kToday.addDays(31)); },
+        {[&] {
+             fill("P1", "One");
+             start()->setDate(kToday.addDays(31));
+         },
          "Start date should be less than the end date", "Information", nullptr},
-        {[&] { fill("P1", "One"); start()->setDate(kToday.addDays(-9)); end()->setDate(kToday.addDays(-1)); },
+        {[&] {
+             fill("P1", "One");
+             start()->setDate(kToday.addDays(-9));
+             end()->setDate(kToday.addDays(-1));
+         },
          "End date should be greater than or equal to system date", "Information",
          [&] { return end(); }},
     };
@@ -271,22 +285,26 @@ class RenameTest : public AdministrationTest
 protected:
     void addSsuRows(const QString& name, const QString& pe)
     {
-        data::exec(db(), "INSERT INTO ssu_dtls (ssu_prjname, ssu_module, ssu_pe, ssu_nature, "
-                         "ssu_nde, ssu_ade, ssu_cde) VALUES (?, 'M', ?, 'Input', 1, 2, 3)",
+        data::exec(db(),
+                   "INSERT INTO ssu_dtls (ssu_prjname, ssu_module, ssu_pe, ssu_nature, "
+                   "ssu_nde, ssu_ade, ssu_cde) VALUES (?, 'M', ?, 'Input', 1, 2, 3)",
                    {name, pe});
-        data::exec(db(), "INSERT INTO ssu_summary (ssu_prjname, ssu_size, ssu_req_prod, "
-                         "ssu_time_unit, ssu_wtade) VALUES (?, 3.2, '4.5', 'SSU per PD', 0.35)",
+        data::exec(db(),
+                   "INSERT INTO ssu_summary (ssu_prjname, ssu_size, ssu_req_prod, "
+                   "ssu_time_unit, ssu_wtade) VALUES (?, 3.2, '4.5', 'SSU per PD', 0.35)",
                    {name});
     }
     QStringList ssuRows(const QString& name)
     {
-        QStringList out = data::column(db(), "SELECT ssu_pe || '/' || ssu_nde || ssu_ade || "
-                                             "ssu_cde FROM ssu_dtls WHERE ssu_prjname = ? "
-                                             "ORDER BY rowid",
+        QStringList out = data::column(db(),
+                                       "SELECT ssu_pe || '/' || ssu_nde || ssu_ade || "
+                                       "ssu_cde FROM ssu_dtls WHERE ssu_prjname = ? "
+                                       "ORDER BY rowid",
                                        {name});
-        out << data::column(db(), "SELECT ssu_size || '/' || ssu_req_prod || '/' || "
-                                  "ssu_time_unit || '/' || ssu_wtade FROM ssu_summary WHERE "
-                                  "ssu_prjname = ? ORDER BY rowid",
+        out << data::column(db(),
+                            "SELECT ssu_size || '/' || ssu_req_prod || '/' || "
+                            "ssu_time_unit || '/' || ssu_wtade FROM ssu_summary WHERE "
+                            "ssu_prjname = ? ORDER BY rowid",
                             {name});
         return out;
     }

@@ -50,8 +50,9 @@ TEST_F(CompanyDetailsTest, ShowsTheFirstRowAndReplacesOnlyItKeepingItFirst)
     save("Replaced", "new");
     EXPECT_EQ(count("tocsz_companydetails"), 3);
     EXPECT_EQ(firstRow(), QStringList({"Replaced", "new"}));
-    EXPECT_EQ(data::column(db(), "SELECT foc_sz_companyname FROM tocsz_companydetails ORDER BY rowid"),
-              QStringList({"Replaced", "Second", "Third"}));
+    EXPECT_EQ(
+        data::column(db(), "SELECT foc_sz_companyname FROM tocsz_companydetails ORDER BY rowid"),
+        QStringList({"Replaced", "Second", "Third"}));
 }
 
 TEST_F(CompanyDetailsTest, OnlyTheExactlyEmptyNameIsRefused)

@@ -27,12 +27,16 @@ protected:
     void project(const QString& id, const QString& tech, const QVariant& estime = QVariant(),
                  const QVariant& prodType = QVariant(), const QVariant& productivity = QVariant())
     {
-        data::exec(main(), "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
-                           "foc_et_est_tech, foc_sz_estime, foc_sz_prod_type, foc_sz_productivity, "
-                           "foc_sz_equi_fp) VALUES (?, ?, ?, ?, ?, ?, 42)",
+        data::exec(main(),
+                   "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
+                   "foc_et_est_tech, foc_sz_estime, foc_sz_prod_type, foc_sz_productivity, "
+                   "foc_sz_equi_fp) VALUES (?, ?, ?, ?, ?, ?, 42)",
                    {id, "Name " + id, tech, estime, prodType, productivity});
     }
-    void exec(const QString& sql, const QVariantList& binds = {}) { data::exec(main(), sql, binds); }
+    void exec(const QString& sql, const QVariantList& binds = {})
+    {
+        data::exec(main(), sql, binds);
+    }
     void refresh() { reports::refreshEstimationData(main(), m_report.acn()); }
 
     struct Staged
@@ -83,12 +87,14 @@ TEST_F(RefreshTest, EffortsComeOutInPersonDaysAndRefreshingAgainChangesNothing)
     project("FPD", "Function Points", 70, "Person Days");
     exec("INSERT INTO report_fp (projectid, T_AdjFP, PerDays) VALUES ('FPD', 100, 70)");
     project("CO", "COCOMO-I", 35.9);
-    exec("INSERT INTO tocsz_cocomo1 (foc_sz_prjno, foc_sz_loc, foc_sz_effort) VALUES ('CO', 12000, 35.9)");
+    exec("INSERT INTO tocsz_cocomo1 (foc_sz_prjno, foc_sz_loc, foc_sz_effort) VALUES ('CO', 12000, "
+         "35.9)");
     project("MK", "FPAII", 3, "Person Days", 2);
     exec("INSERT INTO tocsz_fpamk2 (foc_sz_proj_id, foc_sz_trans_desc, foc_sz_idets, foc_sz_odets, "
          "foc_sz_etr1, foc_sz_etr2) VALUES ('MK', 't', 10, 5, 'a', 'b')");
     project("OP", "Object Points", 0, "Person Hours");
-    exec("INSERT INTO report_objectpoints (projectid, TotalObjectPoints, EffortPerMonth) VALUES ('OP', 50, 100)");
+    exec("INSERT INTO report_objectpoints (projectid, TotalObjectPoints, EffortPerMonth) VALUES "
+         "('OP', 50, 100)");
     project("UC", "Use Case Points", 0, "Person Days");
     exec("INSERT INTO report_usecase (Project_Id, aucp, Effort_Req) VALUES ('UC', 80.5, 12.345)");
     project("SU", "SSU", 99);
@@ -101,8 +107,8 @@ TEST_F(RefreshTest, EffortsComeOutInPersonDaysAndRefreshingAgainChangesNothing)
         double size;
         double pd;
     } expected[] = {
-        {"FP", 100, 125},     {"FPD", 100, 70},   {"CO", 12000, 747.92},
-        {"MK", 6.773, 13.55}, {"OP", 50, 12.5},   {"UC", 80.5, 12.34}, // 12.345: half to even
+        {"FP", 100, 125},     {"FPD", 100, 70}, {"CO", 12000, 747.92},
+        {"MK", 6.773, 13.55}, {"OP", 50, 12.5}, {"UC", 80.5, 12.34}, // 12.345: half to even
         {"SU", 30, 30},
     };
     for (int run = 0; run < 2; ++run) {
@@ -173,9 +179,13 @@ TEST_F(RefreshTest, TwoMk2ProjectsKeepTheirOwnReportRows)
     EXPECT_EQ(data::scalar(main(), "SELECT count(*) FROM report_fpa2").toInt(), 2);
     // M1: 0.65 × (1.66 + 5.8) = 4.849; M2: 0.675 × 2.6 = 1.755 at 8 PH per FPI = 14.04 PH.
     EXPECT_DOUBLE_EQ(data::scalar(main(), "SELECT foc_sz_fpi FROM report_fpa2 WHERE "
-                                          "foc_sz_projid = 'M1'").toDouble(), 4.849);
+                                          "foc_sz_projid = 'M1'")
+                         .toDouble(),
+                     4.849);
     EXPECT_DOUBLE_EQ(data::scalar(main(), "SELECT foc_sz_pd FROM report_fpa2 WHERE "
-                                          "foc_sz_projid = 'M2'").toDouble(), 14.04);
+                                          "foc_sz_projid = 'M2'")
+                         .toDouble(),
+                     14.04);
     EXPECT_DOUBLE_EQ(staged("M2")->pd.toDouble(), 1.76);
     EXPECT_DOUBLE_EQ(staged("M1")->pd.toDouble(), 4.85);
 }
@@ -212,7 +222,8 @@ TEST_F(RefreshTest, UnchangedProjectsAreNotWrittenAgain)
     EXPECT_DOUBLE_EQ(staged("M2")->pd.toDouble(), 9.3); // 0.65 × (1.66 + 11.6 + 1.04) = 9.295
     exec("UPDATE report_fpa2 SET foc_sz_projid = 'm1' WHERE foc_sz_projid = 'M1'");
     refresh();
-    EXPECT_EQ(writes(), QStringList({"delete m1", "insert M1"})) << "the identifier as the project has it";
+    EXPECT_EQ(writes(), QStringList({"delete m1", "insert M1"}))
+        << "the identifier as the project has it";
 }
 
 TEST_F(RefreshTest, UnknownTechniquesAndMissingResultsStillGetARow)
@@ -320,12 +331,11 @@ TEST_F(RefreshTest, MixedRegisterGivesExactlyTheseRows)
                            "OP1|2.68", "OP2|8", "UC1|62.5", "SU1|100.5", "SU2|11", "LO1|14.33",
                            "LO2|13", "TB1|3.12", "TB2|15", "CO1|52.08", "XX1|17"}));
     EXPECT_EQ(rowsOf(main(), "SELECT * FROM report_fpa2 ORDER BY rowid"),
-              QStringList({"OTHER|1|NULL|NULL|NULL|NULL|NULL|2",
-                           "MK1|3|13|5|8|0.71|9.8122|78.5",
-                           "MK2|0|0|0|NULL|0.65|0|0",
-                           "MK3|1|999|999|0.5|0.65|546.533|273.27"}));
+              QStringList({"OTHER|1|NULL|NULL|NULL|NULL|NULL|2", "MK1|3|13|5|8|0.71|9.8122|78.5",
+                           "MK2|0|0|0|NULL|0.65|0|0", "MK3|1|999|999|0.5|0.65|546.533|273.27"}));
     // A screen that asks for one project's effort gets what the refresh staged.
-    QSqlQuery q = data::exec(m_report.acn(), "SELECT focsz_prjid, focsz_pd FROM report_estimationdata");
+    QSqlQuery q =
+        data::exec(m_report.acn(), "SELECT focsz_prjid, focsz_pd FROM report_estimationdata");
     while (q.next()) {
         const auto days = estimation::effortInPersonDays(main(), q.value(0).toString());
         EXPECT_EQ(days.has_value(), !q.value(1).isNull()) << q.value(0).toString().toStdString();

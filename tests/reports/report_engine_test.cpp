@@ -112,18 +112,21 @@ TEST_F(ReportEngineTest, ErrorsAreReadableAndShownInsteadOfTheReport)
         report.clearParameter(2);
         const reports::RenderResult r = report.render();
         EXPECT_FALSE(r.ok);
-        EXPECT_EQ(r.error, QStringLiteral("The report needs parameter 2 (project_id), which has no value."));
+        EXPECT_EQ(r.error,
+                  QStringLiteral("The report needs parameter 2 (project_id), which has no value."));
         EXPECT_TRUE(r.html.contains("parameter 2 (project_id)"));
     }
     {
-        reports::Report report = openFixture(QString::fromUtf8(kFixture).replace("FROM project", "FROM no_such_table"));
+        reports::Report report =
+            openFixture(QString::fromUtf8(kFixture).replace("FROM project", "FROM no_such_table"));
         const reports::RenderResult r = report.render();
         EXPECT_FALSE(r.ok);
         EXPECT_TRUE(r.error.startsWith("Query project:")) << r.error.toStdString();
         EXPECT_TRUE(r.error.contains("no_such_table"));
     }
     {
-        reports::Report report = openFixture(QString::fromUtf8(kFixture).replace(":project_id ORDER", ":unknown ORDER"));
+        reports::Report report =
+            openFixture(QString::fromUtf8(kFixture).replace(":project_id ORDER", ":unknown ORDER"));
         const reports::RenderResult r = report.render();
         EXPECT_FALSE(r.ok);
         EXPECT_TRUE(r.error.contains(":unknown")) << r.error.toStdString();
@@ -139,7 +142,8 @@ TEST_F(ReportEngineTest, ErrorsAreReadableAndShownInsteadOfTheReport)
     {
         reports::Report report = openFixture();
         report.setTableLocation(2, QString());
-        EXPECT_EQ(report.render().error, QStringLiteral("Table 2 of the report has no database file."));
+        EXPECT_EQ(report.render().error,
+                  QStringLiteral("Table 2 of the report has no database file."));
     }
 }
 
@@ -164,7 +168,8 @@ TEST(ReportTemplate, FormatErrorsNameTheLine)
     }
     reports::ReportTemplate t;
     QString error;
-    ASSERT_TRUE(reports::parseTemplate("@query a table=2\nSELECT 1\n@body\n<b>{{x}}</b>\n@not a directive\n", t, &error));
+    ASSERT_TRUE(reports::parseTemplate(
+        "@query a table=2\nSELECT 1\n@body\n<b>{{x}}</b>\n@not a directive\n", t, &error));
     ASSERT_EQ(t.queries.size(), 1u);
     EXPECT_EQ(t.queries[0].table, 2);
     EXPECT_TRUE(t.body.contains("@not a directive")) << "the main body runs to the end";
@@ -208,7 +213,8 @@ TEST_F(ReportEngineTest, LongListsComeInGroupsOfAHundredRows)
                                "SELECT 'p' || i FROM n");
     reports::Report report = reports::Report::open(write(
         "@query staged table=1\nSELECT focsz_prjname FROM report_estimationdata ORDER BY rowid\n"
-        "@body\n{{#staged_chunks}}<table>{{#rows}}{{row_number}},{{/rows}}</table>{{/staged_chunks}}"));
+        "@body\n{{#staged_chunks}}<table>{{#rows}}{{row_number}},{{/rows}}</table>{{/"
+        "staged_chunks}}"));
     report.setTableLocation(1, m_t.context().reportDatabasePath());
     const reports::RenderResult r = report.render();
     ASSERT_TRUE(r.ok) << r.error.toStdString();

@@ -1,8 +1,8 @@
+#include "app/main_window.h"
+#include "app/screens.h"
 #include "data/connection.h"
 #include "data/query.h"
 #include "estimation/fpa/fpa_screen.h"
-#include "app/main_window.h"
-#include "app/screens.h"
 #include "reports/estimation_reports.h"
 #include "reports/page_layout.h"
 #include "reports/page_view.h"
@@ -87,9 +87,11 @@ TEST_F(ViewerTest, TheFunctionPointReportShowsTheProjectsFigures)
     v->showReport({"Function Points", "P1", "Billing"});
     ASSERT_TRUE(v->error().isEmpty()) << v->error().toStdString();
     const QString text = v->text();
-    for (const char* expected : {"Northwind & Co", "Function Point Estimate", "Billing", "P1",
-                                 "1000 Person Hours", "10 Person Hours", "Unadjusted function points"})
-        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+    for (const char* expected :
+         {"Northwind & Co", "Function Point Estimate", "Billing", "P1", "1000 Person Hours",
+          "10 Person Hours", "Unadjusted function points"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n"
+                                                                << text.toStdString();
     EXPECT_TRUE(v->html().contains("<td class=\"n\">90</td>")) << "the ILF total";
 }
 
@@ -135,10 +137,10 @@ TEST_F(ViewerTest, TheSummaryListsEveryStagedProjectWithTotals)
     const QString text = v->text();
     EXPECT_TRUE(text.contains("Estimation Summary"));
     EXPECT_TRUE(text.contains("Northwind & Co"));
-    EXPECT_TRUE(text.contains("125.00")) << text.toStdString();   // 1000 PH
-    EXPECT_TRUE(text.contains("747.92"));   // 35.9 PM
-    EXPECT_TRUE(text.contains("872.92"));   // total effort
-    EXPECT_TRUE(text.contains("112.50"));   // total equivalent FP
+    EXPECT_TRUE(text.contains("125.00")) << text.toStdString(); // 1000 PH
+    EXPECT_TRUE(text.contains("747.92"));                       // 35.9 PM
+    EXPECT_TRUE(text.contains("872.92"));                       // total effort
+    EXPECT_TRUE(text.contains("112.50"));                       // total equivalent FP
     EXPECT_TRUE(text.contains("Total of 2 projects"));
 }
 
@@ -168,7 +170,9 @@ TEST_F(ViewerTest, EstimationReportsRefreshesForTheSummaryAndHandsOverTheProject
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests[0].request, QStringLiteral("Estimation Summary"));
     EXPECT_EQ(data::scalar(m_db.cn(), "SELECT foc_sz_estime FROM project WHERE "
-                                      "foc_sz_project_id = 'P1'").toDouble(), 125);
+                                      "foc_sz_project_id = 'P1'")
+                  .toDouble(),
+              125);
 
     type->setCurrentIndex(1);
     Q_EMIT type->activated(1);
@@ -222,7 +226,8 @@ TEST_F(ViewerTest, ALongTableRepeatsItsHeadingOnEveryPageAndLosesNoRow)
     for (int p = 0; p < pages; ++p) {
         const QString& page = pageTexts[p];
         EXPECT_TRUE(page.contains(QRegularExpression("Project\\s+Identifier\\s+Technique")))
-            << "page " << p + 1 << " has no heading:\n" << page.left(500).toStdString();
+            << "page " << p + 1 << " has no heading:\n"
+            << page.left(500).toStdString();
         EXPECT_TRUE(page.contains(QString("Page %1 of %2").arg(p + 1).arg(pages)));
         auto it = QRegularExpression("Row(\\d+)x\\s+ID(\\d+)").globalMatch(page);
         while (it.hasNext()) {
@@ -287,7 +292,8 @@ TEST_F(ViewerTest, PrintingPaintsThePagesOfTheChosenRange)
     printer.setOutputFileName(m_t.dir() + "/printed.pdf");
     printer.setFromTo(2, 3);
     ASSERT_TRUE(v->pages().print(printer));
-    const QStringList printed = pdfText(m_t.dir() + "/printed.pdf").split(QChar('\f'), Qt::SkipEmptyParts);
+    const QStringList printed =
+        pdfText(m_t.dir() + "/printed.pdf").split(QChar('\f'), Qt::SkipEmptyParts);
     ASSERT_EQ(printed.size(), 2);
     EXPECT_TRUE(printed[0].contains(QString("Page 2 of %1").arg(pages)));
     EXPECT_TRUE(printed[1].contains(QString("Page 3 of %1").arg(pages)));

@@ -38,8 +38,8 @@ TestContext::TestContext(Databases databases)
     m_recorder = recorder.get();
     m_files = files.get();
     m_clock = clock.get();
-    m_context = std::make_unique<base::AppContext>(m_appDir, std::move(recorder),
-                                                   std::move(files), std::move(clock));
+    m_context = std::make_unique<base::AppContext>(m_appDir, std::move(recorder), std::move(files),
+                                                   std::move(clock));
     m_context->endProgram = [this](int status) {
         ++endRequests;
         lastEndStatus = status;

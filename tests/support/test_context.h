@@ -14,7 +14,10 @@
 #include <ostream>
 
 // Readable QString values in test failures.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 inline void PrintTo(const QStringList& list, std::ostream* out)
 {
     *out << '{';
@@ -69,7 +72,12 @@ public:
 class TestContext
 {
 public:
-    enum class Databases { Both, MainOnly, None };
+    enum class Databases
+    {
+        Both,
+        MainOnly,
+        None
+    };
     explicit TestContext(Databases databases = Databases::Both);
 
     base::AppContext& context() { return *m_context; }

@@ -10,7 +10,11 @@ namespace estimation {
 
 constexpr double kHoursPerDay = 8;
 
-enum class Unit { PersonHours, PersonDays };
+enum class Unit
+{
+    PersonHours,
+    PersonDays
+};
 // "PH per FP" / "PD per FP" in the unit list; text that does not begin with "PH"
 // counts as person days.
 Unit unitFromListText(const QString& text);

@@ -17,12 +17,15 @@ std::optional<ProjectHeader> readProjectHeader(const QSqlDatabase& db, const QSt
                              {projectId});
     if (!q.next())
         return std::nullopt;
-    return ProjectHeader{q.value(0).toString(), q.value(1).toString(), q.value(2),
-                         q.value(3).toString(), q.value(4),            q.value(5)};
+    return ProjectHeader{q.value(0).toString(),
+                         q.value(1).toString(),
+                         q.value(2),
+                         q.value(3).toString(),
+                         q.value(4),
+                         q.value(5)};
 }
 
-bool writeProjectResults(const QSqlDatabase& db, const QString& projectId,
-                         const ProjectResults& r)
+bool writeProjectResults(const QSqlDatabase& db, const QString& projectId, const ProjectResults& r)
 {
     auto row = data::Row::find(db, QStringLiteral("project"),
                                {{QStringLiteral("foc_sz_project_id"), projectId}});

@@ -43,11 +43,20 @@ void TechniqueScreen::selectUnit(Unit unit)
     m_units->setCurrentIndex(unit == Unit::PersonHours ? 0 : 1);
 }
 
-bool TechniqueScreen::unitSelected() const { return m_units->currentIndex() >= 0; }
+bool TechniqueScreen::unitSelected() const
+{
+    return m_units->currentIndex() >= 0;
+}
 
-Unit TechniqueScreen::unit() const { return unitFromListText(m_units->currentText()); }
+Unit TechniqueScreen::unit() const
+{
+    return unitFromListText(m_units->currentText());
+}
 
-double TechniqueScreen::productivity() const { return base::val(m_productivity->text()); }
+double TechniqueScreen::productivity() const
+{
+    return base::val(m_productivity->text());
+}
 
 void TechniqueScreen::applyUnit()
 {

@@ -3,8 +3,14 @@
 namespace fpa {
 namespace {
 
-int typeIndex(ComponentType t) { return static_cast<int>(t); }
-int complexityIndex(Complexity c) { return static_cast<int>(c); }
+int typeIndex(ComponentType t)
+{
+    return static_cast<int>(t);
+}
+int complexityIndex(Complexity c)
+{
+    return static_cast<int>(c);
+}
 
 // Which band a count falls in: 0 below `first`, 1 up to `second`, 2 above.
 int band(int value, int lowUpTo, int averageUpTo)
@@ -46,11 +52,16 @@ const std::array<Gsc, 14> kGscs{{
 QString typeName(ComponentType type)
 {
     switch (type) {
-    case ComponentType::ExternalInput: return QStringLiteral("External Input");
-    case ComponentType::ExternalOutput: return QStringLiteral("External Output");
-    case ComponentType::ExternalQuery: return QStringLiteral("External Query");
-    case ComponentType::InternalLogicalFile: return QStringLiteral("Internal Logical File");
-    case ComponentType::ExternalInterfaceFile: return QStringLiteral("External Interface File");
+    case ComponentType::ExternalInput:
+        return QStringLiteral("External Input");
+    case ComponentType::ExternalOutput:
+        return QStringLiteral("External Output");
+    case ComponentType::ExternalQuery:
+        return QStringLiteral("External Query");
+    case ComponentType::InternalLogicalFile:
+        return QStringLiteral("Internal Logical File");
+    case ComponentType::ExternalInterfaceFile:
+        return QStringLiteral("External Interface File");
     }
     return {};
 }
@@ -58,9 +69,12 @@ QString typeName(ComponentType type)
 QString complexityName(Complexity complexity)
 {
     switch (complexity) {
-    case Complexity::Low: return QStringLiteral("Low");
-    case Complexity::Average: return QStringLiteral("Average");
-    case Complexity::High: return QStringLiteral("High");
+    case Complexity::Low:
+        return QStringLiteral("Low");
+    case Complexity::Average:
+        return QStringLiteral("Average");
+    case Complexity::High:
+        return QStringLiteral("High");
     }
     return {};
 }
@@ -151,7 +165,10 @@ double valueAdjustmentFactor(const Ratings& ratings)
     return (65 + sum) / 100.0;
 }
 
-double effort(double adjustedFp, double productivity) { return adjustedFp * productivity; }
+double effort(double adjustedFp, double productivity)
+{
+    return adjustedFp * productivity;
+}
 
 Figures figures(const CountTable& counts, const std::optional<Ratings>& ratings,
                 double productivity, Unit unit)

@@ -11,14 +11,20 @@
 // function points, the value adjustment factor and the effort. No widgets, no SQL.
 namespace fpa {
 
-enum class ComponentType {
+enum class ComponentType
+{
     ExternalInput,
     ExternalOutput,
     ExternalQuery,
     InternalLogicalFile,
     ExternalInterfaceFile
 };
-enum class Complexity { Low, Average, High };
+enum class Complexity
+{
+    Low,
+    Average,
+    High
+};
 
 constexpr int kTypeCount = 5;
 constexpr int kComplexityCount = 3;
@@ -77,12 +83,12 @@ using Ratings = std::array<int, 14>;
 double valueAdjustmentFactor(const Ratings& ratings);
 
 // The productivity's unit, shared with every technique.
-using estimation::Unit;
 using estimation::defaultProductivity;
 using estimation::effortCaption;
 using estimation::listText;
 using estimation::openingUnit;
 using estimation::storedUnit;
+using estimation::Unit;
 using estimation::unitFromListText;
 using estimation::unitFromStored;
 
@@ -92,15 +98,15 @@ double effort(double adjustedFp, double productivity);
 // Every figure of a project's count, as the screen shows it and the saves store it.
 struct Figures
 {
-    CountTable counts;   // the grid: counts and weighted row totals
+    CountTable counts; // the grid: counts and weighted row totals
     int unadjustedFp = 0;
-    Ratings ratings{};   // every rating 0 when none are stored
+    Ratings ratings{}; // every rating 0 when none are stored
     double vaf = 0;
     double adjustedFp = 0;
     double equivalentFp = 0; // what other techniques compare: the adjusted points
     double productivity = 0; // time per function point, in `unit`
     Unit unit = Unit::PersonHours;
-    double effort = 0;       // in `unit`
+    double effort = 0; // in `unit`
 };
 
 // The figures of the counted components, the stored ratings (none stored counts as

@@ -23,12 +23,16 @@ QString orSpace(const QVariant& value)
     return value.isNull() ? QStringLiteral(" ") : value.toString();
 }
 
-QString orEmpty(const QVariant& value) { return value.isNull() ? QString() : value.toString(); }
+QString orEmpty(const QVariant& value)
+{
+    return value.isNull() ? QString() : value.toString();
+}
 
 } // namespace
 
 FpaScreen::FpaScreen(base::AppContext& context, QWidget* parent)
-    : estimation::TechniqueScreen(context, QStringLiteral("Function Points"), parent), m_ui(std::make_unique<Ui::Frm_Estimators>())
+    : estimation::TechniqueScreen(context, QStringLiteral("Function Points"), parent),
+      m_ui(std::make_unique<Ui::Frm_Estimators>())
 {
     m_ui->setupUi(this);
     setUpControls();
@@ -58,16 +62,16 @@ void FpaScreen::setUpControls()
     app::limitTyping(m_ui->txt_notes, 255);
     app::attachSinglePointFilter(m_ui->Txt_Productivity);
     app::limitTyping(m_ui->Txt_Productivity, 5);
-    for (QLineEdit* box : {m_ui->Txt_comp_Desc, m_ui->txt_ftrs, m_ui->txt_dets,
-                           m_ui->Txt_Productivity})
+    for (QLineEdit* box :
+         {m_ui->Txt_comp_Desc, m_ui->txt_ftrs, m_ui->txt_dets, m_ui->Txt_Productivity})
         app::selectAllOnFocus(box);
     app::selectAllOnFocus(m_ui->txt_notes);
     app::setDefaultButton(this, m_ui->Cmd_Save);
 
     hideDelete();
 
-    for (QTreeWidget* list : {m_ui->Lvw_EI, m_ui->Lvw_EO, m_ui->Lvw_EQ, m_ui->Lvw_ILF,
-                              m_ui->Lvw_EIF, m_ui->Lvw_vaf}) {
+    for (QTreeWidget* list :
+         {m_ui->Lvw_EI, m_ui->Lvw_EO, m_ui->Lvw_EQ, m_ui->Lvw_ILF, m_ui->Lvw_EIF, m_ui->Lvw_vaf}) {
         app::makeReportList(list);
         list->header()->setStretchLastSection(true);
         list->installEventFilter(this);
@@ -225,17 +229,15 @@ void FpaScreen::refreshFigures()
 void FpaScreen::show_summary()
 {
     Figures figures;
-    if (!guarded([&] {
-        figures = storedFigures(FpaStore(db()));
-        }))
+    if (!guarded([&] { figures = storedFigures(FpaStore(db())); }))
         return;
     showFigures(figures);
 }
 
 Figures FpaScreen::storedFigures(const FpaStore& store) const
 {
-    return figures(store.countComponents(m_projectId), store.ratings(m_projectId),
-                   productivity(), unit());
+    return figures(store.countComponents(m_projectId), store.ratings(m_projectId), productivity(),
+                   unit());
 }
 
 Figures FpaScreen::currentFigures() const
@@ -285,9 +287,8 @@ void FpaScreen::fill_component_list(int tab)
         rows.reserve(components.size());
         int number = 0;
         for (const Component& c : components) {
-            auto* row = new app::ListRow(
-                QStringList{QString::number(++number), orSpace(c.module), c.name, c.complexity,
-                            orSpace(c.notes)});
+            auto* row = new app::ListRow(QStringList{QString::number(++number), orSpace(c.module),
+                                                     c.name, c.complexity, orSpace(c.notes)});
             row->setSortKey(0, number);
             rows << row;
         }
@@ -311,9 +312,7 @@ void FpaScreen::openForEditing(QTreeWidget* list, QTreeWidgetItem* item)
     if (list == m_ui->Lvw_EI)
         module = module.trimmed();
     std::optional<Component> found;
-    if (!guarded([&] {
-        found = FpaStore(db()).findComponent(m_projectId, module, item->text(2));
-        }))
+    if (!guarded([&] { found = FpaStore(db()).findComponent(m_projectId, module, item->text(2)); }))
         return;
     if (!found)
         return;
@@ -415,8 +414,7 @@ void FpaScreen::deleteComponent()
         return;
     }
     if (messages().ask(QStringLiteral("You are Deleting :") + name,
-                       base::MessageService::Buttons::OkCancel) !=
-        base::MessageService::Answer::Ok)
+                       base::MessageService::Buttons::OkCancel) != base::MessageService::Answer::Ok)
         return;
     const auto figures = changeAndRewrite(
         [&](FpaStore& store) { store.deleteComponent(m_projectId, moduleText(), name); });
@@ -459,10 +457,9 @@ void FpaScreen::fill_vaf_list(const Ratings& ratings)
 {
     m_ui->Lvw_vaf->clear();
     for (size_t i = 0; i < kGscs.size(); ++i) {
-        auto* row = new app::ListRow(m_ui->Lvw_vaf,
-                                     QStringList{QString::number(i + 1),
-                                                 QString::number(ratings[i]),
-                                                 QString::fromLatin1(kGscs[i].name)});
+        auto* row = new app::ListRow(
+            m_ui->Lvw_vaf, QStringList{QString::number(i + 1), QString::number(ratings[i]),
+                                       QString::fromLatin1(kGscs[i].name)});
         row->setSortKey(0, int(i + 1));
     }
 }
@@ -471,8 +468,8 @@ void FpaScreen::SZ_VAF_Save()
 {
     const int gsc = gscIndex(m_ui->cmb_gsc->currentText()).value_or(-1);
     const int degree = std::max(0, m_ui->cmb_deg_inf->currentIndex());
-    if (const auto figures = changeAndRewrite(
-            [&](FpaStore& store) { store.saveRating(m_projectId, gsc, degree); }))
+    if (const auto figures =
+            changeAndRewrite([&](FpaStore& store) { store.saveRating(m_projectId, gsc, degree); }))
         showFigures(*figures);
     else
         show_summary();

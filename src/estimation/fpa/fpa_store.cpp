@@ -25,8 +25,12 @@ data::Row::Key componentKey(const QString& projectId, const QString& module, con
 
 Component readComponent(const QSqlQuery& q)
 {
-    return Component{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                     q.value(3).toString(), q.value(4),           q.value(5),
+    return Component{q.value(0).toString(),
+                     q.value(1).toString(),
+                     q.value(2).toString(),
+                     q.value(3).toString(),
+                     q.value(4),
+                     q.value(5),
                      q.value(6)};
 }
 
@@ -38,15 +42,17 @@ const QString kComponentColumns = QStringLiteral(
 
 QStringList FpaStore::projectNames() const
 {
-    return data::column(m_db, QStringLiteral("SELECT foc_sz_project_name FROM project WHERE "
-                                             "foc_et_est_tech = ? ORDER BY rowid"),
+    return data::column(m_db,
+                        QStringLiteral("SELECT foc_sz_project_name FROM project WHERE "
+                                       "foc_et_est_tech = ? ORDER BY rowid"),
                         {QStringLiteral("Function Points")});
 }
 
 QString FpaStore::projectName(const QString& projectId) const
 {
-    return data::scalar(m_db, QStringLiteral("SELECT foc_sz_project_name FROM project WHERE "
-                                             "foc_sz_project_id = ?"),
+    return data::scalar(m_db,
+                        QStringLiteral("SELECT foc_sz_project_name FROM project WHERE "
+                                       "foc_sz_project_id = ?"),
                         {projectId})
         .toString();
 }
@@ -56,12 +62,12 @@ namespace {
 std::optional<ProjectSettings> settingsWhere(const QSqlDatabase& db, const QString& column,
                                              const QString& value)
 {
-    QSqlQuery q = data::exec(db,
-                             QStringLiteral("SELECT foc_sz_project_id, foc_sz_productivity, "
-                                            "foc_sz_prod_type FROM project WHERE ") +
-                                 data::identifier(column) +
-                                 QStringLiteral(" = ? ORDER BY rowid LIMIT 1"),
-                             {value});
+    QSqlQuery q =
+        data::exec(db,
+                   QStringLiteral("SELECT foc_sz_project_id, foc_sz_productivity, "
+                                  "foc_sz_prod_type FROM project WHERE ") +
+                       data::identifier(column) + QStringLiteral(" = ? ORDER BY rowid LIMIT 1"),
+                   {value});
     if (!q.next())
         return std::nullopt;
     return ProjectSettings{q.value(0).toString(), q.value(1), q.value(2).toString()};
@@ -102,11 +108,12 @@ QList<Component> FpaStore::components(const QString& projectId, const QString& t
 CountTable FpaStore::countComponents(const QString& projectId) const
 {
     // Grouped exactly: only the stored names as written count.
-    QSqlQuery q = data::exec(m_db, QStringLiteral("SELECT foc_sz_comp_type, "
-                                                  "foc_sz_comp_complexity, count(*) FROM "
-                                                  "tocsz_component WHERE foc_sz_projectid = ? "
-                                                  "GROUP BY foc_sz_comp_type COLLATE BINARY, "
-                                                  "foc_sz_comp_complexity COLLATE BINARY"),
+    QSqlQuery q = data::exec(m_db,
+                             QStringLiteral("SELECT foc_sz_comp_type, "
+                                            "foc_sz_comp_complexity, count(*) FROM "
+                                            "tocsz_component WHERE foc_sz_projectid = ? "
+                                            "GROUP BY foc_sz_comp_type COLLATE BINARY, "
+                                            "foc_sz_comp_complexity COLLATE BINARY"),
                              {projectId});
     CountTable table;
     while (q.next()) {
@@ -146,8 +153,7 @@ void FpaStore::saveComponent(const QString& projectId, const Component& c)
     row.store();
 }
 
-bool FpaStore::deleteComponent(const QString& projectId, const QString& module,
-                               const QString& name)
+bool FpaStore::deleteComponent(const QString& projectId, const QString& module, const QString& name)
 {
     QSqlQuery q = data::exec(m_db,
                              QStringLiteral("DELETE FROM tocsz_component WHERE rowid = (SELECT "
@@ -166,8 +172,9 @@ QStringList FpaStore::gscNames() const
 
 QStringList FpaStore::guidance(const QString& gsc) const
 {
-    return data::column(m_db, QStringLiteral("SELECT foc_sz_desc FROM tocsz_vaf_aid WHERE "
-                                             "foc_sz_gsc = ? ORDER BY rowid"),
+    return data::column(m_db,
+                        QStringLiteral("SELECT foc_sz_desc FROM tocsz_vaf_aid WHERE "
+                                       "foc_sz_gsc = ? ORDER BY rowid"),
                         {gsc});
 }
 
@@ -195,8 +202,9 @@ Ratings FpaStore::saveRating(const QString& projectId, int gsc, int degree)
 
 bool FpaStore::projectExists(const QString& projectId) const
 {
-    return data::scalar(m_db, QStringLiteral("SELECT count(*) FROM project WHERE "
-                                             "foc_sz_project_id = ?"),
+    return data::scalar(m_db,
+                        QStringLiteral("SELECT count(*) FROM project WHERE "
+                                       "foc_sz_project_id = ?"),
                         {projectId})
                .toInt() > 0;
 }

@@ -16,9 +16,8 @@ float tcaf(const std::optional<Ratings>& ratings)
 
 float functionPointIndex(float tcaf, const Totals& t)
 {
-    const double unadjusted =
-        double(t.etrs) * kEtrWeight + double(t.inputDets) * kInputDetWeight +
-        double(t.outputDets) * kOutputDetWeight;
+    const double unadjusted = double(t.etrs) * kEtrWeight + double(t.inputDets) * kInputDetWeight +
+                              double(t.outputDets) * kOutputDetWeight;
     return float(base::singleAsShown(tcaf) * unadjusted);
 }
 
@@ -44,9 +43,15 @@ Summary summary(const Totals& totals, double tcaf, double productivity, EffortRo
     s.fpi = screenFpi(tcaf, totals);
     const double effort = s.fpi * productivity;
     switch (rounding) {
-    case EffortRounding::Summary: s.effort = base::roundHalfEven(effort, 3); break;
-    case EffortRounding::Unrounded: s.effort = effort; break;
-    case EffortRounding::Saved: s.effort = base::roundHalfEven(effort, 2); break;
+    case EffortRounding::Summary:
+        s.effort = base::roundHalfEven(effort, 3);
+        break;
+    case EffortRounding::Unrounded:
+        s.effort = effort;
+        break;
+    case EffortRounding::Saved:
+        s.effort = base::roundHalfEven(effort, 2);
+        break;
     }
     return s;
 }
@@ -55,9 +60,8 @@ std::optional<int> firstRatingAboveFive(const Ratings& ratings)
 {
     // The last six are walked as Security, Documentation, User Defined, Third
     // parties, Training Needs, Other Apps.
-    static constexpr std::array<int, kRatingCount> order{0,  1,  2,  3,  4,  5,  6,
-                                                         7,  8,  9,  10, 11, 12, 13,
-                                                         15, 18, 19, 17, 16, 14};
+    static constexpr std::array<int, kRatingCount> order{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,
+                                                         10, 11, 12, 13, 15, 18, 19, 17, 16, 14};
     for (int i : order)
         if (ratings[size_t(i)] > kMaxRating)
             return i;
@@ -126,12 +130,16 @@ TransactionFault checkTransaction(const QString& name, int etrsUsed, const QStri
 QString faultMessage(TransactionFault fault)
 {
     switch (fault) {
-    case TransactionFault::None: return {};
+    case TransactionFault::None:
+        return {};
     case TransactionFault::NoName:
         return QStringLiteral("Please enter Logical Transaction Description");
-    case TransactionFault::NoEtrs: return QStringLiteral("No ETRs entered");
-    case TransactionFault::NoOutputDets: return QStringLiteral("Please enter Output DET quantity");
-    case TransactionFault::NoInputDets: return QStringLiteral("Please enter Input DET quantity");
+    case TransactionFault::NoEtrs:
+        return QStringLiteral("No ETRs entered");
+    case TransactionFault::NoOutputDets:
+        return QStringLiteral("Please enter Output DET quantity");
+    case TransactionFault::NoInputDets:
+        return QStringLiteral("Please enter Input DET quantity");
     case TransactionFault::OutputDetsAbove999:
         return QStringLiteral("Output DET quantity can not be greater than 999");
     case TransactionFault::InputDetsAbove999:
@@ -149,9 +157,10 @@ ReportFigures reportFigures(const Totals& totals, const std::optional<Ratings>& 
     f.tcaf = tcaf(ratings);
     f.fpi = functionPointIndex(f.tcaf, totals);
     const bool none = storedProductivity.isNull() || storedProductivity.toString().isEmpty();
-    const float productivity = none ? float(kReportDefaultProductivity)
-                                    : float(storedProductivity.toDouble());
-    f.effort = base::roundHalfEven(base::singleAsShown(f.fpi) * base::singleAsShown(productivity), 2);
+    const float productivity =
+        none ? float(kReportDefaultProductivity) : float(storedProductivity.toDouble());
+    f.effort =
+        base::roundHalfEven(base::singleAsShown(f.fpi) * base::singleAsShown(productivity), 2);
     return f;
 }
 

@@ -55,7 +55,12 @@ struct Summary
 // How the effort is rounded: to 3 decimals when the summary is rebuilt from the
 // database, not at all when the productivity box is left, to 2 decimals on
 // "Save project" (the figure stored).
-enum class EffortRounding { Summary, Unrounded, Saved };
+enum class EffortRounding
+{
+    Summary,
+    Unrounded,
+    Saved
+};
 Summary summary(const Totals& totals, double tcaf, double productivity, EffortRounding rounding);
 
 // The table position of the first rating above 5, checking the boxes in the order
@@ -69,7 +74,12 @@ class EtrSlots
 {
 public:
     using Slots = std::array<QString, kMaxEtrs>;
-    enum class Added { Yes, Blank, Full };
+    enum class Added
+    {
+        Yes,
+        Blank,
+        Full
+    };
 
     // Puts the name into the first free slot: Blank when it is blank after trimming,
     // Full when all ten are used. The same name may be added twice.
@@ -88,7 +98,8 @@ private:
 };
 
 // Why a transaction cannot be saved, in the order of the checks; None when it can.
-enum class TransactionFault {
+enum class TransactionFault
+{
     None,
     NoName,
     NoEtrs,

@@ -21,7 +21,10 @@ constexpr int kNameLength = 50;
 using Buttons = base::MessageService::Buttons;
 using Answer = base::MessageService::Answer;
 
-QString number(long long n) { return QString::number(n); }
+QString number(long long n)
+{
+    return QString::number(n);
+}
 
 } // namespace
 
@@ -39,13 +42,26 @@ Mk2Screen::~Mk2Screen() = default;
 
 std::array<QLineEdit*, kRatingCount> Mk2Screen::ratingBoxes() const
 {
-    return {m_ui->Txt_Data_Comm,         m_ui->Txt_Distri_Data_Proc, m_ui->Txt_Performance,
-            m_ui->Txt_Trans_Rate,        m_ui->Txt_Heavy_Used_Config, m_ui->Txt_Online_Data_Entry,
-            m_ui->Txt_EUE,               m_ui->Txt_Online_Update,    m_ui->Txt_Comp_Proc,
-            m_ui->Txt_Reuse,             m_ui->Txt_Inst_Ease,        m_ui->Txt_Ops_Ease,
-            m_ui->Txt_Multi_Sites,       m_ui->Txt_Facil_Chng,       m_ui->txt_other_apps,
-            m_ui->txt_security,          m_ui->txt_trgs,             m_ui->txt_third,
-            m_ui->txt_docs,              m_ui->txt_usr_defs};
+    return {m_ui->Txt_Data_Comm,
+            m_ui->Txt_Distri_Data_Proc,
+            m_ui->Txt_Performance,
+            m_ui->Txt_Trans_Rate,
+            m_ui->Txt_Heavy_Used_Config,
+            m_ui->Txt_Online_Data_Entry,
+            m_ui->Txt_EUE,
+            m_ui->Txt_Online_Update,
+            m_ui->Txt_Comp_Proc,
+            m_ui->Txt_Reuse,
+            m_ui->Txt_Inst_Ease,
+            m_ui->Txt_Ops_Ease,
+            m_ui->Txt_Multi_Sites,
+            m_ui->Txt_Facil_Chng,
+            m_ui->txt_other_apps,
+            m_ui->txt_security,
+            m_ui->txt_trgs,
+            m_ui->txt_third,
+            m_ui->txt_docs,
+            m_ui->txt_usr_defs};
 }
 
 void Mk2Screen::setUpControls()
@@ -118,8 +134,8 @@ void Mk2Screen::load()
     Sz_VAF_Display();
     if (!loadProject()) {
         m_projectId.clear();
-        for (QWidget* w : std::initializer_list<QWidget*>{
-                 m_ui->Fr_Data_Entry, m_ui->Save_Project, m_ui->cmd_rep, m_ui->cmd_Vsave})
+        for (QWidget* w : std::initializer_list<QWidget*>{m_ui->Fr_Data_Entry, m_ui->Save_Project,
+                                                          m_ui->cmd_rep, m_ui->cmd_Vsave})
             w->setEnabled(false);
         return;
     }
@@ -216,8 +232,11 @@ void Mk2Screen::addEtr()
         messages().info(QStringLiteral("Enter name of ETR"));
         m_ui->txt_etrs->setFocus();
         break;
-    case EtrSlots::Added::Full: messages().info(QStringLiteral("Maximum ten ETRs only allowed")); break;
-    case EtrSlots::Added::Yes: break;
+    case EtrSlots::Added::Full:
+        messages().info(QStringLiteral("Maximum ten ETRs only allowed"));
+        break;
+    case EtrSlots::Added::Yes:
+        break;
     }
     show_etr_slots();
 }
@@ -240,7 +259,8 @@ void Mk2Screen::show_etr_slots()
     m_ui->lvw_etrs->clear();
     QList<QTreeWidgetItem*> rows;
     for (int i = 0; i < kMaxEtrs; ++i) {
-        auto* row = new app::ListRow(QStringList{QString::number(i + 1), m_slots.slots()[size_t(i)]});
+        auto* row =
+            new app::ListRow(QStringList{QString::number(i + 1), m_slots.slots()[size_t(i)]});
         row->setSortKey(0, i + 1);
         rows << row;
     }
@@ -310,8 +330,8 @@ void Mk2Screen::fillTransactionList()
         EtrSlots slots;
         slots.load(t.etrs);
         auto* row = new app::ListRow(QStringList{QString::number(++n), t.name,
-                                                 QString::number(slots.used()),
-                                                 number(t.inputDets), number(t.outputDets)});
+                                                 QString::number(slots.used()), number(t.inputDets),
+                                                 number(t.outputDets)});
         row->setSortKey(0, n);
         rows << row;
     }
@@ -346,8 +366,7 @@ void Mk2Screen::deleteTransaction()
     if (messages().ask(QStringLiteral("You are Deleting Transaction : ") + name,
                        Buttons::OkCancel) == Answer::Ok)
         // The report row is rebuilt at the next save, not here.
-        changeProject([&](Mk2Store& store) { store.deleteTransaction(m_projectId, name); },
-                      false);
+        changeProject([&](Mk2Store& store) { store.deleteTransaction(m_projectId, name); }, false);
     clearEntry();
     show_mk2_summary();
 }
@@ -420,7 +439,10 @@ void Mk2Screen::perDaysPerFpFocused()
         m_ui->TxtPdFp->setText(QStringLiteral("0.66"));
 }
 
-void Mk2Screen::perDaysPerFpChanged() { show_equivalent_fp(); }
+void Mk2Screen::perDaysPerFpChanged()
+{
+    show_equivalent_fp();
+}
 
 void Mk2Screen::saveProject()
 {

@@ -70,7 +70,7 @@ private:
 
     std::unique_ptr<Ui::mkiifpa> m_ui;
     EtrSlots m_slots;
-    Summary m_summary;        // as last shown
+    Summary m_summary;         // as last shown
     double m_equivalentFp = 0; // as last shown
 };
 

@@ -9,12 +9,16 @@
 namespace mk2 {
 namespace {
 
-const char* const kRatingColumns[20] = {
-    "foc_sz_data_comm",  "foc_sz_distri_data_proc", "foc_sz_performance", "foc_sz_trans_rate",
-    "foc_sz_config",     "foc_sz_old",              "foc_sz_eue",         "foc_sz_ou",
-    "foc_sz_complex_proc", "foc_sz_reuse",          "foc_sz_inst_ease",   "foc_sz_ops_ease",
-    "foc_sz_multi_sites", "foc_sz_facil_chng",      "foc_sz_other_apps",  "foc_sz_security",
-    "foc_sz_trg_needs",  "foc_sz_third",            "foc_sz_docs",        "foc_sz_usr_defs"};
+const char* const kRatingColumns[20] = {"foc_sz_data_comm",    "foc_sz_distri_data_proc",
+                                        "foc_sz_performance",  "foc_sz_trans_rate",
+                                        "foc_sz_config",       "foc_sz_old",
+                                        "foc_sz_eue",          "foc_sz_ou",
+                                        "foc_sz_complex_proc", "foc_sz_reuse",
+                                        "foc_sz_inst_ease",    "foc_sz_ops_ease",
+                                        "foc_sz_multi_sites",  "foc_sz_facil_chng",
+                                        "foc_sz_other_apps",   "foc_sz_security",
+                                        "foc_sz_trg_needs",    "foc_sz_third",
+                                        "foc_sz_docs",         "foc_sz_usr_defs"};
 
 // " WHERE <column> = ?" with its bind when one project is read.
 QString onlyProject(const char* column, const QString* projectId, QVariantList& binds)
@@ -35,12 +39,13 @@ void readTotals(const QSqlDatabase& db, const QString* projectId, QHash<QString,
                     .arg(i);
     QVariantList binds;
     const QString where = onlyProject("foc_sz_proj_id", projectId, binds);
-    QSqlQuery q = data::exec(db,
-                             QStringLiteral("SELECT foc_sz_proj_id, coalesce(sum(") + etrs +
-                                 QStringLiteral("), 0), coalesce(sum(foc_sz_idets), 0), "
-                                                "coalesce(sum(foc_sz_odets), 0) FROM tocsz_fpamk2") +
-                                 where + QStringLiteral(" GROUP BY foc_sz_proj_id"),
-                             binds);
+    QSqlQuery q =
+        data::exec(db,
+                   QStringLiteral("SELECT foc_sz_proj_id, coalesce(sum(") + etrs +
+                       QStringLiteral("), 0), coalesce(sum(foc_sz_idets), 0), "
+                                      "coalesce(sum(foc_sz_odets), 0) FROM tocsz_fpamk2") +
+                       where + QStringLiteral(" GROUP BY foc_sz_proj_id"),
+                   binds);
     while (q.next()) {
         Totals& t = out[q.value(0).toString().toLower()].totals;
         t.etrs = q.value(1).toLongLong();
@@ -57,12 +62,11 @@ void readRatings(const QSqlDatabase& db, const QString* projectId, QHash<QString
         columns << QString::fromLatin1(c);
     QVariantList binds;
     const QString where = onlyProject("foc_sz_projectid", projectId, binds);
-    QSqlQuery q = data::exec(db,
-                             QStringLiteral("SELECT foc_sz_projectid, ") +
-                                 columns.join(QStringLiteral(", ")) +
-                                 QStringLiteral(" FROM tocsz_tcaf") + where +
-                                 QStringLiteral(" ORDER BY rowid"),
-                             binds);
+    QSqlQuery q = data::exec(
+        db,
+        QStringLiteral("SELECT foc_sz_projectid, ") + columns.join(QStringLiteral(", ")) +
+            QStringLiteral(" FROM tocsz_tcaf") + where + QStringLiteral(" ORDER BY rowid"),
+        binds);
     while (q.next()) {
         Inputs& in = out[q.value(0).toString().toLower()];
         if (in.ratings)
@@ -84,9 +88,14 @@ QSqlQuery prepared(const QSqlDatabase& db, const QString& sql)
 
 QVariantList rowValues(const QString& projectId, const ReportFigures& f)
 {
-    return {projectId, f.totals.etrs, f.totals.inputDets, f.totals.outputDets,
+    return {projectId,
+            f.totals.etrs,
+            f.totals.inputDets,
+            f.totals.outputDets,
             f.storedProductivity.isValid() ? f.storedProductivity : QVariant(),
-            base::singleAsShown(f.tcaf), base::singleAsShown(f.fpi), f.effort};
+            base::singleAsShown(f.tcaf),
+            base::singleAsShown(f.fpi),
+            f.effort};
 }
 
 // Values as stored and as they would be written: the identifier's text exactly,
@@ -100,8 +109,8 @@ bool sameValues(const QVariantList& stored, const QVariantList& wanted)
         const QVariant& b = wanted[i];
         if (a.isNull() != b.isNull())
             return false;
-        const bool text = i == 0 || a.typeId() == QMetaType::QString ||
-                          b.typeId() == QMetaType::QString;
+        const bool text =
+            i == 0 || a.typeId() == QMetaType::QString || b.typeId() == QMetaType::QString;
         if (!a.isNull() && (text ? a.toString() != b.toString() : a.toDouble() != b.toDouble()))
             return false;
     }
@@ -127,11 +136,12 @@ QHash<QString, Inputs> readInputs(const QSqlDatabase& db, const QString* project
 }
 
 ReportRows::ReportRows(const QSqlDatabase& db)
-    : m_db(db), m_delete(prepared(db, QStringLiteral("DELETE FROM report_fpa2 WHERE foc_sz_projid = ?"))),
-      m_insert(prepared(db, QStringLiteral(
-                                "INSERT INTO report_fpa2 (foc_sz_projid, foc_sz_etrs, foc_sz_idets, "
-                                "foc_sz_odets, foc_sz_prod, foc_sz_tcaf, foc_sz_fpi, foc_sz_pd) "
-                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")))
+    : m_db(db),
+      m_delete(prepared(db, QStringLiteral("DELETE FROM report_fpa2 WHERE foc_sz_projid = ?"))),
+      m_insert(prepared(
+          db, QStringLiteral("INSERT INTO report_fpa2 (foc_sz_projid, foc_sz_etrs, foc_sz_idets, "
+                             "foc_sz_odets, foc_sz_prod, foc_sz_tcaf, foc_sz_fpi, foc_sz_pd) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")))
 {
 }
 
@@ -145,9 +155,10 @@ void ReportRows::replaceIfChanged(const QString& projectId, const ReportFigures&
 {
     if (!m_stored) {
         m_stored.emplace();
-        QSqlQuery q = data::exec(m_db, QStringLiteral(
-            "SELECT foc_sz_projid, foc_sz_etrs, foc_sz_idets, foc_sz_odets, foc_sz_prod, "
-            "foc_sz_tcaf, foc_sz_fpi, foc_sz_pd FROM report_fpa2"));
+        QSqlQuery q = data::exec(
+            m_db, QStringLiteral(
+                      "SELECT foc_sz_projid, foc_sz_etrs, foc_sz_idets, foc_sz_odets, foc_sz_prod, "
+                      "foc_sz_tcaf, foc_sz_fpi, foc_sz_pd FROM report_fpa2"));
         while (q.next()) {
             QVariantList row;
             for (int i = 0; i < 8; ++i)
@@ -194,7 +205,10 @@ LogicalTransaction transactionOf(const QSqlQuery& q)
     return t;
 }
 
-QString etrColumn(int i) { return QStringLiteral("foc_sz_etr%1").arg(i + 1); }
+QString etrColumn(int i)
+{
+    return QStringLiteral("foc_sz_etr%1").arg(i + 1);
+}
 
 } // namespace
 

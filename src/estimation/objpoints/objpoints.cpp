@@ -11,7 +11,10 @@ namespace {
 // Weights by type (row) and complexity (column); 0 where an object is not counted.
 constexpr int kWeights[kTypeCount][kComplexityCount] = {{1, 2, 3}, {2, 6, 8}, {0, 0, 10}};
 
-double finiteOr(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
+double finiteOr(double value, double fallback)
+{
+    return std::isfinite(value) ? value : fallback;
+}
 
 } // namespace
 
@@ -62,7 +65,10 @@ int weight(ObjectType type, Complexity complexity)
     return kWeights[int(type)][int(complexity)];
 }
 
-bool isCounted(ObjectType type, Complexity complexity) { return weight(type, complexity) > 0; }
+bool isCounted(ObjectType type, Complexity complexity)
+{
+    return weight(type, complexity) > 0;
+}
 
 void Counts::add(ObjectType type, Complexity complexity, long long n)
 {

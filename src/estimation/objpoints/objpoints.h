@@ -12,13 +12,23 @@
 // into effort and equivalent function points. No widgets, no SQL.
 namespace objpoints {
 
-enum class ObjectType { Screens, Reports, Components3GL };
-enum class Complexity { Low, Medium, High };
+enum class ObjectType
+{
+    Screens,
+    Reports,
+    Components3GL
+};
+enum class Complexity
+{
+    Low,
+    Medium,
+    High
+};
 
 constexpr int kTypeCount = 3;
 constexpr int kComplexityCount = 3;
 constexpr std::array<ObjectType, kTypeCount> kTypes{ObjectType::Screens, ObjectType::Reports,
-                                                     ObjectType::Components3GL};
+                                                    ObjectType::Components3GL};
 constexpr std::array<Complexity, kComplexityCount> kComplexities{
     Complexity::Low, Complexity::Medium, Complexity::High};
 

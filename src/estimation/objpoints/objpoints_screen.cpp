@@ -81,8 +81,8 @@ void ObjPointsScreen::setUpControls()
     app::attachSinglePointFilter(m_ui->Txt_Productivity);
     app::limitTyping(m_ui->Txt_Productivity, 5);
     app::limitTyping(m_ui->TxtPdFp, 6);
-    for (QLineEdit* box : {m_ui->Txt_Obj_Name, m_ui->Txt_Perc_SwReuse, m_ui->Txt_Productivity,
-                           m_ui->TxtPdFp})
+    for (QLineEdit* box :
+         {m_ui->Txt_Obj_Name, m_ui->Txt_Perc_SwReuse, m_ui->Txt_Productivity, m_ui->TxtPdFp})
         app::selectAllOnFocus(box);
     app::setDefaultButton(this, m_ui->Cmd_OSave);
     m_ui->cmd_delete->setEnabled(false);
@@ -128,8 +128,8 @@ void ObjPointsScreen::load()
         messages().info(QStringLiteral("The object points project \"%1\" cannot be found in the "
                                        "database.")
                             .arg(m_handOver.nameproject));
-        for (QWidget* w : std::initializer_list<QWidget*>{
-                 m_ui->Fr_Data_Entry, m_ui->Save_Project, m_ui->cmd_rep})
+        for (QWidget* w : std::initializer_list<QWidget*>{m_ui->Fr_Data_Entry, m_ui->Save_Project,
+                                                          m_ui->cmd_rep})
             w->setEnabled(false);
         return;
     }
@@ -317,8 +317,8 @@ bool ObjPointsScreen::validateObject()
         return refuse(QStringLiteral("Please Enter the object type "), kINFORMATION,
                       m_ui->Cbo_Obj_Type);
     if (m_ui->Cbo_Complexity->currentIndex() < 0)
-        return refuse(QStringLiteral("Please Enter the Complexity "), QStringLiteral("INFORMATION'"),
-                      m_ui->Cbo_Complexity);
+        return refuse(QStringLiteral("Please Enter the Complexity "),
+                      QStringLiteral("INFORMATION'"), m_ui->Cbo_Complexity);
     if (module.size() > kNameLength) {
         refuse(kTooLong, kInformation, m_ui->cmb_module);
         m_ui->cmb_module->lineEdit()->selectAll();
@@ -340,8 +340,8 @@ void ObjPointsScreen::saveObject()
     const Object object{m_ui->cmb_module->currentText(), m_ui->Txt_Obj_Name->text(),
                         m_ui->Cbo_Obj_Type->currentText(), m_ui->Cbo_Complexity->currentText()};
     const double objectReuse = reuse();
-    const auto figures = Obj_Summary(
-        [&](ObjStore& store) { store.saveObject(m_projectId, object, objectReuse); });
+    const auto figures =
+        Obj_Summary([&](ObjStore& store) { store.saveObject(m_projectId, object, objectReuse); });
     if (!figures)
         return; // the entry stays for another try
     guarded([&] { fillModules(ObjStore(db())); });
@@ -359,9 +359,8 @@ void ObjPointsScreen::deleteObject()
     if (messages().ask(QStringLiteral("Delete :") + module + QStringLiteral(" - ") + type +
                        QStringLiteral(" - ") + name + QStringLiteral("?")) ==
         base::MessageService::Answer::Yes) {
-        if (const auto figures = Obj_Summary([&](ObjStore& store) {
-                store.deleteObject(m_projectId, type, module, name);
-            }))
+        if (const auto figures = Obj_Summary(
+                [&](ObjStore& store) { store.deleteObject(m_projectId, type, module, name); }))
             showFigures(*figures);
     }
     m_ui->Txt_Obj_Name->clear();
@@ -378,8 +377,8 @@ bool ObjPointsScreen::moduleKeyPressed()
 {
     if (m_ui->cmb_module->currentText().size() <= kNameLength)
         return false;
-    messages().show({kTooLong, {}, base::MessageService::Icon::None,
-                     base::MessageService::Buttons::Ok});
+    messages().show(
+        {kTooLong, {}, base::MessageService::Icon::None, base::MessageService::Buttons::Ok});
     // Selected, so that the next key replaces the whole text.
     m_ui->cmb_module->lineEdit()->selectAll();
     return true;
@@ -467,8 +466,14 @@ void ObjPointsScreen::showEquivalentFp()
     }
 }
 
-double ObjPointsScreen::reuse() const { return base::val(m_ui->Txt_Perc_SwReuse->text()); }
-double ObjPointsScreen::perDaysFp() const { return base::val(m_ui->TxtPdFp->text()); }
+double ObjPointsScreen::reuse() const
+{
+    return base::val(m_ui->Txt_Perc_SwReuse->text());
+}
+double ObjPointsScreen::perDaysFp() const
+{
+    return base::val(m_ui->TxtPdFp->text());
+}
 
 void ObjPointsScreen::saveProject()
 {

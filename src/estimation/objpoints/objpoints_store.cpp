@@ -50,8 +50,9 @@ std::optional<QString> ObjStore::projectId(const QString& projectName,
 
 bool ObjStore::projectExists(const QString& projectId) const
 {
-    return data::scalar(m_db, QStringLiteral("SELECT count(*) FROM project WHERE "
-                                             "foc_sz_project_id = ?"),
+    return data::scalar(m_db,
+                        QStringLiteral("SELECT count(*) FROM project WHERE "
+                                       "foc_sz_project_id = ?"),
                         {projectId})
                .toInt() > 0;
 }
@@ -80,11 +81,12 @@ QList<Object> ObjStore::objects(const QString& projectId, const QString& typeNam
 Counts ObjStore::countObjects(const QString& projectId) const
 {
     // Grouped exactly: only the stored names as written count.
-    QSqlQuery q = data::exec(m_db, QStringLiteral("SELECT foc_sz_obj_type, foc_sz_complexity, "
-                                                  "count(*) FROM tocsz_obj WHERE "
-                                                  "foc_sz_prj_id = ? GROUP BY foc_sz_obj_type "
-                                                  "COLLATE BINARY, foc_sz_complexity COLLATE "
-                                                  "BINARY"),
+    QSqlQuery q = data::exec(m_db,
+                             QStringLiteral("SELECT foc_sz_obj_type, foc_sz_complexity, "
+                                            "count(*) FROM tocsz_obj WHERE "
+                                            "foc_sz_prj_id = ? GROUP BY foc_sz_obj_type "
+                                            "COLLATE BINARY, foc_sz_complexity COLLATE "
+                                            "BINARY"),
                              {projectId});
     Counts counts;
     while (q.next()) {
@@ -98,8 +100,9 @@ Counts ObjStore::countObjects(const QString& projectId) const
 
 std::optional<double> ObjStore::reuse(const QString& projectId) const
 {
-    QSqlQuery q = data::exec(m_db, QStringLiteral("SELECT foc_sz_reuse FROM tocsz_obj WHERE "
-                                                  "foc_sz_prj_id = ? ORDER BY rowid DESC LIMIT 1"),
+    QSqlQuery q = data::exec(m_db,
+                             QStringLiteral("SELECT foc_sz_reuse FROM tocsz_obj WHERE "
+                                            "foc_sz_prj_id = ? ORDER BY rowid DESC LIMIT 1"),
                              {projectId});
     if (!q.next())
         return std::nullopt;
@@ -129,16 +132,18 @@ bool ObjStore::deleteObject(const QString& projectId, const QString& typeName,
 
 void ObjStore::setReuse(const QString& projectId, double reuse)
 {
-    data::exec(m_db, QStringLiteral("UPDATE tocsz_obj SET foc_sz_reuse = ? WHERE foc_sz_prj_id = ?"),
+    data::exec(m_db,
+               QStringLiteral("UPDATE tocsz_obj SET foc_sz_reuse = ? WHERE foc_sz_prj_id = ?"),
                {reuse, projectId});
 }
 
 std::optional<double> ObjStore::product(const QString& projectId) const
 {
-    const QVariant value = data::scalar(m_db, QStringLiteral("SELECT Product FROM "
-                                                             "report_objectpoints WHERE "
-                                                             "projectid = ? ORDER BY rowid "
-                                                             "LIMIT 1"),
+    const QVariant value = data::scalar(m_db,
+                                        QStringLiteral("SELECT Product FROM "
+                                                       "report_objectpoints WHERE "
+                                                       "projectid = ? ORDER BY rowid "
+                                                       "LIMIT 1"),
                                         {projectId});
     if (!value.isValid() || value.isNull())
         return std::nullopt;
