@@ -1,5 +1,7 @@
 #include "estimation/fpa/fpa.h"
 
+#include "estimation/common/named_values.h"
+
 namespace fpa {
 namespace {
 
@@ -81,18 +83,12 @@ QString complexityName(Complexity complexity)
 
 std::optional<ComponentType> typeFromName(const QString& name)
 {
-    for (ComponentType t : kTypes)
-        if (typeName(t) == name)
-            return t;
-    return std::nullopt;
+    return estimation::valueFromName(kTypes, typeName, name);
 }
 
 std::optional<Complexity> complexityFromName(const QString& name)
 {
-    for (Complexity c : kComplexities)
-        if (complexityName(c) == name)
-            return c;
-    return std::nullopt;
+    return estimation::valueFromName(kComplexities, complexityName, name);
 }
 
 bool isFileType(ComponentType type)

@@ -1,6 +1,7 @@
 #include "estimation/objpoints/objpoints.h"
 
 #include "base/numbers.h"
+#include "estimation/common/named_values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,18 +47,12 @@ QString complexityName(Complexity complexity)
 
 std::optional<ObjectType> typeFromName(const QString& name)
 {
-    for (ObjectType t : kTypes)
-        if (typeName(t) == name)
-            return t;
-    return std::nullopt;
+    return estimation::valueFromName(kTypes, typeName, name);
 }
 
 std::optional<Complexity> complexityFromName(const QString& name)
 {
-    for (Complexity c : kComplexities)
-        if (complexityName(c) == name)
-            return c;
-    return std::nullopt;
+    return estimation::valueFromName(kComplexities, complexityName, name);
 }
 
 int weight(ObjectType type, Complexity complexity)
