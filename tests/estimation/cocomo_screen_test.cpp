@@ -1,7 +1,7 @@
 #include "data/connection.h"
 #include "data/query.h"
 #include "estimation/cocomo/cocomo_screen.h"
-#include "support/test_context.h"
+#include "estimation/technique_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,35 +18,17 @@ const char* const kDriverLists[] = {"cmb_rsr", "cmb_ds",  "cmb_pc",  "cmb_etc", 
                                     "cmb_vmv", "cmb_ctt", "cmb_ac",  "cmb_ae",  "cmb_prc",
                                     "cmb_vmc", "cmb_le",  "cmb_mpp", "cmb_st",  "cmb_dc"};
 
-class CocomoScreenTest : public ::testing::Test
+class CocomoScreenTest : public testing_support::TechniqueScreenTest<cocomo::CocomoScreen>
 {
 protected:
     CocomoScreenTest()
     {
-        m_db.Conopen();
         data::exec(db(), "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
                          "foc_et_est_tech) VALUES ('C1', 'Radar', 'COCOMO-I'), "
                          "('C2', 'Sonar', 'COCOMO-I')");
         m_t.context().handOver = {"Radar", "C1", "COCOMO-I"};
-        m_area.resize(1280, 900);
-        m_area.show();
-        QApplication::setActiveWindow(&m_area);
     }
 
-    void open()
-    {
-        screen = new cocomo::CocomoScreen(m_t.context());
-        testing_support::openInMdi(m_area, screen);
-    }
-    template <class W> W* get(const char* name)
-    {
-        auto* w = screen->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    QString text(const char* name) { return get<QLineEdit>(name)->text(); }
-    void setText(const char* name, const QString& value) { get<QLineEdit>(name)->setText(value); }
-    void click(const char* name) { get<QPushButton>(name)->click(); }
     void choose(const char* list, const QString& entry)
     {
         auto* box = get<QComboBox>(list);
@@ -62,14 +44,6 @@ protected:
         get<QLineEdit>("TxtPdFp")->setFocus();
         get<QLineEdit>("txt_loc")->setFocus();
     }
-    QStringList messages() { return m_t.recorder().texts(); }
-    QSqlDatabase& db() { return m_db.cn(); }
-    QVariant value(const QString& sql) { return data::scalar(db(), sql); }
-
-    testing_support::TestContext m_t;
-    data::Timeconnectionclass m_db{m_t.context()};
-    QMdiArea m_area;
-    cocomo::CocomoScreen* screen = nullptr;
 };
 
 TEST_F(CocomoScreenTest, ANewProjectStartsAtTheFirstEntriesWithNoMode)

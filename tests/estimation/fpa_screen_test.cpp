@@ -2,7 +2,7 @@
 #include "data/connection.h"
 #include "data/query.h"
 #include "estimation/fpa/fpa_screen.h"
-#include "support/test_context.h"
+#include "estimation/technique_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,25 +20,18 @@
 
 namespace {
 
-class FpaScreenTest : public ::testing::Test
+class FpaScreenTest : public testing_support::TechniqueScreenTest<fpa::FpaScreen>
 {
 protected:
     FpaScreenTest()
     {
-        m_db.Conopen();
         addProject("P1", "Billing");
         m_t.context().handOver = {"Billing", "P1", "Function Points"};
-        m_area.resize(1280, 900);
-        m_area.show();
-        QApplication::setActiveWindow(&m_area);
     }
 
     void addProject(const QString& id, const QString& name)
     {
-        data::exec(db(),
-                   "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
-                   "foc_et_est_tech) VALUES (?, ?, 'Function Points')",
-                   {id, name});
+        TechniqueScreenTest::addProject(id, name, QStringLiteral("Function Points"));
     }
     // Stored components of one type and complexity, as another session left them.
     void addComponents(const QString& type, const QString& complexity, int n)
@@ -59,21 +52,6 @@ protected:
                        {degree});
     }
 
-    void open()
-    {
-        screen = new fpa::FpaScreen(m_t.context());
-        testing_support::openInMdi(m_area, screen);
-    }
-
-    template <class W> W* get(const char* name)
-    {
-        auto* w = screen->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    QString text(const char* name) { return get<QLineEdit>(name)->text(); }
-    void click(const char* name) { get<QPushButton>(name)->click(); }
-
     void enter(const QString& module, const QString& name, int type, const QString& ftrs,
                const QString& dets, const QString& notes = {})
     {
@@ -92,17 +70,7 @@ protected:
     }
     void showTab(int index) { get<QTabWidget>("SSTab1")->setCurrentIndex(index); }
 
-    QSqlDatabase& db() { return m_db.cn(); }
-    QVariant value(const QString& sql, const QVariantList& binds = {})
-    {
-        return data::scalar(db(), sql, binds);
-    }
     int components() { return value("SELECT count(*) FROM tocsz_component").toInt(); }
-
-    testing_support::TestContext m_t;
-    data::Timeconnectionclass m_db{m_t.context()};
-    QMdiArea m_area;
-    fpa::FpaScreen* screen = nullptr;
 };
 
 TEST_F(FpaScreenTest, OpensOnTheHandedOverProjectWithZeroFigures)

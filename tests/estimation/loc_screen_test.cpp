@@ -1,7 +1,7 @@
 #include "data/connection.h"
 #include "data/query.h"
 #include "estimation/loc/loc_screen.h"
-#include "support/test_context.h"
+#include "estimation/technique_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,35 +17,17 @@ namespace {
 
 using Answer = base::MessageService::Answer;
 
-class LocScreenTest : public ::testing::Test
+class LocScreenTest : public testing_support::TechniqueScreenTest<loc::LocScreen>
 {
 protected:
     LocScreenTest()
     {
-        m_db.Conopen();
         data::exec(db(), "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
                          "foc_et_est_tech) VALUES ('P1', 'Ledger', 'LOC'), "
                          "('P2', 'Payroll', 'LOC')");
         m_t.context().handOver = {"Ledger", "P1", "LOC"};
-        m_area.resize(1280, 900);
-        m_area.show();
-        QApplication::setActiveWindow(&m_area);
     }
 
-    void open()
-    {
-        screen = new loc::LocScreen(m_t.context());
-        testing_support::openInMdi(m_area, screen);
-    }
-    template <class W> W* get(const char* name)
-    {
-        auto* w = screen->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    QString text(const char* name) { return get<QLineEdit>(name)->text(); }
-    void setText(const char* name, const QString& value) { get<QLineEdit>(name)->setText(value); }
-    void click(const char* name) { get<QPushButton>(name)->click(); }
     void enter(const QString& module, const QString& name, const QString& min,
                const QString& likely, const QString& max, int type = 0)
     {
@@ -68,18 +50,6 @@ protected:
         get<QLineEdit>(box)->setFocus();
         get<QLineEdit>("MinLines")->setFocus();
     }
-    QStringList messages() { return m_t.recorder().texts(); }
-
-    QSqlDatabase& db() { return m_db.cn(); }
-    QVariant value(const QString& sql, const QVariantList& binds = {})
-    {
-        return data::scalar(db(), sql, binds);
-    }
-
-    testing_support::TestContext m_t;
-    data::Timeconnectionclass m_db{m_t.context()};
-    QMdiArea m_area;
-    loc::LocScreen* screen = nullptr;
 };
 
 TEST_F(LocScreenTest, OpensANewProjectEmpty)

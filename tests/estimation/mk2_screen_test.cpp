@@ -1,7 +1,7 @@
 #include "data/connection.h"
 #include "data/query.h"
 #include "estimation/mk2/mk2_screen.h"
-#include "support/test_context.h"
+#include "estimation/technique_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -40,53 +40,25 @@ const char* const kRatingBoxes[20] = {"Txt_Data_Comm",
                                       "txt_docs",
                                       "txt_usr_defs"};
 
-class Mk2ScreenTest : public ::testing::Test
+class Mk2ScreenTest : public testing_support::TechniqueScreenTest<mk2::Mk2Screen>
 {
 protected:
     Mk2ScreenTest()
     {
-        m_db.Conopen();
         addProject("P1", "Billing");
         m_t.context().handOver = {"Billing", "P1", "FPAII"};
         m_t.context().showReport = [this](const base::ReportRequest& r) { requests << r; };
-        m_area.resize(1280, 900);
-        m_area.show();
-        QApplication::setActiveWindow(&m_area);
     }
 
     void addProject(const QString& id, const QString& name)
     {
-        data::exec(db(),
-                   "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
-                   "foc_et_est_tech) VALUES (?, ?, 'FPAII')",
-                   {id, name});
+        TechniqueScreenTest::addProject(id, name, QStringLiteral("FPAII"));
     }
 
-    void open()
-    {
-        screen = new mk2::Mk2Screen(m_t.context());
-        testing_support::openInMdi(m_area, screen);
-    }
-    void reopen()
-    {
-        screen->closeScreen();
-        QApplication::processEvents();
-        open();
-    }
-
-    template <class W> W* get(const char* name)
-    {
-        auto* w = screen->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    QString text(const char* name) { return get<QLineEdit>(name)->text(); }
-    void set(const char* name, const QString& value) { get<QLineEdit>(name)->setText(value); }
-    void click(const char* name) { get<QPushButton>(name)->click(); }
     void addEtrs(const QStringList& names)
     {
         for (const QString& n : names) {
-            set("txt_etrs", n);
+            setText("txt_etrs", n);
             click("cmd_etrs_add");
         }
     }
@@ -94,10 +66,10 @@ protected:
     void saveTransaction(const QString& name, const QStringList& etrs, const QString& inputs,
                          const QString& outputs)
     {
-        set("Txt_comp_Desc", name);
+        setText("Txt_comp_Desc", name);
         addEtrs(etrs);
-        set("txt_ipdets", inputs);
-        set("txt_opdets", outputs);
+        setText("txt_ipdets", inputs);
+        setText("txt_opdets", outputs);
         click("Cmd_Save");
     }
     void chooseUnit(int index)
@@ -137,18 +109,8 @@ protected:
         Q_EMIT list->itemDoubleClicked(list->topLevelItem(row), 0);
     }
 
-    QSqlDatabase& db() { return m_db.cn(); }
-    QVariant value(const QString& sql, const QVariantList& binds = {})
-    {
-        return data::scalar(db(), sql, binds);
-    }
     int transactions() { return value("SELECT count(*) FROM tocsz_fpamk2").toInt(); }
-    QStringList messages() { return m_t.recorder().texts(); }
 
-    testing_support::TestContext m_t;
-    data::Timeconnectionclass m_db{m_t.context()};
-    QMdiArea m_area;
-    mk2::Mk2Screen* screen = nullptr;
     QList<base::ReportRequest> requests;
 };
 
@@ -247,10 +209,10 @@ TEST_F(Mk2ScreenTest, SaveTransactionRefusesInItsOrderAndStoresNothing)
     // A name typed into the ETR box but not added does not count.
     click("cmd_clear");
     m_t.recorder().clear();
-    set("Txt_comp_Desc", "Order");
-    set("txt_etrs", "Customer");
-    set("txt_ipdets", "1");
-    set("txt_opdets", "1");
+    setText("Txt_comp_Desc", "Order");
+    setText("txt_etrs", "Customer");
+    setText("txt_ipdets", "1");
+    setText("txt_opdets", "1");
     click("Cmd_Save");
     EXPECT_EQ(messages(), QStringList({"No ETRs entered"}));
 
@@ -279,7 +241,7 @@ TEST_F(Mk2ScreenTest, TheEtrSlotsRefuseAnEleventhAndCloseTheGapOfADelete)
     EXPECT_EQ(etrRows().mid(0, 3), QStringList({"1:Customer", "2:Invoice", "3:"}));
 
     m_t.recorder().clear();
-    set("txt_etrs", "  ");
+    setText("txt_etrs", "  ");
     click("cmd_etrs_add");
     EXPECT_EQ(messages(), QStringList({"Enter name of ETR"}));
     m_t.recorder().clear();
@@ -303,7 +265,7 @@ TEST_F(Mk2ScreenTest, OpeningATransactionForEditingAndSavingItAgainUpdatesIt)
     EXPECT_EQ(etrRows().mid(0, 3), QStringList({"1:Kunde", "2:Straße", "3:"}));
     EXPECT_TRUE(get<QPushButton>("cmd_trans_del")->isVisible());
     addEtrs({"Rechnung"});
-    set("txt_ipdets", "6");
+    setText("txt_ipdets", "6");
     click("Cmd_Save");
     EXPECT_EQ(transactions(), 2);
     EXPECT_EQ(text("txt_etrstot"), QStringLiteral("4"));
@@ -356,17 +318,17 @@ TEST_F(Mk2ScreenTest, TheTcafTabStoresRatingsUpToFive)
     showTab(2);
     EXPECT_TRUE(get<QLineEdit>("Txt_Data_Comm")->hasFocus());
     for (const char* box : kRatingBoxes)
-        set(box, "5");
-    set("txt_docs", "6");
-    set("txt_other_apps", "9");
+        setText(box, "5");
+    setText("txt_docs", "6");
+    setText("txt_other_apps", "9");
     click("cmd_Vsave");
     EXPECT_EQ(messages(), QStringList({"Please enter less than 5 only"}));
     EXPECT_EQ(m_t.recorder().messages[0].title, QStringLiteral("Information"));
     EXPECT_TRUE(get<QLineEdit>("txt_docs")->hasFocus()) << "documentation is checked first";
     EXPECT_EQ(value("SELECT count(*) FROM tocsz_tcaf").toInt(), 0);
 
-    set("txt_docs", "5");
-    set("txt_other_apps", "5");
+    setText("txt_docs", "5");
+    setText("txt_other_apps", "5");
     click("cmd_Vsave");
     EXPECT_EQ(text("Txt_Sz_Vaf"), QStringLiteral("1.15"));
     EXPECT_EQ(text("txt_tcaf"), QStringLiteral("1.15"));
@@ -382,10 +344,10 @@ TEST_F(Mk2ScreenTest, TheTcafTabStoresRatingsUpToFive)
     // All threes give 0.95, and showing the tab again reads what is stored.
     showTab(2);
     for (const char* box : kRatingBoxes)
-        set(box, "3");
+        setText(box, "3");
     click("cmd_Vsave");
     EXPECT_EQ(text("Txt_Sz_Vaf"), QStringLiteral("0.95"));
-    set("Txt_Reuse", "0");
+    setText("Txt_Reuse", "0");
     showTab(0);
     showTab(2);
     EXPECT_EQ(text("Txt_Reuse"), QStringLiteral("3"));
@@ -435,15 +397,15 @@ TEST_F(Mk2ScreenTest, ProductivityAndPersonDaysRefuseWhatCannotBeUsed)
 
     const QString shown = text("TxtEqFps");
     for (const char* none : {"0", "", "."}) {
-        set("TxtPdFp", none);
+        setText("TxtPdFp", none);
         chooseUnit(1);
         chooseUnit(0);
         EXPECT_EQ(text("TxtEqFps"), shown) << "no divisor: " << none;
     }
-    set("TxtPdFp", "-1");
+    setText("TxtPdFp", "-1");
     EXPECT_EQ(text("TxtEqFps"), shown);
     // Entering the empty box offers 0.66 again.
-    set("TxtPdFp", "");
+    setText("TxtPdFp", "");
     get<QLineEdit>("TxtPdFp")->setFocus();
     EXPECT_EQ(text("TxtPdFp"), QStringLiteral("0.66"));
 
@@ -455,15 +417,15 @@ TEST_F(Mk2ScreenTest, ProductivityAndPersonDaysRefuseWhatCannotBeUsed)
                    {"100", "Productivity seems to be very high. It can not be more than 99"}};
     for (const auto& r : refused) {
         m_t.recorder().clear();
-        set("Txt_Productivity", r.typed);
+        setText("Txt_Productivity", r.typed);
         click("Save_Project");
         EXPECT_EQ(messages(), QStringList({r.message})) << r.typed;
         EXPECT_TRUE(value("SELECT foc_sz_estime FROM project").isNull()) << r.typed;
     }
     // "1.2.3" reads as 1.2; a stored -1 person days becomes the default.
     m_t.recorder().clear();
-    set("Txt_Productivity", "1.2.3");
-    set("TxtPdFp", "-1");
+    setText("Txt_Productivity", "1.2.3");
+    setText("TxtPdFp", "-1");
     click("Save_Project");
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_DOUBLE_EQ(value("SELECT foc_sz_productivity FROM project").toDouble(), 1.2);

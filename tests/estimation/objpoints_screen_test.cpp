@@ -1,7 +1,7 @@
 #include "data/connection.h"
 #include "data/query.h"
 #include "estimation/objpoints/objpoints_screen.h"
-#include "support/test_context.h"
+#include "estimation/technique_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,25 +22,18 @@ namespace {
 
 using Answer = base::MessageService::Answer;
 
-class ObjScreenTest : public ::testing::Test
+class ObjScreenTest : public testing_support::TechniqueScreenTest<objpoints::ObjPointsScreen>
 {
 protected:
     ObjScreenTest()
     {
-        m_db.Conopen();
         addProject("P1", "Shop");
         m_t.context().handOver = {"Shop", "P1", "Object Points"};
-        m_area.resize(1280, 900);
-        m_area.show();
-        QApplication::setActiveWindow(&m_area);
     }
 
     void addProject(const QString& id, const QString& name)
     {
-        data::exec(db(),
-                   "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
-                   "foc_et_est_tech) VALUES (?, ?, 'Object Points')",
-                   {id, name});
+        TechniqueScreenTest::addProject(id, name, QStringLiteral("Object Points"));
     }
     void addObject(const QString& type, const QString& name, const QString& complexity,
                    double reuse = 0)
@@ -49,26 +42,6 @@ protected:
                    {type, name, complexity, reuse});
     }
 
-    void open()
-    {
-        screen = new objpoints::ObjPointsScreen(m_t.context());
-        testing_support::openInMdi(m_area, screen);
-    }
-    void reopen()
-    {
-        screen->closeScreen();
-        QApplication::processEvents();
-        open();
-    }
-
-    template <class W> W* get(const char* name)
-    {
-        auto* w = screen->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    QString text(const char* name) { return get<QLineEdit>(name)->text(); }
-    void click(const char* name) { get<QPushButton>(name)->click(); }
     void enter(const QString& module, const QString& name, const QString& type,
                const QString& complexity)
     {
@@ -110,15 +83,6 @@ protected:
         save("Back office", "Tax", "3GL Components", "High");
         save("Back office", "Stock", "3GL Components", "High");
     }
-
-    QSqlDatabase& db() { return m_db.cn(); }
-    QVariant value(const QString& sql) { return data::scalar(db(), sql); }
-    QStringList messages() { return m_t.recorder().texts(); }
-
-    testing_support::TestContext m_t;
-    data::Timeconnectionclass m_db{m_t.context()};
-    QMdiArea m_area;
-    objpoints::ObjPointsScreen* screen = nullptr;
 };
 
 TEST_F(ObjScreenTest, OpensANewProjectWithItsDefaultsAndAnEmptyReportRow)

@@ -1,7 +1,7 @@
 #include "data/connection.h"
 #include "data/query.h"
 #include "estimation/ssu/ssu_screen.h"
-#include "support/test_context.h"
+#include "estimation/technique_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,38 +19,20 @@ namespace {
 const QString kProject = QStringLiteral("O'Brien's \"App\"");
 using Answer = base::MessageService::Answer;
 
-class SsuScreenTest : public ::testing::Test
+class SsuScreenTest : public testing_support::TechniqueScreenTest<ssu::SsuScreen>
 {
 protected:
     SsuScreenTest()
     {
-        m_db.Conopen();
         data::exec(db(),
                    "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
                    "foc_et_est_tech) VALUES ('P1', ?, 'SSU')",
                    {kProject});
         m_t.context().handOver = {kProject, "P1", "SSU"};
         m_t.context().showReport = [this](const base::ReportRequest& r) { requests << r; };
-        m_area.resize(1280, 900);
-        m_area.show();
-        QApplication::setActiveWindow(&m_area);
     }
-    QSqlDatabase& db() { return m_db.cn(); }
 
-    void open()
-    {
-        screen = new ssu::SsuScreen(m_t.context());
-        testing_support::openInMdi(m_area, screen);
-    }
-    template <class W> W* get(const char* name)
-    {
-        auto* w = screen->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
     QLineEdit* box(const char* name) { return get<QLineEdit>(name); }
-    QString text(const char* name) { return box(name)->text(); }
-    void click(const char* name) { get<QPushButton>(name)->click(); }
     // Types into a box and leaves it for another control.
     void typeAndLeave(const char* name, const QString& value)
     {
@@ -81,16 +63,11 @@ protected:
         return {text("txt_req_effort"), text("txt_des_effort"), text("txt_const_effort"),
                 text("txt_tst_effort"), text("txt_totpd"),      text("TxtEqFps")};
     }
-    QStringList messages() { return m_t.recorder().texts(); }
     QVariant stored(const char* sql)
     {
         return data::scalar(db(), QString::fromLatin1(sql), {kProject});
     }
 
-    testing_support::TestContext m_t;
-    data::Timeconnectionclass m_db{m_t.context()};
-    QMdiArea m_area;
-    ssu::SsuScreen* screen = nullptr;
     QList<base::ReportRequest> requests;
 };
 

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "data/connection.h"
+#include "data/query.h"
+#include "support/test_context.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+// A technique screen of type S opened in a shown MDI area, as the main window opens it,
+// over fresh databases, with a second connection for arranging and checking rows. The
+// test arranges its projects and the hand-over before calling open().
+template <class S> class TechniqueScreenTest : public ::testing::Test
+{
+protected:
+    TechniqueScreenTest()
+    {
+        m_db.Conopen();
+        m_area.resize(1280, 900);
+        m_area.show();
+        QApplication::setActiveWindow(&m_area);
+    }
+
+    // A project row estimated with the technique `tech`.
+    void addProject(const QString& id, const QString& name, const QString& tech)
+    {
+        data::exec(db(),
+                   "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
+                   "foc_et_est_tech) VALUES (?, ?, ?)",
+                   {id, name, tech});
+    }
+
+    void open()
+    {
+        screen = new S(m_t.context());
+        openInMdi(m_area, screen);
+    }
+    // Closes the screen as the user does and opens it again on the same project.
+    void reopen()
+    {
+        screen->closeScreen();
+        QApplication::processEvents();
+        open();
+    }
+
+    // The control of the open screen with the object name `name`; a missing one fails
+    // the test.
+    template <class W> W* get(const char* name)
+    {
+        auto* w = screen->template findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QString text(const char* name) { return get<QLineEdit>(name)->text(); }
+    void setText(const char* name, const QString& value) { get<QLineEdit>(name)->setText(value); }
+    void click(const char* name) { get<QPushButton>(name)->click(); }
+
+    QStringList messages() { return m_t.recorder().texts(); }
+    QSqlDatabase& db() { return m_db.cn(); }
+    QVariant value(const QString& sql, const QVariantList& binds = {})
+    {
+        return data::scalar(db(), sql, binds);
+    }
+
+    TestContext m_t;
+    data::Timeconnectionclass m_db{m_t.context()};
+    QMdiArea m_area;
+    S* screen = nullptr;
+};
+
+} // namespace testing_support
