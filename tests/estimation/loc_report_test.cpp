@@ -1,10 +1,7 @@
 #include "data/connection.h"
 #include "data/query.h"
-#include "reports/catalog.h"
+#include "estimation/shipped_report.h"
 #include "support/test_context.h"
-
-#include <QDir>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -17,8 +14,7 @@ protected:
     LocReportTest()
     {
         m_cn.Conopen();
-        QFile::copy(QStringLiteral(VELTRANO_TEMPLATE_DIR "/rpt_loc.rpt"),
-                    QDir(m_t.dir()).filePath(QStringLiteral("rpt_loc.rpt")));
+        testing_support::installTemplate(m_t.dir(), QStringLiteral("rpt_loc.rpt"));
         data::exec(m_cn.cn(),
                    "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, foc_et_est_tech, "
                    "foc_sz_productivity, foc_sz_estime, foc_sz_perdays_fp, foc_sz_equi_fp) "
@@ -34,12 +30,8 @@ protected:
 
     reports::RenderResult render(const QString& projectId)
     {
-        const reports::ReportDefinition* definition = reports::findReport(QStringLiteral("LOC"));
-        EXPECT_NE(definition, nullptr);
-        reports::Report report = reports::prepareReport(
-            *definition, m_t.dir(), {QStringLiteral("Acme"), projectId, QString()});
-        EXPECT_TRUE(report.isValid()) << report.error().toStdString();
-        return report.render(QStringLiteral("15/03/2026"));
+        return testing_support::renderRequest(m_t.dir(), QStringLiteral("LOC"),
+                                              {QStringLiteral("Acme"), projectId, QString()});
     }
 
     testing_support::TestContext m_t;

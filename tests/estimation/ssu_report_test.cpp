@@ -1,11 +1,9 @@
 #include "data/connection.h"
 #include "data/query.h"
-#include "reports/catalog.h"
+#include "estimation/shipped_report.h"
 #include "reports/report_viewer.h"
 #include "support/test_context.h"
 
-#include <QDir>
-#include <QFile>
 #include <QMdiArea>
 #include <QRegularExpression>
 
@@ -23,8 +21,7 @@ protected:
     SsuReportTest()
     {
         m_cn.Conopen();
-        const QString name = QStringLiteral("rpt_ssu_estimate.rpt");
-        QFile::copy(QDir(VELTRANO_TEMPLATE_DIR).filePath(name), QDir(m_t.dir()).filePath(name));
+        testing_support::installTemplate(m_t.dir(), QStringLiteral("rpt_ssu_estimate.rpt"));
         exec("INSERT INTO tocsz_companydetails VALUES ('Northwind & Co', 'Harbour Road')");
         exec("INSERT INTO project (foc_sz_project_id, foc_sz_project_name, foc_et_est_tech, "
              "foc_sz_perdays_fp, foc_sz_equi_fp, foc_sz_est_size, foc_sz_estime) VALUES ('P1', ?, "
@@ -51,13 +48,8 @@ protected:
 
     QString render()
     {
-        const reports::ReportDefinition* definition = reports::findReport("SSU");
-        EXPECT_NE(definition, nullptr);
-        if (!definition)
-            return {};
-        const reports::RenderResult r =
-            reports::prepareReport(*definition, m_t.dir(), {"Northwind & Co", "P1", kProject})
-                .render("15/03/2026");
+        const reports::RenderResult r = testing_support::renderRequest(
+            m_t.dir(), QStringLiteral("SSU"), {"Northwind & Co", "P1", kProject});
         EXPECT_TRUE(r.ok) << r.error.toStdString();
         // Cells without their markup, one per line, to compare rows.
         QString text = r.html;

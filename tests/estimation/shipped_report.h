@@ -1,0 +1,35 @@
+#pragma once
+
+#include "reports/catalog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+// Copies the shipped template `file` into `dir`, where the catalog's requests open it.
+inline void installTemplate(const QString& dir, const QString& file)
+{
+    QFile::copy(QDir(QStringLiteral(VELTRANO_TEMPLATE_DIR)).filePath(file),
+                QDir(dir).filePath(file));
+}
+
+// The catalog's request `request` prepared from the templates in `dir` with `values`
+// and rendered on 15/03/2026; a request without a report or an invalid template fails
+// the test.
+inline reports::RenderResult renderRequest(const QString& dir, const QString& request,
+                                           const reports::ReportValues& values)
+{
+    const reports::ReportDefinition* definition = reports::findReport(request);
+    EXPECT_NE(definition, nullptr) << request.toStdString();
+    if (!definition)
+        return {};
+    reports::Report report = reports::prepareReport(*definition, dir, values);
+    EXPECT_TRUE(report.isValid()) << report.error().toStdString();
+    return report.render(QStringLiteral("15/03/2026"));
+}
+
+} // namespace testing_support
