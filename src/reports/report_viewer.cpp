@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QVBoxLayout>
@@ -66,12 +65,19 @@ void ReportViewer::showEvent(QShowEvent* event)
         return;
     m_watchingClose = true;
     // The area drops its own connections to a child window as it lets it go, so the
-    // watch is held by its viewport.
-    const QPointer<QMdiArea> area = window->mdiArea();
-    connect(window, &QObject::destroyed, area->viewport(), [area] {
-        if (area)
-            if (QMdiSubWindow* next = area->activeSubWindow())
-                next->showMaximized();
+    // watch is held by its viewport. The window also goes when the area itself is taken
+    // apart: the work is therefore posted to the area, and runs once the closing is
+    // over, or not at all when the area goes with it (its posted events go too).
+    QObject* const area = window->mdiArea();
+    connect(window, &QObject::destroyed, window->mdiArea()->viewport(), [area] {
+        QMetaObject::invokeMethod(
+            area,
+            [area] {
+                if (auto* mdi = qobject_cast<QMdiArea*>(area))
+                    if (QMdiSubWindow* next = mdi->activeSubWindow())
+                        next->showMaximized();
+            },
+            Qt::QueuedConnection);
     });
 }
 

@@ -387,6 +387,7 @@ TEST_F(ViewerTest, ClosingTheViewerMaximizesTheWindowThatBecomesActive)
     viewerWindow->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(closing.isNull());
+    QCoreApplication::sendPostedEvents(); // what the closing left to do
     ASSERT_EQ(m_area.subWindowList().size(), 1);
     EXPECT_EQ(m_area.activeSubWindow(), opener);
     EXPECT_TRUE(opener->isMaximized());
