@@ -6,6 +6,7 @@
 #include "estimation/mk2/mk2_screen.h"
 #include "estimation/objpoints/objpoints_screen.h"
 #include "estimation/ssu/ssu_screen.h"
+#include "estimation/taskbased/taskbased_screen.h"
 #include "refdata/maintenance_screen.h"
 #include "refdata/use_case_factors_screen.h"
 #include "register/administration.h"
@@ -39,6 +40,7 @@ void registerScreens(ScreenRegistry& registry)
     registry.add(screen::ssu, make<ssu::SsuScreen>());
     registry.add(screen::loc, make<loc::LocScreen>());
     registry.add(screen::cocomo, make<cocomo::CocomoScreen>());
+    registry.add(screen::taskBased, make<taskbased::TaskBasedScreen>());
     registry.add(screen::objectPoints, make<objpoints::ObjPointsScreen>());
     registry.add(screen::estimationReports, make<reports::EstimationReports>());
     registry.add(screen::reportViewer, make<reports::ReportViewer>());

@@ -1,0 +1,78 @@
+#include "estimation/taskbased/taskbased.h"
+
+#include "base/numbers.h"
+
+namespace taskbased {
+
+double expectedValue(const Estimates& e)
+{
+    return base::roundHalfEven((e.optimistic + 4 * e.likely + e.pessimistic) / 6, 2);
+}
+
+Figures figures(const QList<TaskEffort>& tasks)
+{
+    Figures f;
+    for (const TaskEffort& t : tasks) {
+        auto it = std::find_if(f.phases.begin(), f.phases.end(),
+                               [&](const PhaseTotal& p) { return p.phase == t.phase; });
+        if (it == f.phases.end()) {
+            f.phases.append(PhaseTotal{t.phase, 0, 0});
+            it = f.phases.end() - 1;
+        }
+        ++it->tasks;
+        it->expected += t.average;
+    }
+    // The total is summed phase by phase, in single precision.
+    for (const PhaseTotal& p : f.phases)
+        for (const TaskEffort& t : tasks)
+            if (t.phase == p.phase)
+                f.total += float(t.average);
+    return f;
+}
+
+const std::array<ReportPhase, kReportPhases>& reportPhases()
+{
+    static const std::array<ReportPhase, kReportPhases> phases{{
+        {"Project Initiation", "EPI"},
+        {"Requirements Analysis", "ERA"},
+        {"SRS Preparation", "ESRS"},
+        {"Design", "EDesg"},
+        {"Project Planning", "EPP"},
+        {"Construction", "EConst"},
+        {"Test Planning", "ETP"},
+        {"Unit Testing", "EUT"},
+        {"Integration", "EInteg"},
+        {"Integration Testing", "EIT"},
+        {"Training", "ETraining"},
+        {"Review", "EReview"},
+        {"System Testing", "est"},
+        {"Project Closure", "EPC"},
+        {"Documentation", "EDoc"},
+        {"User Acceptance", "EUAccep"},
+        {"Post-Delivery", "EPD"},
+    }};
+    return phases;
+}
+
+std::array<double, kReportPhases> reportValues(const QList<TaskEffort>& tasks)
+{
+    std::array<double, kReportPhases> values{};
+    const auto& phases = reportPhases();
+    for (const TaskEffort& t : tasks)
+        for (int i = 0; i < kReportPhases; ++i)
+            if (t.phase.compare(QLatin1String(phases[i].phase), Qt::CaseInsensitive) == 0)
+                values[i] += t.average;
+    return values;
+}
+
+double pdPerFpOrDefault(double pdPerFp)
+{
+    return pdPerFp > 0 ? pdPerFp : kDefaultPdPerFp;
+}
+
+double equivalentFp(double total, double pdPerFp)
+{
+    return base::roundHalfEven(total / pdPerFpOrDefault(pdPerFp), 2);
+}
+
+} // namespace taskbased
