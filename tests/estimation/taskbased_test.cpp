@@ -47,6 +47,13 @@ TEST(TaskFigures, PhasesInOrderOfFirstAppearanceWithCountsAndSinglePrecisionTota
     EXPECT_NEAR(double(f.total), 15.67, 1e-4);
     EXPECT_DOUBLE_EQ(taskbased::equivalentFp(double(f.total), 0.66), 23.74);
 
+    // Letter case does not make another phase.
+    const taskbased::Figures mixed =
+        taskbased::figures({{"Design", 4.5}, {"design", 1.17}, {"DESIGN", 1}});
+    ASSERT_EQ(mixed.phases.size(), 1);
+    EXPECT_EQ(mixed.phases[0].phase, QStringLiteral("Design"));
+    EXPECT_EQ(mixed.phases[0].tasks, 3);
+
     const taskbased::Figures none = taskbased::figures({});
     EXPECT_TRUE(none.phases.isEmpty());
     EXPECT_EQ(none.total, 0.0f);

@@ -2,6 +2,8 @@
 
 #include "base/numbers.h"
 
+#include <QHash>
+
 namespace taskbased {
 
 double expectedValue(const Estimates& e)
@@ -11,22 +13,28 @@ double expectedValue(const Estimates& e)
 
 Figures figures(const QList<TaskEffort>& tasks)
 {
+    // Phase names are stored without regard to letter case: "design" counts as the
+    // "Design" seen first.
     Figures f;
+    QHash<QString, qsizetype> index;
+    QList<QList<double>> averages; // per phase, in the order stored
     for (const TaskEffort& t : tasks) {
-        auto it = std::find_if(f.phases.begin(), f.phases.end(),
-                               [&](const PhaseTotal& p) { return p.phase == t.phase; });
-        if (it == f.phases.end()) {
+        const QString key = t.phase.toLower();
+        auto it = index.constFind(key);
+        if (it == index.cend()) {
+            it = index.insert(key, f.phases.size());
             f.phases.append(PhaseTotal{t.phase, 0, 0});
-            it = f.phases.end() - 1;
+            averages.append(QList<double>());
         }
-        ++it->tasks;
-        it->expected += t.average;
+        PhaseTotal& p = f.phases[*it];
+        ++p.tasks;
+        p.expected += t.average;
+        averages[*it].append(t.average);
     }
     // The total is summed phase by phase, in single precision.
-    for (const PhaseTotal& p : f.phases)
-        for (const TaskEffort& t : tasks)
-            if (t.phase == p.phase)
-                f.total += float(t.average);
+    for (const QList<double>& phase : averages)
+        for (double average : phase)
+            f.total += float(average);
     return f;
 }
 

@@ -39,7 +39,7 @@ struct PhaseTotal
 
 struct Figures
 {
-    QList<PhaseTotal> phases; // in the order the phases first appear
+    QList<PhaseTotal> phases; // in the order the phases first appear, case ignored
     float total = 0;          // accumulated in single precision, as shown
 };
 
