@@ -105,6 +105,16 @@ TEST_F(UcpStoreTest, SummaryRowIsAddedOnceAndUpdated)
                      0.995);
 }
 
+TEST(UcpComplexity, NamesMatchInAnyCaseLikeTheStoredColumn)
+{
+    EXPECT_EQ(ucp::complexityFromName("Average"), ucp::Complexity::Average);
+    EXPECT_EQ(ucp::complexityFromName("COMPLEX"), ucp::Complexity::Complex);
+    EXPECT_EQ(ucp::complexityFromName("simple"), ucp::Complexity::Simple);
+    EXPECT_FALSE(ucp::complexityFromName("Medium"));
+    EXPECT_FALSE(ucp::complexityFromName(""));
+    EXPECT_EQ(ucp::complexityName(ucp::Complexity::Average), QStringLiteral("Average"));
+}
+
 TEST_F(UcpStoreTest, FactorTableGivesTrimmedNamesAndWeights)
 {
     data::exec(db(), "DELETE FROM tocsz_ucwts");

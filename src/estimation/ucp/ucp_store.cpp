@@ -54,7 +54,7 @@ void writeRatings(const QSqlDatabase& db, const QString& table, const QString& p
 std::optional<Complexity> complexityFromName(const QString& name)
 {
     for (Complexity c : {Complexity::Simple, Complexity::Average, Complexity::Complex})
-        if (complexityName(c) == name)
+        if (complexityName(c).compare(name, Qt::CaseInsensitive) == 0)
             return c;
     return std::nullopt;
 }

@@ -26,7 +26,8 @@ struct StoredUseCase
     int complexActors = 0;
 };
 
-// "Simple", "Average" or "Complex"; none for another text.
+// "Simple", "Average" or "Complex" in any case, as the column compares them; none for
+// another text.
 std::optional<Complexity> complexityFromName(const QString& name);
 QString complexityName(Complexity complexity);
 
