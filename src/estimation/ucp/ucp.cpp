@@ -1,0 +1,83 @@
+#include "estimation/ucp/ucp.h"
+
+#include "base/numbers.h"
+
+namespace ucp {
+
+std::array<double, kTechnicalFactorCount> defaultTechnicalWeights()
+{
+    std::array<double, kTechnicalFactorCount> w{};
+    for (size_t i = 0; i < w.size(); ++i)
+        w[i] = kTechnicalFactors[i].weight;
+    return w;
+}
+
+std::array<double, kEnvironmentalFactorCount> defaultEnvironmentalWeights()
+{
+    std::array<double, kEnvironmentalFactorCount> w{};
+    for (size_t i = 0; i < w.size(); ++i)
+        w[i] = kEnvironmentalFactors[i].weight;
+    return w;
+}
+
+FactorFigures
+factorFigures(const std::array<double, kTechnicalFactorCount>& technicalWeights,
+              const std::array<int, kTechnicalFactorCount>& technicalRatings,
+              const std::array<double, kEnvironmentalFactorCount>& environmentalWeights,
+              const std::array<int, kEnvironmentalFactorCount>& environmentalRatings)
+{
+    FactorFigures f;
+    double technicalSum = 0;
+    for (size_t i = 0; i < f.technical.size(); ++i) {
+        f.technical[i] = technicalWeights[i] * technicalRatings[i];
+        technicalSum += f.technical[i];
+    }
+    double environmentalSum = 0;
+    for (size_t i = 0; i < f.environmental.size(); ++i) {
+        f.environmental[i] = environmentalWeights[i] * environmentalRatings[i];
+        environmentalSum += f.environmental[i];
+    }
+    f.tcf = 0.6 + technicalSum / 100;
+    f.ecf = base::singleAsShown(float(1.4 + -0.03 * environmentalSum));
+    return f;
+}
+
+Figures figures(const UseCase* first, const UseCase* last, double tcf, double ecf,
+                double productivity)
+{
+    Figures f;
+    for (const UseCase* u = first; u != last; ++u) {
+        // The actor sums are kept in 16 bits, as the summary row stores them.
+        f.simpleActors = qint16(f.simpleActors + u->simpleActors);
+        f.averageActors = qint16(f.averageActors + u->averageActors);
+        f.complexActors = qint16(f.complexActors + u->complexActors);
+        switch (u->complexity) {
+        case Complexity::Simple:
+            ++f.simpleUseCases;
+            break;
+        case Complexity::Average:
+            ++f.averageUseCases;
+            break;
+        case Complexity::Complex:
+            ++f.complexUseCases;
+            break;
+        }
+    }
+    f.uaw = f.simpleActors + 2.0 * f.averageActors + 3.0 * f.complexActors;
+    f.uucw = 5.0 * f.simpleUseCases + 10.0 * f.averageUseCases + 15.0 * f.complexUseCases;
+    f.uucp = f.uaw + f.uucw;
+    f.aucp = base::roundHalfEven(f.uucp * tcf * ecf, 2);
+    if (productivity != 0)
+        f.effort = base::roundHalfEven(f.aucp * productivity, 2);
+    return f;
+}
+
+std::optional<double> equivalentFp(double effort, std::optional<Unit> unit, double pdPerFp)
+{
+    if (effort == 0 || pdPerFp == 0)
+        return std::nullopt;
+    const double days = unit == Unit::PersonDays ? effort : effort / 8;
+    return base::roundHalfEven(days / pdPerFp, 2);
+}
+
+} // namespace ucp

@@ -1,0 +1,132 @@
+#include "data/connection.h"
+#include "data/query.h"
+#include "estimation/ucp/ucp_store.h"
+#include "support/test_context.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class UcpStoreTest : public ::testing::Test
+{
+protected:
+    UcpStoreTest()
+    {
+        m_cn.Conopen();
+        data::exec(db(), "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
+                         "foc_et_est_tech) VALUES ('U1', 'Portal', 'Use Case Points'), "
+                         "('U2', 'Kiosk', 'Use Case Points')");
+    }
+    QSqlDatabase& db() { return m_cn.cn(); }
+    ucp::UcpStore store() { return ucp::UcpStore(db()); }
+    int count(const char* sql) { return data::scalar(db(), sql).toInt(); }
+
+    testing_support::TestContext m_t;
+    data::Timeconnectionclass m_cn{m_t.context()};
+};
+
+TEST_F(UcpStoreTest, SavingAUseCaseTwiceReplacesItAndModulesAreUpperCase)
+{
+    EXPECT_EQ(store().projectIdByName("Portal"), std::optional<QString>("U1"));
+    EXPECT_FALSE(store().projectIdByName("Nowhere"));
+
+    store().saveUseCase("U1", {"billing", "Pay bill", "Simple", 1, 0, 0}, 10);
+    store().saveUseCase("U1", {"orders", "Place order", "Average", 0, 1, 1}, 10);
+    store().saveUseCase("U2", {"orders", "Place order", "Complex", 3, 0, 0}, 5);
+    store().saveUseCase("U1", {"billing", "Pay bill", "Complex", 2, 2, 2}, 12);
+
+    const auto list = store().useCases("U1");
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].module, QStringLiteral("BILLING"));
+    EXPECT_EQ(list[0].name, QStringLiteral("Pay bill"));
+    EXPECT_EQ(list[0].complexity, QStringLiteral("Complex"));
+    EXPECT_EQ(list[0].simpleActors + list[0].averageActors + list[0].complexActors, 6);
+    EXPECT_EQ(store().modules("U1"), (QStringList{"BILLING", "ORDERS"}));
+    // The last productivity is written to every use case of the project only.
+    EXPECT_EQ(count("SELECT count(*) FROM tocsz_usecase_list WHERE foc_sz_productivity = 12"), 2);
+    EXPECT_EQ(count("SELECT count(*) FROM tocsz_usecase_list WHERE foc_sz_productivity = 5"), 1);
+    EXPECT_EQ(count("SELECT count(*) FROM tocsz_usecase_list WHERE foc_sz_Usecase_Type = "
+                    "'Usecase'"),
+              3);
+}
+
+TEST_F(UcpStoreTest, DeletingNeedsTheModuleAndTheNameOfTheProject)
+{
+    store().saveUseCase("U1", {"ORDERS", "Place order", "Simple", 1, 0, 0}, 10);
+    store().saveUseCase("U2", {"ORDERS", "Place order", "Simple", 1, 0, 0}, 10);
+    EXPECT_FALSE(store().deleteUseCase("U1", "BILLING", "Place order"));
+    EXPECT_TRUE(store().deleteUseCase("U1", "ORDERS", "Place order"));
+    EXPECT_FALSE(store().deleteUseCase("U1", "ORDERS", "Place order"));
+    EXPECT_TRUE(store().useCases("U1").empty());
+    EXPECT_EQ(store().useCases("U2").size(), 1u);
+}
+
+TEST_F(UcpStoreTest, RatingsHaveOneRowPerProject)
+{
+    EXPECT_FALSE(store().technicalRatings("U1"));
+    EXPECT_FALSE(store().environmentalRatings("U1"));
+    std::array<int, ucp::kTechnicalFactorCount> t{};
+    t[0] = 5;
+    t[12] = 3;
+    store().saveTechnicalRatings("U1", t);
+    t[0] = 4;
+    store().saveTechnicalRatings("U1", t);
+    std::array<int, ucp::kEnvironmentalFactorCount> e{};
+    e[7] = 2;
+    store().saveEnvironmentalRatings("U1", e);
+    EXPECT_EQ(count("SELECT count(*) FROM tocsz_tf"), 1);
+    EXPECT_EQ(store().technicalRatings("U1"), t);
+    EXPECT_EQ(count("SELECT foc_sz_spl_training FROM tocsz_tf"), 3);
+    EXPECT_EQ(store().environmentalRatings("U1"), e);
+    EXPECT_EQ(count("SELECT foc_sz_dpl FROM tocsz_ef"), 2);
+    EXPECT_FALSE(store().technicalRatings("U2"));
+}
+
+TEST_F(UcpStoreTest, SummaryRowIsAddedOnceAndUpdated)
+{
+    EXPECT_FALSE(store().storedProductivity("U1"));
+    EXPECT_FALSE(store().saveSummaryFigures("U1", 10, 176.4, 0.6, 1.4));
+    ucp::Summary s;
+    s.figures = {1, 1, 1, 1, 1, 0, 6, 15, 21, 17.64, 176.4};
+    s.tcf = 0.6;
+    s.ecf = 1.4;
+    s.productivity = 10;
+    s.effort = 176.4;
+    store().writeSummary("U1", s);
+    store().writeSummary("U1", s);
+    EXPECT_EQ(count("SELECT count(*) FROM report_usecase"), 1);
+    EXPECT_DOUBLE_EQ(data::scalar(db(), "SELECT aucp FROM report_usecase").toDouble(), 17.64);
+    EXPECT_EQ(count("SELECT Actors_UAW + UseCase_UAW FROM report_usecase"), 21);
+    store().setProductivity("U1", 0.7);
+    EXPECT_DOUBLE_EQ(store().storedProductivity("U1")->toDouble(), 0.7);
+    EXPECT_TRUE(store().saveSummaryFigures("U1", 0.7, 14.92, 1.02, 0.995));
+    EXPECT_DOUBLE_EQ(data::scalar(db(), "SELECT Effort_Req FROM report_usecase").toDouble(), 14.92);
+    EXPECT_DOUBLE_EQ(data::scalar(db(), "SELECT envi_factors FROM report_usecase").toDouble(),
+                     0.995);
+}
+
+TEST(UcpComplexity, NamesMatchInAnyCaseLikeTheStoredColumn)
+{
+    EXPECT_EQ(ucp::complexityFromName("Average"), ucp::Complexity::Average);
+    EXPECT_EQ(ucp::complexityFromName("COMPLEX"), ucp::Complexity::Complex);
+    EXPECT_EQ(ucp::complexityFromName("simple"), ucp::Complexity::Simple);
+    EXPECT_FALSE(ucp::complexityFromName("Medium"));
+    EXPECT_FALSE(ucp::complexityFromName(""));
+    EXPECT_EQ(ucp::complexityName(ucp::Complexity::Average), QStringLiteral("Average"));
+}
+
+TEST_F(UcpStoreTest, FactorTableGivesTrimmedNamesAndWeights)
+{
+    data::exec(db(), "DELETE FROM tocsz_ucwts");
+    EXPECT_FALSE(store().factorTable());
+    data::exec(db(), "INSERT INTO tocsz_ucwts (ucwts_tf1, ucwts_tw1, ucwts_ef8, ucwts_ew8) "
+                     "VALUES ('  Spread Out  ', 4, 'Hard Language', -2)");
+    const auto table = store().factorTable();
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->technicalNames[0], QStringLiteral("Spread Out"));
+    EXPECT_DOUBLE_EQ(table->technicalWeights[0], 4);
+    EXPECT_EQ(table->environmentalNames[7], QStringLiteral("Hard Language"));
+    EXPECT_DOUBLE_EQ(table->environmentalWeights[7], -2);
+}
+
+} // namespace
