@@ -30,6 +30,22 @@ QSqlQuery exec(const QSqlDatabase& db, const QString& sql, const QVariantList& b
     return q;
 }
 
+QSqlQuery prepare(const QSqlDatabase& db, const QString& sql)
+{
+    QSqlQuery q(db);
+    if (!q.prepare(sql))
+        throw DbError(q.lastError().text().toStdString());
+    return q;
+}
+
+void run(QSqlQuery& statement, const QVariantList& binds)
+{
+    for (int i = 0; i < binds.size(); ++i)
+        statement.bindValue(i, binds[i]);
+    if (!statement.exec())
+        throw DbError(statement.lastError().text().toStdString());
+}
+
 QVariant scalar(const QSqlDatabase& db, const QString& sql, const QVariantList& binds)
 {
     QSqlQuery q = exec(db, sql, binds);

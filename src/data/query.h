@@ -24,6 +24,14 @@ public:
 // Throws DbError when the connection is closed or the statement fails.
 QSqlQuery exec(const QSqlDatabase& db, const QString& sql, const QVariantList& binds = {});
 
+// A statement prepared once, to be run many times with run(). Throws DbError with the
+// database's message when it cannot be prepared.
+QSqlQuery prepare(const QSqlDatabase& db, const QString& sql);
+
+// Binds `binds` to the `?` placeholders of a prepared statement in order and runs it.
+// Throws DbError with the database's message when it fails.
+void run(QSqlQuery& statement, const QVariantList& binds);
+
 // The first column of the first row, or an invalid QVariant when there is no row.
 QVariant scalar(const QSqlDatabase& db, const QString& sql, const QVariantList& binds = {});
 

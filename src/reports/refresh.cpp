@@ -20,22 +20,6 @@ QVariant orNull(const std::optional<double>& v)
     return v ? QVariant(*v) : QVariant();
 }
 
-QSqlQuery prepared(const QSqlDatabase& db, const QString& sql)
-{
-    QSqlQuery q(db);
-    if (!q.prepare(sql))
-        throw data::DbError(q.lastError().text().toStdString());
-    return q;
-}
-
-void run(QSqlQuery& q, const QVariantList& binds)
-{
-    for (int i = 0; i < binds.size(); ++i)
-        q.bindValue(i, binds[i]);
-    if (!q.exec())
-        throw data::DbError(q.lastError().text().toStdString());
-}
-
 struct Project
 {
     qint64 rowid = 0;
@@ -97,7 +81,7 @@ public:
             return;
         const int rows = int(m_pending.size() / m_columns);
         QSqlQuery rest = rows == kRowsPerStatement ? QSqlQuery() : statement(rows);
-        run(rows == kRowsPerStatement ? m_full : rest, m_pending);
+        data::run(rows == kRowsPerStatement ? m_full : rest, m_pending);
         m_pending.clear();
     }
 
@@ -106,8 +90,8 @@ private:
 
     QSqlQuery statement(int rows) const
     {
-        return prepared(m_db,
-                        m_head + QStringList(rows, m_tuple).join(QStringLiteral(", ")) + m_tail);
+        return data::prepare(m_db, m_head + QStringList(rows, m_tuple).join(QStringLiteral(", ")) +
+                                       m_tail);
     }
 
     QSqlDatabase m_db;

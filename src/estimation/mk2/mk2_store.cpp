@@ -78,14 +78,6 @@ void readRatings(const QSqlDatabase& db, const QString* projectId, QHash<QString
     }
 }
 
-QSqlQuery prepared(const QSqlDatabase& db, const QString& sql)
-{
-    QSqlQuery q(db);
-    if (!q.prepare(sql))
-        throw data::DbError(q.lastError().text().toStdString());
-    return q;
-}
-
 QVariantList rowValues(const QString& projectId, const ReportFigures& f)
 {
     return {projectId,
@@ -117,14 +109,6 @@ bool sameValues(const QVariantList& stored, const QVariantList& wanted)
     return true;
 }
 
-void run(QSqlQuery& q, const QVariantList& binds)
-{
-    for (int i = 0; i < binds.size(); ++i)
-        q.bindValue(i, binds[i]);
-    if (!q.exec())
-        throw data::DbError(q.lastError().text().toStdString());
-}
-
 } // namespace
 
 QHash<QString, Inputs> readInputs(const QSqlDatabase& db, const QString* projectId)
@@ -136,9 +120,9 @@ QHash<QString, Inputs> readInputs(const QSqlDatabase& db, const QString* project
 }
 
 ReportRows::ReportRows(const QSqlDatabase& db)
-    : m_db(db),
-      m_delete(prepared(db, QStringLiteral("DELETE FROM report_fpa2 WHERE foc_sz_projid = ?"))),
-      m_insert(prepared(
+    : m_db(db), m_delete(data::prepare(
+                    db, QStringLiteral("DELETE FROM report_fpa2 WHERE foc_sz_projid = ?"))),
+      m_insert(data::prepare(
           db, QStringLiteral("INSERT INTO report_fpa2 (foc_sz_projid, foc_sz_etrs, foc_sz_idets, "
                              "foc_sz_odets, foc_sz_prod, foc_sz_tcaf, foc_sz_fpi, foc_sz_pd) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")))
@@ -147,8 +131,8 @@ ReportRows::ReportRows(const QSqlDatabase& db)
 
 void ReportRows::replace(const QString& projectId, const ReportFigures& f)
 {
-    run(m_delete, {projectId});
-    run(m_insert, rowValues(projectId, f));
+    data::run(m_delete, {projectId});
+    data::run(m_insert, rowValues(projectId, f));
 }
 
 void ReportRows::replaceIfChanged(const QString& projectId, const ReportFigures& f)
