@@ -112,7 +112,8 @@ QAction* MainWindow::screenAction(QMenu* menu, const QString& objectName, const 
     QAction* action = menu->addAction(text);
     action->setObjectName(objectName);
     action->setEnabled(m_registry.has(screenId));
-    connect(action, &QAction::triggered, this, [this, screenId] { openScreen(screenId); });
+    connect(action, &QAction::triggered, this,
+            [this, screenId] { openScreenFromCommand(screenId); });
     return action;
 }
 
@@ -194,18 +195,7 @@ void MainWindow::buildToolBar()
         } else {
             const QString id = screenForKey(key);
             action->setEnabled(m_registry.has(id));
-            // A failure while a tool bar button opens its screen leaves the click
-            // without effect for the user; the log says what went wrong.
-            connect(action, &QAction::triggered, this, [this, id] {
-                const QString doing = QStringLiteral("Opening the screen \"%1\"").arg(id);
-                try {
-                    openScreen(id);
-                } catch (const std::exception& failure) {
-                    logFailure(doing, failure);
-                } catch (...) {
-                    logFailure(doing);
-                }
-            });
+            connect(action, &QAction::triggered, this, [this, id] { openScreenFromCommand(id); });
         }
     }
 }
@@ -250,6 +240,20 @@ void MainWindow::fillWindowMenu()
             if (window->property(kMaximizedProperty).toBool())
                 window->showMaximized();
         });
+    }
+}
+
+// A failure while a menu entry or a tool bar button opens its screen leaves the command
+// without effect for the user, never ends the program; the log says what went wrong.
+void MainWindow::openScreenFromCommand(const QString& id)
+{
+    const QString doing = QStringLiteral("Opening the screen \"%1\"").arg(id);
+    try {
+        openScreen(id);
+    } catch (const std::exception& failure) {
+        logFailure(doing, failure);
+    } catch (...) {
+        logFailure(doing);
     }
 }
 

@@ -55,6 +55,7 @@ private:
     void fillWindowMenu();
     QAction* screenAction(QMenu* menu, const QString& objectName, const QString& text,
                           const QString& screenId);
+    void openScreenFromCommand(const QString& id);
     void endProgram();
     void subWindowActivated(QMdiSubWindow* window);
 

@@ -184,9 +184,9 @@ TEST_F(MainWindowTest, AScreenOpenedTwiceExistsOnce)
     EXPECT_EQ(m_window->openScreen(app::screen::costItems), nullptr);
 }
 
-// A tool bar button whose screen fails to open leaves the click without effect, as
-// the user sees it, and the log says what went wrong.
-TEST(MainWindowToolBar, AFailureOpeningAScreenIsLoggedAndShowsNothing)
+// A tool bar button or a menu entry whose screen fails to open leaves the click
+// without effect, as the user sees it, and the log says what went wrong.
+TEST(MainWindowCommands, AFailureOpeningAScreenIsLoggedAndShowsNothing)
 {
     TestContext t;
     app::ScreenRegistry registry;
@@ -194,16 +194,22 @@ TEST(MainWindowToolBar, AFailureOpeningAScreenIsLoggedAndShowsNothing)
         throw data::DbError("no such table: tocsz_timesheet");
     });
     registry.add(app::screen::defects, [](base::AppContext&) -> QWidget* { throw 42; });
+    registry.add(app::screen::costItems, [](base::AppContext&) -> QWidget* {
+        throw data::DbError("no such table: tocsz_cost_items");
+    });
     app::MainWindow window(t.context(), registry);
     testing_support::LogCapture log("veltrano.failure");
     window.findChild<QAction*>(QStringLiteral("timesheet"))->trigger();
     window.findChild<QAction*>(QStringLiteral("bugmgr"))->trigger();
+    window.findChild<QAction*>(QStringLiteral("mnuCostItems"))->trigger();
     EXPECT_TRUE(window.mdiArea()->subWindowList().isEmpty());
     EXPECT_TRUE(t.recorder().messages.isEmpty());
     EXPECT_EQ(log.lines(),
               QStringList({"Opening the screen \"timesheet\" failed: no such table: "
                            "tocsz_timesheet",
-                           "Opening the screen \"defects\" failed: an exception of unknown type"}));
+                           "Opening the screen \"defects\" failed: an exception of unknown type",
+                           "Opening the screen \"cost_items\" failed: no such table: "
+                           "tocsz_cost_items"}));
 }
 
 TEST_F(MainWindowTest, WindowMenuListsChildWindowsWithAmpersandsAsTyped)
