@@ -156,8 +156,19 @@ TEST_F(UcpScreenTest, WorkedExampleWithAllRatingsZeroInHours)
     EXPECT_DOUBLE_EQ(report("Product").toDouble(), 10);
     EXPECT_DOUBLE_EQ(report("Effort_Req").toDouble(), 0) << "leaving stores the productivity only";
 
+    // "Print Report" asks for this project's use case points report, then waits for
+    // the next "Save project".
+    QList<base::ReportRequest> requests;
+    m_t.context().showReport = [&](const base::ReportRequest& r) { requests << r; };
+    click("cmd_rep");
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0].request, QStringLiteral("Use Case Points"));
+    EXPECT_EQ(requests[0].projectId, QStringLiteral("U1"));
+    EXPECT_EQ(requests[0].projectName, QStringLiteral("Portal"));
+    EXPECT_FALSE(get<QPushButton>("cmd_rep")->isEnabled());
     click("Command1");
     ASSERT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+    EXPECT_TRUE(get<QPushButton>("cmd_rep")->isEnabled());
     EXPECT_DOUBLE_EQ(report("Effort_Req").toDouble(), 176.4);
     EXPECT_DOUBLE_EQ(report("tech_factors").toDouble(), 0.6);
     EXPECT_DOUBLE_EQ(report("envi_factors").toDouble(), 1.4);
