@@ -289,21 +289,21 @@ TEST_F(UcpScreenTest, UseCaseSaveChecksInOrder)
 TEST_F(UcpScreenTest, SavingANameAgainReplacesTheUseCaseAndModulesAreUpperCase)
 {
     open();
-    enter("billing", "Pay invoice", "Simple", "1", "0", "0");
+    enter("acct's", "O'Neil's bill", "Simple", "1", "0", "0");
     click("Cmd_Usave");
-    enter("Billing", "Pay invoice", "Complex", "2", "3", "4");
+    enter("Acct's", "O'Neil's bill", "Complex", "2", "3", "4");
     click("Cmd_Usave");
     EXPECT_EQ(value("SELECT count(*) FROM tocsz_usecase_list").toInt(), 1);
     EXPECT_EQ(value("SELECT foc_sz_use_module || '/' || foc_sz_complexity || '/' || "
                     "foc_sz_actors_complex || '/' || foc_sz_Usecase_Type FROM tocsz_usecase_list")
                   .toString(),
-              QStringLiteral("BILLING/Complex/4/Usecase"));
+              QStringLiteral("ACCT'S/Complex/4/Usecase"));
     EXPECT_EQ(summary().mid(0, 4), (QStringList{"2", "3", "4", "20"}));
     // The entry is reset; the complexity keeps its choice, the module is the one stored.
     EXPECT_EQ(text("Txt_Usename_Desc"), QString());
     EXPECT_EQ(text("Txt_Complex"), QStringLiteral("0"));
     EXPECT_EQ(combo("Cbo_Complexity")->currentText(), QStringLiteral("Complex"));
-    EXPECT_EQ(combo("cmb_module")->currentText(), QStringLiteral("BILLING"));
+    EXPECT_EQ(combo("cmb_module")->currentText(), QStringLiteral("ACCT'S"));
     // Clear goes back to "Simple".
     click("Cmd_clear");
     EXPECT_EQ(combo("Cbo_Complexity")->currentText(), QStringLiteral("Simple"));
@@ -577,9 +577,17 @@ TEST_F(UcpScreenTest, ADivisorOfZeroNeverShowsOrStoresInfinity)
     EXPECT_EQ(text("TxtPdFp"), QStringLiteral("0.66"));
     EXPECT_EQ(text("Txt_UAW8"), QStringLiteral("50.4"));
     EXPECT_EQ(text("TxtEqFps"), QStringLiteral("9.55"));
-    // "Save project" with 0 typed stores and divides by the default.
+    // "Save project" with 0 typed stores the default; the equivalent function points
+    // shown were worked out with it.
     setText("TxtPdFp", "0");
-    setText("TxtEqFps", "0");
+    click("Command1");
+    EXPECT_DOUBLE_EQ(project("foc_sz_perdays_fp").toDouble(), 0.66);
+    EXPECT_DOUBLE_EQ(project("foc_sz_equi_fp").toDouble(), 9.55);
+    // Stored equivalent function points of 0 are shown, and worked out on saving.
+    data::exec(db(), "UPDATE project SET foc_sz_equi_fp = 0, foc_sz_perdays_fp = 0, "
+                     "foc_sz_prod_type = NULL WHERE foc_sz_project_id = 'U1'");
+    reopen();
+    EXPECT_EQ(text("TxtEqFps"), QStringLiteral("0"));
     click("Command1");
     EXPECT_DOUBLE_EQ(project("foc_sz_perdays_fp").toDouble(), 0.66);
     EXPECT_DOUBLE_EQ(project("foc_sz_equi_fp").toDouble(), 9.55);

@@ -286,6 +286,7 @@ void UcpScreen::showProjectHeader()
     const double eq = header->equivalentFp.isNull()
                           ? equivalentFp(m_effort, selectedUnit(), pdPerFp).value_or(0)
                           : header->equivalentFp.toDouble();
+    m_equivalentFp = eq;
     m_ui->TxtEqFps->setText(base::plainText(eq));
     if (const auto unit = estimation::openingUnit(header->prodType)) {
         selectUnit(*unit);
@@ -642,8 +643,10 @@ void UcpScreen::unitChanged()
 
 void UcpScreen::showEquivalentFp()
 {
-    if (const auto eq = equivalentFp(m_effort, selectedUnit(), base::val(m_ui->TxtPdFp->text())))
+    if (const auto eq = equivalentFp(m_effort, selectedUnit(), base::val(m_ui->TxtPdFp->text()))) {
+        m_equivalentFp = *eq;
         m_ui->TxtEqFps->setText(base::plainText(*eq));
+    }
 }
 
 void UcpScreen::productivityLeft()
@@ -702,7 +705,7 @@ void UcpScreen::saveProject()
     double pdPerFp = base::val(m_ui->TxtPdFp->text());
     if (pdPerFp == 0)
         pdPerFp = kDefaultPdPerFp;
-    double eq = base::val(m_ui->TxtEqFps->text());
+    double eq = m_equivalentFp;
     if (eq == 0)
         eq = equivalentFp(m_effort, selectedUnit(), pdPerFp).value_or(0);
     const QString prodType = storedUnitName(selectedUnit());

@@ -95,9 +95,10 @@ private:
     std::array<double, kEnvironmentalFactorCount> m_environmentalWeights =
         defaultEnvironmentalWeights();
     double m_tcf = 0;
-    double m_ecf = 0;    // single precision, as shown
-    Figures m_figures;   // as last shown
-    double m_effort = 0; // as the effort box shows it
+    double m_ecf = 0;          // single precision, as shown
+    Figures m_figures;         // as last shown
+    double m_effort = 0;       // as the effort box shows it
+    double m_equivalentFp = 0; // as its box shows it
 };
 
 } // namespace ucp
