@@ -7,6 +7,7 @@
 #include "estimation/objpoints/objpoints_screen.h"
 #include "estimation/ssu/ssu_screen.h"
 #include "estimation/taskbased/taskbased_screen.h"
+#include "estimation/ucp/ucp_screen.h"
 #include "refdata/maintenance_screen.h"
 #include "refdata/use_case_factors_screen.h"
 #include "register/administration.h"
@@ -42,6 +43,7 @@ void registerScreens(ScreenRegistry& registry)
     registry.add(screen::cocomo, make<cocomo::CocomoScreen>());
     registry.add(screen::taskBased, make<taskbased::TaskBasedScreen>());
     registry.add(screen::objectPoints, make<objpoints::ObjPointsScreen>());
+    registry.add(screen::useCasePoints, make<ucp::UcpScreen>());
     registry.add(screen::estimationReports, make<reports::EstimationReports>());
     registry.add(screen::reportViewer, make<reports::ReportViewer>());
     registry.add(screen::projectTypes, maintenance(refdata::Level::Type));

@@ -61,6 +61,63 @@ TEST_F(UcpStoreTest, DeletingNeedsTheModuleAndTheNameOfTheProject)
     EXPECT_EQ(store().useCases("U2").size(), 1u);
 }
 
+TEST_F(UcpStoreTest, DeletingFindsAModuleTypedInAnyCase)
+{
+    // Modules are stored in upper case; "café" is stored as "CAFÉ", which the column's
+    // comparison (ASCII letters only) would not match with "café".
+    struct Case
+    {
+        const char* stored;
+        const char* typed;
+    };
+    const Case cases[] = {{"billing", "Billing"}, {"café", "café"}, {"CAFÉ", "Café"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        store().saveUseCase("U1", {QString::fromUtf8(c.stored), "Pay", "Simple", 1, 0, 0}, 10);
+        EXPECT_TRUE(store().deleteUseCase("U1", QString::fromUtf8(c.typed), "Pay"));
+        EXPECT_TRUE(store().useCases("U1").empty());
+    }
+}
+
+TEST_F(UcpStoreTest, TotalsSumTheActorsAndCountByComplexityOfOneProject)
+{
+    const std::vector<ucp::StoredUseCase> list{{"A", "One", "Simple", 1, 0, 0},
+                                               {"A", "Two", "Average", 0, 1, 1},
+                                               {"B", "Three", "Complex", 999, 999, 999},
+                                               {"B", "Four", "complex", 2, 3, 4}};
+    for (const auto& u : list)
+        store().saveUseCase("U1", u, 10);
+    store().saveUseCase("U2", {"A", "One", "Simple", 7, 7, 7}, 10);
+    const ucp::Totals t = store().totals("U1");
+    EXPECT_EQ(t.simpleActors, 1002);
+    EXPECT_EQ(t.averageActors, 1003);
+    EXPECT_EQ(t.complexActors, 1004);
+    EXPECT_EQ(t.simpleUseCases, 1);
+    EXPECT_EQ(t.averageUseCases, 1);
+    EXPECT_EQ(t.complexUseCases, 2);
+    const ucp::Totals none = store().totals("U9");
+    EXPECT_EQ(none.simpleActors + none.simpleUseCases + none.complexUseCases, 0);
+}
+
+TEST_F(UcpStoreTest, ProjectFiguresLeaveTheEffortColumnsAlone)
+{
+    data::exec(db(), "UPDATE project SET foc_sz_estime = 42 WHERE foc_sz_project_id = 'U1'");
+    EXPECT_TRUE(store().writeProjectFigures("U1", 0.66, 33.41, "Person Hours"));
+    EXPECT_FALSE(store().writeProjectFigures("U9", 0.66, 33.41, "Person Hours"));
+    EXPECT_DOUBLE_EQ(
+        data::scalar(db(), "SELECT foc_sz_equi_fp FROM project WHERE foc_sz_project_id = 'U1'")
+            .toDouble(),
+        33.41);
+    EXPECT_EQ(count("SELECT foc_sz_estime FROM project WHERE foc_sz_project_id = 'U1'"), 42);
+    EXPECT_EQ(data::scalar(db(), "SELECT foc_sz_prod_type FROM project WHERE "
+                                 "foc_sz_project_id = 'U1'")
+                  .toString(),
+              QStringLiteral("Person Hours"));
+    EXPECT_TRUE(data::scalar(db(), "SELECT foc_sz_equi_fp FROM project WHERE "
+                                   "foc_sz_project_id = 'U2'")
+                    .isNull());
+}
+
 TEST_F(UcpStoreTest, RatingsHaveOneRowPerProject)
 {
     EXPECT_FALSE(store().technicalRatings("U1"));
@@ -85,7 +142,10 @@ TEST_F(UcpStoreTest, RatingsHaveOneRowPerProject)
 TEST_F(UcpStoreTest, SummaryRowIsAddedOnceAndUpdated)
 {
     EXPECT_FALSE(store().storedProductivity("U1"));
-    EXPECT_FALSE(store().saveSummaryFigures("U1", 10, 176.4, 0.6, 1.4));
+    // "Save project" on a project whose summary row is missing adds it.
+    store().saveSummaryFigures("U1", 10, 176.4, 0.6, 1.4);
+    EXPECT_EQ(count("SELECT count(*) FROM report_usecase WHERE Project_Id = 'U1'"), 1);
+    EXPECT_DOUBLE_EQ(store().storedProductivity("U1")->toDouble(), 10);
     ucp::Summary s;
     s.figures = {1, 1, 1, 1, 1, 0, 6, 15, 21, 17.64, 176.4};
     s.tcf = 0.6;
@@ -99,7 +159,8 @@ TEST_F(UcpStoreTest, SummaryRowIsAddedOnceAndUpdated)
     EXPECT_EQ(count("SELECT Actors_UAW + UseCase_UAW FROM report_usecase"), 21);
     store().setProductivity("U1", 0.7);
     EXPECT_DOUBLE_EQ(store().storedProductivity("U1")->toDouble(), 0.7);
-    EXPECT_TRUE(store().saveSummaryFigures("U1", 0.7, 14.92, 1.02, 0.995));
+    store().saveSummaryFigures("U1", 0.7, 14.92, 1.02, 0.995);
+    EXPECT_EQ(count("SELECT count(*) FROM report_usecase"), 1);
     EXPECT_DOUBLE_EQ(data::scalar(db(), "SELECT Effort_Req FROM report_usecase").toDouble(), 14.92);
     EXPECT_DOUBLE_EQ(data::scalar(db(), "SELECT envi_factors FROM report_usecase").toDouble(),
                      0.995);

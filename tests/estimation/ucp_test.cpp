@@ -28,6 +28,9 @@ ucp::FactorFigures defaultsAllRated(int rating)
 const std::vector<ucp::UseCase> kTwoUseCases{{Complexity::Simple, 1, 0, 0},
                                              {Complexity::Average, 0, 1, 1}};
 
+// 33 complex use cases of 999 actors of each kind: every actor sum passes 32,767.
+const std::vector<ucp::UseCase> kCrowded(33, ucp::UseCase{Complexity::Complex, 999, 999, 999});
+
 TEST(UcpFactors, ComplexityFactorsFromWeightsAndRatings)
 {
     struct Case
@@ -109,6 +112,12 @@ TEST(UcpFigures, SumsCountsWeightsAndEffort)
          1,
          20,
          {7, 3, 5, 1, 0, 2, 28, 35, 63, 63, 1260}},
+        {"actor sums beyond 16 bits",
+         kCrowded,
+         1,
+         1,
+         1,
+         {32967, 32967, 32967, 0, 0, 33, 197802, 495, 198297, 198297, 198297}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

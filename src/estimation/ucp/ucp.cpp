@@ -42,34 +42,51 @@ factorFigures(const std::array<double, kTechnicalFactorCount>& technicalWeights,
     return f;
 }
 
-Figures figures(const UseCase* first, const UseCase* last, double tcf, double ecf,
-                double productivity)
+Totals totals(const UseCase* first, const UseCase* last)
 {
-    Figures f;
+    Totals t;
     for (const UseCase* u = first; u != last; ++u) {
-        // The actor sums are kept in 16 bits, as the summary row stores them.
-        f.simpleActors = qint16(f.simpleActors + u->simpleActors);
-        f.averageActors = qint16(f.averageActors + u->averageActors);
-        f.complexActors = qint16(f.complexActors + u->complexActors);
+        t.simpleActors += u->simpleActors;
+        t.averageActors += u->averageActors;
+        t.complexActors += u->complexActors;
         switch (u->complexity) {
         case Complexity::Simple:
-            ++f.simpleUseCases;
+            ++t.simpleUseCases;
             break;
         case Complexity::Average:
-            ++f.averageUseCases;
+            ++t.averageUseCases;
             break;
         case Complexity::Complex:
-            ++f.complexUseCases;
+            ++t.complexUseCases;
             break;
         }
     }
-    f.uaw = f.simpleActors + 2.0 * f.averageActors + 3.0 * f.complexActors;
-    f.uucw = 5.0 * f.simpleUseCases + 10.0 * f.averageUseCases + 15.0 * f.complexUseCases;
+    return t;
+}
+
+Figures figures(const Totals& t, double tcf, double ecf, double productivity)
+{
+    Figures f;
+    f.simpleActors = t.simpleActors;
+    f.averageActors = t.averageActors;
+    f.complexActors = t.complexActors;
+    f.simpleUseCases = t.simpleUseCases;
+    f.averageUseCases = t.averageUseCases;
+    f.complexUseCases = t.complexUseCases;
+    f.uaw = double(f.simpleActors) + 2.0 * double(f.averageActors) + 3.0 * double(f.complexActors);
+    f.uucw = 5.0 * double(f.simpleUseCases) + 10.0 * double(f.averageUseCases) +
+             15.0 * double(f.complexUseCases);
     f.uucp = f.uaw + f.uucw;
     f.aucp = base::roundHalfEven(f.uucp * tcf * ecf, 2);
     if (productivity != 0)
         f.effort = base::roundHalfEven(f.aucp * productivity, 2);
     return f;
+}
+
+Figures figures(const UseCase* first, const UseCase* last, double tcf, double ecf,
+                double productivity)
+{
+    return figures(totals(first, last), tcf, ecf, productivity);
 }
 
 std::optional<double> equivalentFp(double effort, std::optional<Unit> unit, double pdPerFp)

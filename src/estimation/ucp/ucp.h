@@ -2,6 +2,8 @@
 
 #include "estimation/ucp/ucp_factors.h"
 
+#include <QtGlobal>
+
 #include <array>
 #include <optional>
 
@@ -52,15 +54,29 @@ factorFigures(const std::array<double, kTechnicalFactorCount>& technicalWeights,
 std::array<double, kTechnicalFactorCount> defaultTechnicalWeights();
 std::array<double, kEnvironmentalFactorCount> defaultEnvironmentalWeights();
 
+// The actors summed and the use cases counted over a project's use cases. The sums
+// are 64-bit: a few dozen use cases of 999 actors each already pass 32,767.
+struct Totals
+{
+    qint64 simpleActors = 0;
+    qint64 averageActors = 0;
+    qint64 complexActors = 0;
+    qint64 simpleUseCases = 0;
+    qint64 averageUseCases = 0;
+    qint64 complexUseCases = 0;
+};
+
+Totals totals(const UseCase* first, const UseCase* last);
+
 // Everything the summary shows for a list of use cases.
 struct Figures
 {
-    int simpleActors = 0; // summed over the use cases
-    int averageActors = 0;
-    int complexActors = 0;
-    int simpleUseCases = 0; // counted by complexity
-    int averageUseCases = 0;
-    int complexUseCases = 0;
+    qint64 simpleActors = 0; // summed over the use cases
+    qint64 averageActors = 0;
+    qint64 complexActors = 0;
+    qint64 simpleUseCases = 0; // counted by complexity
+    qint64 averageUseCases = 0;
+    qint64 complexUseCases = 0;
     double uaw = 0;               // simple + 2 × average + 3 × complex actors
     double uucw = 0;              // 5 × simple + 10 × average + 15 × complex use cases
     double uucp = 0;              // UAW + UUCW
@@ -68,7 +84,10 @@ struct Figures
     std::optional<double> effort; // AUCP × productivity, to 2 decimals; none for 0
 };
 
-// The summary from the use cases, TCF, ECF and the productivity in its unit.
+// The summary from the actor sums and use case counts, TCF, ECF and the productivity
+// in its unit.
+Figures figures(const Totals& totals, double tcf, double ecf, double productivity);
+// The same from the use cases themselves.
 template <typename Range>
 Figures figures(const Range& useCases, double tcf, double ecf, double productivity);
 Figures figures(const UseCase* first, const UseCase* last, double tcf, double ecf,

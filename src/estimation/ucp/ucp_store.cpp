@@ -121,10 +121,36 @@ void UcpStore::saveUseCase(const QString& projectId, const StoredUseCase& u,
         .set(QStringLiteral("foc_sz_actors_average"), u.averageActors)
         .set(QStringLiteral("foc_sz_actors_complex"), u.complexActors);
     row.store();
+    // Rows that already hold the productivity are left alone.
     data::exec(m_db,
                QStringLiteral("UPDATE tocsz_usecase_list SET foc_sz_productivity = ? WHERE "
-                              "foc_sz_project_id = ?"),
-               {productivity, projectId});
+                              "foc_sz_project_id = ? AND foc_sz_productivity IS NOT ?"),
+               {productivity, projectId, productivity});
+}
+
+Totals UcpStore::totals(const QString& projectId) const
+{
+    QSqlQuery q = data::exec(
+        m_db,
+        QStringLiteral("SELECT COALESCE(SUM(foc_sz_actors_simple), 0), "
+                       "COALESCE(SUM(foc_sz_actors_average), 0), "
+                       "COALESCE(SUM(foc_sz_actors_complex), 0), "
+                       "COALESCE(SUM(CASE WHEN foc_sz_complexity = ? THEN 1 ELSE 0 END), 0), "
+                       "COALESCE(SUM(CASE WHEN foc_sz_complexity = ? THEN 1 ELSE 0 END), 0), "
+                       "COALESCE(SUM(CASE WHEN foc_sz_complexity = ? THEN 1 ELSE 0 END), 0) "
+                       "FROM tocsz_usecase_list WHERE foc_sz_project_id = ?"),
+        {complexityName(Complexity::Simple), complexityName(Complexity::Average),
+         complexityName(Complexity::Complex), projectId});
+    Totals t;
+    if (q.next()) {
+        t.simpleActors = q.value(0).toLongLong();
+        t.averageActors = q.value(1).toLongLong();
+        t.complexActors = q.value(2).toLongLong();
+        t.simpleUseCases = q.value(3).toLongLong();
+        t.averageUseCases = q.value(4).toLongLong();
+        t.complexUseCases = q.value(5).toLongLong();
+    }
+    return t;
 }
 
 bool UcpStore::deleteUseCase(const QString& projectId, const QString& module, const QString& name)
@@ -134,7 +160,7 @@ bool UcpStore::deleteUseCase(const QString& projectId, const QString& module, co
                                             "(SELECT rowid FROM tocsz_usecase_list WHERE "
                                             "foc_sz_project_id = ? AND foc_sz_use_module = ? "
                                             "AND foc_sz_Usecase_Desc = ? ORDER BY rowid LIMIT 1)"),
-                             {projectId, module, name});
+                             {projectId, module.toUpper(), name});
     return q.numRowsAffected() > 0;
 }
 
@@ -219,16 +245,27 @@ void UcpStore::setProductivity(const QString& projectId, double productivity)
                {productivity, projectId});
 }
 
-bool UcpStore::saveSummaryFigures(const QString& projectId, double productivity, double effort,
+void UcpStore::saveSummaryFigures(const QString& projectId, double productivity, double effort,
                                   double tcf, double ecf)
 {
-    auto row = data::Row::find(m_db, kSummary, {{QStringLiteral("Project_Id"), projectId}});
-    if (!row)
-        return false;
-    row->set(QStringLiteral("Product"), productivity)
+    data::Row row =
+        data::Row::findOrAdd(m_db, kSummary, {{QStringLiteral("Project_Id"), projectId}});
+    row.set(QStringLiteral("Product"), productivity)
         .set(QStringLiteral("Effort_Req"), effort)
         .set(QStringLiteral("tech_factors"), tcf)
         .set(QStringLiteral("envi_factors"), ecf);
+    row.store();
+}
+
+bool UcpStore::writeProjectFigures(const QString& projectId, double perDaysPerFp,
+                                   double equivalentFp, const QString& prodType)
+{
+    auto row = data::Row::find(m_db, QStringLiteral("project"), projectKey(projectId));
+    if (!row)
+        return false;
+    row->set(QStringLiteral("foc_sz_perdays_fp"), perDaysPerFp)
+        .set(QStringLiteral("foc_sz_equi_fp"), equivalentFp)
+        .set(QStringLiteral("foc_sz_prod_type"), prodType);
     row->store();
     return true;
 }

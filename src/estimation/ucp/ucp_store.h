@@ -62,11 +62,14 @@ public:
     QStringList modules(const QString& projectId) const;
     // The project's use cases in stored order.
     std::vector<StoredUseCase> useCases(const QString& projectId) const;
+    // The actors summed and the use cases counted by complexity, in one query.
+    Totals totals(const QString& projectId) const;
     // Replaces the project's use case of that name or adds it (module in upper case),
-    // then sets the productivity text of every use case of the project.
+    // then sets the productivity of every use case of the project.
     void saveUseCase(const QString& projectId, const StoredUseCase& useCase,
                      const QVariant& productivity);
-    // Deletes the first use case of that module and name. False when none matched.
+    // Deletes the first use case of that module (in any case: modules are stored in
+    // upper case) and name. False when none matched.
     bool deleteUseCase(const QString& projectId, const QString& module, const QString& name);
 
     // The stored ratings; none when the project has no row.
@@ -88,9 +91,15 @@ public:
     void writeSummary(const QString& projectId, const Summary& summary);
     // Sets the productivity of the project's summary rows.
     void setProductivity(const QString& projectId, double productivity);
-    // Sets productivity, effort, TCF and ECF of the summary row. False when it is missing.
-    bool saveSummaryFigures(const QString& projectId, double productivity, double effort,
+    // Sets productivity, effort, TCF and ECF of the summary row, adding the row when it
+    // is missing.
+    void saveSummaryFigures(const QString& projectId, double productivity, double effort,
                             double tcf, double ecf);
+    // Sets the person-days per function point, the equivalent function points and the
+    // unit of the productivity of the project row; no effort column. False when the
+    // row is gone.
+    bool writeProjectFigures(const QString& projectId, double perDaysPerFp, double equivalentFp,
+                             const QString& prodType);
 
 private:
     QSqlDatabase m_db;
