@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include "app/tracking_reports.h"
+
 #include "app/db_failure.h"
 #include "app/help_window.h"
 #include "app/labels.h"
@@ -88,6 +90,11 @@ MainWindow::MainWindow(base::AppContext& context, const ScreenRegistry& registry
             if (auto* target = dynamic_cast<ReportTarget*>(window->widget()))
                 target->showReport(request);
     };
+    m_context.shared<TrackingReports>().show = [this](const TrackingReportRequest& request) {
+        if (QMdiSubWindow* window = openScreen(screen::trackingReports))
+            if (auto* target = dynamic_cast<TrackingReportTarget*>(window->widget()))
+                target->showTrackingReport(request);
+    };
 }
 
 MainWindow::~MainWindow()
@@ -97,6 +104,7 @@ MainWindow::~MainWindow()
     disconnect(m_mdi, nullptr, this, nullptr);
     m_context.openScreen = [](const QString&) {};
     m_context.showReport = [](const base::ReportRequest&) {};
+    m_context.shared<TrackingReports>().show = [](const TrackingReportRequest&) {};
 }
 
 void MainWindow::load()

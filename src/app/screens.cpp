@@ -1,5 +1,7 @@
 #include "app/screens.h"
 
+#include "app/tracking_reports.h"
+
 #include "estimation/cocomo/cocomo_screen.h"
 #include "estimation/fpa/fpa_screen.h"
 #include "estimation/loc/loc_screen.h"
@@ -46,6 +48,9 @@ void registerScreens(ScreenRegistry& registry)
     registry.add(screen::useCasePoints, make<ucp::UcpScreen>());
     registry.add(screen::estimationReports, make<reports::EstimationReports>());
     registry.add(screen::reportViewer, make<reports::ReportViewer>());
+    registry.add(screen::trackingReports, [](base::AppContext& context) {
+        return new reports::ReportViewer(context, reports::ReportViewer::Kind::Tracking);
+    });
     registry.add(screen::projectTypes, maintenance(refdata::Level::Type));
     registry.add(screen::projectPhases, maintenance(refdata::Level::Phase));
     registry.add(screen::tasks, maintenance(refdata::Level::Task));

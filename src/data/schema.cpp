@@ -13,13 +13,15 @@ extern const char* const veltrano_schema_main;
 extern const char* const veltrano_schema_report;
 extern const char* const veltrano_refdata_main;
 extern const char* const veltrano_schema_main_4;
+extern const char* const veltrano_schema_main_5;
+extern const char* const veltrano_schema_report_2;
 
 namespace data {
 namespace {
 
 // Raise a version whenever its script changes; the schema test reminds you.
-constexpr int kMainVersion = 4;
-constexpr int kReportVersion = 1;
+constexpr int kMainVersion = 5;
+constexpr int kReportVersion = 2;
 
 // Numbered steps: changes to the rows of a file that the idempotent script cannot
 // make, each run once, when a file of an older version is brought up to date (after
@@ -32,6 +34,8 @@ struct UpgradeStep
 };
 constexpr UpgradeStep kSteps[] = {
     {DatabaseKind::Main, 4, &veltrano_schema_main_4},
+    {DatabaseKind::Main, 5, &veltrano_schema_main_5},
+    {DatabaseKind::Report, 2, &veltrano_schema_report_2},
 };
 
 QString sentinelTable(DatabaseKind kind)
@@ -132,7 +136,10 @@ void addMissingColumns(const QSqlDatabase& db, const QStringList& statements,
             continue;
         const QStringList have = tableColumns(db, table);
         for (const auto& [name, def] : columnDefinitions(statement))
-            if (!have.contains(name.toLower()))
+            // A key column cannot be added to an existing table: the numbered step
+            // that brings it rebuilds the table.
+            if (!have.contains(name.toLower()) &&
+                !def.contains(QLatin1String("PRIMARY KEY"), Qt::CaseInsensitive))
                 exec(db, QStringLiteral("ALTER TABLE ") + identifier(table) +
                              QStringLiteral(" ADD COLUMN ") + def);
     }
@@ -195,13 +202,22 @@ QStringList upgradeSteps(DatabaseKind kind)
 QStringList splitStatements(const QString& script)
 {
     const QString sql = stripComments(script);
+    // The body of a trigger holds statements of its own, each ended by a semicolon:
+    // the trigger ends only with the END that closes its body.
+    static const QRegularExpression triggerStart(QStringLiteral(R"(^\s*CREATE\s+TRIGGER\b)"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression bodyEnd(QStringLiteral(R"(\bEND\s*$)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    auto insideTrigger = [](const QString& statement) {
+        return triggerStart.match(statement).hasMatch() && !bodyEnd.match(statement).hasMatch();
+    };
     QStringList out;
     QString current;
     bool inQuote = false;
     for (const QChar c : sql) {
         if (c == u'\'')
             inQuote = !inQuote;
-        if (c == u';' && !inQuote) {
+        if (c == u';' && !inQuote && !insideTrigger(current)) {
             if (!current.trimmed().isEmpty())
                 out << current.trimmed();
             current.clear();

@@ -11,6 +11,7 @@
 #include "reports/report_store.h"
 #include "ui_report_viewer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -23,12 +24,14 @@
 
 namespace reports {
 
-ReportViewer::ReportViewer(base::AppContext& context, QWidget* parent)
+ReportViewer::ReportViewer(base::AppContext& context, Kind kind, QWidget* parent)
     : app::Screen(context, parent), m_ui(std::make_unique<Ui::frm_est_reps>()),
       m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)), m_acn(context),
       m_pages(std::make_shared<PagedReport>())
 {
     m_ui->setupUi(this);
+    if (kind == Kind::Tracking)
+        setWindowTitle(QStringLiteral("Reports"));
     m_printer->setPageSize(QPageSize(QPageSize::A4));
     m_view = new PageView(m_ui->previewHost);
     m_view->setObjectName(QStringLiteral("reportPreview"));
@@ -45,7 +48,8 @@ ReportViewer::ReportViewer(base::AppContext& context, QWidget* parent)
     openConnection();
     if (!m_acn.isOpen())
         m_acn.Conopen();
-    app::setlbls(m_context, this, QStringLiteral("est reps"));
+    app::setlbls(m_context, this,
+                 kind == Kind::Tracking ? QStringLiteral("sql reps") : QStringLiteral("est reps"));
 }
 
 ReportViewer::~ReportViewer() = default;
@@ -107,7 +111,31 @@ void ReportViewer::showReport(const base::ReportRequest& request)
         m_html = result.html;
         m_error = result.error;
     }
-    m_ui->lbl_report->setText(definition ? request.request : QString());
+    display(definition ? request.request : QString(), printedOn);
+}
+
+void ReportViewer::showTrackingReport(const app::TrackingReportRequest& request)
+{
+    const QString printedOn = base::shortDate(m_context.clock().today());
+    Report report = Report::open(QDir(m_context.appDir()).filePath(request.templateFile));
+    report.discardSavedData();
+    report.setTableLocation(1, m_context.reportDatabasePath());
+    report.setPromptingOff();
+    report.clearParameter(1);
+    report.setParameter(1, companyName());
+    if (request.projectName) {
+        report.clearParameter(2);
+        report.setParameter(2, *request.projectName);
+    }
+    const RenderResult result = report.render(printedOn);
+    m_html = result.html;
+    m_error = result.error;
+    display(report.isValid() ? report.title() : QString(), printedOn);
+}
+
+void ReportViewer::display(const QString& caption, const QString& printedOn)
+{
+    m_ui->lbl_report->setText(caption);
     PageOptions options;
     options.footer = QStringLiteral("Printed on %1").arg(printedOn);
     m_pages = std::make_shared<PagedReport>(PagedReport::layOut(parseHtml(m_html), options));

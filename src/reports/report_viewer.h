@@ -2,6 +2,7 @@
 
 #include "app/screen.h"
 #include "app/screen_registry.h"
+#include "app/tracking_reports.h"
 
 #include <memory>
 
@@ -16,19 +17,29 @@ namespace reports {
 class PagedReport;
 class PageView;
 
-// Shows an estimation report page by page: print, export to PDF, zoom. The report is
-// laid out once when it is shown; the preview, the PDF and the printer all paint
-// those pages.
-class ReportViewer : public app::Screen, public app::ReportTarget
+// Shows a report page by page: print, export to PDF, zoom. The report is laid out
+// once when it is shown; the preview, the PDF and the printer all paint those pages.
+// Two instances serve the application: the estimation viewer ("Estimation Reports",
+// label key "est reps") and the tracking viewer ("Reports", label key "sql reps").
+class ReportViewer : public app::Screen, public app::ReportTarget, public app::TrackingReportTarget
 {
     Q_OBJECT
 
 public:
-    explicit ReportViewer(base::AppContext& context, QWidget* parent = nullptr);
+    enum class Kind
+    {
+        Estimation,
+        Tracking
+    };
+
+    explicit ReportViewer(base::AppContext& context, Kind kind = Kind::Estimation,
+                          QWidget* parent = nullptr);
     ~ReportViewer() override;
 
     // Renders the report of the request afresh and shows it.
     void showReport(const base::ReportRequest& request) override;
+    // Renders the tracking template of the request afresh and shows it.
+    void showTrackingReport(const app::TrackingReportRequest& request) override;
 
     // The document as last rendered (an error page when it could not be).
     const QString& html() const { return m_html; }
@@ -44,6 +55,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void display(const QString& caption, const QString& printedOn);
     void exportChosenPdf();
     void print();
     QString companyName();

@@ -75,6 +75,36 @@ TEST(KeyFilters, ApplyToWhatIsTypedButNotToTextSetByCode)
     EXPECT_EQ(digits.text(), QStringLiteral("12.5"));
 }
 
+// Size and effort boxes take digits, Backspace and one decimal point: a second point
+// is discarded, unless the first one is being typed over.
+TEST(KeyFilters, TheSinglePointFilterKeepsOneDecimalPoint)
+{
+    const struct
+    {
+        const char* before;
+        int selectFrom;
+        int selectLength;
+        const char* typed;
+        const char* after;
+    } cases[] = {
+        {"", 0, 0, "1.2.3", "1.23"}, {"", 0, 0, "..5", ".5"},   {"12", 0, 0, "a-b.5x", "12.5"},
+        {"1.5", 1, 1, ".", "1.5"},   {"1.5", 0, 3, "2.", "2."}, {"3.", 0, 0, ".", "3."},
+    };
+    for (const auto& c : cases) {
+        QLineEdit box;
+        app::attachSinglePointFilter(&box);
+        box.setText(QString::fromLatin1(c.before));
+        if (c.selectLength > 0)
+            box.setSelection(c.selectFrom, c.selectLength);
+        QTest::keyClicks(&box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(box.text(), QString::fromLatin1(c.after)) << c.before << " + " << c.typed;
+    }
+    QLineEdit box;
+    app::attachSinglePointFilter(&box);
+    box.setText(QStringLiteral("1.2.3"));
+    EXPECT_EQ(box.text(), QStringLiteral("1.2.3")) << "text set by code is not filtered";
+}
+
 TEST(LimitTyping, StopsTypingAtTheLimitWithoutCuttingStoredText)
 {
     QLineEdit box;

@@ -339,6 +339,132 @@ TEST(Schema, SplitsStatementsOutsideQuotesAndComments)
     EXPECT_EQ(parts[1], QStringLiteral("INSERT INTO a VALUES ('x;y')"));
 }
 
+// The body of a trigger is one statement with the trigger, whatever it holds.
+TEST(Schema, KeepsATriggerBodyInOneStatement)
+{
+    const QStringList parts = data::splitStatements(QStringLiteral(
+        "CREATE TRIGGER IF NOT EXISTS t AFTER INSERT ON a\nBEGIN\n  INSERT INTO b VALUES (';');\n"
+        "  DELETE FROM c;\nEND;\nINSERT INTO a VALUES (1);\ncreate trigger u after delete on a "
+        "begin delete from b; end;"));
+    ASSERT_EQ(parts.size(), 3);
+    EXPECT_TRUE(parts[0].startsWith(QStringLiteral("CREATE TRIGGER")));
+    EXPECT_TRUE(parts[0].endsWith(QStringLiteral("DELETE FROM c;\nEND")));
+    EXPECT_EQ(parts[1], QStringLiteral("INSERT INTO a VALUES (1)"));
+    EXPECT_EQ(parts[2],
+              QStringLiteral("create trigger u after delete on a begin delete from b; end"));
+}
+
+// A file of version 4: its projects are allocated once to employee 0, the one user of
+// the tracking screens; an allocation it already has is not repeated, and other
+// employees' allocations stay. Projects added afterwards are allocated as they come.
+TEST(Schema, AnOlderFileAllocatesItsProjectsToEmployee0Once)
+{
+    TestContext t(TestContext::Databases::None);
+    const QString path = t.context().mainDatabasePath();
+    QString error;
+    ASSERT_TRUE(data::createOrUpgradeFile(path, data::DatabaseKind::Main, &error));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "v4");
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        data::exec(db, "DROP TRIGGER tr_project_allocate_user0");
+        data::exec(db, "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
+                       "foc_sz_project_start_date) VALUES ('P2', 'Payroll', '2025-02-01'), "
+                       "('P1', 'Billing', NULL), ('P3', 'Shop', '2025-03-01')");
+        data::exec(db,
+                   "INSERT INTO allocation VALUES ('p3', 0, 7, '2025-01-01', NULL), "
+                   "('P1', 5, 5, '2025-01-01', NULL), ('P2', 0, 0, '2024-01-01', '2024-06-30')");
+        data::exec(db, "PRAGMA user_version = 4");
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("v4");
+    const QStringList expected{"p3|0|7|2025-01-01|-", "P1|5|5|2025-01-01|-",
+                               "P2|0|0|2024-01-01|2024-06-30", "P2|0|0|2025-02-01|-", "P1|0|0|-|-"};
+    auto rows = [](const QSqlDatabase& db) {
+        return data::column(db, "SELECT foc_sz_project_id || '|' || foc_sz_empid || '|' || "
+                                "foc_sz_allocated_by || '|' || ifnull(foc_sz_allocated_date, '-') "
+                                "|| '|' || ifnull(foc_sz_de_allocated_date, '-') FROM allocation "
+                                "ORDER BY rowid");
+    };
+    data::Timeconnectionclass main(t.context());
+    main.Conopen();
+    EXPECT_EQ(rows(main.cn()), expected);
+    main.close();
+    ASSERT_TRUE(data::createOrUpgradeFile(path, data::DatabaseKind::Main, &error));
+    main.Conopen();
+    EXPECT_EQ(rows(main.cn()), expected) << "the backfill runs once";
+    data::exec(main.cn(), "INSERT INTO project (foc_sz_project_id, foc_sz_project_start_date) "
+                          "VALUES ('P4', '2026-01-05')");
+    EXPECT_EQ(rows(main.cn()).mid(expected.size()), QStringList{"P4|0|0|2026-01-05|-"});
+}
+
+// A report file of version 1 gets the staging table with its sequence column; the
+// other tables keep their rows.
+TEST(Schema, AnOlderReportFileGetsTheStagingSequence)
+{
+    TestContext t(TestContext::Databases::None);
+    const QString path = t.context().reportDatabasePath();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "r1");
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        data::exec(db, "CREATE TABLE report_estimationdata (focsz_prjid TEXT, focsz_prjname TEXT)");
+        data::exec(db, "INSERT INTO report_estimationdata VALUES ('P1', 'Kept')");
+        data::exec(db, "CREATE TABLE tbl_prj_status (field1 TEXT, field2 TEXT, field3 TEXT, "
+                       "field4 TEXT, field5 TEXT, field6 TEXT, field7 TEXT, field8 TEXT, "
+                       "field9 TEXT, field10 TEXT)");
+        data::exec(db, "INSERT INTO tbl_prj_status (field1) VALUES ('last print')");
+        data::exec(db, "PRAGMA user_version = 1");
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("r1");
+    QString error;
+    ASSERT_TRUE(data::createOrUpgradeFile(path, data::DatabaseKind::Report, &error))
+        << error.toStdString();
+    data::AccessClass report(t.context());
+    report.Conopen();
+    ASSERT_TRUE(report.isOpen());
+    EXPECT_EQ(columnsOf(report.acn(), "tbl_prj_status").value(0), QStringLiteral("seq"));
+    EXPECT_EQ(columnsOf(report.acn(), "tbl_prj_status").size(), 11);
+    EXPECT_EQ(data::column(report.acn(), "SELECT focsz_prjname FROM report_estimationdata"),
+              QStringList{"Kept"});
+    data::exec(report.acn(), "INSERT INTO tbl_prj_status (field1) VALUES ('b'), ('a')");
+    EXPECT_EQ(data::column(report.acn(), "SELECT seq || field1 FROM tbl_prj_status ORDER BY seq"),
+              QStringList({"1b", "2a"}));
+}
+
+// The lookup tables of the tracking screens come with the database: without
+// component types no defect, and without categories no change request, can be saved.
+TEST(Schema, ShipsTheTrackingLookupTables)
+{
+    TestContext t;
+    data::Timeconnectionclass main(t.context());
+    main.Conopen();
+    const QSqlDatabase& db = main.cn();
+    EXPECT_EQ(
+        data::column(db, "SELECT foc_pm_comp_type FROM tocsz_comp_types").mid(0, 6),
+        QStringList({"Form", "Report", "Program", "Stored Procedure", "Table Script", "DLL"}));
+    EXPECT_EQ(data::column(db, "SELECT foc_pm_attrib FROM tocsz_attributes"),
+              QStringList({"LOC", "FP", "Screens", "Reports", "Tables", "Classes", "Use Cases",
+                           "Test Cases", "Pages"}));
+    EXPECT_EQ(data::column(db, "SELECT foccm_chm_category || '/' || focm_chm_impact FROM "
+                               "toccm_chmcategory")
+                  .value(0),
+              QStringLiteral("Requirement Change/Moderate"));
+    EXPECT_EQ(data::scalar(db, "SELECT count(*) FROM toccm_chmcategory").toInt(), 8);
+    EXPECT_EQ(data::scalar(db, "SELECT count(*) FROM tocbm_bug_type").toInt(), 11);
+    EXPECT_EQ(
+        data::scalar(db, "SELECT count(DISTINCT focbm_bug_source) FROM tocbm_bug_type").toInt(), 5);
+    EXPECT_EQ(data::scalar(db, "SELECT count(DISTINCT focbm_real_bug) FROM tocbm_bug_type").toInt(),
+              11);
+    // Attributes fit the work breakdown's 15 characters; no employee row is shipped.
+    EXPECT_EQ(data::scalar(db, "SELECT max(length(foc_pm_attrib)) FROM tocsz_attributes").toInt(),
+              10);
+    EXPECT_EQ(data::scalar(db, "SELECT count(*) FROM emptable").toInt(), 0);
+    EXPECT_EQ(data::scalar(db, "SELECT count(*) FROM lock").toInt(), 0);
+    EXPECT_EQ(data::scalar(db, "SELECT count(*) FROM allocation").toInt(), 0);
+}
+
 // The schema and reference-data scripts carry a version: opening a file of an older
 // version adds the tables and columns it lacks and fills reference tables that are
 // still empty (rows already in a user's file are never rewritten). A script changed
@@ -352,8 +478,8 @@ TEST(Schema, AChangedScriptComesWithANewVersion)
         int version;
         const char* fingerprint;
     } recorded[] = {
-        {data::DatabaseKind::Main, 4, "c74edcf0b340"},
-        {data::DatabaseKind::Report, 1, "b4067ab69780"},
+        {data::DatabaseKind::Main, 5, "2b0c3709ec78"},
+        {data::DatabaseKind::Report, 2, "3cab073c5a14"},
     };
     for (const auto& r : recorded) {
         const QByteArray hash =

@@ -393,4 +393,63 @@ TEST_F(ViewerTest, ClosingTheViewerMaximizesTheWindowThatBecomesActive)
     EXPECT_TRUE(opener->isMaximized());
 }
 
+// The tracking side has its own viewer, "Reports": asked for a template and a
+// project, it renders the staged lines with the company and the project as
+// parameters 1 and 2, afresh on every request, in one window beside the estimation
+// viewer. A report of the whole organisation has no parameter 2.
+TEST_F(ViewerTest, TheTrackingViewerShowsATemplateForAProjectAfreshEachTime)
+{
+    QFile tmpl(QDir(m_t.dir()).filePath("rpt_lines.rpt"));
+    ASSERT_TRUE(tmpl.open(QIODevice::WriteOnly));
+    tmpl.write("@title Staged Lines\n@parameter 1 company\n@parameter 2 project\n"
+               "@query lines table=1\nSELECT field1, field2 FROM tbl_prj_status ORDER BY seq\n"
+               "@body\n<html><body><p>{{company}} / {{project}}</p>"
+               "{{#lines}}<p>line {{field1}}={{field2}}.</p>{{/lines}}</body></html>\n");
+    tmpl.close();
+    QFile org(QDir(m_t.dir()).filePath("rpt_org.rpt"));
+    ASSERT_TRUE(org.open(QIODevice::WriteOnly));
+    org.write("@title Organisation\n@parameter 1 company\n@body\n<p>All of {{company}}</p>\n");
+    org.close();
+    data::AccessClass reportDb(m_t.context());
+    reportDb.Conopen();
+    data::exec(reportDb.acn(), "INSERT INTO tbl_prj_status (field1, field2) VALUES ('b', '2'), "
+                               "('a', '1')");
+
+    app::ScreenRegistry registry;
+    app::registerScreens(registry);
+    app::MainWindow window(m_t.context(), registry);
+    window.show();
+    window.load();
+    app::showTrackingReport(m_t.context(), {"rpt_lines.rpt", QStringLiteral("O'Brien's Shop")});
+    QMdiSubWindow* sub = window.openScreen(app::screen::trackingReports);
+    ASSERT_NE(sub, nullptr);
+    auto* v = qobject_cast<reports::ReportViewer*>(sub->widget());
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->windowTitle(), QStringLiteral("Reports"));
+    ASSERT_TRUE(v->error().isEmpty()) << v->error().toStdString();
+    EXPECT_TRUE(v->text().contains("Northwind & Co / O'Brien's Shop")) << v->text().toStdString();
+    EXPECT_LT(v->text().indexOf("line b=2."), v->text().indexOf("line a=1."));
+    EXPECT_EQ(v->findChild<QLabel*>("lbl_report")->text(), QStringLiteral("Staged Lines"));
+
+    data::exec(reportDb.acn(), "DELETE FROM tbl_prj_status");
+    data::exec(reportDb.acn(), "INSERT INTO tbl_prj_status (field1, field2) VALUES ('c', '3')");
+    app::showTrackingReport(m_t.context(), {"rpt_lines.rpt", QStringLiteral("Billing")});
+    EXPECT_EQ(window.openScreen(app::screen::trackingReports), sub) << "one tracking viewer";
+    EXPECT_TRUE(v->text().contains("Northwind & Co / Billing"));
+    EXPECT_TRUE(v->text().contains("line c=3."));
+    EXPECT_FALSE(v->text().contains("line a=1."));
+
+    app::showTrackingReport(m_t.context(), {"rpt_org.rpt", std::nullopt});
+    EXPECT_TRUE(v->error().isEmpty()) << v->error().toStdString();
+    EXPECT_TRUE(v->text().contains("All of Northwind & Co"));
+
+    m_t.context().showReport({"Function Points", "P1", "Billing"});
+    QMdiSubWindow* estimation = window.openScreen(app::screen::reportViewer);
+    ASSERT_NE(estimation, nullptr);
+    EXPECT_NE(estimation, sub);
+    EXPECT_EQ(estimation->widget()->windowTitle(), QStringLiteral("Estimation Reports"));
+    EXPECT_TRUE(v->text().contains("All of Northwind & Co"))
+        << "the tracking viewer keeps its report";
+}
+
 } // namespace

@@ -171,3 +171,49 @@ INSERT INTO tocsz_vaf_aid (foc_sz_gsc, foc_sz_desc) VALUES ('Facilitate Change',
 
 -- table: tocsz_ucwts
 INSERT INTO tocsz_ucwts (ucwts_tf1, ucwts_tf2, ucwts_tf3, ucwts_tf4, ucwts_tf5, ucwts_tf6, ucwts_tf7, ucwts_tf8, ucwts_tf9, ucwts_tf10, ucwts_tf11, ucwts_tf12, ucwts_tf13, ucwts_tw1, ucwts_tw2, ucwts_tw3, ucwts_tw4, ucwts_tw5, ucwts_tw6, ucwts_tw7, ucwts_tw8, ucwts_tw9, ucwts_tw10, ucwts_tw11, ucwts_tw12, ucwts_tw13, ucwts_ef1, ucwts_ef2, ucwts_ef3, ucwts_ef4, ucwts_ef5, ucwts_ef6, ucwts_ef7, ucwts_ef8, ucwts_ew1, ucwts_ew2, ucwts_ew3, ucwts_ew4, ucwts_ew5, ucwts_ew6, ucwts_ew7, ucwts_ew8) VALUES ('Distributed System', 'Response Adjectives', 'End User Efficiency', 'Complex Processing', 'Reusable Code', 'Easy to Install', 'Easy To Use', 'Portable', 'Easy To Change', 'Concurrent', 'Security Features', 'Access for Third Parties', 'Special Training', 2, 1, 1, 1, 1, 0.5, 0.5, 2, 1, 1, 1, 1, 1, 'Familiar With RUP', 'Application Experience', 'Object Oriented Experience', 'Lead Analyst Capability', 'Motivation', 'Stable Requirements', 'Part Time Workers', 'Difficult Programming Language', 1.5, 0.5, 1, 0.5, 1, 2, -1, -1);
+
+-- table: tocsz_comp_types
+INSERT INTO tocsz_comp_types (foc_pm_comp_type) VALUES ('Form');
+INSERT INTO tocsz_comp_types (foc_pm_comp_type) VALUES ('Report');
+INSERT INTO tocsz_comp_types (foc_pm_comp_type) VALUES ('Program');
+INSERT INTO tocsz_comp_types (foc_pm_comp_type) VALUES ('Stored Procedure');
+INSERT INTO tocsz_comp_types (foc_pm_comp_type) VALUES ('Table Script');
+INSERT INTO tocsz_comp_types (foc_pm_comp_type) VALUES ('DLL');
+INSERT INTO tocsz_comp_types (foc_pm_comp_type) VALUES ('Class');
+INSERT INTO tocsz_comp_types (foc_pm_comp_type) VALUES ('Interface');
+INSERT INTO tocsz_comp_types (foc_pm_comp_type) VALUES ('Batch Job');
+INSERT INTO tocsz_comp_types (foc_pm_comp_type) VALUES ('Document');
+
+-- table: tocsz_attributes
+INSERT INTO tocsz_attributes (foc_pm_attrib) VALUES ('LOC');
+INSERT INTO tocsz_attributes (foc_pm_attrib) VALUES ('FP');
+INSERT INTO tocsz_attributes (foc_pm_attrib) VALUES ('Screens');
+INSERT INTO tocsz_attributes (foc_pm_attrib) VALUES ('Reports');
+INSERT INTO tocsz_attributes (foc_pm_attrib) VALUES ('Tables');
+INSERT INTO tocsz_attributes (foc_pm_attrib) VALUES ('Classes');
+INSERT INTO tocsz_attributes (foc_pm_attrib) VALUES ('Use Cases');
+INSERT INTO tocsz_attributes (foc_pm_attrib) VALUES ('Test Cases');
+INSERT INTO tocsz_attributes (foc_pm_attrib) VALUES ('Pages');
+
+-- table: toccm_chmcategory
+INSERT INTO toccm_chmcategory (foccm_chm_category, focm_chm_impact) VALUES ('Requirement Change', 'Moderate');
+INSERT INTO toccm_chmcategory (foccm_chm_category, focm_chm_impact) VALUES ('New Requirement', 'Severe');
+INSERT INTO toccm_chmcategory (foccm_chm_category, focm_chm_impact) VALUES ('Design Change', 'Moderate');
+INSERT INTO toccm_chmcategory (foccm_chm_category, focm_chm_impact) VALUES ('Enhancement', 'Moderate');
+INSERT INTO toccm_chmcategory (foccm_chm_category, focm_chm_impact) VALUES ('User Interface Change', 'Minimal');
+INSERT INTO toccm_chmcategory (foccm_chm_category, focm_chm_impact) VALUES ('Documentation Change', 'Minimal');
+INSERT INTO toccm_chmcategory (foccm_chm_category, focm_chm_impact) VALUES ('Environment Change', 'Severe');
+INSERT INTO toccm_chmcategory (foccm_chm_category, focm_chm_impact) VALUES ('Regulatory Change', 'Severe');
+
+-- table: tocbm_bug_type
+INSERT INTO tocbm_bug_type (focbm_real_bug, focbm_bug_source, focbm_bug_severity) VALUES ('Crash or Data Loss', 'Coding', 'Critical');
+INSERT INTO tocbm_bug_type (focbm_real_bug, focbm_bug_source, focbm_bug_severity) VALUES ('Security Flaw', 'Design', 'Critical');
+INSERT INTO tocbm_bug_type (focbm_real_bug, focbm_bug_source, focbm_bug_severity) VALUES ('Wrong Result', 'Coding', 'Major');
+INSERT INTO tocbm_bug_type (focbm_real_bug, focbm_bug_source, focbm_bug_severity) VALUES ('Missing Function', 'Requirements', 'Major');
+INSERT INTO tocbm_bug_type (focbm_real_bug, focbm_bug_source, focbm_bug_severity) VALUES ('Misunderstood Requirement', 'Requirements', 'Major');
+INSERT INTO tocbm_bug_type (focbm_real_bug, focbm_bug_source, focbm_bug_severity) VALUES ('Performance', 'Design', 'Major');
+INSERT INTO tocbm_bug_type (focbm_real_bug, focbm_bug_source, focbm_bug_severity) VALUES ('Interface Mismatch', 'Design', 'Major');
+INSERT INTO tocbm_bug_type (focbm_real_bug, focbm_bug_source, focbm_bug_severity) VALUES ('Input Validation', 'Coding', 'Minor');
+INSERT INTO tocbm_bug_type (focbm_real_bug, focbm_bug_source, focbm_bug_severity) VALUES ('User Interface', 'Coding', 'Minor');
+INSERT INTO tocbm_bug_type (focbm_real_bug, focbm_bug_source, focbm_bug_severity) VALUES ('Documentation Error', 'Documentation', 'Minor');
+INSERT INTO tocbm_bug_type (focbm_real_bug, focbm_bug_source, focbm_bug_severity) VALUES ('Build or Configuration', 'Environment', 'Minor');

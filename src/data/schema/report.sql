@@ -17,8 +17,10 @@ CREATE TABLE IF NOT EXISTS tocsz_tstptrep (
     field3 REAL
 );
 
--- lines of the tracking report being printed (work breakdown, defects, changes, metrics)
+-- lines of the tracking report being printed (work breakdown, defects, changes, metrics),
+-- in the order of `seq`, the order they were added
 CREATE TABLE IF NOT EXISTS tbl_prj_status (
+    seq     INTEGER PRIMARY KEY,
     field1  TEXT COLLATE NOCASE,
     field2  TEXT COLLATE NOCASE,
     field3  TEXT COLLATE NOCASE,

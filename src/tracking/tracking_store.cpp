@@ -1,0 +1,130 @@
+#include "tracking/tracking_store.h"
+
+#include "data/query.h"
+
+#include <QSet>
+
+namespace tracking {
+
+std::optional<qint64> TrackingStore::employeeOfUser(const QString& userid) const
+{
+    const QVariant empid =
+        data::scalar(m_db, QStringLiteral("SELECT empid FROM emptable WHERE upper(userid) = ?"),
+                     {userid.toUpper()});
+    if (!empid.isValid())
+        return std::nullopt;
+    return empid.toLongLong();
+}
+
+QList<AllocatedProject> TrackingStore::allocatedProjects(qint64 empid) const
+{
+    // One statement for the whole list: the project of each allocation comes with
+    // it, and a missing project shows as a Null id on the project side.
+    QSqlQuery q = data::exec(
+        m_db,
+        QStringLiteral("SELECT a.foc_sz_project_id, p.foc_sz_project_id, p.foc_sz_project_name "
+                       "FROM allocation a LEFT JOIN project p "
+                       "ON p.foc_sz_project_id = a.foc_sz_project_id "
+                       "WHERE a.foc_sz_empid = ? AND a.foc_sz_de_allocated_date IS NULL "
+                       "ORDER BY a.rowid"),
+        {empid});
+    QList<AllocatedProject> out;
+    QSet<QString> seen; // ids compare without regard to letter case, as the column does
+    while (q.next()) {
+        const QString id = q.value(0).toString();
+        if (seen.contains(id.toLower()))
+            continue;
+        seen.insert(id.toLower());
+        AllocatedProject project{id, std::nullopt};
+        if (!q.value(1).isNull())
+            project.name = q.value(2).toString();
+        out << project;
+    }
+    return out;
+}
+
+EmployeeNames TrackingStore::employeeNames() const
+{
+    QSqlQuery q = data::exec(m_db, QStringLiteral("SELECT empid, ename FROM emptable "
+                                                  "WHERE empid IS NOT NULL"));
+    QHash<qint64, QString> names;
+    while (q.next()) {
+        const qint64 id = q.value(0).toLongLong();
+        if (!names.contains(id)) // the first employee of an id, as a look-up would find
+            names.insert(id, q.value(1).toString());
+    }
+    return EmployeeNames(std::move(names));
+}
+
+std::optional<TrackingStore::Project> TrackingStore::project(const QString& id) const
+{
+    QSqlQuery q = data::exec(m_db,
+                             QStringLiteral("SELECT foc_et_est_tech, foc_sz_project_id, "
+                                            "foc_sz_project_name, foc_sz_project_type "
+                                            "FROM project WHERE foc_sz_project_id = ?"),
+                             {id});
+    if (!q.next())
+        return std::nullopt;
+    return Project{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                   q.value(3).toString()};
+}
+
+QStringList TrackingStore::wbsModules(const QString& projectId) const
+{
+    return data::distinctValues(m_db, QStringLiteral("tocsz_pro_component"),
+                                QStringLiteral("foc_wbs_module"), QStringLiteral("foc_wbs_id = ?"),
+                                {projectId});
+}
+
+QStringList TrackingStore::wbsComponents(const QString& projectId) const
+{
+    return data::distinctValues(m_db, QStringLiteral("tocsz_pro_component"),
+                                QStringLiteral("foc_wbs_com_name"),
+                                QStringLiteral("foc_wbs_id = ?"), {projectId});
+}
+
+QStringList TrackingStore::phases(const QString& projectType) const
+{
+    return data::distinctValues(m_db, QStringLiteral("tocsz_task_master"),
+                                QStringLiteral("foc_sz_phase"),
+                                QStringLiteral("foc_sz_prjtype = ?"), {projectType});
+}
+
+QStringList TrackingStore::tasks(const QString& phase) const
+{
+    return data::distinctValues(m_db, QStringLiteral("tocsz_task_master"),
+                                QStringLiteral("foc_sz_task"), QStringLiteral("foc_sz_phase = ?"),
+                                {phase});
+}
+
+void StagingStore::clear()
+{
+    data::exec(m_db, QStringLiteral("DELETE FROM tbl_prj_status"));
+}
+
+void StagingStore::append(const QList<RegisterLine>& lines)
+{
+    QSqlQuery insert = data::prepare(
+        m_db, QStringLiteral("INSERT INTO tbl_prj_status (field1, field2, field3, field4, field5, "
+                             "field6, field7, field8, field9, field10) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (const RegisterLine& line : lines)
+        data::run(insert, QVariantList(line.begin(), line.end()));
+}
+
+QList<RegisterLine> StagingStore::lines() const
+{
+    QSqlQuery q = data::exec(m_db, QStringLiteral("SELECT field1, field2, field3, field4, field5, "
+                                                  "field6, field7, field8, field9, field10 "
+                                                  "FROM tbl_prj_status ORDER BY seq"));
+    QList<RegisterLine> out;
+    while (q.next()) {
+        RegisterLine line;
+        for (int i = 0; i < 10; ++i)
+            line[i] = q.value(i);
+        out << line;
+    }
+    return out;
+}
+
+} // namespace tracking

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "tracking/tracking_store.h"
+
+#include <QList>
+#include <QString>
+
+class QComboBox;
+
+namespace base {
+class AppContext;
+class MessageService;
+} // namespace base
+
+namespace data {
+class AccessClass;
+}
+
+// The pieces of the tracking screens that show something: the current user, the
+// project list, and printing a register through the tracking report viewer.
+namespace tracking {
+
+// The employee id of the current user, looked up by user identifier. This product
+// has no sign-in, so the lookup normally finds nobody: the information message
+// "User Id not found - contact Administrator" is shown and the employee is 0, the
+// one local user, to whom every project is allocated. Throws data::DbError.
+qint64 lookUpUser(base::AppContext& context, const QSqlDatabase& main);
+
+// fill_user_projects: replaces the entries of `box` with the names of the projects
+// currently allocated to `empid`, each carrying its project id as item data (see
+// projectIdOf), so that two projects of the same name stay apart. For each
+// allocation whose project does not exist the information message "Allocation table
+// contains wrong Project ids. Please contact Administrator" is shown once. `sorted`
+// orders the names without regard to letter case; otherwise they keep the order of
+// the allocations. Then, when the list has entries, the first is selected, which
+// emits the box's change signals (the screen's project selection runs); an empty
+// list stays without selection. Throws data::DbError (the box is then left empty).
+void fill_user_projects(QComboBox* box, const QSqlDatabase& main, qint64 empid,
+                        base::MessageService& messages, bool sorted = false);
+
+// The project id carried by the selected entry of a box filled by
+// fill_user_projects; empty when nothing is selected.
+QString projectIdOf(const QComboBox* box);
+
+// Prints a register of a tracking screen: replaces the lines of the staging table of
+// the report database by `lines` in one transaction (a failure leaves the lines of
+// the previous print, shows the database's message and returns false), then asks
+// the tracking report viewer for `templateFile` (for example "rpt_wbs_all.rpt"), with
+// `projectName` as parameter 2 (none for a report of the whole organisation).
+bool printRegister(base::AppContext& context, const QList<RegisterLine>& lines,
+                   const QString& templateFile, const std::optional<QString>& projectName);
+
+} // namespace tracking
