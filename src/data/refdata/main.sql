@@ -171,3 +171,17 @@ INSERT INTO tocsz_vaf_aid (foc_sz_gsc, foc_sz_desc) VALUES ('Facilitate Change',
 
 -- table: tocsz_ucwts
 INSERT INTO tocsz_ucwts (ucwts_tf1, ucwts_tf2, ucwts_tf3, ucwts_tf4, ucwts_tf5, ucwts_tf6, ucwts_tf7, ucwts_tf8, ucwts_tf9, ucwts_tf10, ucwts_tf11, ucwts_tf12, ucwts_tf13, ucwts_tw1, ucwts_tw2, ucwts_tw3, ucwts_tw4, ucwts_tw5, ucwts_tw6, ucwts_tw7, ucwts_tw8, ucwts_tw9, ucwts_tw10, ucwts_tw11, ucwts_tw12, ucwts_tw13, ucwts_ef1, ucwts_ef2, ucwts_ef3, ucwts_ef4, ucwts_ef5, ucwts_ef6, ucwts_ef7, ucwts_ef8, ucwts_ew1, ucwts_ew2, ucwts_ew3, ucwts_ew4, ucwts_ew5, ucwts_ew6, ucwts_ew7, ucwts_ew8) VALUES ('Distributed System', 'Response Adjectives', 'End User Efficiency', 'Complex Processing', 'Reusable Code', 'Easy to Install', 'Easy To Use', 'Portable', 'Easy To Change', 'Concurrent', 'Security Features', 'Access for Third Parties', 'Special Training', 2, 1, 1, 1, 1, 0.5, 0.5, 2, 1, 1, 1, 1, 1, 'Familiar With RUP', 'Application Experience', 'Object Oriented Experience', 'Lead Analyst Capability', 'Motivation', 'Stable Requirements', 'Part Time Workers', 'Difficult Programming Language', 1.5, 0.5, 1, 0.5, 1, 2, -1, -1);
+
+-- table: tocsz_cost_items
+INSERT INTO tocsz_cost_items (foc_sz_cst_itm_id, foc_sz_cst_itm_desc, foc_sz_cst_itm_utrt) VALUES (1, 'Desktop computer', 40000);
+INSERT INTO tocsz_cost_items (foc_sz_cst_itm_id, foc_sz_cst_itm_desc, foc_sz_cst_itm_utrt) VALUES (2, 'Laptop computer', 55000);
+INSERT INTO tocsz_cost_items (foc_sz_cst_itm_id, foc_sz_cst_itm_desc, foc_sz_cst_itm_utrt) VALUES (3, 'Server hardware', 95000);
+INSERT INTO tocsz_cost_items (foc_sz_cst_itm_id, foc_sz_cst_itm_desc, foc_sz_cst_itm_utrt) VALUES (4, 'Database licence', 60000);
+INSERT INTO tocsz_cost_items (foc_sz_cst_itm_id, foc_sz_cst_itm_desc, foc_sz_cst_itm_utrt) VALUES (5, 'Development tool licence', 25000);
+INSERT INTO tocsz_cost_items (foc_sz_cst_itm_id, foc_sz_cst_itm_desc, foc_sz_cst_itm_utrt) VALUES (6, 'Testing tool licence', 30000);
+INSERT INTO tocsz_cost_items (foc_sz_cst_itm_id, foc_sz_cst_itm_desc, foc_sz_cst_itm_utrt) VALUES (7, 'Travel (per trip)', 8000);
+INSERT INTO tocsz_cost_items (foc_sz_cst_itm_id, foc_sz_cst_itm_desc, foc_sz_cst_itm_utrt) VALUES (8, 'Accommodation (per night)', 3000);
+INSERT INTO tocsz_cost_items (foc_sz_cst_itm_id, foc_sz_cst_itm_desc, foc_sz_cst_itm_utrt) VALUES (9, 'Training (per participant)', 5000);
+INSERT INTO tocsz_cost_items (foc_sz_cst_itm_id, foc_sz_cst_itm_desc, foc_sz_cst_itm_utrt) VALUES (10, 'Documentation and printing', 2000);
+INSERT INTO tocsz_cost_items (foc_sz_cst_itm_id, foc_sz_cst_itm_desc, foc_sz_cst_itm_utrt) VALUES (11, 'Internet connectivity (per month)', 1500);
+INSERT INTO tocsz_cost_items (foc_sz_cst_itm_id, foc_sz_cst_itm_desc, foc_sz_cst_itm_utrt) VALUES (12, 'Hosting (per month)', 5000);
