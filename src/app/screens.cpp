@@ -3,6 +3,8 @@
 #include "app/tracking_reports.h"
 
 #include "estimation/cocomo/cocomo_screen.h"
+#include "estimation/cost/cost_items_screen.h"
+#include "estimation/cost/cost_screen.h"
 #include "estimation/fpa/fpa_screen.h"
 #include "estimation/loc/loc_screen.h"
 #include "estimation/mk2/mk2_screen.h"
@@ -55,6 +57,8 @@ void registerScreens(ScreenRegistry& registry)
     registry.add(screen::projectPhases, maintenance(refdata::Level::Phase));
     registry.add(screen::tasks, maintenance(refdata::Level::Task));
     registry.add(screen::useCaseFactors, make<refdata::UseCaseFactorsScreen>());
+    registry.add(screen::costEstimation, make<cost::CostScreen>());
+    registry.add(screen::costItems, make<cost::CostItemsScreen>());
 }
 
 } // namespace app

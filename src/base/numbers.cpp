@@ -188,4 +188,22 @@ QString plainTextSingle(float value)
     return compose(decompose(static_cast<double>(value), 7));
 }
 
+QString amountText(double value)
+{
+    QString text = plainText(roundHalfEven(value, 2));
+    qsizetype point = text.indexOf(u'.');
+    if (point < 0) {
+        point = text.size();
+        text += u'.';
+    }
+    while (text.size() - point < 3)
+        text += u'0';
+    // The integer part is a "#" field: a lone 0 is not shown.
+    const bool negative = text.startsWith(u'-');
+    const qsizetype digits = negative ? 1 : 0;
+    if (point - digits == 1 && text[digits] == u'0')
+        text.remove(digits, 1);
+    return text == QLatin1String("-.00") ? QStringLiteral(".00") : text;
+}
+
 } // namespace base

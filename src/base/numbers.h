@@ -34,4 +34,9 @@ QString plainTextSingle(float value);
 // 6.77299976. Figures kept at single precision are stored this way.
 double singleAsShown(float value);
 
+// The "#####.00" form of an amount: rounded to 2 decimals (halves to even, on the value
+// as plainText() shows it), always 2 decimals, and no 0 before the point of an amount
+// below 1 (0.5 shows ".50", 0 shows ".00", 12.125 shows "12.12").
+QString amountText(double value);
+
 } // namespace base

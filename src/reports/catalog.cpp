@@ -17,6 +17,8 @@ const ReportDefinition* ownReport(const QString& request)
     static const QList<std::pair<QString, ReportDefinition>> reports{
         {QStringLiteral("Test Points Estimation"),
          {QStringLiteral("rpt_tstpts.rpt"), {D::Report}, {V::CompanyName, V::ProjectName}, {}}},
+        {QStringLiteral("Project Costing"),
+         {QStringLiteral("rpt_costing.rpt"), {D::Main}, {V::CompanyName, V::ProjectId}, {}}},
         // The summary is headed by the company name like every other estimate.
         {QStringLiteral("Estimation Summary"),
          {QStringLiteral("rpt_est_summary.rpt"), {D::Report}, {V::CompanyName}, {}}},

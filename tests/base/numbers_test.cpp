@@ -104,4 +104,31 @@ TEST(PlainTextSingle, ShowsUpTo7SignificantDigits)
     EXPECT_DOUBLE_EQ(base::singleAsShown(1.07f), 1.07);
 }
 
+// The "#####.00" form of amounts in the cost lists and the cost item boxes.
+TEST(AmountText, ShowsTwoDecimalsWithoutALeadingZero)
+{
+    const struct
+    {
+        double value;
+        const char* text;
+    } cases[] = {
+        {30300, "30300.00"},
+        {12.125, "12.12"}, // halves to even
+        {12.135, "12.14"},
+        {90 * 0.35, "31.50"}, // the value as shown, not the double below it
+        {0.5, ".50"},
+        {0, ".00"},
+        {-0.001, ".00"}, // no minus sign before a zero amount
+        {-2.5, "-2.50"},
+        {-0.25, "-.25"},
+        {99999, "99999.00"},
+        {1234567.891, "1234567.89"}, // more digits than the five places
+        {0.004, ".00"},
+        {0.006, ".01"},
+        {1e15, "1000000000000000.00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(base::amountText(c.value), QString::fromUtf8(c.text)) << c.text;
+}
+
 } // namespace

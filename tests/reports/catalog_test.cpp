@@ -35,6 +35,7 @@ TEST(Catalog, EveryRequestHasItsTemplateTablesAndParameters)
         {"COCOMO-I", "rpt_cocomo.rpt", {M}, {C, I}, nullptr, {}, {}},
         {"Test Points Estimation", "rpt_tstpts.rpt", {R}, {C, N}, nullptr, {}, {}},
         {"SSU", "rpt_ssu_estimate.rpt", {M}, {C, N}, "ssu_summary", {M}, {N}},
+        {"Project Costing", "rpt_costing.rpt", {M}, {C, I}, nullptr, {}, {}},
         {"Estimation Summary", "rpt_est_summary.rpt", {R}, {C}, nullptr, {}, {}},
     };
     for (const auto& c : cases) {
@@ -56,7 +57,8 @@ TEST(Catalog, EveryRequestHasItsTemplateTablesAndParameters)
 
 TEST(Catalog, OtherRequestsHaveNoReport)
 {
-    for (const char* request : {"", "fpaii", "Estimation summary", "Guesswork", "SSU "})
+    for (const char* request :
+         {"", "fpaii", "Estimation summary", "Guesswork", "SSU ", "Project costing"})
         EXPECT_EQ(reports::findReport(QString::fromLatin1(request)), nullptr) << request;
 }
 

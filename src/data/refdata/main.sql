@@ -217,3 +217,17 @@ INSERT INTO tocbm_bug_type (focbm_real_bug, focbm_bug_source, focbm_bug_severity
 INSERT INTO tocbm_bug_type (focbm_real_bug, focbm_bug_source, focbm_bug_severity) VALUES ('User Interface', 'Coding', 'Minor');
 INSERT INTO tocbm_bug_type (focbm_real_bug, focbm_bug_source, focbm_bug_severity) VALUES ('Documentation Error', 'Documentation', 'Minor');
 INSERT INTO tocbm_bug_type (focbm_real_bug, focbm_bug_source, focbm_bug_severity) VALUES ('Build or Configuration', 'Environment', 'Minor');
+
+-- table: tocsz_cost_items
+INSERT INTO tocsz_cost_items (foc_sz_cst_itm_id, foc_sz_cst_itm_desc, foc_sz_cst_itm_utrt) VALUES (1, 'Desktop computer', 40000);
+INSERT INTO tocsz_cost_items (foc_sz_cst_itm_id, foc_sz_cst_itm_desc, foc_sz_cst_itm_utrt) VALUES (2, 'Laptop computer', 55000);
+INSERT INTO tocsz_cost_items (foc_sz_cst_itm_id, foc_sz_cst_itm_desc, foc_sz_cst_itm_utrt) VALUES (3, 'Server hardware', 95000);
+INSERT INTO tocsz_cost_items (foc_sz_cst_itm_id, foc_sz_cst_itm_desc, foc_sz_cst_itm_utrt) VALUES (4, 'Database licence', 60000);
+INSERT INTO tocsz_cost_items (foc_sz_cst_itm_id, foc_sz_cst_itm_desc, foc_sz_cst_itm_utrt) VALUES (5, 'Development tool licence', 25000);
+INSERT INTO tocsz_cost_items (foc_sz_cst_itm_id, foc_sz_cst_itm_desc, foc_sz_cst_itm_utrt) VALUES (6, 'Testing tool licence', 30000);
+INSERT INTO tocsz_cost_items (foc_sz_cst_itm_id, foc_sz_cst_itm_desc, foc_sz_cst_itm_utrt) VALUES (7, 'Travel (per trip)', 8000);
+INSERT INTO tocsz_cost_items (foc_sz_cst_itm_id, foc_sz_cst_itm_desc, foc_sz_cst_itm_utrt) VALUES (8, 'Accommodation (per night)', 3000);
+INSERT INTO tocsz_cost_items (foc_sz_cst_itm_id, foc_sz_cst_itm_desc, foc_sz_cst_itm_utrt) VALUES (9, 'Training (per participant)', 5000);
+INSERT INTO tocsz_cost_items (foc_sz_cst_itm_id, foc_sz_cst_itm_desc, foc_sz_cst_itm_utrt) VALUES (10, 'Documentation and printing', 2000);
+INSERT INTO tocsz_cost_items (foc_sz_cst_itm_id, foc_sz_cst_itm_desc, foc_sz_cst_itm_utrt) VALUES (11, 'Internet connectivity (per month)', 1500);
+INSERT INTO tocsz_cost_items (foc_sz_cst_itm_id, foc_sz_cst_itm_desc, foc_sz_cst_itm_utrt) VALUES (12, 'Hosting (per month)', 5000);
