@@ -2,6 +2,7 @@
 
 #include "estimation/cocomo/cocomo_screen.h"
 #include "estimation/fpa/fpa_screen.h"
+#include "estimation/isbsg/isbsg_screen.h"
 #include "estimation/loc/loc_screen.h"
 #include "estimation/mk2/mk2_screen.h"
 #include "estimation/objpoints/objpoints_screen.h"
@@ -42,6 +43,7 @@ void registerScreens(ScreenRegistry& registry)
     registry.add(screen::cocomo, make<cocomo::CocomoScreen>());
     registry.add(screen::taskBased, make<taskbased::TaskBasedScreen>());
     registry.add(screen::objectPoints, make<objpoints::ObjPointsScreen>());
+    registry.add(screen::isbsg, make<isbsg::IsbsgScreen>());
     registry.add(screen::estimationReports, make<reports::EstimationReports>());
     registry.add(screen::reportViewer, make<reports::ReportViewer>());
     registry.add(screen::projectTypes, maintenance(refdata::Level::Type));

@@ -36,6 +36,7 @@ TEST(Catalog, EveryRequestHasItsTemplateTablesAndParameters)
         {"Test Points Estimation", "rpt_tstpts.rpt", {R}, {C, N}, nullptr, {}, {}},
         {"SSU", "rpt_ssu_estimate.rpt", {M}, {C, N}, "ssu_summary", {M}, {N}},
         {"Estimation Summary", "rpt_est_summary.rpt", {R}, {C}, nullptr, {}, {}},
+        {"ISBSG Metrics", "rpt_isbsg.rpt", {M}, {C, I}, nullptr, {}, {}},
     };
     for (const auto& c : cases) {
         const reports::ReportDefinition* d = reports::findReport(QString::fromLatin1(c.request));
@@ -56,7 +57,8 @@ TEST(Catalog, EveryRequestHasItsTemplateTablesAndParameters)
 
 TEST(Catalog, OtherRequestsHaveNoReport)
 {
-    for (const char* request : {"", "fpaii", "Estimation summary", "Guesswork", "SSU "})
+    for (const char* request :
+         {"", "fpaii", "Estimation summary", "Guesswork", "SSU ", "ISBSG metrics"})
         EXPECT_EQ(reports::findReport(QString::fromLatin1(request)), nullptr) << request;
 }
 
