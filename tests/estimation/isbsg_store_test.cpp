@@ -122,9 +122,10 @@ TEST_F(IsbsgReportTest, ShowsTheStoredComparison)
     ASSERT_TRUE(r.ok) << r.error.toStdString();
     const QString& html = r.html;
     EXPECT_TRUE(html.contains("Acme &amp; Co")) << html.toStdString();
-    EXPECT_TRUE(html.contains("<td>O&apos;Brien &amp; Sons</td>"));
+    EXPECT_TRUE(html.contains("<td width=\"40%\">O&apos;Brien &amp; Sons</td>"));
     EXPECT_TRUE(html.contains("<td><b>Size in FP</b></td><td>131.61</td>"));
     EXPECT_TRUE(html.contains("<td><b>Maximum Team Size</b></td><td>3</td>"));
+    EXPECT_TRUE(html.contains("<td width=\"18%\">F1</td>"));
     const char* rows[] = {"<td>1</td><td>General</td><td class=\"n\">8.27</td>",
                           "<td>2</td><td>Main Frame</td><td class=\"n\">13.54</td>",
                           "<td>3</td><td>Mid-Range</td><td class=\"n\">7.75</td>",
