@@ -11,9 +11,11 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -141,12 +143,13 @@ TEST_F(IsbsgScreenTest, RecalculateRefusesSizesOfZero)
     }
 }
 
-// The stored size wins over a later recount; a stored team of 0 reads 1.
+// The stored size wins over a later recount (F3's count row has no value); a stored
+// team of 0 reads 1.
 TEST_F(IsbsgScreenTest, TheStoredRecordWins)
 {
     data::exec(db(), "INSERT INTO tocsz_isbsg (foc_sz_project_id, foc_sz_project_name, "
                      "foc_sz_fp, foc_sz_team) VALUES ('F1', 'Billing', 250, 0), "
-                     "('F2', 'Payroll', 1000, 10)");
+                     "('F2', 'Payroll', 1000, 10), ('F3', 'Payroll', 0, 2)");
     open();
     EXPECT_EQ(text("txt_wt"), "250");
     EXPECT_EQ(text("txt_team"), "1");
@@ -155,6 +158,11 @@ TEST_F(IsbsgScreenTest, TheStoredRecordWins)
     EXPECT_EQ(text("txt_wt"), "1000");
     EXPECT_EQ(text("txt_team"), "10");
     EXPECT_EQ(shownEfforts()[0], "47.45");
+    // A size of 0 printed through "Yes" to the size question comes back as 0.
+    selectProject(2);
+    EXPECT_EQ(text("txt_wt"), "0");
+    EXPECT_EQ(text("txt_team"), "2");
+    EXPECT_EQ(shownEfforts(), QStringList(8, "0"));
 }
 
 // Leaving the size box asks only when the size changed; "No" puts the size back.
@@ -226,6 +234,58 @@ TEST_F(IsbsgScreenTest, PrintStoresTheRecordAndShowsTheReport)
     EXPECT_EQ(value("SELECT foc_sz_gen FROM tocsz_isbsg").toString(), "14.51");
     EXPECT_TRUE(report->text().contains("14.51"));
     EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+}
+
+// Typing is limited (five characters, one decimal point; three digits for the team),
+// but a longer count set by the screen is shown whole.
+TEST_F(IsbsgScreenTest, TheBoxesLimitWhatIsTyped)
+{
+    data::exec(db(), "UPDATE report_fp SET t_adjfp = 1234.56 WHERE projectid = 'F1'");
+    open();
+    EXPECT_EQ(text("txt_wt"), "1234.56");
+    const struct
+    {
+        const char* box;
+        const char* typed;
+        const char* shown;
+    } cases[] = {{"txt_wt", "12.3.45", "12.34"},
+                 {"txt_wt", "-5", "5"},
+                 {"txt_wt", "abc7", "7"},
+                 {"txt_team", "a9x9.99", "999"},
+                 {"txt_team", "-2", "2"}};
+    m_t.recorder().defaultAnswer = Answer::No;
+    for (const auto& c : cases) {
+        auto* box = get<QLineEdit>(c.box);
+        box->setText(QString());
+        box->setFocus();
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.shown)) << c.box << " " << c.typed;
+    }
+}
+
+// An organisation's own captions apply under the key "isbsg", and the inputs are
+// named after them.
+TEST_F(IsbsgScreenTest, CaptionsAreCustomised)
+{
+    data::exec(db(), "INSERT INTO drk_labels VALUES ('Size in FP', 'Function Points Counted')");
+    open();
+    EXPECT_EQ(get<QLabel>("lbl_size")->text(), "Function Points Counted");
+    EXPECT_EQ(get<QLineEdit>("txt_wt")->accessibleName(), "Function Points Counted");
+}
+
+// A record that cannot be written is reported, and the inputs stay in view with what
+// was typed.
+TEST_F(IsbsgScreenTest, AFailedPrintKeepsTheInputs)
+{
+    open();
+    data::exec(db(), "DROP TABLE tocsz_isbsg");
+    setText("txt_team", "5");
+    click("cmd_rep");
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].contains("tocsz_isbsg")) << messages()[0].toStdString();
+    EXPECT_TRUE(get<QFrame>("fra_input")->isVisible());
+    EXPECT_FALSE(get<reports::ReportViewer>("RptView")->isVisible());
+    EXPECT_EQ(text("txt_team"), "5");
 }
 
 // Without a function point project the list is empty and printing stores nothing.

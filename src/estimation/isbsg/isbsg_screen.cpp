@@ -116,6 +116,10 @@ void IsbsgScreen::selectProject(int index)
     if (record) {
         showSize(record->size);
         m_ui->txt_team->setText(sizeText(storedTeam(record->team)));
+    } else if (count.counted && !count.value) {
+        // A count row without a value leaves the box empty: it reads 0, which the
+        // button refuses.
+        showSize(std::nullopt);
     } else {
         showSize(initialSize(count.value, count.counted));
         m_ui->txt_team->setText(QStringLiteral("1"));
@@ -128,12 +132,11 @@ void IsbsgScreen::selectProject(int index)
     calculate();
 }
 
-void IsbsgScreen::showSize(double size)
+void IsbsgScreen::showSize(std::optional<double> size)
 {
-    // A count of no value leaves the box empty: it reads 0, which the button refuses.
-    m_ui->txt_wt->setText(size == 0 ? QString() : sizeText(size));
+    m_ui->txt_wt->setText(size ? sizeText(*size) : QString());
     m_rememberedText = m_ui->txt_wt->text();
-    m_rememberedSize = size;
+    m_rememberedSize = size.value_or(0);
 }
 
 void IsbsgScreen::calculate()

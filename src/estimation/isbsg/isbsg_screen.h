@@ -42,7 +42,8 @@ private:
     void setUpChart();
     void fillProjects();
     void selectProject(int index);
-    void showSize(double size);
+    // The size box's text: empty for a size without a value.
+    void showSize(std::optional<double> size);
     void calculate();
     void showOwnEstimate();
     void showChart();
