@@ -6,6 +6,7 @@
 #include "estimation/cost/cost_items_screen.h"
 #include "estimation/cost/cost_screen.h"
 #include "estimation/fpa/fpa_screen.h"
+#include "estimation/isbsg/isbsg_screen.h"
 #include "estimation/loc/loc_screen.h"
 #include "estimation/mk2/mk2_screen.h"
 #include "estimation/objpoints/objpoints_screen.h"
@@ -48,6 +49,7 @@ void registerScreens(ScreenRegistry& registry)
     registry.add(screen::taskBased, make<taskbased::TaskBasedScreen>());
     registry.add(screen::objectPoints, make<objpoints::ObjPointsScreen>());
     registry.add(screen::useCasePoints, make<ucp::UcpScreen>());
+    registry.add(screen::isbsg, make<isbsg::IsbsgScreen>());
     registry.add(screen::estimationReports, make<reports::EstimationReports>());
     registry.add(screen::reportViewer, make<reports::ReportViewer>());
     registry.add(screen::trackingReports, [](base::AppContext& context) {

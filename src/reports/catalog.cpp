@@ -22,6 +22,9 @@ const ReportDefinition* ownReport(const QString& request)
         // The summary is headed by the company name like every other estimate.
         {QStringLiteral("Estimation Summary"),
          {QStringLiteral("rpt_est_summary.rpt"), {D::Report}, {V::CompanyName}, {}}},
+        // The benchmark comparison reads the project's record as its last print stored it.
+        {QStringLiteral("ISBSG Metrics"),
+         {QStringLiteral("rpt_isbsg.rpt"), {D::Main}, {V::CompanyName, V::ProjectId}, {}}},
     };
     for (const auto& [name, definition] : reports)
         if (name == request)

@@ -11,7 +11,8 @@
 namespace reports {
 
 // The definition of a request: a technique's name ("Function Points", ...), "Test
-// Points Estimation", "Project Costing" or "Estimation Summary"; null when no report
+// Points Estimation", "Project Costing", "Estimation Summary" or "ISBSG Metrics"; null
+// when no report
 // serves it.
 const ReportDefinition* findReport(const QString& request);
 

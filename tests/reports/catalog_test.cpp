@@ -37,6 +37,7 @@ TEST(Catalog, EveryRequestHasItsTemplateTablesAndParameters)
         {"SSU", "rpt_ssu_estimate.rpt", {M}, {C, N}, "ssu_summary", {M}, {N}},
         {"Project Costing", "rpt_costing.rpt", {M}, {C, I}, nullptr, {}, {}},
         {"Estimation Summary", "rpt_est_summary.rpt", {R}, {C}, nullptr, {}, {}},
+        {"ISBSG Metrics", "rpt_isbsg.rpt", {M}, {C, I}, nullptr, {}, {}},
     };
     for (const auto& c : cases) {
         const reports::ReportDefinition* d = reports::findReport(QString::fromLatin1(c.request));
@@ -58,7 +59,8 @@ TEST(Catalog, EveryRequestHasItsTemplateTablesAndParameters)
 TEST(Catalog, OtherRequestsHaveNoReport)
 {
     for (const char* request :
-         {"", "fpaii", "Estimation summary", "Guesswork", "SSU ", "Project costing"})
+         {"", "fpaii", "Estimation summary", "Guesswork", "SSU ", "Project costing",
+          "ISBSG metrics"})
         EXPECT_EQ(reports::findReport(QString::fromLatin1(request)), nullptr) << request;
 }
 
