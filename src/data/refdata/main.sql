@@ -171,3 +171,37 @@ INSERT INTO tocsz_vaf_aid (foc_sz_gsc, foc_sz_desc) VALUES ('Facilitate Change',
 
 -- table: tocsz_ucwts
 INSERT INTO tocsz_ucwts (ucwts_tf1, ucwts_tf2, ucwts_tf3, ucwts_tf4, ucwts_tf5, ucwts_tf6, ucwts_tf7, ucwts_tf8, ucwts_tf9, ucwts_tf10, ucwts_tf11, ucwts_tf12, ucwts_tf13, ucwts_tw1, ucwts_tw2, ucwts_tw3, ucwts_tw4, ucwts_tw5, ucwts_tw6, ucwts_tw7, ucwts_tw8, ucwts_tw9, ucwts_tw10, ucwts_tw11, ucwts_tw12, ucwts_tw13, ucwts_ef1, ucwts_ef2, ucwts_ef3, ucwts_ef4, ucwts_ef5, ucwts_ef6, ucwts_ef7, ucwts_ef8, ucwts_ew1, ucwts_ew2, ucwts_ew3, ucwts_ew4, ucwts_ew5, ucwts_ew6, ucwts_ew7, ucwts_ew8) VALUES ('Distributed System', 'Response Adjectives', 'End User Efficiency', 'Complex Processing', 'Reusable Code', 'Easy to Install', 'Easy To Use', 'Portable', 'Easy To Change', 'Concurrent', 'Security Features', 'Access for Third Parties', 'Special Training', 2, 1, 1, 1, 1, 0.5, 0.5, 2, 1, 1, 1, 1, 1, 'Familiar With RUP', 'Application Experience', 'Object Oriented Experience', 'Lead Analyst Capability', 'Motivation', 'Stable Requirements', 'Part Time Workers', 'Difficult Programming Language', 1.5, 0.5, 1, 0.5, 1, 2, -1, -1);
+
+-- table: tocsz_tstwts
+-- The ten default tests in slot order (their weights add up to 1), then the tools weight.
+INSERT INTO tocsz_tstwts (foc_sz_test, foc_sz_tstwt) VALUES ('Unit Testing', 0.2);
+INSERT INTO tocsz_tstwts (foc_sz_test, foc_sz_tstwt) VALUES ('Integration Testing', 0.15);
+INSERT INTO tocsz_tstwts (foc_sz_test, foc_sz_tstwt) VALUES ('System Testing', 0.2);
+INSERT INTO tocsz_tstwts (foc_sz_test, foc_sz_tstwt) VALUES ('Acceptance Testing', 0.1);
+INSERT INTO tocsz_tstwts (foc_sz_test, foc_sz_tstwt) VALUES ('Load Testing', 0.05);
+INSERT INTO tocsz_tstwts (foc_sz_test, foc_sz_tstwt) VALUES ('Parallel Testing', 0.05);
+INSERT INTO tocsz_tstwts (foc_sz_test, foc_sz_tstwt) VALUES ('Stress Testing', 0.05);
+INSERT INTO tocsz_tstwts (foc_sz_test, foc_sz_tstwt) VALUES ('End to end testing', 0.1);
+INSERT INTO tocsz_tstwts (foc_sz_test, foc_sz_tstwt) VALUES ('Functional Testing', 0.05);
+INSERT INTO tocsz_tstwts (foc_sz_test, foc_sz_tstwt) VALUES ('Negative Testing', 0.05);
+INSERT INTO tocsz_tstwts (foc_sz_test, foc_sz_tstwt) VALUES ('Tools', 0.8);
+
+-- table: tocsz_aptypes
+INSERT INTO tocsz_aptypes (foc_sz_aptype, foc_sz_apwt) VALUES ('Business application (MIS)', 1);
+INSERT INTO tocsz_aptypes (foc_sz_aptype, foc_sz_apwt) VALUES ('Web application', 1.1);
+INSERT INTO tocsz_aptypes (foc_sz_aptype, foc_sz_apwt) VALUES ('Client-server application', 1.1);
+INSERT INTO tocsz_aptypes (foc_sz_aptype, foc_sz_apwt) VALUES ('Data warehouse / reporting', 0.9);
+INSERT INTO tocsz_aptypes (foc_sz_aptype, foc_sz_apwt) VALUES ('Scientific / engineering', 1.2);
+INSERT INTO tocsz_aptypes (foc_sz_aptype, foc_sz_apwt) VALUES ('System software', 1.3);
+INSERT INTO tocsz_aptypes (foc_sz_aptype, foc_sz_apwt) VALUES ('Real-time / embedded', 1.5);
+
+-- table: tocsz_langs
+INSERT INTO tocsz_langs (foc_sz_lang, foc_sz_langwt) VALUES ('Java', 1);
+INSERT INTO tocsz_langs (foc_sz_lang, foc_sz_langwt) VALUES ('C#', 1);
+INSERT INTO tocsz_langs (foc_sz_lang, foc_sz_langwt) VALUES ('C / C++', 1.2);
+INSERT INTO tocsz_langs (foc_sz_lang, foc_sz_langwt) VALUES ('COBOL', 1.1);
+INSERT INTO tocsz_langs (foc_sz_lang, foc_sz_langwt) VALUES ('PL/SQL', 1);
+INSERT INTO tocsz_langs (foc_sz_lang, foc_sz_langwt) VALUES ('Python', 0.9);
+INSERT INTO tocsz_langs (foc_sz_lang, foc_sz_langwt) VALUES ('JavaScript', 0.9);
+INSERT INTO tocsz_langs (foc_sz_lang, foc_sz_langwt) VALUES ('4GL / low-code', 0.8);
+INSERT INTO tocsz_langs (foc_sz_lang, foc_sz_langwt) VALUES ('Assembler', 1.5);
