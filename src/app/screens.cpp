@@ -7,6 +7,7 @@
 #include "estimation/objpoints/objpoints_screen.h"
 #include "estimation/ssu/ssu_screen.h"
 #include "estimation/taskbased/taskbased_screen.h"
+#include "estimation/testunits/testunits_screen.h"
 #include "refdata/maintenance_screen.h"
 #include "refdata/use_case_factors_screen.h"
 #include "register/administration.h"
@@ -48,6 +49,7 @@ void registerScreens(ScreenRegistry& registry)
     registry.add(screen::projectPhases, maintenance(refdata::Level::Phase));
     registry.add(screen::tasks, maintenance(refdata::Level::Task));
     registry.add(screen::useCaseFactors, make<refdata::UseCaseFactorsScreen>());
+    registry.add(screen::testUnits, make<testunits::TestUnitsScreen>());
 }
 
 } // namespace app
