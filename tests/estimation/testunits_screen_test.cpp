@@ -237,6 +237,31 @@ TEST_F(TestUnitsScreenTest, TheSizeQuestionIsAskedAtEveryLeave)
     }
 }
 
+// The size box has no key filter: whatever is typed is read by its leading number.
+TEST_F(TestUnitsScreenTest, ATypedSizeIsReadByItsLeadingNumber)
+{
+    addSizedProject("P1", "Alpha", 100);
+    addExampleRecord("P1");
+    open();
+    const struct
+    {
+        const char* typed;
+        const char* unadjusted;
+        const char* effort;
+    } cases[] = {{"abc", "0", "0"},
+                 {"-100", "-150", "-49.5"},
+                 {"1e5", "150000", "49500"},
+                 {"12abc", "18", "5.94"},
+                 {"", "0", "0"},
+                 {"99999999", "150000000", "49500000"}};
+    for (const auto& c : cases) {
+        m_t.recorder().answers = {Answer::Yes};
+        typeAndLeave("txt_size", QString::fromLatin1(c.typed));
+        EXPECT_EQ(text("txt_utp"), c.unadjusted) << c.typed;
+        EXPECT_EQ(text("txt_effort"), c.effort) << c.typed;
+    }
+}
+
 TEST_F(TestUnitsScreenTest, EditingATestChecksNameAndWeight)
 {
     addSizedProject("P1", "Alpha", 100);
