@@ -13,6 +13,7 @@
 #include "estimation/ssu/ssu_screen.h"
 #include "estimation/taskbased/taskbased_screen.h"
 #include "estimation/ucp/ucp_screen.h"
+#include "estimation/testunits/testunits_screen.h"
 #include "refdata/maintenance_screen.h"
 #include "refdata/use_case_factors_screen.h"
 #include "register/administration.h"
@@ -61,6 +62,7 @@ void registerScreens(ScreenRegistry& registry)
     registry.add(screen::useCaseFactors, make<refdata::UseCaseFactorsScreen>());
     registry.add(screen::costEstimation, make<cost::CostScreen>());
     registry.add(screen::costItems, make<cost::CostItemsScreen>());
+    registry.add(screen::testUnits, make<testunits::TestUnitsScreen>());
 }
 
 } // namespace app

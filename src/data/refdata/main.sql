@@ -231,3 +231,36 @@ INSERT INTO tocsz_cost_items (foc_sz_cst_itm_id, foc_sz_cst_itm_desc, foc_sz_cst
 INSERT INTO tocsz_cost_items (foc_sz_cst_itm_id, foc_sz_cst_itm_desc, foc_sz_cst_itm_utrt) VALUES (10, 'Documentation and printing', 2000);
 INSERT INTO tocsz_cost_items (foc_sz_cst_itm_id, foc_sz_cst_itm_desc, foc_sz_cst_itm_utrt) VALUES (11, 'Internet connectivity (per month)', 1500);
 INSERT INTO tocsz_cost_items (foc_sz_cst_itm_id, foc_sz_cst_itm_desc, foc_sz_cst_itm_utrt) VALUES (12, 'Hosting (per month)', 5000);
+-- table: tocsz_tstwts
+-- The ten default tests in slot order (their weights add up to 1), then the tools weight.
+INSERT INTO tocsz_tstwts (foc_sz_test, foc_sz_tstwt) VALUES ('Unit Testing', 0.2);
+INSERT INTO tocsz_tstwts (foc_sz_test, foc_sz_tstwt) VALUES ('Integration Testing', 0.15);
+INSERT INTO tocsz_tstwts (foc_sz_test, foc_sz_tstwt) VALUES ('System Testing', 0.2);
+INSERT INTO tocsz_tstwts (foc_sz_test, foc_sz_tstwt) VALUES ('Acceptance Testing', 0.1);
+INSERT INTO tocsz_tstwts (foc_sz_test, foc_sz_tstwt) VALUES ('Load Testing', 0.05);
+INSERT INTO tocsz_tstwts (foc_sz_test, foc_sz_tstwt) VALUES ('Parallel Testing', 0.05);
+INSERT INTO tocsz_tstwts (foc_sz_test, foc_sz_tstwt) VALUES ('Stress Testing', 0.05);
+INSERT INTO tocsz_tstwts (foc_sz_test, foc_sz_tstwt) VALUES ('End to end testing', 0.1);
+INSERT INTO tocsz_tstwts (foc_sz_test, foc_sz_tstwt) VALUES ('Functional Testing', 0.05);
+INSERT INTO tocsz_tstwts (foc_sz_test, foc_sz_tstwt) VALUES ('Negative Testing', 0.05);
+INSERT INTO tocsz_tstwts (foc_sz_test, foc_sz_tstwt) VALUES ('Tools', 0.8);
+
+-- table: tocsz_aptypes
+INSERT INTO tocsz_aptypes (foc_sz_aptype, foc_sz_apwt) VALUES ('Business application (MIS)', 1);
+INSERT INTO tocsz_aptypes (foc_sz_aptype, foc_sz_apwt) VALUES ('Web application', 1.1);
+INSERT INTO tocsz_aptypes (foc_sz_aptype, foc_sz_apwt) VALUES ('Client-server application', 1.1);
+INSERT INTO tocsz_aptypes (foc_sz_aptype, foc_sz_apwt) VALUES ('Data warehouse / reporting', 0.9);
+INSERT INTO tocsz_aptypes (foc_sz_aptype, foc_sz_apwt) VALUES ('Scientific / engineering', 1.2);
+INSERT INTO tocsz_aptypes (foc_sz_aptype, foc_sz_apwt) VALUES ('System software', 1.3);
+INSERT INTO tocsz_aptypes (foc_sz_aptype, foc_sz_apwt) VALUES ('Real-time / embedded', 1.5);
+
+-- table: tocsz_langs
+INSERT INTO tocsz_langs (foc_sz_lang, foc_sz_langwt) VALUES ('Java', 1);
+INSERT INTO tocsz_langs (foc_sz_lang, foc_sz_langwt) VALUES ('C#', 1);
+INSERT INTO tocsz_langs (foc_sz_lang, foc_sz_langwt) VALUES ('C / C++', 1.2);
+INSERT INTO tocsz_langs (foc_sz_lang, foc_sz_langwt) VALUES ('COBOL', 1.1);
+INSERT INTO tocsz_langs (foc_sz_lang, foc_sz_langwt) VALUES ('PL/SQL', 1);
+INSERT INTO tocsz_langs (foc_sz_lang, foc_sz_langwt) VALUES ('Python', 0.9);
+INSERT INTO tocsz_langs (foc_sz_lang, foc_sz_langwt) VALUES ('JavaScript', 0.9);
+INSERT INTO tocsz_langs (foc_sz_lang, foc_sz_langwt) VALUES ('4GL / low-code', 0.8);
+INSERT INTO tocsz_langs (foc_sz_lang, foc_sz_langwt) VALUES ('Assembler', 1.5);
