@@ -18,7 +18,7 @@ namespace data {
 namespace {
 
 // Raise a version whenever its script changes; the schema test reminds you.
-constexpr int kMainVersion = 4;
+constexpr int kMainVersion = 5;
 constexpr int kReportVersion = 1;
 
 // Numbered steps: changes to the rows of a file that the idempotent script cannot

@@ -352,7 +352,7 @@ TEST(Schema, AChangedScriptComesWithANewVersion)
         int version;
         const char* fingerprint;
     } recorded[] = {
-        {data::DatabaseKind::Main, 4, "c74edcf0b340"},
+        {data::DatabaseKind::Main, 5, "03983918900f"},
         {data::DatabaseKind::Report, 1, "b4067ab69780"},
     };
     for (const auto& r : recorded) {

@@ -171,3 +171,62 @@ INSERT INTO tocsz_vaf_aid (foc_sz_gsc, foc_sz_desc) VALUES ('Facilitate Change',
 
 -- table: tocsz_ucwts
 INSERT INTO tocsz_ucwts (ucwts_tf1, ucwts_tf2, ucwts_tf3, ucwts_tf4, ucwts_tf5, ucwts_tf6, ucwts_tf7, ucwts_tf8, ucwts_tf9, ucwts_tf10, ucwts_tf11, ucwts_tf12, ucwts_tf13, ucwts_tw1, ucwts_tw2, ucwts_tw3, ucwts_tw4, ucwts_tw5, ucwts_tw6, ucwts_tw7, ucwts_tw8, ucwts_tw9, ucwts_tw10, ucwts_tw11, ucwts_tw12, ucwts_tw13, ucwts_ef1, ucwts_ef2, ucwts_ef3, ucwts_ef4, ucwts_ef5, ucwts_ef6, ucwts_ef7, ucwts_ef8, ucwts_ew1, ucwts_ew2, ucwts_ew3, ucwts_ew4, ucwts_ew5, ucwts_ew6, ucwts_ew7, ucwts_ew8) VALUES ('Distributed System', 'Response Adjectives', 'End User Efficiency', 'Complex Processing', 'Reusable Code', 'Easy to Install', 'Easy To Use', 'Portable', 'Easy To Change', 'Concurrent', 'Security Features', 'Access for Third Parties', 'Special Training', 2, 1, 1, 1, 1, 0.5, 0.5, 2, 1, 1, 1, 1, 1, 'Familiar With RUP', 'Application Experience', 'Object Oriented Experience', 'Lead Analyst Capability', 'Motivation', 'Stable Requirements', 'Part Time Workers', 'Difficult Programming Language', 1.5, 0.5, 1, 0.5, 1, 2, -1, -1);
+
+-- table: tocsz_sched_master
+-- The activity template of the detailed schedule, in the order it is laid out: the
+-- percentages are shares of the requirements duration (2-14 make 100, 15-28 make 167,
+-- 29-50 make 340); the first and last activities take the kick-off and close-out.
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Project kick-off meeting', 0);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Study the existing system', 10);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Identify stakeholders and users', 5);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Conduct requirement interviews', 15);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Document business processes', 10);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Define functional requirements', 15);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Define non-functional requirements', 5);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Define data requirements', 5);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Define external interface requirements', 5);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Prepare use cases', 10);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Prepare the requirements specification', 10);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Review the requirements specification', 5);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Obtain sign-off on requirements', 3);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Baseline the requirements', 2);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Define the system architecture', 20);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Design the database', 20);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Design the user interface', 15);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Design the reports', 10);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Design interfaces to other systems', 10);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Design security and access control', 10);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Prepare the high-level design document', 15);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Prepare the detailed design document', 20);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Prepare the system test plan', 10);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Prepare the acceptance test plan', 10);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Prepare the traceability matrix', 7);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Review the design documents', 10);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Obtain sign-off on design', 5);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Baseline the design', 5);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Set up the development environment', 10);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Prepare coding standards', 5);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Build a user interface prototype', 20);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Review the prototype with users', 10);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Create the database objects', 15);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Code the data access layer', 20);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Code the business logic', 40);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Code the user interface screens', 40);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Code the reports', 20);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Code the interfaces to other systems', 15);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Prepare unit test cases', 10);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Conduct unit testing', 20);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Fix unit test defects', 10);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Conduct code reviews', 10);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Build the integrated release', 5);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Prepare integration test cases', 10);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Conduct integration testing', 20);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Conduct system testing', 30);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Conduct performance testing', 10);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Fix system test defects', 15);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Prepare release notes', 3);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Release the build for acceptance', 2);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Prepare user documentation', 20);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Conduct user acceptance testing', 30);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Train the users', 15);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Project close-out', 0);
