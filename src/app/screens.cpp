@@ -14,6 +14,8 @@
 #include "register/estimation_dialog.h"
 #include "reports/estimation_reports.h"
 #include "reports/report_viewer.h"
+#include "schedule/holidays_screen.h"
+#include "schedule/schedule_screen.h"
 
 namespace app {
 
@@ -48,6 +50,8 @@ void registerScreens(ScreenRegistry& registry)
     registry.add(screen::projectPhases, maintenance(refdata::Level::Phase));
     registry.add(screen::tasks, maintenance(refdata::Level::Task));
     registry.add(screen::useCaseFactors, make<refdata::UseCaseFactorsScreen>());
+    registry.add(screen::schedule, make<schedule::ScheduleScreen>());
+    registry.add(screen::holidays, make<schedule::HolidaysScreen>());
 }
 
 } // namespace app
