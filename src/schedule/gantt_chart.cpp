@@ -127,16 +127,19 @@ void GanttChart::paintEvent(QPaintEvent*)
     // when months would crowd.
     p.setPen(palette().color(QPalette::Text));
     p.drawLine(area.topLeft(), area.topRight());
+    // A schedule of many years gets a tick every so many years, never more than a
+    // dozen or so however long it runs.
     const bool byYear = w * 30 < 50;
+    const int yearStep = std::max(1, int((m_last.year() - m_first.year()) / 12 + 1));
     QDate tick(m_first.year(), byYear ? 1 : m_first.month(), 1);
-    while (tick <= m_last) {
+    while (tick.isValid() && tick <= m_last) {
         if (tick >= m_first) {
             const qreal x = dayRect(tick).left();
             p.drawLine(QPointF(x, area.top() - 4), QPointF(x, area.bottom()));
             p.drawText(QPointF(x + 2, area.top() - 6),
                        tick.toString(byYear ? QStringLiteral("yyyy") : QStringLiteral("MMM yy")));
         }
-        tick = byYear ? tick.addYears(1) : tick.addMonths(1);
+        tick = byYear ? tick.addYears(yearStep) : tick.addMonths(1);
     }
 
     const qreal h = rowHeight();

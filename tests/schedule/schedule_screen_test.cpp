@@ -365,6 +365,23 @@ TEST_F(ScheduleScreenTest, GanttChartShowsEveryPhaseAndFollowsRecalculation)
     EXPECT_LT(chart->lastDay(), d("2026-08-12"));
 }
 
+// Ten million person-days run for thousands of years: laid out and charted at once.
+TEST_F(ScheduleScreenTest, AHugeEffortIsScheduledAndChartedWithoutRunningAway)
+{
+    addTaskProject("P1", "Huge", 1e7);
+    m_t.clock().value = QDateTime(d("2026-03-12"), QTime(9, 0));
+    openScreen();
+    EXPECT_EQ(box("txt_pd")->text(), "10000000");
+    EXPECT_EQ(cell(phases(), 3, 3), "3500000");
+    auto* chart = child<schedule::GanttChart>("gch_sched");
+    ASSERT_TRUE(chart->lastDay().isValid());
+    EXPECT_GT(chart->lastDay().year(), 20000);
+    EXPECT_FALSE(cell(phases(), 7, 5).isEmpty());
+    const QImage image = chart->grab().toImage();
+    const QRectF bar = chart->barRect(3);
+    EXPECT_EQ(QColor(image.pixel(bar.center().toPoint())), schedule::GanttChart::barColour());
+}
+
 TEST_F(ScheduleScreenTest, WithoutProjectsNothingIsWritten)
 {
     openScreen();
