@@ -10,8 +10,10 @@
 #include "schedule/schedule_store.h"
 #include "support/test_context.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -42,13 +44,25 @@ void ScheduleRecalculate(benchmark::State& state)
     schedule::ScheduleScreen screen(t.context());
     auto* analysts = screen.findChild<QLineEdit*>("txt_analysts");
     auto* programmers = screen.findChild<QLineEdit*>("txt_pgmrs");
+    auto* phases = screen.findChild<QTreeWidget*>("lvw_sched");
     screen.show();
-    int n = 0;
-    for (auto _ : state) {
+    QApplication::setActiveWindow(&screen);
+    const auto leaveWith = [&](int team) {
         analysts->setFocus();
-        analysts->setText(QString::number(1 + n++ % 3));
+        analysts->setText(QString::number(team));
         programmers->setFocus();
+    };
+    // The leave must really recalculate, or there is nothing to measure.
+    leaveWith(1);
+    const QString oneAnalyst = phases->topLevelItem(1)->text(3);
+    leaveWith(2);
+    if (phases->topLevelItem(1)->text(3) == oneAnalyst) {
+        state.SkipWithError("leaving the analysts box did not recalculate");
+        return;
     }
+    int n = 0;
+    for (auto _ : state)
+        leaveWith(1 + n++ % 3);
 }
 BENCHMARK(ScheduleRecalculate)->Arg(0)->Arg(2000)->Unit(benchmark::kMillisecond);
 

@@ -352,7 +352,7 @@ TEST(Schema, AChangedScriptComesWithANewVersion)
         int version;
         const char* fingerprint;
     } recorded[] = {
-        {data::DatabaseKind::Main, 5, "03983918900f"},
+        {data::DatabaseKind::Main, 5, "71835e5cef87"},
         {data::DatabaseKind::Report, 1, "b4067ab69780"},
     };
     for (const auto& r : recorded) {

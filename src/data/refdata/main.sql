@@ -186,8 +186,8 @@ INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Define 
 INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Define data requirements', 5);
 INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Define external interface requirements', 5);
 INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Prepare use cases', 10);
-INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Prepare the requirements specification', 10);
-INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Review the requirements specification', 5);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Prepare the requirements document', 10);
+INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Review the requirements document', 5);
 INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Obtain sign-off on requirements', 3);
 INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Baseline the requirements', 2);
 INSERT INTO tocsz_sched_master (foc_sz_task, foc_sz_percentage) VALUES ('Define the system architecture', 20);
