@@ -21,6 +21,8 @@
 #include "register/estimation_dialog.h"
 #include "reports/estimation_reports.h"
 #include "reports/report_viewer.h"
+#include "schedule/holidays_screen.h"
+#include "schedule/schedule_screen.h"
 
 namespace app {
 
@@ -63,6 +65,8 @@ void registerScreens(ScreenRegistry& registry)
     registry.add(screen::costEstimation, make<cost::CostScreen>());
     registry.add(screen::costItems, make<cost::CostItemsScreen>());
     registry.add(screen::testUnits, make<testunits::TestUnitsScreen>());
+    registry.add(screen::schedule, make<schedule::ScheduleScreen>());
+    registry.add(screen::holidays, make<schedule::HolidaysScreen>());
 }
 
 } // namespace app

@@ -1,0 +1,276 @@
+#include "schedule/schedule_screen.h"
+
+#include "app/input_helpers.h"
+#include "app/labels.h"
+#include "base/dates.h"
+#include "base/numbers.h"
+#include "estimation/technique.h"
+#include "schedule/date_edit.h"
+#include "schedule/schedule_export.h"
+#include "schedule/schedule_store.h"
+#include "ui_schedule_screen.h"
+
+#include <QSignalBlocker>
+#include <QStyle>
+
+namespace schedule {
+
+ScheduleScreen::ScheduleScreen(base::AppContext& context, QWidget* parent)
+    : app::Screen(context, parent), m_ui(std::make_unique<Ui::Schedule>())
+{
+    m_ui->setupUi(this);
+    setUpControls();
+    load();
+}
+
+ScheduleScreen::~ScheduleScreen() = default;
+
+void ScheduleScreen::setUpControls()
+{
+    for (QLineEdit* team : {m_ui->txt_analysts, m_ui->txt_pgmrs}) {
+        app::attachKeyFilter(team, app::filter_digits);
+        app::limitTyping(team, 4);
+        app::onLeave(team, [this] { calculate(); });
+    }
+    // Digits and one point: a negative effort would end a phase before it starts.
+    app::attachSinglePointFilter(m_ui->txt_ph_pd);
+    app::limitTyping(m_ui->txt_ph_pd, 5);
+    showShortDates(m_ui->dt_prj_stdt);
+    app::onLeave(m_ui->dt_prj_stdt, [this] { calculate(); });
+    m_ui->cmd_sch_edt->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    m_ui->lvw_sched->header()->setStretchLastSection(false);
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_ui->lbl_folder), static_cast<QWidget*>(m_ui->txt_folder),
+          static_cast<QWidget*>(m_ui->cmd_exp_go)})
+        w->hide();
+
+    connect(m_ui->cmb_proj_name, &QComboBox::currentIndexChanged, this,
+            &ScheduleScreen::selectProject);
+    connect(m_ui->lvw_sched, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+        loadPhase(m_ui->lvw_sched->indexOfTopLevelItem(item));
+    });
+    connect(m_ui->cmd_sch_edt, &QPushButton::clicked, this, &ScheduleScreen::savePhase);
+    connect(m_ui->cmd_resch, &QPushButton::clicked, this, &ScheduleScreen::reschedule);
+    connect(m_ui->cmd_save_sch, &QPushButton::clicked, this, &ScheduleScreen::saveSchedule);
+    connect(m_ui->tab_sched, &QTabWidget::currentChanged, this, &ScheduleScreen::tabChanged);
+    connect(m_ui->cmd_exp_sch, &QPushButton::clicked, this, &ScheduleScreen::showExport);
+    connect(m_ui->cmd_exp_go, &QPushButton::clicked, this, &ScheduleScreen::exportSchedule);
+}
+
+void ScheduleScreen::load()
+{
+    openConnection();
+    m_ui->dt_prj_stdt->setDate(m_context.clock().today());
+    const auto names = guarded([&] { return ScheduleStore(db()).projectNames(); });
+    app::fillCombo(m_ui->cmb_proj_name, names.value_or(QStringList()));
+    m_ui->tab_sched->setCurrentIndex(0);
+    if (m_ui->cmb_proj_name->count() > 0)
+        m_ui->cmb_proj_name->setCurrentIndex(0); // selects the project
+    app::setlbls(m_context, this, QStringLiteral("schedule"));
+}
+
+qint64 ScheduleScreen::analysts() const
+{
+    return base::toWhole(base::val(m_ui->txt_analysts->text()));
+}
+
+qint64 ScheduleScreen::programmers() const
+{
+    return base::toWhole(base::val(m_ui->txt_pgmrs->text()));
+}
+
+void ScheduleScreen::selectProject()
+{
+    const QString name = m_ui->cmb_proj_name->currentText();
+    if (name.isEmpty())
+        return;
+    guarded([&] {
+        ScheduleStore store(db());
+        const auto id = store.projectId(name);
+        if (!id)
+            return;
+        m_projectId = *id;
+        m_projectName = name;
+        m_estimated = std::max(0.0, estimation::effortInPersonDays(db(), *id).value_or(0));
+        m_ui->txt_pd->setText(base::plainText(m_estimated));
+        const auto stored = store.schedule(*id);
+        if (!stored) {
+            // A project gets its row of phase efforts when it is first shown.
+            setDefaults();
+            store.savePhaseEfforts(m_projectId, m_efforts);
+            return;
+        }
+        if (!stored->analysts.isNull())
+            m_ui->txt_analysts->setText(QString::number(stored->analysts.toLongLong()));
+        if (!stored->programmers.isNull())
+            m_ui->txt_pgmrs->setText(QString::number(stored->programmers.toLongLong()));
+        for (int i = 0; i < kPhaseCount; ++i)
+            if (!stored->efforts[size_t(i)].isNull())
+                m_efforts[size_t(i)] = float(stored->efforts[size_t(i)].toDouble());
+        const QDate start = base::fromIsoDate(stored->start.toString());
+        m_ui->dt_prj_stdt->setDate(start.isValid() ? start : m_context.clock().today());
+    });
+    calculate();
+}
+
+void ScheduleScreen::setDefaults()
+{
+    m_efforts = defaultEfforts(m_estimated);
+}
+
+void ScheduleScreen::savePhaseEfforts()
+{
+    guarded([&] { ScheduleStore(db()).savePhaseEfforts(m_projectId, m_efforts); });
+}
+
+void ScheduleScreen::calculate()
+{
+    if (m_projectId.isEmpty())
+        return;
+    // The calendar is read once for the whole calculation.
+    const auto holidays = guarded([&] { return HolidayStore(db()).holidays(); });
+    m_holidays = Holidays(holidays.value_or(QList<QDate>()));
+    m_durations = durations(m_efforts, analysts(), programmers());
+    m_spans = layOutPhases(m_ui->dt_prj_stdt->date(), m_durations, m_holidays);
+    showPhases();
+}
+
+void ScheduleScreen::showPhases()
+{
+    QTreeWidget* list = m_ui->lvw_sched;
+    list->clear();
+    QList<QTreeWidgetItem*> items;
+    for (int i = 0; i < kPhaseCount; ++i) {
+        const auto n = size_t(i);
+        items << new QTreeWidgetItem(
+            QStringList{QString::number(i + 1), phaseNames()[i],
+                        base::plainTextSingle(m_efforts[n]), QString::number(m_durations[n]),
+                        base::shortDate(m_spans[n].start), base::shortDate(m_spans[n].end)});
+    }
+    list->addTopLevelItems(items);
+    for (int c = 0; c < list->columnCount(); ++c)
+        list->resizeColumnToContents(c);
+    m_ui->txt_tot_sch_pd->setText(base::plainText(totalEffort(m_efforts)));
+    m_ui->gch_sched->setSchedule(phaseNames(), QList<Span>(m_spans.begin(), m_spans.end()),
+                                 m_holidays);
+}
+
+void ScheduleScreen::loadPhase(int row)
+{
+    if (row < 0 || row >= kPhaseCount)
+        return;
+    const QTreeWidgetItem* item = m_ui->lvw_sched->topLevelItem(row);
+    m_ui->txt_phase->setText(item->text(1));
+    m_ui->txt_ph_pd->setText(item->text(2));
+}
+
+void ScheduleScreen::savePhase()
+{
+    const int phase = phaseIndex(m_ui->txt_phase->text());
+    if (m_projectId.isEmpty() || m_ui->txt_phase->text().isEmpty())
+        return;
+    if (m_ui->txt_ph_pd->text().isEmpty()) {
+        messages().info(QStringLiteral("Effort in Person Days box is empty!!"));
+        return;
+    }
+    if (phase < 0)
+        return;
+    m_efforts[size_t(phase)] = float(base::val(m_ui->txt_ph_pd->text()));
+    savePhaseEfforts();
+    calculate();
+    m_ui->txt_phase->clear();
+    m_ui->txt_ph_pd->clear();
+}
+
+void ScheduleScreen::reschedule()
+{
+    if (m_projectId.isEmpty())
+        return;
+    if (messages().ask(QStringLiteral("Warning! - This will remove the existing schedule and "
+                                      "makes schedule afresh - Do you wish to continue?"),
+                       base::MessageService::Buttons::OkCancel) != base::MessageService::Answer::Ok)
+        return;
+    setDefaults();
+    savePhaseEfforts();
+    calculate();
+}
+
+void ScheduleScreen::saveSchedule()
+{
+    if (m_projectId.isEmpty())
+        return;
+    const ScheduleFigures figures{m_ui->dt_prj_stdt->date(), m_efforts, analysts(), programmers(),
+                                  totalEffort(m_efforts)};
+    guarded([&] { ScheduleStore(db()).saveSchedule(m_projectId, figures); });
+}
+
+void ScheduleScreen::tabChanged()
+{
+    if (m_ui->tab_sched->currentWidget() == m_ui->tab_detail)
+        m_ui->txt_prjname->setText(m_projectName);
+    showDetail();
+}
+
+void ScheduleScreen::showDetail()
+{
+    m_detail.clear();
+    if (!m_projectId.isEmpty()) {
+        const auto activities = guarded([&] { return ScheduleStore(db()).activities(); });
+        m_detail =
+            detailedSchedule(activities.value_or(QList<Activity>()), m_durations, m_spans,
+                             m_ui->txt_analysts->text(), m_ui->txt_pgmrs->text(), m_holidays);
+    }
+    QTreeWidget* list = m_ui->lvw_det_sch;
+    list->clear();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(m_detail.size());
+    for (qsizetype i = 0; i < m_detail.size(); ++i) {
+        const DetailedRow& r = m_detail[i];
+        items << new QTreeWidgetItem(QStringList{
+            QString::number(i + 1), r.activity, QString::number(r.duration),
+            base::shortDate(r.start), base::shortDate(r.end), r.predecessor, r.resources});
+    }
+    list->addTopLevelItems(items);
+    for (int c = 0; c < list->columnCount(); ++c)
+        list->resizeColumnToContents(c);
+}
+
+void ScheduleScreen::showExport()
+{
+    const QString folder = m_context.files().folder(QStringLiteral("Export Schedule"), m_folder);
+    if (folder.isEmpty())
+        return;
+    m_folder = folder;
+    m_ui->txt_folder->setText(folder);
+    m_ui->cmd_exp_sch->hide();
+    m_ui->lbl_folder->show();
+    m_ui->txt_folder->show();
+    m_ui->cmd_exp_go->show();
+    m_ui->cmd_exp_go->setFocus();
+}
+
+void ScheduleScreen::exportSchedule()
+{
+    if (m_projectId.isEmpty())
+        return;
+    const QString file = exportFileName(m_folder, m_projectName);
+    const ExportResult result = writeSchedule(file, m_detail);
+    switch (result.status) {
+    case ExportResult::Status::Written:
+        messages().info(QStringLiteral("Excel file is created at - ") + file);
+        break;
+    case ExportResult::Status::InvalidFolder:
+        messages().info(QStringLiteral("Invalid Drive Selected"));
+        break;
+    case ExportResult::Status::WriteFailed:
+        messages().info(result.error);
+        break;
+    }
+    // Either way the folder can be chosen afresh.
+    m_ui->lbl_folder->hide();
+    m_ui->txt_folder->hide();
+    m_ui->cmd_exp_go->hide();
+    m_ui->cmd_exp_sch->show();
+}
+
+} // namespace schedule

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/screen.h"
+#include "schedule/schedule.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+namespace Ui {
+class Schedule;
+}
+
+namespace schedule {
+
+// "Schedule a Project": the eight phases of a project laid out on the working days
+// of the calendar for its analysts and programmers, charted beside the phase list;
+// phase efforts edited, reset and saved; the detailed schedule of the activity
+// template, exported to a spreadsheet.
+class ScheduleScreen : public app::Screen
+{
+    Q_OBJECT
+
+public:
+    explicit ScheduleScreen(base::AppContext& context, QWidget* parent = nullptr);
+    ~ScheduleScreen() override;
+
+private:
+    void setUpControls();
+    void load();
+    void selectProject();
+    void setDefaults();
+    void savePhaseEfforts();
+    void calculate();
+    void showPhases();
+    void loadPhase(int row);
+    void savePhase();
+    void reschedule();
+    void saveSchedule();
+    void tabChanged();
+    void showDetail();
+    void showExport();
+    void exportSchedule();
+    qint64 analysts() const;
+    qint64 programmers() const;
+
+    std::unique_ptr<Ui::Schedule> m_ui;
+    // The project shown and the figures last computed for it.
+    QString m_projectId;
+    QString m_projectName;
+    double m_estimated = 0;
+    Efforts m_efforts{};
+    Durations m_durations{};
+    Spans m_spans{};
+    Holidays m_holidays;
+    QList<DetailedRow> m_detail;
+    QString m_folder;
+};
+
+} // namespace schedule
