@@ -148,6 +148,8 @@ TEST_F(MainWindowTest, EntriesOfScreensNotBuiltAreDisabled)
     EXPECT_FALSE(child<QAction>(m_window.get(), QStringLiteral("mnuCostItems"))->isEnabled());
     EXPECT_FALSE(child<QAction>(m_window.get(), QStringLiteral("timesheet"))->isEnabled());
     EXPECT_TRUE(child<QAction>(m_window.get(), QStringLiteral("admin"))->isEnabled());
+    EXPECT_TRUE(child<QAction>(m_window.get(), QStringLiteral("estimation"))->isEnabled());
+    EXPECT_TRUE(child<QAction>(m_window.get(), QStringLiteral("mnuCopyEstimate"))->isEnabled());
     EXPECT_TRUE(child<QAction>(m_window.get(), QStringLiteral("help"))->isEnabled());
     EXPECT_TRUE(child<QAction>(m_window.get(), QStringLiteral("mnuExit"))->isEnabled());
 }
