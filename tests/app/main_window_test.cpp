@@ -1,6 +1,7 @@
 #include "app/help_window.h"
 #include "app/main_window.h"
 #include "app/screen.h"
+#include "app/screens.h"
 #include "data/query.h"
 #include "support/log_capture.h"
 #include "support/screen_test.h"
@@ -148,8 +149,6 @@ TEST_F(MainWindowTest, EntriesOfScreensNotBuiltAreDisabled)
     EXPECT_FALSE(child<QAction>(m_window.get(), QStringLiteral("mnuCostItems"))->isEnabled());
     EXPECT_FALSE(child<QAction>(m_window.get(), QStringLiteral("timesheet"))->isEnabled());
     EXPECT_TRUE(child<QAction>(m_window.get(), QStringLiteral("admin"))->isEnabled());
-    EXPECT_TRUE(child<QAction>(m_window.get(), QStringLiteral("estimation"))->isEnabled());
-    EXPECT_TRUE(child<QAction>(m_window.get(), QStringLiteral("mnuCopyEstimate"))->isEnabled());
     EXPECT_TRUE(child<QAction>(m_window.get(), QStringLiteral("help"))->isEnabled());
     EXPECT_TRUE(child<QAction>(m_window.get(), QStringLiteral("mnuExit"))->isEnabled());
 }
@@ -270,6 +269,31 @@ TEST_F(MainWindowTest, HelpOpensTheUserGuideOrSaysItIsMissing)
     EXPECT_TRUE(
         m_window->helpWindow()->browser()->toPlainText().contains(QStringLiteral("Contents")));
     EXPECT_EQ(m_t.recorder().messages.size(), 1);
+}
+
+// The tool bar button "estimation" and the menu entry both open the one copy screen,
+// maximized.
+TEST(MainWindowCopyEntries, OpenTheCopyScreenMaximizedOnce)
+{
+    TestContext t;
+    app::ScreenRegistry registry;
+    app::registerScreens(registry);
+    app::MainWindow window(t.context(), registry);
+    window.show();
+    window.load();
+    QMdiArea* area = window.findChild<QMdiArea*>();
+    for (const char* entry : {"estimation", "mnuCopyEstimate"}) {
+        QAction* action = window.findChild<QAction*>(QString::fromLatin1(entry));
+        ASSERT_NE(action, nullptr) << entry;
+        EXPECT_TRUE(action->isEnabled()) << entry;
+        action->trigger();
+        ASSERT_NE(area->activeSubWindow(), nullptr) << entry;
+        EXPECT_EQ(area->activeSubWindow()->widget()->objectName(),
+                  QStringLiteral("Frm_AddNew_Project"));
+        EXPECT_TRUE(area->activeSubWindow()->isMaximized()) << entry;
+    }
+    EXPECT_EQ(area->subWindowList().size(), 1);
+    EXPECT_TRUE(t.recorder().messages.isEmpty());
 }
 
 } // namespace
