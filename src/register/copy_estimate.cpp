@@ -19,13 +19,15 @@ void showDate(QDateEdit* box, const QDate& date)
     box->setDate(date.isValid() ? date : box->minimumDate());
 }
 
-// Replaces the entries of a list without running its selection handler, which the
-// caller runs once for the entry it then selects.
-void fillQuietly(QComboBox* box, const QStringList& items)
+// Replaces the entries of a list, each holding its project's identifier, without
+// running the list's selection handler, which the caller runs once for the entry it
+// then selects.
+void fillQuietly(QComboBox* box, const QList<ListedName>& projects)
 {
     const QSignalBlocker blocker(box);
     box->clear();
-    box->addItems(items);
+    for (const ListedName& p : projects)
+        box->addItem(p.name, p.id);
     box->setCurrentIndex(-1);
 }
 
@@ -81,8 +83,8 @@ void CopyEstimate::fillEmployees()
 void CopyEstimate::refresh()
 {
     m_ui->SSTab1->setCurrentIndex(0);
-    QStringList targets;
-    guarded([&] { targets = CopyStore(db()).unestimatedNames(); });
+    QList<ListedName> targets;
+    guarded([&] { targets = CopyStore(db()).unestimated(); });
     fillQuietly(m_ui->cmb_newproj, targets);
     if (!targets.isEmpty())
         m_ui->cmb_newproj->setCurrentIndex(0);
@@ -93,7 +95,8 @@ void CopyEstimate::targetChosen(int index)
     if (index < 0)
         return;
     std::optional<ProjectHeader> target;
-    if (!guarded([&] { target = ProjectStore(db()).byName(m_ui->cmb_newproj->itemText(index)); }))
+    const QString id = m_ui->cmb_newproj->itemData(index).toString();
+    if (!guarded([&] { target = ProjectStore(db()).byId(id); }))
         return;
     // A project gone since the list was read leaves no target to copy into.
     m_targetId = target ? target->id : QString();
@@ -115,10 +118,10 @@ void CopyEstimate::fillSources()
     // A source shown for an earlier target (perhaps of another technique) must never
     // be copied into this one: the source fields are emptied with the list.
     clearSource();
-    QStringList sources;
+    QList<ListedName> sources;
     guarded([&] {
-        sources = CopyStore(db()).sourceNames(m_ui->txt_esttech->text(),
-                                              m_ui->cmb_newproj->currentText());
+        sources =
+            CopyStore(db()).sources(m_ui->txt_esttech->text(), m_ui->cmb_newproj->currentText());
     });
     fillQuietly(m_ui->cmb_existproj, sources);
     if (!sources.isEmpty())
@@ -138,7 +141,8 @@ void CopyEstimate::sourceChosen(int index)
     if (index < 0)
         return;
     std::optional<ProjectHeader> source;
-    if (!guarded([&] { source = ProjectStore(db()).byName(m_ui->cmb_existproj->itemText(index)); }))
+    const QString id = m_ui->cmb_existproj->itemData(index).toString();
+    if (!guarded([&] { source = ProjectStore(db()).byId(id); }))
         return;
     if (!source) {
         clearSource();

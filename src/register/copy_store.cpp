@@ -3,6 +3,7 @@
 #include "data/query.h"
 #include "estimation/technique.h"
 
+#include <QSet>
 #include <QSqlRecord>
 
 #include <algorithm>
@@ -121,23 +122,37 @@ QString quotedList(const QStringList& names, const QString& suffix, const QStrin
 
 } // namespace
 
-QStringList CopyStore::unestimatedNames() const
+QList<ListedName> CopyStore::unestimated() const
 {
-    return data::column(m_db, QStringLiteral("SELECT foc_sz_project_name FROM project WHERE "
-                                             "foc_sz_estime = 0 OR foc_sz_estime IS NULL "
-                                             "ORDER BY rowid"));
+    QSqlQuery q = data::exec(m_db, QStringLiteral("SELECT foc_sz_project_name, foc_sz_project_id "
+                                                  "FROM project WHERE foc_sz_estime = 0 OR "
+                                                  "foc_sz_estime IS NULL ORDER BY rowid"));
+    QList<ListedName> out;
+    while (q.next())
+        out << ListedName{q.value(0).toString(), q.value(1).toString()};
+    return out;
 }
 
-QStringList CopyStore::sourceNames(const QString& technique, const QString& except) const
+QList<ListedName> CopyStore::sources(const QString& technique, const QString& except) const
 {
-    QStringList names =
-        data::distinctValues(m_db, QStringLiteral("project"), QStringLiteral("foc_sz_project_name"),
-                             QStringLiteral("foc_et_est_tech = ?"), {technique});
-    names.removeAll(except);
-    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
+    QSqlQuery q = data::exec(m_db,
+                             QStringLiteral("SELECT foc_sz_project_name, foc_sz_project_id FROM "
+                                            "project WHERE foc_et_est_tech = ? ORDER BY rowid"),
+                             {technique});
+    QList<ListedName> out;
+    QSet<QString> seen;
+    while (q.next()) {
+        const QString name = q.value(0).toString();
+        if (name.isEmpty() || seen.contains(name.toCaseFolded()))
+            continue;
+        seen.insert(name.toCaseFolded());
+        if (name != except)
+            out << ListedName{name, q.value(1).toString()};
+    }
+    std::stable_sort(out.begin(), out.end(), [](const ListedName& a, const ListedName& b) {
+        return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
     });
-    return names;
+    return out;
 }
 
 QStringList CopyStore::employees(const QString& group) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -13,16 +14,26 @@ struct CopiedTable;
 // throw data::DbError.
 namespace reg {
 
+// A project as a list of names offers it: the entry knows its project, so that two
+// projects of one name are never taken for each other.
+struct ListedName
+{
+    QString name;
+    QString id;
+    bool operator==(const ListedName&) const = default;
+};
+
 class CopyStore
 {
 public:
     explicit CopyStore(const QSqlDatabase& db) : m_db(db) {}
 
-    // Names of the projects not estimated yet (effort 0 or Null), in storage order.
-    QStringList unestimatedNames() const;
-    // Names of the projects of the technique, each once, except `except` (exact
-    // compare), sorted ignoring letter case.
-    QStringList sourceNames(const QString& technique, const QString& except) const;
+    // The projects not estimated yet (effort 0 or Null), in storage order.
+    QList<ListedName> unestimated() const;
+    // The projects of the technique that another project can be copied from: the
+    // first project of each name (letter case ignored), leaving out the name `except`
+    // (exact compare), sorted by name ignoring letter case.
+    QList<ListedName> sources(const QString& technique, const QString& except) const;
     // Names of the employees of a group that are not deleted (status other than "D"),
     // in storage order.
     QStringList employees(const QString& group) const;

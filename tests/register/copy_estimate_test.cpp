@@ -216,4 +216,22 @@ TEST_F(CopyEstimateTest, TypingJumpsToATargetAndKeysOutsideNamesAreIgnored)
     EXPECT_EQ(targets->currentText(), QStringLiteral("Bravo"));
 }
 
+// Two projects of one name are never taken for each other: each list entry copies
+// into, or from, the project it stands for.
+TEST_F(CopyEstimateTest, AnEntryStandsForItsOwnProjectWhenNamesRepeat)
+{
+    addProject("A1", "Twin", "LOC", 30); // estimated: must not be copied into
+    addProject("C1", "Dup", "COCOMO-I", 7);
+    addProject("B1", "Twin", "LOC", 0);
+    addProject("D1", "Dup", "LOC", 50);
+    screen = open<reg::CopyEstimate>();
+    EXPECT_EQ(items(combo("cmb_newproj")), QStringList({"Twin"}));
+    EXPECT_EQ(items(combo("cmb_existproj")), QStringList({"Dup"}));
+    EXPECT_EQ(text("txt_projid"), QStringLiteral("D1"));
+    click("cmd_save");
+    EXPECT_EQ(messages(), QStringList({"Project saved"}));
+    EXPECT_EQ(estime("B1"), 50);
+    EXPECT_EQ(estime("A1"), 30);
+}
+
 } // namespace

@@ -425,15 +425,25 @@ TEST_F(CopyStoreTest, ListsTargetsSourcesAndPeople)
     addProject("P3", "alpha", "LOC", QVariant());
     addProject("P4", "Beta", "LOC", 3);
     addProject("P5", "Gamma", "SSU", 0);
-    addProject("P6", "Beta", "LOC", 0); // the name again: listed once as a source
+    addProject("P6", "Beta", "LOC", 0); // the name again: listed once, as its first project
+    addProject("P7", "BETA", "LOC", 0); // letter case ignored, but a target of its own
+    addProject("P8", "", "LOC", 0);
     data::exec(db(), "INSERT INTO emptable (ename, empgroup, status) VALUES ('Ann', 'Project "
                      "Leader', 'A'), ('Bob', 'Project Leader', 'D'), ('Cy', 'Project Leader', "
                      "NULL), ('Di', 'Group Leader', 'X'), ('Ed', 'Project Leader', 'I')");
     const reg::CopyStore store(db());
-    EXPECT_EQ(store.unestimatedNames(), QStringList({"Zulu", "alpha", "Gamma", "Beta"}));
-    EXPECT_EQ(store.sourceNames("LOC", "Zulu"), QStringList({"alpha", "Beta", "done"}));
-    EXPECT_EQ(store.sourceNames("LOC", "Beta"), QStringList({"alpha", "done", "Zulu"}));
-    EXPECT_TRUE(store.sourceNames("COCOMO-I", "x").isEmpty());
+    using L = reg::ListedName;
+    EXPECT_EQ(store.unestimated(), QList<L>({{"Zulu", "P1"},
+                                             {"alpha", "P3"},
+                                             {"Gamma", "P5"},
+                                             {"Beta", "P6"},
+                                             {"BETA", "P7"},
+                                             {"", "P8"}}));
+    EXPECT_EQ(store.sources("LOC", "Zulu"),
+              QList<L>({{"alpha", "P3"}, {"Beta", "P4"}, {"done", "P2"}}));
+    EXPECT_EQ(store.sources("LOC", "Beta"),
+              QList<L>({{"alpha", "P3"}, {"done", "P2"}, {"Zulu", "P1"}}));
+    EXPECT_TRUE(store.sources("COCOMO-I", "x").isEmpty());
     EXPECT_EQ(store.employees("Project Leader"), QStringList({"Ann", "Ed"}));
     EXPECT_EQ(store.employees("Group Leader"), QStringList({"Di"}));
 }
