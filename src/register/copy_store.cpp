@@ -177,10 +177,18 @@ bool CopyStore::copyEstimate(const QString& sourceId, const QString& targetId,
     if (!source || !target)
         return false;
     copyProjectColumns(source->id, target->id);
-    if (const estimation::Technique* t = estimation::findTechnique(technique))
-        for (const estimation::CopiedTable& table : t->copied)
-            copyTable(table, table.keyedByName ? source->name : source->id,
-                      table.keyedByName ? target->name : target->id);
+    const estimation::Technique* t = estimation::findTechnique(technique);
+    if (!t)
+        return true;
+    // Names that differ only in letter case find the same rows of a table keyed by
+    // name: the target already holds them, and copying would double them.
+    const bool shareNamedRows = source->name.compare(target->name, Qt::CaseInsensitive) == 0;
+    for (const estimation::CopiedTable& table : t->copied) {
+        if (!table.keyedByName)
+            copyTable(table, source->id, target->id);
+        else if (!shareNamedRows)
+            copyTable(table, source->name, target->name);
+    }
     return true;
 }
 

@@ -408,6 +408,20 @@ TEST_F(CopyStoreTest, AFailurePartWayLeavesTheTargetUntouched)
     EXPECT_EQ(data::Transaction::openDepth(db()), 0);
 }
 
+// Rows keyed by name are found under either letter case of the name: a source whose
+// name differs from the target's only in case already shares them.
+TEST_F(CopyStoreTest, NamesDifferingInCaseShareTheirNamedRowsAndAreNotDoubled)
+{
+    addProject("S1", "Billing", "SSU", 12);
+    addProject("T1", "billing", "SSU", 0);
+    data::exec(db(), "INSERT INTO ssu_dtls (ssu_prjname, ssu_module) VALUES ('Billing', 'M')");
+    data::exec(db(), "INSERT INTO ssu_summary (ssu_prjname, ssu_size) VALUES ('Billing', 9)");
+    ASSERT_EQ(copy("S1", "T1", "SSU"), CopyOutcome::Copied);
+    EXPECT_EQ(count("ssu_dtls"), 1);
+    EXPECT_EQ(count("ssu_summary"), 1);
+    EXPECT_EQ(projectValue("T1", "foc_sz_estime").toDouble(), 12);
+}
+
 TEST_F(CopyStoreTest, ATechniqueOutsideTheEightCopiesTheProjectColumnsOnly)
 {
     addProject("S1", "Source", "Guesswork", 40);
