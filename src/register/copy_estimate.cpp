@@ -86,8 +86,15 @@ void CopyEstimate::refresh()
     QList<ListedName> targets;
     guarded([&] { targets = CopyStore(db()).unestimated(); });
     fillQuietly(m_ui->cmb_newproj, targets);
-    if (!targets.isEmpty())
+    if (!targets.isEmpty()) {
         m_ui->cmb_newproj->setCurrentIndex(0);
+        return;
+    }
+    // Nothing left to copy into: no earlier target or source stays on show.
+    m_targetId.clear();
+    m_ui->txt_esttech->clear();
+    fillQuietly(m_ui->cmb_existproj, {});
+    clearSource();
 }
 
 void CopyEstimate::targetChosen(int index)

@@ -201,6 +201,23 @@ TEST_F(CopyEstimateTest, ActivationRebuildsBothListsFromTheirFirstEntries)
     EXPECT_EQ(text("txt_projid"), QStringLiteral("A1"));
 }
 
+TEST_F(CopyEstimateTest, WhenNoTargetIsLeftNothingOfTheEarlierOneStaysOnShow)
+{
+    addProject("A1", "Alpha", "LOC", 0);
+    addProject("S1", "Source", "LOC", 40);
+    screen = open<reg::CopyEstimate>();
+    EXPECT_EQ(text("txt_projid"), QStringLiteral("S1"));
+    data::exec(db(), "UPDATE project SET foc_sz_estime = 9 WHERE foc_sz_project_id = 'A1'");
+    screen->windowActivated();
+    EXPECT_EQ(combo("cmb_newproj")->count(), 0);
+    EXPECT_TRUE(text("txt_esttech").isEmpty());
+    EXPECT_EQ(combo("cmb_existproj")->count(), 0);
+    EXPECT_TRUE(text("txt_projid").isEmpty());
+    click("cmd_save");
+    EXPECT_EQ(messages(), QStringList({"Enter the New Project Name"}));
+    EXPECT_EQ(count("tocet_rp_effcmp"), 0);
+}
+
 TEST_F(CopyEstimateTest, TypingJumpsToATargetAndKeysOutsideNamesAreIgnored)
 {
     addProject("P1", "Alpha", "LOC", 0);
