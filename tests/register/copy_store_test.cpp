@@ -1,3 +1,4 @@
+#include "estimation/technique.h"
 #include "register/copy_store.h"
 #include "register_fixture.h"
 
@@ -420,6 +421,22 @@ TEST_F(CopyStoreTest, NamesDifferingInCaseShareTheirNamedRowsAndAreNotDoubled)
     EXPECT_EQ(count("ssu_dtls"), 1);
     EXPECT_EQ(count("ssu_summary"), 1);
     EXPECT_EQ(projectValue("T1", "foc_sz_estime").toDouble(), 12);
+}
+
+// What the screens after the techniques read of the copy: the source's effort, worked
+// out from the copied rows and productivity.
+TEST_F(CopyStoreTest, TheCopyGivesTheSourcesEffortInPersonDays)
+{
+    addProject("S1", "Source", "LOC", 20);
+    addProject("T1", "Target", "LOC", 0);
+    data::exec(db(), "UPDATE project SET foc_sz_productivity = 20 WHERE foc_sz_project_id = 'S1'");
+    data::exec(db(), "INSERT INTO tocsz_loc (projid, foc_sz_mod_name, foc_sz_cmp_name, "
+                     "foc_sz_exp_loc) VALUES ('S1', 'M', 'A', 100), ('S1', 'M', 'B', 300)");
+    EXPECT_EQ(estimation::effortInPersonDays(db(), "T1"), 0.0);
+    ASSERT_EQ(copy("S1", "T1", "LOC"), CopyOutcome::Copied);
+    EXPECT_EQ(estimation::effortInPersonDays(db(), "T1"), 20.0);
+    EXPECT_EQ(estimation::effortInPersonDays(db(), "T1"),
+              estimation::effortInPersonDays(db(), "S1"));
 }
 
 TEST_F(CopyStoreTest, ATechniqueOutsideTheEightCopiesTheProjectColumnsOnly)
