@@ -18,6 +18,7 @@
 #include "refdata/use_case_factors_screen.h"
 #include "register/administration.h"
 #include "register/company_details.h"
+#include "register/copy_estimate.h"
 #include "register/estimation_dialog.h"
 #include "reports/estimation_reports.h"
 #include "reports/report_viewer.h"
@@ -43,6 +44,7 @@ void registerScreens(ScreenRegistry& registry)
     using P = ScreenRegistry::Placement;
     registry.add(screen::administration, make<reg::Administration>());
     registry.add(screen::openEstimate, make<reg::EstimationDialog>(), P::Normal);
+    registry.add(screen::copyEstimate, make<reg::CopyEstimate>());
     registry.add(screen::companyDetails, make<reg::CompanyDetails>(), P::Fixed);
     registry.add(screen::fpa, make<fpa::FpaScreen>());
     registry.add(screen::mk2, make<mk2::Mk2Screen>());

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -49,12 +50,36 @@ public:
 using ResultReader =
     std::function<std::unique_ptr<StoredResults>(const QSqlDatabase& db, const ProjectFacts* only)>;
 
+// A table of a technique's own rows, as copying an estimate into another project
+// takes it over. Every column but the key (and those left out) is copied by name.
+struct CopiedTable
+{
+    enum class Rows
+    {
+        Added,      // every source row is added to the target's rows
+        OneRow,     // the project's single row: the target's is overwritten
+        ByIdentity, // a row with the same identity in the target is overwritten
+    };
+    // The value of a column of the source row, by name (letter case ignored).
+    using SourceValue = std::function<QVariant(const QString& column)>;
+
+    QString table;
+    QString key;              // the column that names the project
+    bool keyedByName = false; // the key holds the project's name, not its identifier
+    Rows rows = Rows::Added;
+    QStringList identity = {}; // ByIdentity: the columns naming a row within a project
+    QStringList leftOut = {};  // columns the copy does not take over
+    QString derived = {};      // a column worked out from the source row, not copied
+    std::function<QVariant(const SourceValue&)> derive = {};
+};
+
 struct Technique
 {
     QString name;   // as stored in foc_et_est_tech of project
     QString screen; // the screen that estimates with it (app::screen)
     reports::ReportDefinition report;
     ResultReader results;
+    QList<CopiedTable> copied = {}; // what a copy of an estimate takes over, in order
 };
 
 // Every technique, in the order of the administration list.

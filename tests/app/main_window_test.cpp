@@ -1,6 +1,7 @@
 #include "app/help_window.h"
 #include "app/main_window.h"
 #include "app/screen.h"
+#include "app/screens.h"
 #include "data/query.h"
 #include "support/log_capture.h"
 #include "support/screen_test.h"
@@ -274,6 +275,31 @@ TEST_F(MainWindowTest, HelpOpensTheUserGuideOrSaysItIsMissing)
     EXPECT_TRUE(
         m_window->helpWindow()->browser()->toPlainText().contains(QStringLiteral("Contents")));
     EXPECT_EQ(m_t.recorder().messages.size(), 1);
+}
+
+// The tool bar button "estimation" and the menu entry both open the one copy screen,
+// maximized.
+TEST(MainWindowCopyEntries, OpenTheCopyScreenMaximizedOnce)
+{
+    TestContext t;
+    app::ScreenRegistry registry;
+    app::registerScreens(registry);
+    app::MainWindow window(t.context(), registry);
+    window.show();
+    window.load();
+    QMdiArea* area = window.findChild<QMdiArea*>();
+    for (const char* entry : {"estimation", "mnuCopyEstimate"}) {
+        QAction* action = window.findChild<QAction*>(QString::fromLatin1(entry));
+        ASSERT_NE(action, nullptr) << entry;
+        EXPECT_TRUE(action->isEnabled()) << entry;
+        action->trigger();
+        ASSERT_NE(area->activeSubWindow(), nullptr) << entry;
+        EXPECT_EQ(area->activeSubWindow()->widget()->objectName(),
+                  QStringLiteral("Frm_AddNew_Project"));
+        EXPECT_TRUE(area->activeSubWindow()->isMaximized()) << entry;
+    }
+    EXPECT_EQ(area->subWindowList().size(), 1);
+    EXPECT_TRUE(t.recorder().messages.isEmpty());
 }
 
 } // namespace

@@ -29,6 +29,30 @@ TEST(TaskExpectedValue, IsTheThreePointValueToTwoDecimals)
             << c.estimates.pessimistic;
 }
 
+// The average of a copied task is the whole number of the final average, halves to
+// even; the three estimates are not rounded first.
+TEST(TaskCopiedAverage, WholeNumberOfTheFinalAverage)
+{
+    struct Case
+    {
+        taskbased::Estimates estimates;
+        double expected;
+    };
+    const Case cases[] = {
+        {{1, 2, 4}, 2},    // 13 / 6 = 2.17
+        {{1, 2, 6}, 2},    // 15 / 6 = 2.5: halves to even
+        {{1, 3, 8}, 4},    // 21 / 6 = 3.5: halves to even
+        {{3.5, 1, 1}, 1},  // 8.5 / 6 = 1.42; rounding 3.5 first would give 2
+        {{0, 0, 0}, 0},    //
+        {{2, 10, 20}, 10}, // 62 / 6 = 10.33
+        {{-6, 0, 0}, -1},  // a negative estimate as stored
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(taskbased::copiedAverage(c.estimates), c.expected)
+            << c.estimates.optimistic << "/" << c.estimates.likely << "/"
+            << c.estimates.pessimistic;
+}
+
 // Two Design tasks (4.5 and 1.17) and one Construction task (10).
 TEST(TaskFigures, PhasesInOrderOfFirstAppearanceWithCountsAndSinglePrecisionTotal)
 {

@@ -37,7 +37,10 @@ const estimation::Technique& technique()
                                  .key = QStringLiteral("foc_sz_prjno"),
                                  .size = QStringLiteral("foc_sz_loc"),
                                  .effort = QStringLiteral("foc_sz_effort")},
-                                figures)};
+                                figures),
+        {{.table = QStringLiteral("tocsz_cocomo1"),
+          .key = QStringLiteral("foc_sz_prjno"),
+          .rows = estimation::CopiedTable::Rows::OneRow}}};
     return t;
 }
 

@@ -21,7 +21,21 @@ const estimation::Technique& technique()
                                  .key = QStringLiteral("projectid"),
                                  .size = QStringLiteral("T_AdjFP"),
                                  .effort = QStringLiteral("PerDays")},
-                                estimation::sizeAndEffortInProjectUnit)};
+                                estimation::sizeAndEffortInProjectUnit),
+        {{.table = QStringLiteral("tocsz_component"),
+          .key = QStringLiteral("foc_sz_projectid"),
+          .rows = estimation::CopiedTable::Rows::ByIdentity,
+          .identity = {QStringLiteral("foc_sz_comp_module"), QStringLiteral("foc_sz_comp_desc")},
+          // The counts and notes of a component are entered anew for the new
+          // project; the record number belongs to the source's row.
+          .leftOut = {QStringLiteral("foc_sz_recno"), QStringLiteral("foc_sz_ftrs"),
+                      QStringLiteral("foc_sz_dets"), QStringLiteral("foc_sz_notes")}},
+         {.table = QStringLiteral("tocsz_vaf"),
+          .key = QStringLiteral("foc_sz_projectid"),
+          .rows = estimation::CopiedTable::Rows::OneRow},
+         {.table = QStringLiteral("report_fp"),
+          .key = QStringLiteral("projectid"),
+          .rows = estimation::CopiedTable::Rows::OneRow}}};
     return t;
 }
 

@@ -42,7 +42,11 @@ const estimation::Technique& technique()
                                  .key = QStringLiteral("projid"),
                                  .size = QStringLiteral("foc_sz_exp_loc"),
                                  .rows = estimation::RowsPerProject::Sum},
-                                figures)};
+                                figures),
+        {{.table = QStringLiteral("tocsz_loc"),
+          .key = QStringLiteral("projid"),
+          .rows = estimation::CopiedTable::Rows::ByIdentity,
+          .identity = {QStringLiteral("foc_sz_mod_name"), QStringLiteral("foc_sz_cmp_name")}}}};
     return t;
 }
 

@@ -65,7 +65,14 @@ const estimation::Technique& technique()
          {}},
         [](const QSqlDatabase& db, const estimation::ProjectFacts* only) {
             return std::make_unique<Results>(db, readInputs(db, only ? &only->id : nullptr));
-        }};
+        },
+        {{.table = QStringLiteral("tocsz_fpamk2"), .key = QStringLiteral("foc_sz_proj_id")},
+         {.table = QStringLiteral("report_fpa2"),
+          .key = QStringLiteral("foc_sz_projid"),
+          .rows = estimation::CopiedTable::Rows::OneRow},
+         {.table = QStringLiteral("tocsz_tcaf"),
+          .key = QStringLiteral("foc_sz_projectid"),
+          .rows = estimation::CopiedTable::Rows::OneRow}}};
     return t;
 }
 

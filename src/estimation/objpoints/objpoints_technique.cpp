@@ -21,7 +21,8 @@ const estimation::Technique& technique()
                                  .key = QStringLiteral("projectid"),
                                  .size = QStringLiteral("TotalObjectPoints"),
                                  .effort = QStringLiteral("EffortPerMonth")},
-                                estimation::sizeAndEffortInProjectUnit)};
+                                estimation::sizeAndEffortInProjectUnit),
+        {{.table = QStringLiteral("tocsz_obj"), .key = QStringLiteral("foc_sz_prj_id")}}};
     return t;
 }
 

@@ -45,7 +45,14 @@ const estimation::Technique& technique()
                                  .effort = QStringLiteral("ssu_tot_effort"),
                                  .extra = QStringLiteral("ssu_time_unit"),
                                  .keyedBy = estimation::KeyedBy::ProjectName},
-                                figures)};
+                                figures),
+        {{.table = QStringLiteral("ssu_dtls"),
+          .key = QStringLiteral("ssu_prjname"),
+          .keyedByName = true},
+         {.table = QStringLiteral("ssu_summary"),
+          .key = QStringLiteral("ssu_prjname"),
+          .keyedByName = true,
+          .rows = estimation::CopiedTable::Rows::OneRow}}};
     return t;
 }
 

@@ -11,6 +11,11 @@ double expectedValue(const Estimates& e)
     return base::roundHalfEven((e.optimistic + 4 * e.likely + e.pessimistic) / 6, 2);
 }
 
+double copiedAverage(const Estimates& e)
+{
+    return double(base::toWhole((e.optimistic + 4 * e.likely + e.pessimistic) / 6));
+}
+
 Figures figures(const QList<TaskEffort>& tasks)
 {
     // Phase names are stored without regard to letter case: "design" counts as the

@@ -23,6 +23,11 @@ struct Estimates
 // (optimistic + 4 × most likely + pessimistic) / 6, to 2 decimals, halves to even.
 double expectedValue(const Estimates& e);
 
+// The average a task carries into a copied estimate: the whole number, halves to
+// even, of (optimistic + 4 × most likely + pessimistic) / 6. Only the final average is
+// rounded, so 3.5, 1, 1 gives 1 (8.5 / 6), not 2.
+double copiedAverage(const Estimates& e);
+
 // A stored task as the totals see it.
 struct TaskEffort
 {

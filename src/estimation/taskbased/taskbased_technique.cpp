@@ -1,14 +1,16 @@
 #include "estimation/taskbased/taskbased_technique.h"
 
 #include "app/screen_registry.h"
+#include "base/numbers.h"
 #include "estimation/stored_results.h"
+#include "estimation/taskbased/taskbased.h"
 
 namespace taskbased {
 namespace {
 
 // No size; the effort is the sum of the task averages, already in person-days.
-estimation::Figures figures(const std::optional<estimation::ResultRow>& row,
-                            const estimation::ProjectFacts&)
+estimation::Figures storedFigures(const std::optional<estimation::ResultRow>& row,
+                                  const estimation::ProjectFacts&)
 {
     estimation::Figures f;
     if (row) {
@@ -16,6 +18,17 @@ estimation::Figures figures(const std::optional<estimation::ResultRow>& row,
         f.rewriteEffort = true;
     }
     return f;
+}
+
+// A copied task carries the whole-number average of its three estimates, whatever
+// average the source row held. The estimates are read as numbers (Null reads 0).
+QVariant copiedTaskAverage(const estimation::CopiedTable::SourceValue& source)
+{
+    const auto number = [&](const char* column) {
+        return base::val(source(QLatin1String(column)).toString());
+    };
+    return copiedAverage(
+        {number("foc_sz_optimistic"), number("foc_sz_mostlikely"), number("foc_sz_pessimistic")});
 }
 
 } // namespace
@@ -35,7 +48,13 @@ const estimation::Technique& technique()
                                  .key = QStringLiteral("foc_sz_project_id"),
                                  .effort = QStringLiteral("foc_sz_average"),
                                  .rows = estimation::RowsPerProject::Sum},
-                                figures)};
+                                storedFigures),
+        {{.table = QStringLiteral("tocsz_task_values"),
+          .key = QStringLiteral("foc_sz_project_id"),
+          .rows = estimation::CopiedTable::Rows::ByIdentity,
+          .identity = {QStringLiteral("foc_sz_phase_name"), QStringLiteral("foc_sz_task_name")},
+          .derived = QStringLiteral("foc_sz_average"),
+          .derive = copiedTaskAverage}}};
     return t;
 }
 

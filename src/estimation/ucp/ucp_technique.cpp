@@ -21,7 +21,18 @@ const estimation::Technique& technique()
                                  .key = QStringLiteral("Project_Id"),
                                  .size = QStringLiteral("aucp"),
                                  .effort = QStringLiteral("Effort_Req")},
-                                estimation::sizeAndEffortInProjectUnit)};
+                                estimation::sizeAndEffortInProjectUnit),
+        {{.table = QStringLiteral("tocsz_usecase_list"),
+          .key = QStringLiteral("foc_sz_project_id")},
+         {.table = QStringLiteral("tocsz_tf"),
+          .key = QStringLiteral("foc_sz_project_id"),
+          .rows = estimation::CopiedTable::Rows::OneRow},
+         {.table = QStringLiteral("tocsz_ef"),
+          .key = QStringLiteral("foc_sz_project_id"),
+          .rows = estimation::CopiedTable::Rows::OneRow},
+         {.table = QStringLiteral("report_usecase"),
+          .key = QStringLiteral("Project_Id"),
+          .rows = estimation::CopiedTable::Rows::OneRow}}};
     return t;
 }
 

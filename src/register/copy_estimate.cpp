@@ -1,0 +1,191 @@
+#include "register/copy_estimate.h"
+
+#include "app/input_helpers.h"
+#include "app/labels.h"
+#include "register/copy_store.h"
+#include "register/project_store.h"
+#include "ui_copy_estimate.h"
+
+#include <QSignalBlocker>
+
+namespace reg {
+namespace {
+
+constexpr int kEndDays = 30; // a new target's end date, counted from today
+
+// A date box shows nothing for a project without the date.
+void showDate(QDateEdit* box, const QDate& date)
+{
+    box->setDate(date.isValid() ? date : box->minimumDate());
+}
+
+// Replaces the entries of a list, each holding its project's identifier, without
+// running the list's selection handler, which the caller runs once for the entry it
+// then selects.
+void fillQuietly(QComboBox* box, const QList<ListedName>& projects)
+{
+    const QSignalBlocker blocker(box);
+    box->clear();
+    for (const ListedName& p : projects)
+        box->addItem(p.name, p.id);
+    box->setCurrentIndex(-1);
+}
+
+} // namespace
+
+CopyEstimate::CopyEstimate(base::AppContext& context, QWidget* parent)
+    : app::Screen(context, parent), m_ui(std::make_unique<Ui::Frm_AddNew_Project>())
+{
+    m_ui->setupUi(this);
+    for (QDateEdit* box :
+         {m_ui->dtp_newstart, m_ui->dtp_newend, m_ui->dtp_existstart, m_ui->dtp_existend})
+        box->setSpecialValueText(QStringLiteral(" "));
+    app::attachKeyFilter(m_ui->cmb_newproj, app::filter_name_chars);
+    connect(m_ui->cmb_newproj, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CopyEstimate::targetChosen);
+    connect(m_ui->cmb_existproj, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CopyEstimate::sourceChosen);
+    connect(m_ui->cmd_save, &QPushButton::clicked, this, &CopyEstimate::save);
+    connect(m_ui->cmd_close, &QPushButton::clicked, this, &CopyEstimate::closeScreen);
+    load();
+}
+
+CopyEstimate::~CopyEstimate() = default;
+
+void CopyEstimate::load()
+{
+    openConnection();
+    app::flat_buttons(this);
+    const QDate today = m_context.clock().today();
+    m_ui->dtp_newstart->setDate(today);
+    m_ui->dtp_newend->setDate(today.addDays(kEndDays));
+    // The people lists are filled before a target is shown in them.
+    fillEmployees();
+    refresh();
+    app::setlbls(m_context, this, QStringLiteral("Copy Project"));
+}
+
+void CopyEstimate::windowActivated()
+{
+    refresh();
+}
+
+void CopyEstimate::fillEmployees()
+{
+    guarded([&] {
+        const CopyStore store(db());
+        app::fillCombo(m_ui->cmb_leader, store.employees(QStringLiteral("Project Leader")));
+        app::fillCombo(m_ui->cmb_pm, store.employees(QStringLiteral("Project Manager")));
+        app::fillCombo(m_ui->cmb_gl, store.employees(QStringLiteral("Group Leader")));
+    });
+}
+
+void CopyEstimate::refresh()
+{
+    m_ui->SSTab1->setCurrentIndex(0);
+    QList<ListedName> targets;
+    guarded([&] { targets = CopyStore(db()).unestimated(); });
+    fillQuietly(m_ui->cmb_newproj, targets);
+    if (!targets.isEmpty()) {
+        m_ui->cmb_newproj->setCurrentIndex(0);
+        return;
+    }
+    // Nothing left to copy into: no earlier target or source stays on show.
+    m_targetId.clear();
+    m_ui->txt_esttech->clear();
+    fillQuietly(m_ui->cmb_existproj, {});
+    clearSource();
+}
+
+void CopyEstimate::targetChosen(int index)
+{
+    if (index < 0)
+        return;
+    std::optional<ProjectHeader> target;
+    const QString id = m_ui->cmb_newproj->itemData(index).toString();
+    if (!guarded([&] { target = ProjectStore(db()).byId(id); }))
+        return;
+    // A project gone since the list was read leaves no target to copy into.
+    m_targetId = target ? target->id : QString();
+    m_ui->txt_esttech->setText(target ? target->tech : QString());
+    if (target) {
+        m_ui->cmb_leader->setEditText(target->incharge);
+        m_ui->cmb_pm->setEditText(target->pm);
+        m_ui->cmb_gl->setEditText(target->gl);
+        for (QComboBox* box : {m_ui->cmb_leader, m_ui->cmb_pm, m_ui->cmb_gl})
+            box->setEnabled(false);
+        showDate(m_ui->dtp_newstart, target->start);
+        showDate(m_ui->dtp_newend, target->end);
+    }
+    fillSources();
+}
+
+void CopyEstimate::fillSources()
+{
+    // A source shown for an earlier target (perhaps of another technique) must never
+    // be copied into this one: the source fields are emptied with the list.
+    clearSource();
+    QList<ListedName> sources;
+    guarded([&] {
+        sources =
+            CopyStore(db()).sources(m_ui->txt_esttech->text(), m_ui->cmb_newproj->currentText());
+    });
+    fillQuietly(m_ui->cmb_existproj, sources);
+    if (!sources.isEmpty())
+        m_ui->cmb_existproj->setCurrentIndex(0);
+}
+
+void CopyEstimate::clearSource()
+{
+    m_ui->txt_projid->clear();
+    m_ui->txt_projtype->clear();
+    showDate(m_ui->dtp_existstart, {});
+    showDate(m_ui->dtp_existend, {});
+}
+
+void CopyEstimate::sourceChosen(int index)
+{
+    if (index < 0)
+        return;
+    std::optional<ProjectHeader> source;
+    const QString id = m_ui->cmb_existproj->itemData(index).toString();
+    if (!guarded([&] { source = ProjectStore(db()).byId(id); }))
+        return;
+    if (!source) {
+        clearSource();
+        return;
+    }
+    m_ui->txt_projid->setText(source->id);
+    m_ui->txt_projtype->setText(source->type);
+    showDate(m_ui->dtp_existstart, source->start);
+    showDate(m_ui->dtp_existend, source->end);
+}
+
+void CopyEstimate::save()
+{
+    const QString targetName = m_ui->cmb_newproj->currentText();
+    // The technique screens take the target's name from here, even when the copy is
+    // refused.
+    m_context.handOver.nameproject = targetName;
+    const QString sourceId = m_ui->txt_projid->text();
+    if (targetName.trimmed().isEmpty()) {
+        messages().info(QStringLiteral("Enter the New Project Name"),
+                        QStringLiteral("Information"));
+        m_ui->cmb_newproj->setFocus();
+        return;
+    }
+    std::optional<CopyOutcome> outcome = guarded([&] {
+        return copyEstimate(db(), {sourceId, m_targetId, m_ui->txt_esttech->text()});
+    });
+    if (!outcome)
+        return; // the failure is shown; nothing was written and the screen stays
+    if (*outcome == CopyOutcome::NotFound) {
+        messages().info(QStringLiteral(
+            "Project not copied - either the selected existing project is empty or not existing"));
+        return;
+    }
+    messages().info(QStringLiteral("Project saved"), QStringLiteral("Information"));
+    closeScreen();
+}
+
+} // namespace reg

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/screen.h"
+
+#include <memory>
+
+namespace Ui {
+class Frm_AddNew_Project;
+}
+
+namespace reg {
+
+struct ProjectHeader;
+
+// Starts the estimate of a project that has none yet as a copy of the estimate of
+// another project of the same technique.
+class CopyEstimate : public app::Screen
+{
+    Q_OBJECT
+
+public:
+    explicit CopyEstimate(base::AppContext& context, QWidget* parent = nullptr);
+    ~CopyEstimate() override;
+
+    // Both lists are rebuilt whenever the user comes back to the screen.
+    void windowActivated() override;
+
+private:
+    void load();
+    void fillEmployees();
+    void refresh();
+    void targetChosen(int index);
+    void fillSources();
+    void sourceChosen(int index);
+    void clearSource();
+    void save();
+
+    std::unique_ptr<Ui::Frm_AddNew_Project> m_ui;
+    QString m_targetId; // the identifier of the target shown
+};
+
+} // namespace reg
