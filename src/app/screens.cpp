@@ -16,6 +16,7 @@
 #include "register/estimation_dialog.h"
 #include "reports/estimation_reports.h"
 #include "reports/report_viewer.h"
+#include "tracking/timesheet/timesheet_screen.h"
 #include "tracking/wbs/wbs_screen.h"
 
 namespace app {
@@ -55,6 +56,7 @@ void registerScreens(ScreenRegistry& registry)
     registry.add(screen::tasks, maintenance(refdata::Level::Task));
     registry.add(screen::useCaseFactors, make<refdata::UseCaseFactorsScreen>());
     registry.add(screen::workBreakdown, make<wbs::WbsScreen>());
+    registry.add(screen::timesheet, make<timesheet::TimesheetScreen>());
 }
 
 } // namespace app
