@@ -75,7 +75,7 @@ void WbsScreen::setUpControls()
     for (QTreeWidget* list : {m_ui->summarylist, m_ui->wbslist}) {
         app::makeReportList(list);
         list->header()->setStretchLastSection(true);
-        list->setColumnWidth(0, 50);
+        list->setColumnWidth(0, 64);
     }
     m_ui->summarylist->setSortingEnabled(false);
     m_ui->summarylist->setColumnWidth(1, 120);
