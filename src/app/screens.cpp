@@ -24,6 +24,8 @@
 #include "reports/report_viewer.h"
 #include "schedule/holidays_screen.h"
 #include "schedule/schedule_screen.h"
+#include "tracking/timesheet/timesheet_screen.h"
+#include "tracking/wbs/wbs_screen.h"
 
 namespace app {
 
@@ -69,6 +71,8 @@ void registerScreens(ScreenRegistry& registry)
     registry.add(screen::testUnits, make<testunits::TestUnitsScreen>());
     registry.add(screen::schedule, make<schedule::ScheduleScreen>());
     registry.add(screen::holidays, make<schedule::HolidaysScreen>());
+    registry.add(screen::workBreakdown, make<wbs::WbsScreen>());
+    registry.add(screen::timesheet, make<timesheet::TimesheetScreen>());
 }
 
 } // namespace app
