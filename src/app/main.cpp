@@ -1,8 +1,12 @@
+#include "app/app_icon.h"
+#include "app/file_layout.h"
 #include "app/message_box_service.h"
 #include "app/screens.h"
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,10 +16,26 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Veltrano"));
     QApplication::setApplicationDisplayName(QStringLiteral("Veltrano"));
+    QApplication::setWindowIcon(app::applicationIcon());
+    // Starts as a user would and ends once the main window is up: the installation's
+    // own check that the installed program starts.
+    const bool checkStart = application.arguments().contains(QStringLiteral("--check-start"));
 
-    base::AppContext context(
-        QCoreApplication::applicationDirPath(), std::make_unique<app::MessageBoxService>(),
-        std::make_unique<app::DialogFileChooser>(), std::make_unique<base::Clock>());
+    const app::FileLayoutResult files =
+        app::resolveFileLayout(QCoreApplication::applicationDirPath(),
+                               QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    if (!files.error.isEmpty()) {
+        if (checkStart)
+            std::fprintf(stderr, "%s\n", qPrintable(files.error));
+        else
+            QMessageBox::critical(nullptr, QStringLiteral("Veltrano"), files.error);
+        return 1;
+    }
+
+    base::AppContext context(files.layout.dataDir, std::make_unique<app::MessageBoxService>(),
+                             std::make_unique<app::DialogFileChooser>(),
+                             std::make_unique<base::Clock>());
+    context.setSharedDir(files.layout.sharedDir);
     // "Exit" ends at once, without any screen's closing code; every write is already
     // committed, so nothing is lost that had been stored.
     context.endProgram = [](int status) {
@@ -27,6 +47,10 @@ int main(int argc, char* argv[])
     app::registerScreens(registry);
 
     app::Startup startup(context, registry);
+    if (checkStart)
+        QObject::connect(
+            &startup, &app::Startup::mainWindowShown, &application,
+            [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     if (!startup.begin())
         return 1;
     return QApplication::exec();

@@ -129,6 +129,7 @@ void Startup::showMainWindow()
         m_main->setGeometry(screen->availableGeometry());
     m_main->showMaximized();
     m_main->load();
+    Q_EMIT mainWindowShown();
 }
 
 } // namespace app

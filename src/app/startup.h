@@ -53,6 +53,10 @@ public:
     SplashScreen* splash() const { return m_splash; }
     MainWindow* mainWindow() const { return m_main; }
 
+Q_SIGNALS:
+    // The splash window has gone and the main window is on the screen.
+    void mainWindowShown();
+
 private:
     void showMainWindow();
 

@@ -74,10 +74,21 @@ public:
     {
     }
 
+    // Where the databases live, and adapted report templates beside them: the
+    // executable's directory when run from the build, the user's data folder when
+    // installed.
     const QString& appDir() const { return m_appDir; }
     QString mainDatabasePath() const { return m_appDir + QStringLiteral("/durako.db"); }
     QString reportDatabasePath() const { return m_appDir + QStringLiteral("/drkreps.db"); }
-    QString helpPath() const { return m_appDir + QStringLiteral("/help/index.html"); }
+    QString helpPath() const
+    {
+        return (m_sharedDir.isEmpty() ? m_appDir : m_sharedDir) +
+               QStringLiteral("/help/index.html");
+    }
+    // The installed application's read-only folder of shipped templates and the user
+    // guide; empty when run from the build directory, where they lie in appDir.
+    const QString& sharedDir() const { return m_sharedDir; }
+    void setSharedDir(QString dir) { m_sharedDir = std::move(dir); }
 
     MessageService& messages() const { return *m_messages; }
     FileChooser& files() const { return *m_files; }
@@ -111,6 +122,7 @@ public:
 
 private:
     QString m_appDir;
+    QString m_sharedDir;
     std::unique_ptr<MessageService> m_messages;
     std::unique_ptr<FileChooser> m_files;
     std::unique_ptr<Clock> m_clock;

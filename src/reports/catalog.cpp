@@ -4,6 +4,7 @@
 #include "estimation/technique.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace reports {
 namespace {
@@ -72,10 +73,18 @@ const ReportDefinition* findReport(const QString& request)
     return ownReport(request);
 }
 
-Report prepareReport(const ReportDefinition& definition, const QString& appDir,
-                     const ReportValues& values)
+QString templateFile(const QString& appDir, const QString& sharedDir, const QString& file)
 {
-    Report report = Report::open(QDir(appDir).filePath(definition.file));
+    const QString adapted = QDir(appDir).filePath(file);
+    if (sharedDir.isEmpty() || QFileInfo::exists(adapted))
+        return adapted;
+    return QDir(sharedDir).filePath(file);
+}
+
+Report prepareReport(const ReportDefinition& definition, const QString& appDir,
+                     const ReportValues& values, const QString& sharedDir)
+{
+    Report report = Report::open(templateFile(appDir, sharedDir, definition.file));
     report.discardSavedData();
     configure(report, definition.tables, definition.parameters, appDir, values);
     for (const SubreportDefinition& sub : definition.subreports) {

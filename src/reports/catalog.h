@@ -24,8 +24,15 @@ struct ReportValues
     QString projectName;
 };
 
-// Opens the template of `definition` from `appDir` and sets its tables and parameters.
+// The template `file` to open: the one in `appDir` when there is one there (an adapted
+// template the user keeps beside the databases), otherwise the shipped one in
+// `sharedDir` (the installed application's read-only folder; empty when the
+// application runs from its build directory, where the templates lie in `appDir`).
+QString templateFile(const QString& appDir, const QString& sharedDir, const QString& file);
+
+// Opens the template of `definition` (see templateFile) and sets its tables, in the
+// databases of `appDir`, and its parameters.
 Report prepareReport(const ReportDefinition& definition, const QString& appDir,
-                     const ReportValues& values);
+                     const ReportValues& values, const QString& sharedDir = {});
 
 } // namespace reports

@@ -104,9 +104,9 @@ void ReportViewer::showReport(const base::ReportRequest& request)
         m_error = QStringLiteral("There is no report for \"%1\".").arg(request.request);
         m_html = errorPage(QStringLiteral("Estimation Reports"), m_error);
     } else {
-        const Report report =
-            prepareReport(*definition, m_context.appDir(),
-                          {companyName(), request.projectId, request.projectName});
+        const Report report = prepareReport(*definition, m_context.appDir(),
+                                            {companyName(), request.projectId, request.projectName},
+                                            m_context.sharedDir());
         const RenderResult result = report.render(printedOn);
         m_html = result.html;
         m_error = result.error;
