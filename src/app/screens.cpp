@@ -17,6 +17,8 @@
 #include "register/estimation_dialog.h"
 #include "reports/estimation_reports.h"
 #include "reports/report_viewer.h"
+#include "tracking/changes_screen.h"
+#include "tracking/defects_screen.h"
 
 namespace app {
 
@@ -51,6 +53,8 @@ void registerScreens(ScreenRegistry& registry)
     registry.add(screen::trackingReports, [](base::AppContext& context) {
         return new reports::ReportViewer(context, reports::ReportViewer::Kind::Tracking);
     });
+    registry.add(screen::defects, make<tracking::DefectsScreen>());
+    registry.add(screen::changes, make<tracking::ChangesScreen>());
     registry.add(screen::projectTypes, maintenance(refdata::Level::Type));
     registry.add(screen::projectPhases, maintenance(refdata::Level::Phase));
     registry.add(screen::tasks, maintenance(refdata::Level::Task));
