@@ -112,7 +112,8 @@ TEST_P(RegisterTemplate, ShowsTheStagedLinesInOrder)
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     const QString& html = result.html;
     EXPECT_TRUE(html.contains("Northwind &amp; Co")) << html.toStdString();
-    EXPECT_TRUE(html.contains("O&#39;Brien&#39;s Shop") || html.contains("O'Brien's Shop"));
+    EXPECT_TRUE(html.contains("O&apos;Brien&apos;s Shop")) << "the project, escaped";
+    EXPECT_TRUE(html.contains("Cust&apos;mer form"));
     for (const char* text : {"Cust", "31-Dec-99", "01-Jan-00", "02-Mar-26", "Dee", "03-Mar-26"})
         EXPECT_TRUE(html.contains(QLatin1String(text))) << text;
     EXPECT_LT(html.indexOf("Zeta"), html.indexOf("Alpha")) << "stored order, not sorted";
