@@ -305,4 +305,21 @@ TEST_F(DefectsTest, PrintStagesTheRegisterAndAsksForIt)
     EXPECT_EQ(requests[0].projectName, std::optional<QString>("Billing"));
 }
 
+// A project removed from the register while the screen is open: choosing it shows
+// the data-integrity message and the screen stays on the project it had, so a Save
+// still goes to that project.
+TEST_F(DefectsTest, AProjectThatHasGoneKeepsThePreviousOne)
+{
+    addProject("P2", "Payroll", "Function Points");
+    openScreen();
+    data::exec(db(), "DELETE FROM project WHERE foc_sz_project_id = 'P2'");
+    m_t.recorder().clear();
+    combo("cmb_projname")->setCurrentIndex(1);
+    EXPECT_EQ(messages(), QStringList{"Allocation Data integrity affected. contact Administrator"});
+    EXPECT_EQ(entries(combo("cmb_mod_name")), QStringList({"Core", "Cust'mer"}));
+    fill("Core", "Login", "Crash", "Ann");
+    save();
+    EXPECT_EQ(value("SELECT focbm_projectid FROM tocbm_bug").toString(), "P1");
+}
+
 } // namespace
