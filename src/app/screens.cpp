@@ -26,6 +26,8 @@
 #include "schedule/schedule_screen.h"
 #include "tracking/timesheet/timesheet_screen.h"
 #include "tracking/wbs/wbs_screen.h"
+#include "tracking/changes_screen.h"
+#include "tracking/defects_screen.h"
 
 namespace app {
 
@@ -62,6 +64,8 @@ void registerScreens(ScreenRegistry& registry)
     registry.add(screen::trackingReports, [](base::AppContext& context) {
         return new reports::ReportViewer(context, reports::ReportViewer::Kind::Tracking);
     });
+    registry.add(screen::defects, make<tracking::DefectsScreen>());
+    registry.add(screen::changes, make<tracking::ChangesScreen>());
     registry.add(screen::projectTypes, maintenance(refdata::Level::Type));
     registry.add(screen::projectPhases, maintenance(refdata::Level::Phase));
     registry.add(screen::tasks, maintenance(refdata::Level::Task));
