@@ -3,6 +3,7 @@
 #include "app/tracking_reports.h"
 
 #include "estimation/cocomo/cocomo_screen.h"
+#include "estimation/effdist/effdist_screen.h"
 #include "estimation/fpa/fpa_screen.h"
 #include "estimation/loc/loc_screen.h"
 #include "estimation/mk2/mk2_screen.h"
@@ -46,6 +47,7 @@ void registerScreens(ScreenRegistry& registry)
     registry.add(screen::taskBased, make<taskbased::TaskBasedScreen>());
     registry.add(screen::objectPoints, make<objpoints::ObjPointsScreen>());
     registry.add(screen::useCasePoints, make<ucp::UcpScreen>());
+    registry.add(screen::effortDistribution, make<effdist::EffDistScreen>());
     registry.add(screen::estimationReports, make<reports::EstimationReports>());
     registry.add(screen::reportViewer, make<reports::ReportViewer>());
     registry.add(screen::trackingReports, [](base::AppContext& context) {
