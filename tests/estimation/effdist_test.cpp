@@ -78,11 +78,13 @@ TEST(EffDist, TotalsAndPercentageOfTheListedRows)
     };
     for (const auto& c : cases) {
         const float total = effdist::totalAssigned(rowsOf(c.rows));
-        EXPECT_EQ(effdist::totalText(total), QString::fromLatin1(c.total)) << c.rows.join(',');
+        EXPECT_EQ(effdist::totalText(total), QString::fromLatin1(c.total))
+            << c.rows.join(',').toStdString();
         const std::optional<double> percent = effdist::percentage(total, c.effort);
-        ASSERT_EQ(percent.has_value(), c.percent.has_value()) << c.rows.join(',');
-        if (percent)
-            EXPECT_DOUBLE_EQ(*percent, *c.percent) << c.rows.join(',');
+        ASSERT_EQ(percent.has_value(), c.percent.has_value()) << c.rows.join(',').toStdString();
+        if (percent) {
+            EXPECT_DOUBLE_EQ(*percent, *c.percent) << c.rows.join(',').toStdString();
+        }
     }
 }
 

@@ -101,25 +101,24 @@ void EffDistScreen::selectProject()
     const QString id = tracking::projectIdOf(m_ui->cmb_prjname);
     if (id.isEmpty())
         return;
+    // Whatever stops the selection half way, nothing of the previous project may stay
+    // on show to be saved under this one.
     const auto project = guarded([&] { return tracking::TrackingStore(db()).project(id); });
-    if (!project)
-        return;
-    if (!*project) {
+    if (project && !*project)
         messages().info(
             QStringLiteral("Allocation Data integrity affected. contact Administrator"));
-        // Nothing of another project may stay on show to be saved under this one.
-        forgetProject();
-        return;
-    }
+    if (!project || !*project)
+        return forgetProject();
     m_projectId = (*project)->id;
     if (!(*project)->type.isNull())
         m_projectType = (*project)->type;
     const auto effort = guarded([&] { return estimation::effortInPersonDays(db(), m_projectId); });
     if (!effort)
-        return;
+        return forgetProject();
     m_effort = effort->value_or(0);
     m_ui->txt_effort->setText(*effort ? base::plainText(**effort) : QString());
-    loadDistribution();
+    if (!loadDistribution())
+        return forgetProject();
     m_editedRow = -1;
     m_ui->cmb_matdesc->clear();
     m_ui->matrate->clear();
@@ -139,23 +138,25 @@ void EffDistScreen::forgetProject()
     showRows();
 }
 
-void EffDistScreen::loadDistribution()
+bool EffDistScreen::loadDistribution()
 {
     const auto stored = guarded([&] { return EffDistStore(db()).distribution(m_projectId); });
     if (!stored)
-        return;
-    m_rows = *stored;
-    if (m_rows.isEmpty()) {
+        return false;
+    QList<PhaseRow> rows = *stored;
+    if (rows.isEmpty()) {
         const auto phases =
             guarded([&] { return tracking::TrackingStore(db()).phases(m_projectType); });
         if (!phases)
-            return;
-        m_rows = equalSplit(*phases, m_effort);
+            return false;
+        rows = equalSplit(*phases, m_effort);
     }
+    m_rows = rows;
     showRows();
     // A type without phases leaves the totals as they were.
     if (!m_rows.isEmpty())
         showTotals();
+    return true;
 }
 
 void EffDistScreen::showRows()

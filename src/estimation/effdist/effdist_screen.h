@@ -32,7 +32,8 @@ private:
     void buildChart();
     void selectProject();
     void forgetProject();
-    void loadDistribution();
+    // False when the rows could not be read (the failure has been shown).
+    bool loadDistribution();
     void showRows();
     void showTotals();
     void edit(int row);
