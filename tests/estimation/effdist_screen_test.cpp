@@ -166,6 +166,12 @@ TEST_F(EffDistScreenTest, EditingAPhaseRecomputesTheTotalsAndTheChart)
     EXPECT_TRUE(messages().isEmpty());
     doubleClick(1);
     EXPECT_EQ(text("matrate"), "40.00");
+    // Enter on a row opens it as a double-click does.
+    list()->setFocus();
+    list()->setCurrentItem(list()->topLevelItem(2));
+    QTest::keyClick(list(), Qt::Key_Return);
+    EXPECT_EQ(text("cmb_matdesc"), "Test");
+    EXPECT_EQ(text("matrate"), "33.33");
 }
 
 // The row opened by the double-click takes the edit even when another row is
