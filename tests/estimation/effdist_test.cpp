@@ -7,14 +7,6 @@ namespace {
 
 using effdist::PhaseRow;
 
-QStringList pds(const QList<PhaseRow>& rows)
-{
-    QStringList out;
-    for (const PhaseRow& row : rows)
-        out << row.pd;
-    return out;
-}
-
 QList<PhaseRow> rowsOf(const QStringList& texts)
 {
     QList<PhaseRow> rows;
@@ -73,6 +65,9 @@ TEST(EffDist, TotalsAndPercentageOfTheListedRows)
         {{"12.5"}, 0, "12.5", std::nullopt},
         {{"12.5"}, -4, "12.5", std::nullopt},
         {{"1"}, 3, "1", 33.33},
+        // Held as a single: seven significant digits.
+        {{"123456.78"}, 0, "123456.8", std::nullopt},
+        {{"100000.25", "0.01"}, 200000.5, "100000.3", 50},
         {{"2"}, 3, "2", 66.67},
         {{}, 10, "0", 0},
     };
@@ -86,20 +81,6 @@ TEST(EffDist, TotalsAndPercentageOfTheListedRows)
             EXPECT_DOUBLE_EQ(*percent, *c.percent) << c.rows.join(',').toStdString();
         }
     }
-}
-
-// The sum is kept in single precision: many small shares drift from the exact
-// decimal sum as a single does.
-TEST(EffDist, TheTotalIsASingleHeldAfterEveryAddition)
-{
-    QStringList shares;
-    for (int i = 0; i < 1000; ++i)
-        shares << "0.1";
-    float expected = 0;
-    for (int i = 0; i < 1000; ++i)
-        expected = float(double(expected) + 0.1);
-    EXPECT_EQ(effdist::totalAssigned(rowsOf(shares)), expected);
-    EXPECT_NE(effdist::totalText(expected), "100");
 }
 
 // A phase's person-days in the edit box: "#####.00", two decimals, no leading zero.

@@ -18,11 +18,13 @@ QList<PhaseRow> equalSplit(const QStringList& phases, double effort)
 
 float totalAssigned(const QList<PhaseRow>& rows)
 {
-    // A single-precision running total: each addition is rounded back to single.
-    float total = 0;
+    // The figures are added as the list shows them and the sum is held as a single.
+    // Adding in single precision instead would drift: three shares of 33.33 would
+    // total 99.99001, not 99.99.
+    double total = 0;
     for (const PhaseRow& row : rows)
-        total = float(double(total) + base::val(row.pd));
-    return total;
+        total += base::val(row.pd);
+    return float(total);
 }
 
 QString totalText(float total)

@@ -24,8 +24,8 @@ struct PhaseRow
 // 2 decimals (halves to even), as plain number text ("33.33", "25").
 QList<PhaseRow> equalSplit(const QStringList& phases, double effort);
 
-// The person-days of every row summed in single precision, each row read as its
-// leading number (blank and non-numeric read 0).
+// The person-days of every row summed and held in single precision, each row read as
+// its leading number (blank and non-numeric read 0).
 float totalAssigned(const QList<PhaseRow>& rows);
 
 // "Total Assigned PD" as shown: the single-precision total as plain text ("99.99").
