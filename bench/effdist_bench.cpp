@@ -77,7 +77,7 @@ void EffDistEditPhase(benchmark::State& state)
     effdist::EffDistScreen screen(t.context());
     auto* list = screen.findChild<QTreeWidget*>("matlist1");
     for (auto _ : state) {
-        emit list->itemDoubleClicked(list->topLevelItem(list->topLevelItemCount() / 2), 1);
+        Q_EMIT list->itemDoubleClicked(list->topLevelItem(list->topLevelItemCount() / 2), 1);
         screen.findChild<QLineEdit*>("matrate")->setText("2.5");
         screen.findChild<QToolButton*>("savematl")->click();
     }

@@ -270,6 +270,24 @@ TEST_F(EffDistScreenTest, SavingReplacesTheStoredRowsAndTheyAreShownAgain)
     EXPECT_EQ(chartValues(), QList<double>({33.33, 33.33, 40}));
 }
 
+// Stored rows are shown as stored, Null figures empty (counted 0); the chart keeps one
+// bar per row even where two rows carry the same phase name.
+TEST_F(EffDistScreenTest, StoredRowsAreShownAsStoredWithABarEach)
+{
+    addPhases("WEB", {"Design"});
+    addEstimated("P1", "Billing", "WEB", 20);
+    data::exec(db(), "INSERT INTO tcdrk_eff_dist VALUES ('P1', 'Build', 2.5), ('p1', 'Build', 4), "
+                     "('P1', 'Test', NULL), ('P1', 'Docs', 1.25)");
+    openScreen();
+    EXPECT_EQ(column(0), QStringList({"1", "2", "3", "4"}));
+    EXPECT_EQ(column(1), QStringList({"Build", "Build", "Test", "Docs"}));
+    EXPECT_EQ(column(2), QStringList({"2.5", "4", "", "1.25"}));
+    EXPECT_EQ(text("txt_totpd"), "7.75");
+    EXPECT_EQ(text("txt_tot_perc"), "38.75");
+    EXPECT_EQ(chartPhases(), QStringList({"Build", "Build (2)", "Test", "Docs"}));
+    EXPECT_EQ(chartValues(), QList<double>({2.5, 4, 0, 1.25}));
+}
+
 // Choosing another project discards unsaved edits.
 TEST_F(EffDistScreenTest, AnotherProjectDiscardsUnsavedEdits)
 {
