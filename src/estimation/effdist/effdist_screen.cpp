@@ -180,9 +180,32 @@ void EffDistScreen::showRows()
     m_phaseAxis->clear();
     m_phaseAxis->append(categoriesOf(m_rows));
     m_series->append(set);
+    fitScale(values);
+}
+
+void EffDistScreen::fitScale(const QList<qreal>& values)
+{
     const qreal top = values.isEmpty() ? 0 : *std::max_element(values.cbegin(), values.cend());
     const qreal bottom = values.isEmpty() ? 0 : *std::min_element(values.cbegin(), values.cend());
     m_pdAxis->setRange(std::min<qreal>(0, bottom), top > 0 ? top * 1.1 : 1);
+}
+
+void EffDistScreen::showRow(int row)
+{
+    // Only the row's figure changes (its phase name is the one it had), so only its
+    // list entry and its bar are redrawn: a long list stays quick to edit.
+    const PhaseRow& r = m_rows[row];
+    if (QTreeWidgetItem* item = m_ui->matlist1->topLevelItem(row))
+        item->setText(2, r.pd);
+    const QList<QBarSet*> sets = m_series->barSets();
+    if (sets.isEmpty() || sets.first()->count() != m_rows.size())
+        return showRows();
+    sets.first()->replace(row, base::val(r.pd));
+    QList<qreal> values;
+    values.reserve(m_rows.size());
+    for (const PhaseRow& each : m_rows)
+        values << base::val(each.pd);
+    fitScale(values);
 }
 
 void EffDistScreen::showTotals()
@@ -213,8 +236,8 @@ void EffDistScreen::savePhase()
         return;
     }
     // The row opened by the double-click takes the edit, whichever row is selected now.
-    m_rows[m_editedRow] = {m_ui->cmb_matdesc->text(), pd};
-    showRows();
+    m_rows[m_editedRow].pd = pd;
+    showRow(m_editedRow);
     showTotals();
     m_editedRow = -1;
     m_ui->cmb_matdesc->clear();

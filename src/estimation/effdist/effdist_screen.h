@@ -35,6 +35,8 @@ private:
     // False when the rows could not be read (the failure has been shown).
     bool loadDistribution();
     void showRows();
+    void showRow(int row);
+    void fitScale(const QList<qreal>& values);
     void showTotals();
     void edit(int row);
     void savePhase();
