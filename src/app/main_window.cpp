@@ -145,6 +145,8 @@ void MainWindow::buildMenus()
                  screen::schedule);
     screenAction(estimation, QStringLiteral("mnuIsbsg"), QStringLiteral("ISBSG Metrics"),
                  screen::isbsg);
+    screenAction(estimation, QStringLiteral("mnuEffDist"), QStringLiteral("Effort Distribution"),
+                 screen::effortDistribution);
     file->addSeparator();
     QAction* exit = file->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("mnuExit"));

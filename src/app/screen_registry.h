@@ -20,6 +20,7 @@ inline const QString testUnits = QStringLiteral("test_units");
 inline const QString costEstimation = QStringLiteral("cost_estimation");
 inline const QString schedule = QStringLiteral("schedule");
 inline const QString isbsg = QStringLiteral("isbsg");
+inline const QString effortDistribution = QStringLiteral("eff_dist");
 inline const QString companyDetails = QStringLiteral("company_details");
 inline const QString costItems = QStringLiteral("cost_items");
 inline const QString projectTypes = QStringLiteral("project_types");

@@ -5,6 +5,7 @@
 #include "estimation/cocomo/cocomo_screen.h"
 #include "estimation/cost/cost_items_screen.h"
 #include "estimation/cost/cost_screen.h"
+#include "estimation/effdist/effdist_screen.h"
 #include "estimation/fpa/fpa_screen.h"
 #include "estimation/isbsg/isbsg_screen.h"
 #include "estimation/loc/loc_screen.h"
@@ -59,6 +60,7 @@ void registerScreens(ScreenRegistry& registry)
     registry.add(screen::objectPoints, make<objpoints::ObjPointsScreen>());
     registry.add(screen::useCasePoints, make<ucp::UcpScreen>());
     registry.add(screen::isbsg, make<isbsg::IsbsgScreen>());
+    registry.add(screen::effortDistribution, make<effdist::EffDistScreen>());
     registry.add(screen::estimationReports, make<reports::EstimationReports>());
     registry.add(screen::reportViewer, make<reports::ReportViewer>());
     registry.add(screen::trackingReports, [](base::AppContext& context) {

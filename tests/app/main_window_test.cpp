@@ -130,7 +130,7 @@ TEST_F(MainWindowTest, HasTheCaptionAndTheMenuTree)
     EXPECT_EQ(actionTexts(menu(*m_window, "mnuEstimation")),
               QStringList({"Size && Effort Estimation", "Copy an Existing Estimate",
                            "Software Test Units Estimation", "Cost Estimation",
-                           "Schedule a project", "ISBSG Metrics"}));
+                           "Schedule a project", "ISBSG Metrics", "Effort Distribution"}));
     EXPECT_EQ(actionTexts(menu(*m_window, "mnuTools")),
               QStringList({"Company &Details", "Maintain Cost Items", "Maintain Project Types",
                            "Maintain Project Phases", "Maintain Tasks", "Maintain Use Case Factors",
