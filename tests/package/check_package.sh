@@ -31,7 +31,9 @@ for t in "$source_dir"/src/reports/templates/*.rpt "$source_dir"/help/*.html; do
     grep -qx "$f" "$work/files" || fail "the package lacks $f"
 done
 # Nothing of the build or the tests travels with it.
-if grep -E 'test_|bench|\.a$|/build/' "$work/files"; then fail "build products in the package"; fi
+if grep -E '^\./usr/bin/.*(test_|bench)|\.a$|/build/|/tests?/' "$work/files"; then
+    fail "build products in the package"
+fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for d in libqt6widgets6 libqt6sql6 libqt6sql6-sqlite libqt6svg6 qt6-qpa-plugins; do
