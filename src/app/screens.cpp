@@ -13,8 +13,8 @@
 #include "estimation/objpoints/objpoints_screen.h"
 #include "estimation/ssu/ssu_screen.h"
 #include "estimation/taskbased/taskbased_screen.h"
-#include "estimation/ucp/ucp_screen.h"
 #include "estimation/testunits/testunits_screen.h"
+#include "estimation/ucp/ucp_screen.h"
 #include "refdata/maintenance_screen.h"
 #include "refdata/use_case_factors_screen.h"
 #include "register/administration.h"
@@ -25,10 +25,10 @@
 #include "reports/report_viewer.h"
 #include "schedule/holidays_screen.h"
 #include "schedule/schedule_screen.h"
-#include "tracking/timesheet/timesheet_screen.h"
-#include "tracking/wbs/wbs_screen.h"
 #include "tracking/changes_screen.h"
 #include "tracking/defects_screen.h"
+#include "tracking/timesheet/timesheet_screen.h"
+#include "tracking/wbs/wbs_screen.h"
 
 namespace app {
 

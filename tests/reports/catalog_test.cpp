@@ -58,9 +58,8 @@ TEST(Catalog, EveryRequestHasItsTemplateTablesAndParameters)
 
 TEST(Catalog, OtherRequestsHaveNoReport)
 {
-    for (const char* request :
-         {"", "fpaii", "Estimation summary", "Guesswork", "SSU ", "Project costing",
-          "ISBSG metrics"})
+    for (const char* request : {"", "fpaii", "Estimation summary", "Guesswork", "SSU ",
+                                "Project costing", "ISBSG metrics"})
         EXPECT_EQ(reports::findReport(QString::fromLatin1(request)), nullptr) << request;
 }
 
