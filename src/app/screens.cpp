@@ -19,6 +19,7 @@
 #include "register/estimation_dialog.h"
 #include "reports/estimation_reports.h"
 #include "reports/report_viewer.h"
+#include "tracking/orgmetrics/org_metrics_screen.h"
 
 namespace app {
 
@@ -59,6 +60,7 @@ void registerScreens(ScreenRegistry& registry)
     registry.add(screen::useCaseFactors, make<refdata::UseCaseFactorsScreen>());
     registry.add(screen::costEstimation, make<cost::CostScreen>());
     registry.add(screen::costItems, make<cost::CostItemsScreen>());
+    registry.add(screen::orgMetrics, make<orgmetrics::OrgMetricsScreen>());
 }
 
 } // namespace app
