@@ -229,6 +229,23 @@ TEST_F(OrgMetricsScreenTest, PrintStagesEightBlocksAndRendersThem)
     EXPECT_TRUE(html.contains("class=\"rule\"><"));
 }
 
+// A figure that cannot be read leaves the earlier print staged and shows no report,
+// rather than printing its list as empty.
+TEST_F(OrgMetricsScreenTest, PrintStagesNothingWhenAFigureCannotBeRead)
+{
+    open<OrgMetricsScreen>();
+    data::AccessClass reports(m_t.context());
+    reports.Conopen();
+    data::exec(reports.acn(), "INSERT INTO tbl_prj_status (field1) VALUES ('earlier print')");
+    exec("DROP TABLE tocbm_bug_type");
+    m_t.recorder().clear();
+    click("cmd_rpt");
+    EXPECT_TRUE(requests.isEmpty());
+    EXPECT_EQ(data::column(reports.acn(), "SELECT field1 FROM tbl_prj_status"),
+              QStringList{"earlier print"});
+    EXPECT_EQ(messages().size(), 1); // the database's own message
+}
+
 TEST_F(OrgMetricsScreenTest, EmptyOrganisationShowsFallbacks)
 {
     for (const char* table : {"tocbm_bug", "timesheets", "toccm_chgmgr", "tcdrk_eff_dist"})

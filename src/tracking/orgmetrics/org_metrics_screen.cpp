@@ -97,7 +97,7 @@ float OrgMetricsScreen::functionPoints()
     return orgmetrics::functionPoints(EstimationDataStore(m_reports.acn()).equivalentFp());
 }
 
-void OrgMetricsScreen::computeProductivity()
+bool OrgMetricsScreen::computeProductivity()
 {
     const auto rows = guarded([&] {
         OrgMetricsStore store(db());
@@ -105,9 +105,10 @@ void OrgMetricsScreen::computeProductivity()
     });
     m_shown.productivity = rows ? textRows(*rows) : QList<QStringList>();
     fillList(m_ui->lsw_productivity, m_shown.productivity);
+    return rows.has_value();
 }
 
-void OrgMetricsScreen::computeDefects()
+bool OrgMetricsScreen::computeDefects()
 {
     const auto metrics = guarded([&] {
         OrgMetricsStore store(db());
@@ -130,9 +131,10 @@ void OrgMetricsScreen::computeDefects()
     fillList(m_ui->lsw_def_cause, m_shown.origins);
     showCounts(m_chartDefectCategories, QStringLiteral("Defects by Category"), shown.byCategory);
     showCounts(m_chartDefectOrigins, QStringLiteral("Defects by Origin"), shown.byOrigin);
+    return metrics.has_value();
 }
 
-void OrgMetricsScreen::computeEffort()
+bool OrgMetricsScreen::computeEffort()
 {
     struct Effort
     {
@@ -153,9 +155,10 @@ void OrgMetricsScreen::computeEffort()
     fillList(m_ui->lsw_effort, m_shown.projects);
     fillList(m_ui->lsw_phases, m_shown.phases);
     showEffort(m_chartEffort, shown.projects);
+    return effort.has_value();
 }
 
-void OrgMetricsScreen::computeChanges()
+bool OrgMetricsScreen::computeChanges()
 {
     const auto metrics = guarded([&] {
         OrgMetricsStore store(db());
@@ -168,12 +171,14 @@ void OrgMetricsScreen::computeChanges()
     fillList(m_ui->lsw_changes, m_shown.changes);
     fillList(m_ui->lsw_chmcats, m_shown.changeCategories);
     showCounts(m_chartChangeCategories, QStringLiteral("Changes by Category"), shown.byCategory);
+    return metrics.has_value();
 }
 
-void OrgMetricsScreen::computeSchedule()
+bool OrgMetricsScreen::computeSchedule()
 {
     const auto rows = guarded([&] { return OrgMetricsStore(db()).schedule(); });
     fillList(m_ui->lsw_sched, rows ? textRows(*rows) : QList<QStringList>());
+    return rows.has_value();
 }
 
 void OrgMetricsScreen::print()
@@ -181,10 +186,13 @@ void OrgMetricsScreen::print()
     m_reports.Conopen();
     if (!m_reports.isOpen())
         return;
-    computeProductivity();
-    computeDefects();
-    computeEffort();
-    computeChanges();
+    // Lists left empty by a failed read would print as if there were nothing to show.
+    bool computed = computeProductivity();
+    computed = computeDefects() && computed;
+    computed = computeEffort() && computed;
+    computed = computeChanges() && computed;
+    if (!computed)
+        return;
     tracking::printRegister(m_context, printedLines(m_shown), repname, std::nullopt);
 }
 

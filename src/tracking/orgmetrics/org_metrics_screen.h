@@ -29,12 +29,14 @@ public:
     static const QString repname;
 
 private:
+    // Each computation shows its lists; false when the database failed (its message
+    // has been shown and the lists are empty).
     void computeTab(int index);
-    void computeProductivity();
-    void computeDefects();
-    void computeEffort();
-    void computeChanges();
-    void computeSchedule();
+    bool computeProductivity();
+    bool computeDefects();
+    bool computeEffort();
+    bool computeChanges();
+    bool computeSchedule();
     void print();
 
     // The function points of every project as the estimation data holds them; 0
