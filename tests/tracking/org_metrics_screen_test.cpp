@@ -1,3 +1,5 @@
+#include "app/screen_registry.h"
+#include "app/screens.h"
 #include "app/tracking_reports.h"
 #include "data/query.h"
 #include "reports/report.h"
@@ -263,6 +265,17 @@ TEST_F(OrgMetricsScreenTest, EmptyOrganisationShowsFallbacks)
     showTab(3);
     EXPECT_EQ(rowsOf(list("lsw_changes"))[2], (QStringList{"3", "FP (Estimated) per Change", ""}));
     EXPECT_TRUE(pieSlices(child<QChartView>("cht_chmcats")).isEmpty());
+}
+
+// The tool bar button "reports" opens the metrics screen.
+TEST(OrgMetricsRegistration, TheReportsButtonOpensTheScreen)
+{
+    app::ScreenRegistry registry;
+    app::registerScreens(registry);
+    EXPECT_TRUE(registry.has(app::screen::orgMetrics));
+    testing_support::TestContext t;
+    std::unique_ptr<QWidget> screen(registry.find(app::screen::orgMetrics)->create(t.context()));
+    EXPECT_NE(qobject_cast<OrgMetricsScreen*>(screen.get()), nullptr);
 }
 
 // Without the report database the lists show what they can, without function points.

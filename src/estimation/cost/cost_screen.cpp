@@ -264,7 +264,8 @@ void CostScreen::print()
         return;
     }
     if (!m_viewer) {
-        m_viewer = new reports::ReportViewer(m_context, m_ui->reportHost);
+        m_viewer = new reports::ReportViewer(m_context, reports::ReportViewer::Kind::Estimation,
+                                             m_ui->reportHost);
         m_viewer->setObjectName(QStringLiteral("RptView"));
         m_ui->reportHost->layout()->addWidget(m_viewer);
     }
