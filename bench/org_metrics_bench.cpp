@@ -7,7 +7,9 @@
 #include "mixed_projects.h"
 #include "support/test_context.h"
 #include "tracking/org_metrics_literal.h"
+#include "reports/refresh.h"
 #include "tracking/orgmetrics/org_metrics_screen.h"
+#include "tracking/orgmetrics/org_metrics_store.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -168,5 +170,30 @@ void OrgMetricsLiteral(benchmark::State& state)
     state.counters["rows"] = double(rows);
 }
 BENCHMARK(OrgMetricsLiteral)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+namespace {
+
+// The grouped reads one by one, and the estimation-data refresh the opening runs.
+void OrgMetricsRead(benchmark::State& state)
+{
+    Organisation& o = organisation();
+    data::Timeconnectionclass main(o.t.context());
+    main.Conopen();
+    const orgmetrics::OrgMetricsStore store(main.cn());
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        switch (state.range(0)) {
+        case 0: rows = store.components().size(); break;
+        case 1: rows = store.hoursByProject().size(); break;
+        case 2: rows = store.hoursByPhase().size(); break;
+        case 3: rows = reports::estimationdata(o.t.context()) ? 1 : 0; break;
+        default: rows = store.defectsByCategory().size() + store.changesByCategory().size(); break;
+        }
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(OrgMetricsRead)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

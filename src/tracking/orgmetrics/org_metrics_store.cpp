@@ -41,6 +41,12 @@ QHash<QString, Number> grouped(const QSqlDatabase& db, const QString& sql)
     return out;
 }
 
+// The key of a module and component name, as the database compares them.
+QString elementKey(const QString& module, const QString& component)
+{
+    return nocaseKey(module) + QChar(0x1f) + nocaseKey(component);
+}
+
 } // namespace
 
 QStringList OrgMetricsStore::attributes() const
@@ -51,20 +57,29 @@ QStringList OrgMetricsStore::attributes() const
 
 QList<Component> OrgMetricsStore::components() const
 {
-    // The hours are summed once per module and component name; an element listed
-    // twice (under two phases, say) gets them twice, as each element counts its own.
+    // The hours are summed once per module and component name, in one pass over the
+    // timesheets; an element listed twice (under two phases, say) gets them twice, as
+    // each element counts its own. A Null module or name matches no timesheet.
+    QSqlQuery t = data::exec(m_db, QStringLiteral("SELECT ts_module, ts_component, "
+                                                  "SUM(ts_totaltime) FROM timesheets "
+                                                  "GROUP BY ts_component, ts_module"));
+    QHash<QString, double> hours;
+    while (t.next())
+        if (!t.value(0).isNull() && !t.value(1).isNull())
+            hours[elementKey(t.value(0).toString(), t.value(1).toString())] +=
+                t.value(2).toDouble();
+
     QSqlQuery q = data::exec(
-        m_db, QStringLiteral("SELECT c.foc_wbs_com_act_attribute, c.foc_wbs_com_act_size, t.hours "
-                             "FROM tocsz_pro_component c LEFT JOIN "
-                             "(SELECT ts_module, ts_component, SUM(ts_totaltime) AS hours "
-                             " FROM timesheets GROUP BY ts_module, ts_component) t "
-                             "ON t.ts_module = c.foc_wbs_module "
-                             "AND t.ts_component = c.foc_wbs_com_name "
-                             "WHERE c.foc_wbs_com_act_attribute IS NOT NULL ORDER BY c.rowid"));
+        m_db, QStringLiteral("SELECT foc_wbs_com_act_attribute, foc_wbs_com_act_size, "
+                             "foc_wbs_module, foc_wbs_com_name FROM tocsz_pro_component "
+                             "WHERE foc_wbs_com_act_attribute IS NOT NULL ORDER BY rowid"));
     QList<Component> out;
-    while (q.next())
-        out << Component{optionalText(q.value(0)), optionalNumber(q.value(1)),
-                         q.value(2).toDouble()};
+    while (q.next()) {
+        const bool named = !q.value(2).isNull() && !q.value(3).isNull();
+        out << Component{
+            optionalText(q.value(0)), optionalNumber(q.value(1)),
+            named ? hours.value(elementKey(q.value(2).toString(), q.value(3).toString())) : 0.0};
+    }
     return out;
 }
 
@@ -115,7 +130,7 @@ QHash<QString, QString> OrgMetricsStore::projectNames() const
 QHash<QString, double> OrgMetricsStore::hoursByProject() const
 {
     return grouped<double>(m_db, QStringLiteral("SELECT ts_prjid, SUM(ts_totaltime) "
-                                                "FROM timesheets GROUP BY ts_prjid"));
+                                                "FROM timesheets GROUP BY +ts_prjid"));
 }
 
 QStringList OrgMetricsStore::phases() const
