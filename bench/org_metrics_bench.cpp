@@ -5,9 +5,9 @@
 #include "data/connection.h"
 #include "data/query.h"
 #include "mixed_projects.h"
+#include "reports/refresh.h"
 #include "support/test_context.h"
 #include "tracking/org_metrics_literal.h"
-#include "reports/refresh.h"
 #include "tracking/orgmetrics/org_metrics_screen.h"
 #include "tracking/orgmetrics/org_metrics_store.h"
 
@@ -86,6 +86,7 @@ struct Organisation
         bench_support::fillMixedProjects(cn.cn(), 1000, bench_support::Mk2Rows::OneTransaction);
         fillTracking(cn.cn(), 1000000, 100000, 10000);
         data::exec(cn.cn(), "ANALYZE");
+        reports::estimationdata(t.context()); // the estimation data the figures read
         area.resize(1400, 780);
         area.show();
         QCoreApplication::processEvents();
@@ -185,11 +186,21 @@ void OrgMetricsRead(benchmark::State& state)
     qsizetype rows = 0;
     for (auto _ : state) {
         switch (state.range(0)) {
-        case 0: rows = store.components().size(); break;
-        case 1: rows = store.hoursByProject().size(); break;
-        case 2: rows = store.hoursByPhase().size(); break;
-        case 3: rows = reports::estimationdata(o.t.context()) ? 1 : 0; break;
-        default: rows = store.defectsByCategory().size() + store.changesByCategory().size(); break;
+        case 0:
+            rows = store.components().size();
+            break;
+        case 1:
+            rows = store.hoursByProject().size();
+            break;
+        case 2:
+            rows = store.hoursByPhase().size();
+            break;
+        case 3:
+            rows = reports::estimationdata(o.t.context()) ? 1 : 0;
+            break;
+        default:
+            rows = store.defectsByCategory().size() + store.changesByCategory().size();
+            break;
         }
     }
     state.counters["rows"] = double(rows);

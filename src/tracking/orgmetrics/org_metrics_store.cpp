@@ -129,6 +129,9 @@ QHash<QString, QString> OrgMetricsStore::projectNames() const
 
 QHash<QString, double> OrgMetricsStore::hoursByProject() const
 {
+    // One pass over the rows, sorted by project: through the project index each row
+    // would be fetched from the table on its own, which costs more. (The unary plus
+    // keeps the index out of the grouping.)
     return grouped<double>(m_db, QStringLiteral("SELECT ts_prjid, SUM(ts_totaltime) "
                                                 "FROM timesheets GROUP BY +ts_prjid"));
 }
