@@ -27,6 +27,7 @@
 #include "schedule/schedule_screen.h"
 #include "tracking/changes_screen.h"
 #include "tracking/defects_screen.h"
+#include "tracking/orgmetrics/org_metrics_screen.h"
 #include "tracking/timesheet/timesheet_screen.h"
 #include "tracking/wbs/wbs_screen.h"
 
@@ -79,6 +80,7 @@ void registerScreens(ScreenRegistry& registry)
     registry.add(screen::holidays, make<schedule::HolidaysScreen>());
     registry.add(screen::workBreakdown, make<wbs::WbsScreen>());
     registry.add(screen::timesheet, make<timesheet::TimesheetScreen>());
+    registry.add(screen::orgMetrics, make<orgmetrics::OrgMetricsScreen>());
 }
 
 } // namespace app

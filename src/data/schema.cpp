@@ -14,13 +14,14 @@ extern const char* const veltrano_schema_report;
 extern const char* const veltrano_refdata_main;
 extern const char* const veltrano_schema_main_4;
 extern const char* const veltrano_schema_main_5;
+extern const char* const veltrano_schema_main_6;
 extern const char* const veltrano_schema_report_2;
 
 namespace data {
 namespace {
 
 // Raise a version whenever its script changes; the schema test reminds you.
-constexpr int kMainVersion = 5;
+constexpr int kMainVersion = 6;
 constexpr int kReportVersion = 2;
 
 // Numbered steps: changes to the rows of a file that the idempotent script cannot
@@ -35,6 +36,7 @@ struct UpgradeStep
 constexpr UpgradeStep kSteps[] = {
     {DatabaseKind::Main, 4, &veltrano_schema_main_4},
     {DatabaseKind::Main, 5, &veltrano_schema_main_5},
+    {DatabaseKind::Main, 6, &veltrano_schema_main_6},
     {DatabaseKind::Report, 2, &veltrano_schema_report_2},
 };
 
