@@ -17,6 +17,13 @@ QString guideDir()
     return QStringLiteral(VELTRANO_HELP_DIR);
 }
 
+// The guide as the build leaves it beside the executable, with the pictures of the
+// screens that the build takes.
+QString builtGuideDir()
+{
+    return QStringLiteral(VELTRANO_BUILT_HELP_DIR);
+}
+
 QString readPage(const QString& name)
 {
     QFile file(QDir(guideDir()).filePath(name));
@@ -93,11 +100,26 @@ TEST(UserGuide, EveryLinkOfEveryPageLeadsToAFileOfTheGuide)
             if (target.isEmpty() || target.contains(QStringLiteral("://")) ||
                 target.startsWith(QStringLiteral("mailto:")))
                 continue;
-            EXPECT_TRUE(QFileInfo::exists(QDir(guideDir()).filePath(target)))
+            EXPECT_TRUE(QFileInfo::exists(QDir(guideDir()).filePath(target)) ||
+                        QFileInfo::exists(QDir(builtGuideDir()).filePath(target)))
                 << page.toStdString() << " links to " << target.toStdString();
         }
     }
     EXPECT_FALSE(files.isEmpty());
+}
+
+// Every screen the build takes a picture of is shown on a page of the guide.
+TEST(UserGuide, EveryPictureOfAScreenIsShownOnAPage)
+{
+    const QStringList pictures =
+        QDir(builtGuideDir() + QStringLiteral("/images")).entryList({QStringLiteral("*.png")});
+    ASSERT_FALSE(pictures.isEmpty()) << "the build took no pictures";
+    QString allPages;
+    for (const QString& page : QDir(guideDir()).entryList({QStringLiteral("*.html")}, QDir::Files))
+        allPages += readPage(page);
+    for (const QString& picture : pictures)
+        EXPECT_TRUE(allPages.contains(QStringLiteral("src=\"images/%1\"").arg(picture)))
+            << picture.toStdString() << " is shown on no page";
 }
 
 TEST(UserGuide, EachPageTitleIsItsHeading)

@@ -16,6 +16,7 @@ dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|/$||' >"$work/files"
 for f in ./usr/bin/veltrano ./usr/bin/veltrano-db \
          ./usr/share/veltrano/durako.db ./usr/share/veltrano/drkreps.db \
          ./usr/share/veltrano/help/index.html ./usr/share/veltrano/help/style.css \
+         ./usr/share/veltrano/help/images/schedule.png \
          ./usr/share/applications/veltrano.desktop \
          ./usr/share/icons/hicolor/scalable/apps/veltrano.svg \
          ./usr/share/icons/hicolor/16x16/apps/veltrano.png \

@@ -1,0 +1,131 @@
+// veltrano-pictures OUTDIR [DATADIR]: the pictures of the user guide. Opens every
+// registered screen in a main window under the offscreen platform and saves a picture
+// of each as OUTDIR/<screen id>.png, so the guide shows the screens as they are built.
+// DATADIR, when given, holds the databases to show (for example the sample
+// estimates, with which each technique's screen opens on a project of its own);
+// otherwise the screens show a fresh pair of empty databases.
+#include "app/main_window.h"
+#include "app/screens.h"
+#include "data/connection.h"
+#include "data/schema.h"
+#include "estimation/technique.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMdiSubWindow>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+namespace {
+
+// Questions get the answer that changes nothing; messages are left unread.
+class CautiousMessages : public base::MessageService
+{
+public:
+    Answer show(const Message& message) override
+    {
+        switch (message.buttons) {
+        case Buttons::Ok:
+            return Answer::Ok;
+        case Buttons::OkCancel:
+        case Buttons::YesNoCancel:
+            return Answer::Cancel;
+        case Buttons::YesNo:
+            return Answer::No;
+        }
+        return Answer::Ok;
+    }
+};
+
+class NoFiles : public base::FileChooser
+{
+public:
+    QString openFile(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
+    QString folder(const QString&, const QString&) override { return {}; }
+};
+
+// The first project estimated with `technique`, as the open-estimate dialog hands it
+// over; an empty hand-over when there is none.
+base::HandOver projectOf(base::AppContext& context, const estimation::Technique& technique)
+{
+    data::Timeconnectionclass connection(context);
+    connection.Conopen();
+    if (!connection.isOpen())
+        return {};
+    QSqlQuery query(connection.cn());
+    query.prepare(QStringLiteral("SELECT foc_sz_project_id, foc_sz_project_name FROM project "
+                                 "WHERE foc_et_est_tech = ? ORDER BY rowid LIMIT 1"));
+    query.addBindValue(technique.name);
+    if (!query.exec() || !query.next())
+        return {};
+    return {query.value(1).toString(), query.value(0).toString(), technique.name};
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Veltrano"));
+    QTextStream err(stderr);
+    const QStringList args = application.arguments();
+    if (args.size() < 2 || args.size() > 3) {
+        err << "usage: veltrano-pictures OUTDIR [DATADIR]\n";
+        return 2;
+    }
+    const QString outDir = args[1];
+    if (!QDir().mkpath(outDir)) {
+        err << "veltrano-pictures: cannot make " << outDir << "\n";
+        return 1;
+    }
+    QTemporaryDir scratch;
+    QString dataDir = args.size() == 3 ? args[2] : scratch.path();
+    // The screens write as they open (refreshes, seed rows): they work on a copy.
+    for (const auto kind : {data::DatabaseKind::Main, data::DatabaseKind::Report}) {
+        const QString name = data::databaseFileName(kind);
+        const QString copy = QDir(scratch.path()).filePath(name);
+        if (args.size() == 3 && !QFile::copy(QDir(dataDir).filePath(name), copy)) {
+            err << "veltrano-pictures: cannot copy " << name << " from " << dataDir << "\n";
+            return 1;
+        }
+        QString error;
+        if (!data::createOrUpgradeFile(copy, kind, &error)) {
+            err << "veltrano-pictures: " << error << "\n";
+            return 1;
+        }
+    }
+
+    base::AppContext context(scratch.path(), std::make_unique<CautiousMessages>(),
+                             std::make_unique<NoFiles>(), std::make_unique<base::Clock>());
+    context.endProgram = [](int) {};
+    app::ScreenRegistry registry;
+    app::registerScreens(registry);
+    app::MainWindow window(context, registry);
+    window.resize(1280, 800);
+    window.show();
+    window.load();
+
+    int written = 0;
+    for (const QString& id : registry.ids()) {
+        context.handOver = {};
+        for (const estimation::Technique* technique : estimation::techniques())
+            if (technique->screen == id)
+                context.handOver = projectOf(context, *technique);
+        QMdiSubWindow* child = window.openScreen(id);
+        if (!child)
+            continue;
+        QCoreApplication::processEvents();
+        const QString file = QDir(outDir).filePath(id + QStringLiteral(".png"));
+        if (!child->widget()->grab().save(file)) {
+            err << "veltrano-pictures: cannot write " << file << "\n";
+            return 1;
+        }
+        ++written;
+        child->close();
+        QCoreApplication::processEvents();
+    }
+    QTextStream(stdout) << written << " pictures in " << outDir << "\n";
+    return written > 0 ? 0 : 1;
+}
