@@ -1,0 +1,327 @@
+#include "samples/samples.h"
+
+#include "data/query.h"
+#include "estimation/cocomo/cocomo.h"
+#include "estimation/cocomo/cocomo_store.h"
+#include "estimation/common/project_results.h"
+#include "estimation/fpa/fpa.h"
+#include "estimation/fpa/fpa_store.h"
+#include "estimation/loc/loc.h"
+#include "estimation/loc/loc_store.h"
+#include "estimation/objpoints/objpoints.h"
+#include "estimation/objpoints/objpoints_store.h"
+#include "estimation/taskbased/taskbased.h"
+#include "estimation/taskbased/taskbased_store.h"
+#include "register/project_store.h"
+#include "tracking/changes_store.h"
+#include "tracking/defects_store.h"
+#include "tracking/wbs/wbs.h"
+#include "tracking/wbs/wbs_store.h"
+
+#include <QDate>
+
+namespace samples {
+namespace {
+
+const QString kLocId = QStringLiteral("SAMPLE-LOC");
+const QString kCocomoId = QStringLiteral("SAMPLE-COCOMO");
+const QString kTaskId = QStringLiteral("SAMPLE-TASK");
+const QString kObjId = QStringLiteral("SAMPLE-OBJ");
+const QString kFpaId = QStringLiteral("SAMPLE-FPA");
+
+void addHeader(const QSqlDatabase& db, const QString& id, const QString& name, const QString& tech)
+{
+    reg::ProjectHeader h;
+    h.id = id;
+    h.name = name;
+    h.type = QStringLiteral("SDP");
+    h.incharge = QStringLiteral("Sample Manager");
+    h.start = QDate(2026, 1, 5);
+    h.end = QDate(2026, 6, 30);
+    h.tech = tech;
+    reg::ProjectStore(db).save(h);
+}
+
+// An order-entry system sized in lines of code, 25 lines a person-day.
+void addLoc(const QSqlDatabase& db)
+{
+    addHeader(db, kLocId, QStringLiteral("Sample Order Entry (LOC)"), QStringLiteral("LOC"));
+    const double locPerDay = 25;
+    const QList<loc::Component> components{
+        {QStringLiteral("ORDERS"),
+         QStringLiteral("Order form"),
+         QStringLiteral("Screen"),
+         {400, 600, 900}},
+        {QStringLiteral("ORDERS"),
+         QStringLiteral("Order validation"),
+         QStringLiteral("Module"),
+         {800, 1200, 2000}},
+        {QStringLiteral("BILLING"),
+         QStringLiteral("Invoice print"),
+         QStringLiteral("Report"),
+         {300, 450, 700}},
+    };
+    loc::LocStore store(db);
+    QList<loc::LineCounts> counts;
+    for (const loc::Component& c : components) {
+        store.saveComponent(kLocId, c);
+        counts.append(c.counts);
+    }
+    const loc::Figures f = loc::figures(counts, locPerDay);
+    const double effort = f.effort.value_or(0);
+    const double eq = loc::equivalentFp(effort, loc::kDefaultPdPerFp);
+    store.writeComponentFigures(kLocId, effort, locPerDay, loc::kDefaultPdPerFp, eq);
+    store.writeProjectFigures(kLocId, locPerDay, loc::kDefaultPdPerFp, eq);
+}
+
+// An embedded controller estimated with Intermediate COCOMO, nominal drivers but a
+// more complex product.
+void addCocomo(const QSqlDatabase& db)
+{
+    addHeader(db, kCocomoId, QStringLiteral("Sample Pump Controller (COCOMO-I)"),
+              QStringLiteral("COCOMO-I"));
+    cocomo::Inputs in;
+    in.loc = 12000;
+    in.mode = cocomo::Mode::SemiDetached;
+    for (int i = 0; i < cocomo::kDriverCount; ++i) {
+        const QStringList offered = cocomo::ratings(cocomo::drivers()[size_t(i)]);
+        const bool complex =
+            QLatin1String(cocomo::drivers()[size_t(i)].code) == QLatin1String("CPLX");
+        const QString wanted = complex ? QStringLiteral("HIGH") : QStringLiteral("NOMINAL");
+        in.ratings[size_t(i)] = offered.contains(wanted) ? wanted : QString();
+    }
+    const double effort = cocomo::effort(in);
+    cocomo::Record record;
+    record.loc = in.loc;
+    record.mode = cocomo::modeName(*in.mode);
+    record.ratings = in.ratings;
+    record.effort = effort;
+    cocomo::CocomoStore store(db);
+    store.saveRecord(kCocomoId, record);
+    const double pdPerFp = loc::kDefaultPdPerFp;
+    store.writeProjectFigures(kCocomoId, effort, pdPerFp, cocomo::equivalentFp(effort, pdPerFp));
+}
+
+// A small web shop estimated task by task in person-days.
+void addTaskBased(const QSqlDatabase& db)
+{
+    const QString name = QStringLiteral("Sample Web Shop (Task Based)");
+    addHeader(db, kTaskId, name, QStringLiteral("Task Based Estimation"));
+    struct Row
+    {
+        const char* module;
+        const char* phase;
+        const char* task;
+        taskbased::Estimates e;
+    };
+    const Row rows[] = {
+        {"SHOP", "Requirements analysis", "Elicit and document requirements", {3, 5, 9}},
+        {"SHOP", "Design", "Define the system architecture", {4, 6, 10}},
+        {"SHOP", "Coding", "Code the catalogue pages", {8, 12, 20}},
+        {"CHECKOUT", "Testing", "Test the payment flow", {3, 4, 7}},
+    };
+    taskbased::TaskStore store(db);
+    for (const Row& r : rows) {
+        taskbased::Task t;
+        t.module = QString::fromLatin1(r.module);
+        t.phase = QString::fromLatin1(r.phase);
+        t.name = QString::fromLatin1(r.task);
+        t.estimates = r.e;
+        t.average = taskbased::expectedValue(r.e);
+        store.saveTask(kTaskId, t);
+    }
+    store.refreshReport(kTaskId);
+    const double total = double(taskbased::figures(store.efforts(kTaskId)).total);
+    const double pdPerFp = taskbased::pdPerFpOrDefault(0);
+    const double eq = taskbased::equivalentFp(total, pdPerFp);
+    store.writeTaskFigures(name, total, pdPerFp, eq);
+    store.writeProjectFigures(kTaskId, total, pdPerFp, eq);
+}
+
+// A help-desk front end counted in object points, half a person-day per new object
+// point with a fifth of the objects reused.
+void addObjectPoints(const QSqlDatabase& db)
+{
+    addHeader(db, kObjId, QStringLiteral("Sample Help Desk (Object Points)"),
+              QStringLiteral("Object Points"));
+    using objpoints::Complexity;
+    using objpoints::ObjectType;
+    struct Row
+    {
+        const char* module;
+        const char* name;
+        ObjectType type;
+        Complexity complexity;
+    };
+    const Row rows[] = {
+        {"TICKETS", "Ticket entry", ObjectType::Screens, Complexity::Medium},
+        {"TICKETS", "Ticket search", ObjectType::Screens, Complexity::Low},
+        {"TICKETS", "Escalation rules", ObjectType::Components3GL, Complexity::High},
+        {"REPORTS", "Open tickets by team", ObjectType::Reports, Complexity::Medium},
+        {"REPORTS", "Monthly service levels", ObjectType::Reports, Complexity::High},
+    };
+    const double reuse = 20;
+    const double productivity = 0.5;
+    objpoints::ObjStore store(db);
+    for (const Row& r : rows) {
+        const objpoints::Object object{QString::fromLatin1(r.module), QString::fromLatin1(r.name),
+                                       objpoints::typeName(r.type),
+                                       objpoints::complexityName(r.complexity)};
+        store.saveObject(kObjId, object, reuse);
+    }
+    objpoints::Inputs in;
+    in.counts = store.countObjects(kObjId);
+    in.reuse = reuse;
+    in.productivity = productivity;
+    in.unit = objpoints::Unit::PersonDays;
+    const objpoints::Figures f = objpoints::figures(in);
+    store.writeReport(kObjId, f, productivity);
+
+    estimation::ProjectResults results;
+    results.perDaysPerFp = objpoints::kDefaultPerDaysFp;
+    results.equivalentFp = objpoints::storedEquivalentFp(f.equivalentFp);
+    results.unit = in.unit;
+    results.effort = f.effort.value_or(0);
+    estimation::writeProjectResults(db, kObjId, results);
+}
+
+// A library loan system counted in function points, every characteristic of average
+// influence, half a person-day per function point.
+void addFunctionPoints(const QSqlDatabase& db)
+{
+    addHeader(db, kFpaId, QStringLiteral("Sample Library Loans (Function Points)"),
+              QStringLiteral("Function Points"));
+    using fpa::ComponentType;
+    struct Row
+    {
+        const char* module;
+        const char* name;
+        ComponentType type;
+        int ftrs;
+        int dets;
+    };
+    const Row rows[] = {
+        {"LOANS", "Lend a book", ComponentType::ExternalInput, 2, 8},
+        {"LOANS", "Return a book", ComponentType::ExternalInput, 1, 4},
+        {"LOANS", "Overdue notice", ComponentType::ExternalOutput, 2, 10},
+        {"LOANS", "Member loans", ComponentType::ExternalQuery, 2, 6},
+        {"CATALOGUE", "Book", ComponentType::InternalLogicalFile, 2, 15},
+        {"CATALOGUE", "Member", ComponentType::InternalLogicalFile, 1, 12},
+        {"CATALOGUE", "Publisher feed", ComponentType::ExternalInterfaceFile, 1, 9},
+    };
+    fpa::FpaStore store(db);
+    for (const Row& r : rows) {
+        fpa::Component c;
+        c.module = QString::fromLatin1(r.module);
+        c.name = QString::fromLatin1(r.name);
+        c.type = fpa::typeName(r.type);
+        c.complexity = fpa::complexityName(fpa::classify_component(r.type, r.ftrs, r.dets));
+        c.ftrs = r.ftrs;
+        c.dets = r.dets;
+        store.saveComponent(kFpaId, c);
+    }
+    for (int gsc = 0; gsc < int(fpa::kGscs.size()); ++gsc)
+        store.saveRating(kFpaId, gsc, 3);
+    const fpa::Figures f = fpa::figures(store.countComponents(kFpaId), store.ratings(kFpaId), 0.5,
+                                        fpa::Unit::PersonDays);
+    store.writeProjectResults(kFpaId, f);
+    store.writeReport(kFpaId, f);
+}
+
+// The web shop under way: its work breakdown, two defects found in testing and two
+// change requests from the customer.
+void addTracking(const QSqlDatabase& db)
+{
+    const QString id = kTaskId;
+    struct ElementRow
+    {
+        const char* module;
+        const char* component;
+        const char* type;
+        double size;
+        double effort;
+        const char* phase;
+        const char* task;
+    };
+    const ElementRow elements[] = {
+        {"SHOP", "Catalogue pages", "Form", 12, 8, "Coding", "Code the catalogue pages"},
+        {"SHOP", "Product search", "Program", 6, 4, "Coding", "Code the catalogue pages"},
+        {"CHECKOUT", "Payment flow", "Program", 8, 6, "Testing", "Test the payment flow"},
+    };
+    wbs::WbsStore wbsStore(db);
+    for (const ElementRow& r : elements) {
+        wbs::Element e;
+        e.module = QString::fromLatin1(r.module);
+        e.component = QString::fromLatin1(r.component);
+        e.type = QString::fromLatin1(r.type);
+        e.attribute = QStringLiteral("New");
+        e.size = r.size;
+        e.effort = r.effort;
+        e.phase = QString::fromLatin1(r.phase);
+        e.task = QString::fromLatin1(r.task);
+        e.review = true;
+        e.unitTesting = true;
+        e.integration = qstrcmp(r.module, "CHECKOUT") == 0;
+        wbsStore.save(id, e);
+        if (!wbsStore.hasAttribute(e.attribute))
+            wbsStore.addAttribute(e.attribute);
+    }
+
+    tracking::DefectStore defects(db);
+    defects.add(id, {QStringLiteral("SHOP"), QStringLiteral("Product search"),
+                     QStringLiteral("Functional"),
+                     QStringLiteral("Searching for a word with an accent finds nothing."),
+                     QStringLiteral("Testing"), QStringLiteral("Test the payment flow"),
+                     QStringLiteral("Sample Tester"), QDate(2026, 3, 2)});
+    defects.add(id, {QStringLiteral("CHECKOUT"), QStringLiteral("Payment flow"),
+                     QStringLiteral("Functional"),
+                     QStringLiteral("A declined card leaves the basket locked."),
+                     QStringLiteral("Testing"), QStringLiteral("Test the payment flow"),
+                     QStringLiteral("Sample Tester"), QDate(2026, 3, 4)});
+
+    tracking::ChangeStore changes(db);
+    changes.add(id, {QStringLiteral("CR-1"), QStringLiteral("SHOP"),
+                     QStringLiteral("Show delivery times on the product pages."),
+                     QStringLiteral("Sample Customer"), QDate(2026, 2, 16),
+                     QStringLiteral("Enhancement")});
+    changes.add(id, {QStringLiteral("CR-2"), QStringLiteral("CHECKOUT"),
+                     QStringLiteral("Accept gift vouchers at checkout."),
+                     QStringLiteral("Sample Customer"), QDate(2026, 2, 23),
+                     QStringLiteral("New requirement")});
+}
+
+} // namespace
+
+QStringList projectIds()
+{
+    return {kFpaId, kObjId, kTaskId, kLocId, kCocomoId};
+}
+
+bool addSamples(const QSqlDatabase& main, QString* error)
+{
+    data::Transaction transaction(main);
+    QStringList taken;
+    for (const QString& id : projectIds()) {
+        if (data::scalar(main,
+                         QStringLiteral("SELECT COUNT(*) FROM project WHERE foc_sz_project_id = ?"),
+                         {id})
+                .toInt() > 0)
+            taken.append(id);
+    }
+    if (!taken.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("the sample projects are already there (%1); nothing was added")
+                         .arg(taken.join(QStringLiteral(", ")));
+        return false;
+    }
+    addFunctionPoints(main);
+    addLoc(main);
+    addCocomo(main);
+    addTaskBased(main);
+    addObjectPoints(main);
+    addTracking(main);
+    transaction.commit();
+    return true;
+}
+
+} // namespace samples
