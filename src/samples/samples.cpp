@@ -1,5 +1,6 @@
 #include "samples/samples.h"
 
+#include "base/numbers.h"
 #include "data/query.h"
 #include "estimation/cocomo/cocomo.h"
 #include "estimation/cocomo/cocomo_store.h"
@@ -10,8 +11,12 @@
 #include "estimation/loc/loc_store.h"
 #include "estimation/objpoints/objpoints.h"
 #include "estimation/objpoints/objpoints_store.h"
+#include "estimation/ssu/ssu.h"
+#include "estimation/ssu/ssu_store.h"
 #include "estimation/taskbased/taskbased.h"
 #include "estimation/taskbased/taskbased_store.h"
+#include "estimation/ucp/ucp.h"
+#include "estimation/ucp/ucp_store.h"
 #include "register/project_store.h"
 #include "tracking/changes_store.h"
 #include "tracking/defects_store.h"
@@ -28,6 +33,8 @@ const QString kCocomoId = QStringLiteral("SAMPLE-COCOMO");
 const QString kTaskId = QStringLiteral("SAMPLE-TASK");
 const QString kObjId = QStringLiteral("SAMPLE-OBJ");
 const QString kFpaId = QStringLiteral("SAMPLE-FPA");
+const QString kUcpId = QStringLiteral("SAMPLE-UCP");
+const QString kSsuId = QStringLiteral("SAMPLE-SSU");
 
 void addHeader(const QSqlDatabase& db, const QString& id, const QString& name, const QString& tech)
 {
@@ -228,6 +235,89 @@ void addFunctionPoints(const QSqlDatabase& db)
     store.writeReport(kFpaId, f);
 }
 
+// A clinic appointment system in use case points: every factor rated 3, the factor
+// table's weights, 20 person-hours per use case point.
+void addUseCasePoints(const QSqlDatabase& db)
+{
+    addHeader(db, kUcpId, QStringLiteral("Sample Clinic Appointments (Use Case Points)"),
+              QStringLiteral("Use Case Points"));
+    const double productivity = 20;
+    ucp::UcpStore store(db);
+    std::array<int, ucp::kTechnicalFactorCount> technical{};
+    technical.fill(3);
+    std::array<int, ucp::kEnvironmentalFactorCount> environmental{};
+    environmental.fill(3);
+    store.saveTechnicalRatings(kUcpId, technical);
+    store.saveEnvironmentalRatings(kUcpId, environmental);
+    const std::optional<ucp::FactorTable> table = store.factorTable();
+    const ucp::FactorFigures factors = ucp::factorFigures(
+        table ? table->technicalWeights : ucp::defaultTechnicalWeights(), technical,
+        table ? table->environmentalWeights : ucp::defaultEnvironmentalWeights(), environmental);
+
+    const ucp::StoredUseCase useCases[] = {
+        {QStringLiteral("BOOKING"), QStringLiteral("Book an appointment"),
+         ucp::complexityName(ucp::Complexity::Average), 1, 1, 0},
+        {QStringLiteral("BOOKING"), QStringLiteral("Cancel an appointment"),
+         ucp::complexityName(ucp::Complexity::Simple), 1, 0, 0},
+        {QStringLiteral("ROSTER"), QStringLiteral("Plan the doctors' week"),
+         ucp::complexityName(ucp::Complexity::Complex), 0, 1, 1},
+    };
+    for (const ucp::StoredUseCase& u : useCases)
+        store.saveUseCase(kUcpId, u, productivity);
+    const ucp::Figures f =
+        ucp::figures(store.totals(kUcpId), factors.tcf, factors.ecf, productivity);
+    const double effort = f.effort.value_or(0);
+    store.writeSummary(kUcpId, {f, factors.tcf, factors.ecf, productivity, effort});
+    store.saveSummaryFigures(kUcpId, productivity, effort, factors.tcf, factors.ecf);
+    const double pdPerFp = 0.66;
+    store.writeProjectFigures(
+        kUcpId, pdPerFp, ucp::equivalentFp(effort, ucp::Unit::PersonHours, pdPerFp).value_or(0),
+        estimation::storedUnit(estimation::Unit::PersonHours));
+}
+
+// A payroll interface in software size units (kept by project name), with the
+// default phases and productivities in person-hours per unit.
+void addSoftwareSizeUnits(const QSqlDatabase& db)
+{
+    const QString name = QStringLiteral("Sample Payroll Interface (SSU)");
+    addHeader(db, kSsuId, name, QStringLiteral("SSU"));
+    const QStringList natures = ssu::natures();
+    const QList<ssu::ProcessElement> pes{
+        {QStringLiteral("IMPORT"),
+         QStringLiteral("Read the time records"),
+         natures.value(1),
+         {12, 3, 1}},
+        {QStringLiteral("IMPORT"), QStringLiteral("Match employees"), natures.value(0), {8, 4, 2}},
+        {QStringLiteral("EXPORT"),
+         QStringLiteral("Write the payroll file"),
+         natures.value(2),
+         {15, 2, 1}},
+    };
+    ssu::SsuStore store(db);
+    for (const ssu::ProcessElement& pe : pes)
+        store.savePe(name, pe);
+    const ssu::Weights weights;
+    const double size = ssu::projectSize(store.processElements(name), weights);
+    const QString unit = ssu::kHoursPerSsu;
+    const QStringList productivities = ssu::defaultProductivities();
+    std::array<double, ssu::kPhases> perPhase{};
+    for (int i = 0; i < ssu::kPhases; ++i)
+        perPhase[size_t(i)] = base::val(productivities.value(i));
+    const double pdPerFp = base::val(ssu::defaultPdPerFp(unit));
+    const ssu::Efforts efforts = ssu::phaseEfforts(size, perPhase, unit, pdPerFp);
+
+    ssu::Summary summary;
+    summary.size = size;
+    summary.phaseNames = ssu::defaultPhaseNames();
+    summary.productivities = productivities;
+    summary.timeUnit = unit;
+    summary.totalEffort = base::plainText(efforts.total);
+    summary.adeWeight = base::singleAsShown(weights.ade);
+    summary.cdeWeight = base::singleAsShown(weights.cde);
+    store.saveSummary(name, summary);
+    store.writeProjectResults(name, {pdPerFp, efforts.equivalentFp, size, efforts.total});
+}
+
 // The web shop under way: its work breakdown, two defects found in testing and two
 // change requests from the customer.
 void addTracking(const QSqlDatabase& db)
@@ -294,7 +384,7 @@ void addTracking(const QSqlDatabase& db)
 
 QStringList projectIds()
 {
-    return {kFpaId, kObjId, kTaskId, kLocId, kCocomoId};
+    return {kFpaId, kObjId, kUcpId, kTaskId, kLocId, kCocomoId, kSsuId};
 }
 
 bool addSamples(const QSqlDatabase& main, QString* error)
@@ -315,8 +405,10 @@ bool addSamples(const QSqlDatabase& main, QString* error)
         return false;
     }
     addFunctionPoints(main);
+    addUseCasePoints(main);
     addLoc(main);
     addCocomo(main);
+    addSoftwareSizeUnits(main);
     addTaskBased(main);
     addObjectPoints(main);
     addTracking(main);
