@@ -9,6 +9,8 @@
 #include "estimation/fpa/fpa_store.h"
 #include "estimation/loc/loc.h"
 #include "estimation/loc/loc_store.h"
+#include "estimation/mk2/mk2.h"
+#include "estimation/mk2/mk2_store.h"
 #include "estimation/objpoints/objpoints.h"
 #include "estimation/objpoints/objpoints_store.h"
 #include "estimation/ssu/ssu.h"
@@ -35,6 +37,7 @@ const QString kObjId = QStringLiteral("SAMPLE-OBJ");
 const QString kFpaId = QStringLiteral("SAMPLE-FPA");
 const QString kUcpId = QStringLiteral("SAMPLE-UCP");
 const QString kSsuId = QStringLiteral("SAMPLE-SSU");
+const QString kMk2Id = QStringLiteral("SAMPLE-MK2");
 
 void addHeader(const QSqlDatabase& db, const QString& id, const QString& name, const QString& tech)
 {
@@ -318,6 +321,51 @@ void addSoftwareSizeUnits(const QSqlDatabase& db)
     store.writeProjectResults(name, {pdPerFp, efforts.equivalentFp, size, efforts.total});
 }
 
+// A room booking service in Mk II function points: every technical complexity
+// adjustment rated 2, a fifth of a person-day per function point.
+void addMk2(const QSqlDatabase& db)
+{
+    addHeader(db, kMk2Id, QStringLiteral("Sample Room Booking (FPAII)"), QStringLiteral("FPAII"));
+    struct Row
+    {
+        const char* name;
+        long long inputDets;
+        long long outputDets;
+        std::initializer_list<const char*> entities;
+    };
+    const Row rows[] = {
+        {"Book a room", 6, 3, {"Room", "Booking", "Member"}},
+        {"Cancel a booking", 2, 2, {"Booking"}},
+        {"List free rooms", 3, 12, {"Room", "Booking"}},
+    };
+    mk2::Mk2Store store(db);
+    for (const Row& r : rows) {
+        mk2::LogicalTransaction t;
+        t.name = QString::fromLatin1(r.name);
+        t.inputDets = r.inputDets;
+        t.outputDets = r.outputDets;
+        size_t slot = 0;
+        for (const char* entity : r.entities)
+            t.etrs[slot++] = QString::fromLatin1(entity);
+        store.saveTransaction(kMk2Id, t);
+        mk2::fillfpa2rep(db, kMk2Id);
+    }
+    mk2::Ratings ratings{};
+    ratings.fill(2);
+    store.saveRatings(kMk2Id, ratings);
+
+    const double productivity = 0.2;
+    const mk2::Summary shown = mk2::summary(store.inputs(kMk2Id).totals, mk2::screenTcaf(ratings),
+                                            productivity, mk2::EffortRounding::Saved);
+    estimation::ProjectResults results;
+    results.productivity = productivity;
+    results.perDaysPerFp = mk2::kDefaultPerDaysPerFp;
+    results.effort = shown.effort;
+    results.unit = estimation::Unit::PersonDays;
+    estimation::writeProjectResults(db, kMk2Id, results);
+    mk2::fillfpa2rep(db, kMk2Id);
+}
+
 // The web shop under way: its work breakdown, two defects found in testing and two
 // change requests from the customer.
 void addTracking(const QSqlDatabase& db)
@@ -384,7 +432,7 @@ void addTracking(const QSqlDatabase& db)
 
 QStringList projectIds()
 {
-    return {kFpaId, kObjId, kUcpId, kTaskId, kLocId, kCocomoId, kSsuId};
+    return {kFpaId, kObjId, kUcpId, kTaskId, kLocId, kCocomoId, kSsuId, kMk2Id};
 }
 
 bool addSamples(const QSqlDatabase& main, QString* error)
@@ -409,6 +457,7 @@ bool addSamples(const QSqlDatabase& main, QString* error)
     addLoc(main);
     addCocomo(main);
     addSoftwareSizeUnits(main);
+    addMk2(main);
     addTaskBased(main);
     addObjectPoints(main);
     addTracking(main);

@@ -74,6 +74,10 @@ TEST_F(SamplesTest, EverySampleProjectHasAnEffortAndIsStagedByTheRefresh)
         EXPECT_GT(*effort, 0) << id.toStdString();
     }
 
+    // One sample per technique, each technique covered.
+    for (const estimation::Technique* t : estimation::techniques())
+        EXPECT_TRUE(techniques.contains(t->name, Qt::CaseInsensitive)) << t->name.toStdString();
+
     reports::refreshEstimationData(main(), m_report.acn());
     for (const QString& id : ids) {
         QSqlQuery q = data::exec(
