@@ -5,6 +5,8 @@
 #include "estimation/cocomo/cocomo.h"
 #include "estimation/cocomo/cocomo_store.h"
 #include "estimation/common/project_results.h"
+#include "estimation/effdist/effdist.h"
+#include "estimation/effdist/effdist_store.h"
 #include "estimation/fpa/fpa.h"
 #include "estimation/fpa/fpa_store.h"
 #include "estimation/loc/loc.h"
@@ -17,11 +19,13 @@
 #include "estimation/ssu/ssu_store.h"
 #include "estimation/taskbased/taskbased.h"
 #include "estimation/taskbased/taskbased_store.h"
+#include "estimation/technique.h"
 #include "estimation/ucp/ucp.h"
 #include "estimation/ucp/ucp_store.h"
 #include "register/project_store.h"
 #include "tracking/changes_store.h"
 #include "tracking/defects_store.h"
+#include "tracking/tracking_store.h"
 #include "tracking/wbs/wbs.h"
 #include "tracking/wbs/wbs_store.h"
 
@@ -366,6 +370,15 @@ void addMk2(const QSqlDatabase& db)
     mk2::fillfpa2rep(db, kMk2Id);
 }
 
+// The web shop's effort spread equally over the phases of its project type, as the
+// effort distribution screen first proposes and saves it.
+void addEffortDistribution(const QSqlDatabase& db)
+{
+    const double effort = estimation::effortInPersonDays(db, kTaskId).value_or(0);
+    const QStringList phases = tracking::TrackingStore(db).phases(QStringLiteral("SDP"));
+    effdist::EffDistStore(db).replace(kTaskId, effdist::equalSplit(phases, effort));
+}
+
 // The web shop under way: its work breakdown, two defects found in testing and two
 // change requests from the customer.
 void addTracking(const QSqlDatabase& db)
@@ -461,6 +474,7 @@ bool addSamples(const QSqlDatabase& main, QString* error)
     addTaskBased(main);
     addObjectPoints(main);
     addTracking(main);
+    addEffortDistribution(main);
     transaction.commit();
     return true;
 }

@@ -1,5 +1,6 @@
 #include "data/connection.h"
 #include "data/query.h"
+#include "estimation/effdist/effdist_store.h"
 #include "estimation/technique.h"
 #include "reports/refresh.h"
 #include "samples/samples.h"
@@ -134,6 +135,28 @@ TEST_F(SamplesTest, TrackingRowsAreVisibleToTheTrackingStores)
         EXPECT_EQ(progress.size(), elements.size());
     }
     EXPECT_GE(tracked, 1);
+}
+
+TEST_F(SamplesTest, AnEffortDistributionAddsUpToTheEffort)
+{
+    QString error;
+    ASSERT_TRUE(samples::addSamples(main(), &error)) << error.toStdString();
+    int distributed = 0;
+    for (const QString& id : samples::projectIds()) {
+        const auto rows = effdist::EffDistStore(main()).distribution(id);
+        if (rows.isEmpty())
+            continue;
+        ++distributed;
+        EXPECT_GE(rows.size(), 2);
+        double sum = 0;
+        for (const auto& r : rows) {
+            EXPECT_FALSE(r.phase.isEmpty());
+            sum += r.pd.toDouble();
+        }
+        // Each phase's share is rounded to 2 decimals.
+        EXPECT_NEAR(sum, *estimation::effortInPersonDays(main(), id), 0.01 * rows.size());
+    }
+    EXPECT_GE(distributed, 1);
 }
 
 TEST_F(SamplesTest, RunningTwiceRefusesAndChangesNothing)
