@@ -5,6 +5,8 @@
 #include "estimation/cocomo/cocomo.h"
 #include "estimation/cocomo/cocomo_store.h"
 #include "estimation/common/project_results.h"
+#include "estimation/cost/cost.h"
+#include "estimation/cost/cost_store.h"
 #include "estimation/effdist/effdist.h"
 #include "estimation/effdist/effdist_store.h"
 #include "estimation/fpa/fpa.h"
@@ -379,6 +381,22 @@ void addEffortDistribution(const QSqlDatabase& db)
     effdist::EffDistStore(db).replace(kTaskId, effdist::equalSplit(phases, effort));
 }
 
+// The web shop's costing: a person-day rate and three other cost lines, saved and
+// then printed (which writes the cost report row).
+void addCosting(const QSqlDatabase& db)
+{
+    cost::Lines lines{};
+    lines[0] = {QStringLiteral("Web server licence"), QStringLiteral("1"), QStringLiteral("1200")};
+    lines[1] = {QStringLiteral("Test devices"), QStringLiteral("3"), QStringLiteral("450")};
+    lines[2] = {QStringLiteral("Payment gateway set-up"), QStringLiteral("1"),
+                QStringLiteral("300")};
+    cost::CostStore store(db);
+    store.saveCosting(kTaskId, cost::toSave(QStringLiteral("400"), lines));
+    const double effort = estimation::effortInPersonDays(db, kTaskId).value_or(0);
+    if (const std::optional<cost::StoredCosting> costing = store.costing(kTaskId))
+        store.writeReportRow(kTaskId, cost::reportRow(*costing, effort));
+}
+
 // The web shop under way: its work breakdown, two defects found in testing and two
 // change requests from the customer.
 void addTracking(const QSqlDatabase& db)
@@ -475,6 +493,7 @@ bool addSamples(const QSqlDatabase& main, QString* error)
     addObjectPoints(main);
     addTracking(main);
     addEffortDistribution(main);
+    addCosting(main);
     transaction.commit();
     return true;
 }

@@ -1,5 +1,6 @@
 #include "data/connection.h"
 #include "data/query.h"
+#include "estimation/cost/cost_store.h"
 #include "estimation/effdist/effdist_store.h"
 #include "estimation/technique.h"
 #include "reports/refresh.h"
@@ -157,6 +158,28 @@ TEST_F(SamplesTest, AnEffortDistributionAddsUpToTheEffort)
         EXPECT_NEAR(sum, *estimation::effortInPersonDays(main(), id), 0.01 * rows.size());
     }
     EXPECT_GE(distributed, 1);
+}
+
+TEST_F(SamplesTest, ACostingPricesTheEffort)
+{
+    QString error;
+    ASSERT_TRUE(samples::addSamples(main(), &error)) << error.toStdString();
+    int costed = 0;
+    for (const QString& id : samples::projectIds()) {
+        const auto costing = cost::CostStore(main()).costing(id);
+        if (!costing || !costing->costPerPd || *costing->costPerPd <= 0)
+            continue;
+        ++costed;
+        // The report row prices the effort the later screens read.
+        const double effort = *estimation::effortInPersonDays(main(), id);
+        const QVariant effortCost = data::scalar(
+            main(),
+            QStringLiteral(
+                "SELECT foc_sz_eff_cost FROM report_costing WHERE foc_sz_project_id = ?"),
+            {id});
+        EXPECT_NEAR(effortCost.toDouble(), effort * *costing->costPerPd, 0.01);
+    }
+    EXPECT_GE(costed, 1);
 }
 
 TEST_F(SamplesTest, RunningTwiceRefusesAndChangesNothing)
