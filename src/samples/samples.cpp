@@ -25,6 +25,8 @@
 #include "estimation/ucp/ucp.h"
 #include "estimation/ucp/ucp_store.h"
 #include "register/project_store.h"
+#include "schedule/schedule.h"
+#include "schedule/schedule_store.h"
 #include "tracking/changes_store.h"
 #include "tracking/defects_store.h"
 #include "tracking/tracking_store.h"
@@ -32,6 +34,8 @@
 #include "tracking/wbs/wbs_store.h"
 
 #include <QDate>
+
+#include <algorithm>
 
 namespace samples {
 namespace {
@@ -397,6 +401,17 @@ void addCosting(const QSqlDatabase& db)
         store.writeReportRow(kTaskId, cost::reportRow(*costing, effort));
 }
 
+// The web shop's schedule: the default split of its effort over the phases, two
+// analysts and three programmers from the project's start.
+void addSchedule(const QSqlDatabase& db)
+{
+    const double effort = std::max(0.0, estimation::effortInPersonDays(db, kTaskId).value_or(0));
+    const schedule::Efforts efforts = schedule::defaultEfforts(effort);
+    schedule::ScheduleStore store(db);
+    store.savePhaseEfforts(kTaskId, efforts);
+    store.saveSchedule(kTaskId, {QDate(2026, 1, 5), efforts, 2, 3, schedule::totalEffort(efforts)});
+}
+
 // The web shop under way: its work breakdown, two defects found in testing and two
 // change requests from the customer.
 void addTracking(const QSqlDatabase& db)
@@ -494,6 +509,7 @@ bool addSamples(const QSqlDatabase& main, QString* error)
     addTracking(main);
     addEffortDistribution(main);
     addCosting(main);
+    addSchedule(main);
     transaction.commit();
     return true;
 }

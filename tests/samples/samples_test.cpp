@@ -5,6 +5,7 @@
 #include "estimation/technique.h"
 #include "reports/refresh.h"
 #include "samples/samples.h"
+#include "schedule/schedule_store.h"
 #include "support/test_context.h"
 #include "tracking/changes_store.h"
 #include "tracking/defects_store.h"
@@ -180,6 +181,28 @@ TEST_F(SamplesTest, ACostingPricesTheEffort)
         EXPECT_NEAR(effortCost.toDouble(), effort * *costing->costPerPd, 0.01);
     }
     EXPECT_GE(costed, 1);
+}
+
+TEST_F(SamplesTest, AScheduleSpreadsTheEffortOverThePhases)
+{
+    QString error;
+    ASSERT_TRUE(samples::addSamples(main(), &error)) << error.toStdString();
+    int scheduled = 0;
+    for (const QString& id : samples::projectIds()) {
+        const auto stored = schedule::ScheduleStore(main()).schedule(id);
+        if (!stored)
+            continue;
+        ++scheduled;
+        EXPECT_TRUE(QDate::fromString(stored->start.toString(), Qt::ISODate).isValid());
+        EXPECT_GT(stored->analysts.toInt(), 0);
+        EXPECT_GT(stored->programmers.toInt(), 0);
+        // The phase efforts are the screen's first proposal for the estimated effort.
+        const schedule::Efforts proposed =
+            schedule::defaultEfforts(*estimation::effortInPersonDays(main(), id));
+        for (size_t i = 0; i < proposed.size(); ++i)
+            EXPECT_DOUBLE_EQ(stored->efforts[i].toDouble(), double(proposed[i])) << i;
+    }
+    EXPECT_GE(scheduled, 1);
 }
 
 TEST_F(SamplesTest, RunningTwiceRefusesAndChangesNothing)
