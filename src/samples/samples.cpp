@@ -22,6 +22,8 @@
 #include "estimation/taskbased/taskbased.h"
 #include "estimation/taskbased/taskbased_store.h"
 #include "estimation/technique.h"
+#include "estimation/testunits/testunits.h"
+#include "estimation/testunits/testunits_store.h"
 #include "estimation/ucp/ucp.h"
 #include "estimation/ucp/ucp_store.h"
 #include "register/project_store.h"
@@ -412,6 +414,64 @@ void addSchedule(const QSqlDatabase& db)
     store.saveSchedule(kTaskId, {QDate(2026, 1, 5), efforts, 2, 3, schedule::totalEffort(efforts)});
 }
 
+// Test units of the function point sample: its size as the estimation-data refresh
+// stages it, the reference weights of an application type and a language (or 1 when
+// the lists are empty), the default tests and 5 test units a person-day.
+void addTestUnits(const QSqlDatabase& db)
+{
+    const estimation::Technique* technique =
+        estimation::findTechnique(QStringLiteral("Function Points"));
+    if (!technique)
+        return;
+    const estimation::ProjectFacts facts{
+        kFpaId, QStringLiteral("Sample Library Loans (Function Points)"), QVariant(), false};
+    const double size = technique->results(db, &facts)->figures(facts).size.value_or(0);
+
+    testunits::TestUnitsStore store(db);
+    const QString application = store.applicationTypes().value(0);
+    const QString language = store.languages().value(0);
+    const double applicationWeight =
+        application.isEmpty() ? 1 : store.applicationWeight(application).value_or(1).toDouble();
+    const double languageWeight =
+        language.isEmpty() ? 1 : store.languageWeight(language).value_or(1).toDouble();
+    QList<testunits::TestRow> tests;
+    for (const testunits::DefaultTest& t : store.defaultTests())
+        tests.append({t.name, t.weight.isNull() ? QString() : t.weight.toString()});
+    if (tests.isEmpty())
+        tests = {{QStringLiteral("Unit Testing"), QStringLiteral("0.5")},
+                 {QStringLiteral("Integration Testing"), QStringLiteral("0.3")},
+                 {QStringLiteral("System Testing"), QStringLiteral("0.4")},
+                 {QStringLiteral("Acceptance Testing"), QStringLiteral("0.2")}};
+
+    testunits::Inputs in;
+    in.weights = testunits::rowWeights(tests);
+    in.applicationWeight = float(applicationWeight);
+    in.languageWeight = float(languageWeight);
+    in.size = float(size);
+    in.conversionFactor = 1;
+    in.productivity = float(testunits::kDefaultProductivity);
+    const testunits::Figures f = testunits::recalculate(in);
+
+    testunits::Record r;
+    r.size = size;
+    r.tech = technique->name;
+    r.aptype = application;
+    r.apwt = applicationWeight;
+    r.lang = language;
+    r.langwt = languageWeight;
+    r.convfactor = double(f.conversionFactor);
+    r.vaf = f.composite;
+    r.tstpts = base::singleAsShown(f.stuSize);
+    for (int i = 0; i < testunits::kSlots && i < tests.size(); ++i) {
+        r.names[size_t(i)] = tests[i].name;
+        r.weights[size_t(i)] = base::val(tests[i].weight);
+    }
+    r.toolswt = 0.0;
+    r.productivity = testunits::kDefaultProductivity;
+    r.effort = f.effort;
+    store.save(kFpaId, r);
+}
+
 // The web shop under way: its work breakdown, two defects found in testing and two
 // change requests from the customer.
 void addTracking(const QSqlDatabase& db)
@@ -510,6 +570,7 @@ bool addSamples(const QSqlDatabase& main, QString* error)
     addEffortDistribution(main);
     addCosting(main);
     addSchedule(main);
+    addTestUnits(main);
     transaction.commit();
     return true;
 }

@@ -3,6 +3,7 @@
 #include "estimation/cost/cost_store.h"
 #include "estimation/effdist/effdist_store.h"
 #include "estimation/technique.h"
+#include "estimation/testunits/testunits_store.h"
 #include "reports/refresh.h"
 #include "samples/samples.h"
 #include "schedule/schedule_store.h"
@@ -203,6 +204,25 @@ TEST_F(SamplesTest, AScheduleSpreadsTheEffortOverThePhases)
             EXPECT_DOUBLE_EQ(stored->efforts[i].toDouble(), double(proposed[i])) << i;
     }
     EXPECT_GE(scheduled, 1);
+}
+
+TEST_F(SamplesTest, TestUnitsHaveAnEffort)
+{
+    QString error;
+    ASSERT_TRUE(samples::addSamples(main(), &error)) << error.toStdString();
+    int withTestUnits = 0;
+    for (const QString& id : samples::projectIds()) {
+        const auto record = testunits::TestUnitsStore(main()).record(id);
+        if (!record)
+            continue;
+        ++withTestUnits;
+        EXPECT_GT(record->size.toDouble(), 0);
+        EXPECT_GT(record->tstpts.toDouble(), 0);
+        EXPECT_GT(record->effort.toDouble(), 0);
+        EXPECT_NEAR(record->effort.toDouble(),
+                    record->tstpts.toDouble() / record->productivity.toDouble(), 0.01);
+    }
+    EXPECT_GE(withTestUnits, 1);
 }
 
 TEST_F(SamplesTest, RunningTwiceRefusesAndChangesNothing)
