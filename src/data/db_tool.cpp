@@ -1,25 +1,21 @@
 // veltrano-db: creates the main and the report database in a directory, or brings
-// existing files up to the current schema without touching their rows.
+// existing files up to the current schema without touching their rows; `samples`
+// adds the sample estimates to the databases of a directory.
+#include "data/query.h"
 #include "data/schema.h"
+#include "samples/samples.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
 #include <QTextStream>
 
-int main(int argc, char* argv[])
+namespace {
+
+int create(const QDir& dir, QTextStream& err)
 {
-    QCoreApplication app(argc, argv);
-    QTextStream err(stderr);
-    const QStringList args = app.arguments();
-    if (args.size() != 3 || args[1] != QLatin1String("create")) {
-        err << "usage: veltrano-db create DIR\n";
-        return 2;
-    }
-    const QDir dir(args[2]);
-    if (!dir.exists()) {
-        err << "veltrano-db: no such directory: " << args[2] << "\n";
-        return 1;
-    }
     int status = 0;
     for (const auto kind : {data::DatabaseKind::Main, data::DatabaseKind::Report}) {
         QString error;
@@ -29,4 +25,61 @@ int main(int argc, char* argv[])
         }
     }
     return status;
+}
+
+// The sample projects go into the main database only; the report database is
+// staged from it by the estimation-data refresh.
+int addSamples(const QDir& dir, QTextStream& err)
+{
+    const QString path = dir.filePath(data::databaseFileName(data::DatabaseKind::Main));
+    if (!QFileInfo::exists(path)) {
+        err << "veltrano-db: no main database in " << dir.path()
+            << " (run `veltrano-db create` first)\n";
+        return 1;
+    }
+    int status = 1;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("samples"));
+        db.setDatabaseName(path);
+        if (!db.open()) {
+            err << "veltrano-db: cannot open " << path << ": " << db.lastError().text() << "\n";
+        } else if (!data::holdsSchema(db, data::DatabaseKind::Main)) {
+            err << "veltrano-db: " << path << " is not a Veltrano main database\n";
+        } else {
+            try {
+                QString error;
+                if (samples::addSamples(db, &error))
+                    status = 0;
+                else
+                    err << "veltrano-db: " << error << "\n";
+            } catch (const data::DbError& e) {
+                err << "veltrano-db: the samples were not added: " << e.what() << "\n";
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("samples"));
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTextStream err(stderr);
+    const QStringList args = app.arguments();
+    const bool known = args.size() == 3 &&
+                       (args[1] == QLatin1String("create") || args[1] == QLatin1String("samples"));
+    if (!known) {
+        err << "usage: veltrano-db create DIR\n       veltrano-db samples DIR\n";
+        return 2;
+    }
+    const QDir dir(args[2]);
+    if (!dir.exists()) {
+        err << "veltrano-db: no such directory: " << args[2] << "\n";
+        return 1;
+    }
+    return args[1] == QLatin1String("create") ? create(dir, err) : addSamples(dir, err);
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+// Sample estimates for a newcomer: a few projects whose names begin with "Sample",
+// each estimated with a different technique through that technique's own store and
+// computation, so every figure is one the technique's screen would have saved.
+namespace samples {
+
+// The identifiers of the sample projects, in the order they are added.
+QStringList projectIds();
+
+// Adds every sample project to the main database in one transaction. Refuses,
+// writing nothing, when any of their identifiers already exists: returns false
+// with the reason in `error`. Throws data::DbError when a statement fails (the
+// transaction is rolled back then).
+bool addSamples(const QSqlDatabase& main, QString* error);
+
+} // namespace samples
