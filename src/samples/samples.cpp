@@ -31,6 +31,7 @@
 #include "schedule/schedule_store.h"
 #include "tracking/changes_store.h"
 #include "tracking/defects_store.h"
+#include "tracking/timesheet/timesheet_store.h"
 #include "tracking/tracking_store.h"
 #include "tracking/wbs/wbs.h"
 #include "tracking/wbs/wbs_store.h"
@@ -532,9 +533,42 @@ void addTracking(const QSqlDatabase& db)
                      QStringLiteral("Accept gift vouchers at checkout."),
                      QStringLiteral("Sample Customer"), QDate(2026, 2, 23),
                      QStringLiteral("New requirement")});
+
+    // Two days of time recorded by the one local user (employee 0), on days that hold
+    // none yet: a user's own timesheet is never replaced.
+    timesheet::TimesheetStore sheets(db);
+    const auto period = [&](const char* module, const char* component, const char* phase,
+                            const char* task, const char* from, const char* to, double hours) {
+        return timesheet::NewPeriod{id,
+                                    QString::fromLatin1(module),
+                                    QString::fromLatin1(component),
+                                    QString::fromLatin1(phase),
+                                    QString::fromLatin1(task),
+                                    QString::fromLatin1(from),
+                                    QString::fromLatin1(to),
+                                    hours};
+    };
+    const QList<QPair<QDate, QList<timesheet::NewPeriod>>> days{
+        {timesheetSampleDays().first(),
+         {period("SHOP", "Catalogue pages", "Coding", "Code the catalogue pages", "09:00", "12:00",
+                 3),
+          period("SHOP", "Product search", "Coding", "Code the catalogue pages", "13:00", "17:30",
+                 4.5)}},
+        {timesheetSampleDays().last(),
+         {period("CHECKOUT", "Payment flow", "Testing", "Test the payment flow", "09:00", "13:00",
+                 4)}},
+    };
+    for (const auto& [date, periods] : days)
+        if (sheets.day(0, date).isEmpty())
+            sheets.replaceDay(0, date, periods);
 }
 
 } // namespace
+
+QList<QDate> timesheetSampleDays()
+{
+    return {QDate(2026, 3, 2), QDate(2026, 3, 3)};
+}
 
 QStringList projectIds()
 {

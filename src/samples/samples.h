@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDate>
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -11,6 +13,10 @@ namespace samples {
 
 // The identifiers of the sample projects, in the order they are added.
 QStringList projectIds();
+
+// The days on which the samples record time for the one local user (employee 0),
+// when that user has recorded nothing on them yet.
+QList<QDate> timesheetSampleDays();
 
 // Adds every sample project to the main database in one transaction. Refuses,
 // writing nothing, when any of their identifiers already exists: returns false

@@ -10,6 +10,7 @@
 #include "support/test_context.h"
 #include "tracking/changes_store.h"
 #include "tracking/defects_store.h"
+#include "tracking/timesheet/timesheet_store.h"
 #include "tracking/wbs/wbs_store.h"
 
 #include <QSqlQuery>
@@ -138,6 +139,29 @@ TEST_F(SamplesTest, TrackingRowsAreVisibleToTheTrackingStores)
         EXPECT_EQ(progress.size(), elements.size());
     }
     EXPECT_GE(tracked, 1);
+}
+
+// The samples record time for the one local user on days that are still empty; a day
+// the user has recorded already is left exactly as it was.
+TEST_F(SamplesTest, TimeIsRecordedOnlyOnDaysTheUserHasLeftEmpty)
+{
+    timesheet::TimesheetStore sheets(main());
+    const QDate usersDay = samples::timesheetSampleDays().last();
+    sheets.replaceDay(0, usersDay,
+                      {{"P-OWN", "M", "C", "Design", "Review", "08:00", "08:30", 0.5}});
+    QString error;
+    ASSERT_TRUE(samples::addSamples(main(), &error)) << error.toStdString();
+
+    const auto sampleDay = sheets.day(0, samples::timesheetSampleDays().first());
+    ASSERT_EQ(sampleDay.size(), 2);
+    for (const auto& p : sampleDay)
+        EXPECT_EQ(p.projectId, QStringLiteral("SAMPLE-TASK"));
+    EXPECT_EQ(sampleDay[0].from, QStringLiteral("09:00"));
+    EXPECT_EQ(sampleDay[1].to, QStringLiteral("17:30"));
+    const auto kept = sheets.day(0, usersDay);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept[0].projectId, QStringLiteral("P-OWN"));
+    EXPECT_EQ(kept[0].task, QStringLiteral("Review"));
 }
 
 TEST_F(SamplesTest, AnEffortDistributionAddsUpToTheEffort)
