@@ -51,6 +51,9 @@ EffDistScreen::EffDistScreen(base::AppContext& context, QWidget* parent)
     app::limitTyping(m_ui->matrate, 5);
     app::attachSinglePointFilter(m_ui->matrate);
     app::selectAllOnFocus(m_ui->matrate);
+    // Phase names are read whole; the row numbers need little room.
+    m_ui->matlist1->setColumnWidth(0, 60);
+    m_ui->matlist1->setColumnWidth(1, 260);
     buildChart();
 
     connect(m_ui->cmb_prjname, &QComboBox::currentIndexChanged, this,
