@@ -12,6 +12,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace app {
 namespace {
 
@@ -322,6 +324,21 @@ void setDefaultButton(QWidget* screen, QPushButton* button)
 QPushButton* defaultButton(QWidget* screen)
 {
     return qobject_cast<QPushButton*>(screen->property(kDefaultButtonProperty).value<QObject*>());
+}
+
+void selectIfListed(QComboBox* box, const QString& text)
+{
+    const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        box->setCurrentIndex(index);
+}
+
+QStringList sortedCaseInsensitive(QStringList items)
+{
+    std::stable_sort(items.begin(), items.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    return items;
 }
 
 void fillCombo(QComboBox* box, const QStringList& items)

@@ -71,4 +71,12 @@ QPushButton* defaultButton(QWidget* screen);
 // editable box keeps the text typed in it.
 void fillCombo(QComboBox* box, const QStringList& items);
 
+// Selects the entry with exactly `text` (letter case counts) when the list holds one;
+// otherwise the selection stays as it is.
+void selectIfListed(QComboBox* box, const QString& text);
+
+// `items` in alphabetical order without regard to letter case; equal names keep
+// their order.
+QStringList sortedCaseInsensitive(QStringList items);
+
 } // namespace app

@@ -17,22 +17,6 @@ namespace {
 
 const char* const kActivities[] = {"Analysis", "Fixing", "Review", "Testing"};
 
-// Selects `text` in a list when the list holds it; otherwise the selection stays.
-void selectIfListed(QComboBox* box, const QString& text)
-{
-    const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index >= 0)
-        box->setCurrentIndex(index);
-}
-
-QStringList sortedCaseInsensitive(QStringList items)
-{
-    std::stable_sort(items.begin(), items.end(), [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
-    return items;
-}
-
 } // namespace
 
 DefectsScreen::DefectsScreen(base::AppContext& context, QWidget* parent)
@@ -61,7 +45,7 @@ DefectsScreen::DefectsScreen(base::AppContext& context, QWidget* parent)
     guarded([&] { fill_user_projects(m_ui->cmb_projname, db(), empid ? *empid : 0, messages()); });
     guarded([&] {
         app::fillCombo(m_ui->cmb_comp_type,
-                       sortedCaseInsensitive(data::column(
+                       app::sortedCaseInsensitive(data::column(
                            db(), QStringLiteral("SELECT foc_pm_comp_type FROM tocsz_comp_types"))));
     });
     if (m_ui->cmb_comp_type->count() > 0)
@@ -221,13 +205,13 @@ void DefectsScreen::openForCorrection(qint64 id)
     const StoredDefect& d = **found;
     m_ui->cmb_mod_name->setEditText(d.entry.module);
     m_ui->txt_comp_name->setText(d.entry.component);
-    selectIfListed(m_ui->cmb_comp_type, d.entry.type);
+    app::selectIfListed(m_ui->cmb_comp_type, d.entry.type);
     if (d.hasDescription)
         m_ui->txt_bug_desc->setText(d.entry.description);
     if (d.entry.reportedOn.isValid())
         m_ui->dt_repdt->setDate(d.entry.reportedOn);
-    selectIfListed(m_ui->cmb_phase, d.entry.phase);
-    selectIfListed(m_ui->cmb_task, d.entry.task);
+    app::selectIfListed(m_ui->cmb_phase, d.entry.phase);
+    app::selectIfListed(m_ui->cmb_task, d.entry.task);
     m_ui->txt_reportedby->setText(d.entry.reportedBy);
     m_opened = d.id;
 }

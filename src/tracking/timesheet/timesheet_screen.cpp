@@ -1,5 +1,6 @@
 #include "tracking/timesheet/timesheet_screen.h"
 
+#include "app/input_helpers.h"
 #include "app/labels.h"
 #include "base/numbers.h"
 #include "tracking/timesheet/timesheet.h"
@@ -60,20 +61,11 @@ void addMissing(QComboBox* box, const QStringList& items)
 
 void refill(QComboBox* box, QStringList items)
 {
-    std::stable_sort(items.begin(), items.end(), [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
+    items = app::sortedCaseInsensitive(std::move(items));
     const QSignalBlocker quiet(box);
     box->clear();
     box->addItems(items);
     box->setCurrentIndex(-1);
-}
-
-void selectText(QComboBox* box, const QString& text)
-{
-    const int i = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (i >= 0)
-        box->setCurrentIndex(i);
 }
 
 } // namespace
@@ -343,10 +335,10 @@ void TimesheetScreen::rowDoubleClicked(QTreeWidgetItem* item)
         }
         projectChosen();
     }
-    selectText(m_ui->cmb_module, row.module);
-    selectText(m_ui->cmb_component, row.component);
-    selectText(m_ui->cmbactivitytm, row.phase); // refills the tasks
-    selectText(m_ui->cmb_task, row.task);
+    app::selectIfListed(m_ui->cmb_module, row.module);
+    app::selectIfListed(m_ui->cmb_component, row.component);
+    app::selectIfListed(m_ui->cmbactivitytm, row.phase); // refills the tasks
+    app::selectIfListed(m_ui->cmb_task, row.task);
     m_ui->dt_fromtime->setTime(readTime(row.from));
     m_ui->dt_totime->setTime(readTime(row.to));
 }

@@ -20,14 +20,6 @@ namespace {
 constexpr int kNumberLength = 6;
 const QString kTemplate = QStringLiteral("rpt_wbs_all.rpt");
 
-QStringList sortedNames(QStringList names)
-{
-    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
-    return names;
-}
-
 // Fills a list without letting it report the selections it makes while filling.
 void fillQuietly(QComboBox* box, const QStringList& items)
 {
@@ -35,13 +27,6 @@ void fillQuietly(QComboBox* box, const QStringList& items)
     box->clear();
     box->addItems(items);
     box->setCurrentIndex(-1);
-}
-
-void selectText(QComboBox* box, const QString& text)
-{
-    const int i = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (i >= 0)
-        box->setCurrentIndex(i);
 }
 
 QString numberText(double value)
@@ -104,7 +89,7 @@ void WbsScreen::load()
         const WbsStore store(db());
         for (auto [box, items] : {std::pair{m_ui->cmb_attr, store.attributes()},
                                   std::pair{m_ui->cmb_comp_type, store.componentTypes()}}) {
-            fillQuietly(box, sortedNames(items));
+            fillQuietly(box, app::sortedCaseInsensitive(items));
             if (box->count() > 0)
                 box->setCurrentIndex(0);
         }
@@ -291,15 +276,15 @@ void WbsScreen::editElement(QTreeWidgetItem* item)
     const Element& e = **found;
     m_ui->cmb_mod_name->setEditText(e.module);
     m_ui->txt_comp_name->setText(e.component);
-    selectText(m_ui->cmb_comp_type, e.type);
+    app::selectIfListed(m_ui->cmb_comp_type, e.type);
     m_ui->cmb_attr->setEditText(e.attribute);
     m_ui->txt_size->setText(numberText(e.size));
     m_ui->txt_effort->setText(numberText(e.effort));
     m_ui->chk_rev->setChecked(e.review);
     m_ui->chk_ut->setChecked(e.unitTesting);
     m_ui->chk_int->setChecked(e.integration);
-    selectText(m_ui->cmb_phase, e.phase); // refills the tasks
-    selectText(m_ui->cmb_task, e.task);
+    app::selectIfListed(m_ui->cmb_phase, e.phase); // refills the tasks
+    app::selectIfListed(m_ui->cmb_task, e.task);
 }
 
 void WbsScreen::printRegister()
