@@ -168,6 +168,7 @@ public:
                                      {q.value(0)});
             while (t.next())
                 actual += t.value(0).toDouble();
+            actual = round2(actual / 8); // recorded hours as person-days
             const QString name = data::scalar(m_main,
                                               "SELECT foc_sz_project_name FROM project "
                                               "WHERE foc_sz_project_id = ?",
@@ -204,10 +205,10 @@ public:
                 if (!e.value(0).isNull())
                     estimated += e.value(0).toFloat();
             const double shown = base::singleAsShown(estimated);
-            rows << QStringList{phase, base::plainTextSingle(estimated), plain(actual),
-                                estimated > 0 ? plain(round2(100 * (actual - shown) / shown))
-                                              : QString(),
-                                QString()};
+            const double days = round2(actual / 8); // recorded hours as person-days
+            rows << QStringList{
+                phase, base::plainTextSingle(estimated), plain(days),
+                estimated > 0 ? plain(round2(100 * (days - shown) / shown)) : QString(), QString()};
             actuals << actual;
             total += actual;
         }

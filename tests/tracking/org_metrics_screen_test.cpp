@@ -128,20 +128,22 @@ TEST_F(OrgMetricsScreenTest, EachTabShowsItsFiguresAndCharts)
     EXPECT_EQ(pieSlices(child<QChartView>("cht_def_cause")), (QStringList{"Coding=30"}));
 
     showTab(2);
+    // 12 and 36 hours recorded: 1.5 and 4.5 person-days, beside estimates in person-days.
     EXPECT_EQ(rowsOf(list("lsw_phases")),
-              (QList<QStringList>{{"1", "Design", "10", "12", "20", "25"},
-                                  {"2", "Coding", "0", "36", "", "75"}}));
+              (QList<QStringList>{{"1", "Design", "10", "1.5", "-85", "25"},
+                                  {"2", "Coding", "0", "4.5", "", "75"}}));
     const QList<QStringList> projects = rowsOf(list("lsw_effort"));
     ASSERT_EQ(projects.size(), 2);
     EXPECT_EQ(projects[0].mid(1, 1), QStringList{"Billing"});
-    EXPECT_EQ(projects[0][3], "12");
-    EXPECT_EQ(projects[1][3], "36");
+    EXPECT_EQ(projects[0][3], "1.5");
+    EXPECT_EQ(projects[1][3], "4.5");
+    EXPECT_TRUE(list("lsw_effort")->headerItem()->text(3).contains("person-days"));
     auto* bars =
         qobject_cast<QBarSeries*>(child<QChartView>("cht_effort")->chart()->series().value(0));
     ASSERT_NE(bars, nullptr);
     ASSERT_EQ(bars->barSets().size(), 2);
-    EXPECT_EQ(bars->barSets()[1]->at(0), 12);
-    EXPECT_EQ(bars->barSets()[1]->at(1), 36);
+    EXPECT_EQ(bars->barSets()[1]->at(0), 1.5);
+    EXPECT_EQ(bars->barSets()[1]->at(1), 4.5);
 
     showTab(3);
     EXPECT_EQ(rowsOf(list("lsw_changes")),

@@ -144,15 +144,16 @@ TEST(OrgMetrics, DefectsByCategoryFollowTheTypesAndOriginsListEveryOrigin)
 TEST(OrgMetrics, EffortPerProject)
 {
     const QHash<QString, QString> names{{"p1", "Billing"}, {"p2", "O'Brien's Shop"}};
-    const QHash<QString, double> hours{{"p1", 12}, {"p3", 5}};
+    const QHash<QString, double> hours{{"p1", 12}, {"p3", 5}, {"p2", 56}};
     const QList<Estimate> estimates = {
         {"P1", 10.004}, {"p2", 7.0}, {"P3", std::nullopt}, {"P4", 0.0}};
-    // Estimated in person-days, actual in hours, as they are recorded; the variance
+    // Both in person-days: the hours recorded are 8 to a day (12 hours against 10 PD
+    // is 1.5 PD, -85 %; 56 hours against 7 PD is exactly the estimate). The variance
     // needs both above 0; a project missing from the register has no name.
     EXPECT_EQ(textRows(projectEffort(estimates, names, hours)),
-              (QList<QStringList>{{"Billing", "10", "12", "20"},
-                                  {"O'Brien's Shop", "7", "0", ""},
-                                  {"", "0", "5", ""},
+              (QList<QStringList>{{"Billing", "10", "1.5", "-85"},
+                                  {"O'Brien's Shop", "7", "7", "0"},
+                                  {"", "0", "0.62", ""}, // 0.625, half to even
                                   {"", "0", "0", ""}}));
     // No timesheets at all: every actual is 0 and every variance empty.
     for (const QStringList& row : textRows(projectEffort(estimates, names, {})))
@@ -169,11 +170,17 @@ TEST(OrgMetrics, EffortPerPhase)
         QHash<QString, double> hours;
         QList<QStringList> expected;
     } cases[] = {
-        {"variance 20; spent 25 and 75",
+        // 12 hours are 1.5 PD against 10 PD estimated; the shares are of the hours.
+        {"variance -85; spent 25 and 75",
          {"Design", "Coding"},
          {{"Design", 10.0}, {"Coding", 40.0}},
          {{"design", 12}, {"coding", 36}},
-         {{"Design", "10", "12", "20", "25"}, {"Coding", "40", "36", "-10", "75"}}},
+         {{"Design", "10", "1.5", "-85", "25"}, {"Coding", "40", "4.5", "-88.75", "75"}}},
+        {"on estimate",
+         {"Design"},
+         {{"Design", 2.5}},
+         {{"design", 20}},
+         {{"Design", "2.5", "2.5", "0", "100"}}},
         // Nothing recorded: -100 where an estimate exists, no share of nothing.
         {"no hours",
          {"Design", "Test"},
@@ -183,7 +190,7 @@ TEST(OrgMetrics, EffortPerPhase)
         {"single precision sum",
          {"Coding"},
          {{"Coding", 33.33}, {"Coding", 33.33}, {"Coding", 33.33}},
-         {{"coding", 100}},
+         {{"coding", 800}},
          {{"Coding", "99.99001", "100", "0.01", "100"}}},
     };
     for (const auto& c : cases)
@@ -267,9 +274,9 @@ TEST(OrgMetrics, PrintedBlocks)
     // The heading of the effort block keeps its own spelling.
     bool atribute = false;
     for (const auto& line : lines)
-        atribute =
-            atribute || fields(line).mid(0, 5) ==
-                            QStringList{"Sl. No", "Atribute", "Estimated", "Actual", "%Variance"};
+        atribute = atribute || fields(line).mid(0, 5) ==
+                                   QStringList{"Sl. No", "Atribute", "Estimated (person-days)",
+                                               "Actual (person-days)", "%Variance"};
     EXPECT_TRUE(atribute);
 }
 

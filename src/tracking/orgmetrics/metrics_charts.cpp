@@ -64,7 +64,7 @@ QList<int> chartedProjects(const QList<ProjectEffortRow>& rows)
 
 void showEffort(QChartView* view, const QList<ProjectEffortRow>& rows)
 {
-    QChart* chart = freshChart(view, QStringLiteral("Estimated and Actual Effort"));
+    QChart* chart = freshChart(view, QStringLiteral("Estimated and Actual Effort (person-days)"));
     auto* estimated = new QBarSet(QStringLiteral("Estimated"));
     auto* actual = new QBarSet(QStringLiteral("Actual"));
     QStringList names;

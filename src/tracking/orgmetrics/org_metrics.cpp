@@ -33,6 +33,12 @@ double density(float fp, qint64 count)
     return count > 0 ? round2(shown(fp) / double(count)) : round2(shown(fp));
 }
 
+// Recorded hours as person-days, to 2 decimals.
+double personDays(double hours)
+{
+    return round2(hours / 8);
+}
+
 } // namespace
 
 QString nocaseKey(const QString& name)
@@ -157,7 +163,7 @@ QList<ProjectEffortRow> projectEffort(const QList<Estimate>& estimates,
         ProjectEffortRow row;
         row.name = names.value(key);
         row.estimated = estimate.personDays ? round2(*estimate.personDays) : 0;
-        row.actual = hours.value(key);
+        row.actual = personDays(hours.value(key));
         if (row.estimated > 0 && row.actual > 0)
             row.variance = round2(100 * (row.actual - row.estimated) / row.estimated);
         rows << row;
@@ -175,20 +181,22 @@ QList<PhaseEffortRow> phaseEffort(const QStringList& phases,
             estimated[nocaseKey(share.phase)] += float(*share.personDays);
 
     QList<PhaseEffortRow> rows;
+    QList<double> recorded; // hours of each row: the shares are of the time as recorded
     double total = 0;
     for (const QString& phase : phases) {
         PhaseEffortRow row;
         row.phase = phase;
-        row.actual = hours.value(nocaseKey(phase));
+        recorded << hours.value(nocaseKey(phase));
+        row.actual = personDays(recorded.last());
         row.estimated = estimated.value(nocaseKey(phase));
         if (row.estimated > 0)
             row.variance = round2(100 * (row.actual - shown(row.estimated)) / shown(row.estimated));
-        total += row.actual;
+        total += recorded.last();
         rows << row;
     }
     if (total != 0)
-        for (PhaseEffortRow& row : rows)
-            row.spent = round2(100 * row.actual / total);
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            rows[i].spent = round2(100 * recorded[i] / total);
     return rows;
 }
 
@@ -306,12 +314,12 @@ QList<tracking::RegisterLine> printedLines(const PrintedLists& lists)
              heading({slNo, QStringLiteral("Category"), QStringLiteral("No of Defects")}),
              lists.defectCategories);
     addBlock(out, QStringLiteral("Effort Variance Metrics"),
-             heading({slNo, QStringLiteral("Atribute"), QStringLiteral("Estimated"),
-                      QStringLiteral("Actual"), QStringLiteral("%Variance")}),
+             heading({slNo, QStringLiteral("Atribute"), QStringLiteral("Estimated (person-days)"),
+                      QStringLiteral("Actual (person-days)"), QStringLiteral("%Variance")}),
              lists.projects);
     addBlock(out, QStringLiteral("Phase-wise Effort Metrics"),
-             heading({slNo, QStringLiteral("Phase"), QStringLiteral("Estimated"),
-                      QStringLiteral("Actual"), QStringLiteral("%Variance"),
+             heading({slNo, QStringLiteral("Phase"), QStringLiteral("Estimated (person-days)"),
+                      QStringLiteral("Actual (person-days)"), QStringLiteral("%Variance"),
                       QStringLiteral("%Spent on Phase")}),
              lists.phases);
     addBlock(out, QStringLiteral("Change Metrics"),

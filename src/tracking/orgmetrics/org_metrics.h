@@ -117,14 +117,16 @@ struct Estimate
 
 struct ProjectEffortRow
 {
-    QString name; // empty when no project has the identifier
-    double estimated = 0;
-    double actual = 0; // recorded hours, as stored
+    QString name;         // empty when no project has the identifier
+    double estimated = 0; // person-days, to 2 decimals
+    double actual = 0;    // recorded hours as person-days (8 hours a day), to 2 decimals
     std::optional<double> variance;
 };
 
-// `names` and `hours` are keyed by nocaseKey of the project identifier. The variance
-// (percent) is given only when both the estimate and the actual are above 0.
+// Estimates are in person-days and time is recorded in hours: both are compared in
+// person-days. `names` and `hours` are keyed by nocaseKey of the project identifier.
+// The variance (percent) is given only when both the estimate and the actual are
+// above 0.
 QList<ProjectEffortRow> projectEffort(const QList<Estimate>& estimates,
                                       const QHash<QString, QString>& names,
                                       const QHash<QString, double>& hours);
@@ -140,7 +142,7 @@ struct PhaseEffortRow
 {
     QString phase;
     float estimated = 0; // person-days over every project, single precision
-    double actual = 0;   // hours recorded under the phase
+    double actual = 0;   // hours recorded under the phase, as person-days to 2 decimals
     std::optional<double> variance;
     std::optional<double> spent; // percent of all hours recorded under the phases
 };

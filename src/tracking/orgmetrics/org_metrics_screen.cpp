@@ -1,7 +1,7 @@
 #include "tracking/orgmetrics/org_metrics_screen.h"
 
 #include "app/labels.h"
-#include "reports/refresh.h"
+#include "estimation/refresh.h"
 #include "tracking/orgmetrics/metrics_charts.h"
 #include "tracking/orgmetrics/org_metrics_store.h"
 #include "tracking/user_projects.h"
@@ -57,7 +57,7 @@ OrgMetricsScreen::OrgMetricsScreen(base::AppContext& context, QWidget* parent)
     // as it stands now; without the report database there is none to refresh (its
     // message has been shown).
     if (m_reports.isOpen())
-        reports::estimationdata(m_context);
+        estimation::refreshEstimationData(m_context);
     computeTab(0);
     app::setlbls(m_context, this, QStringLiteral("org metrics"));
 
