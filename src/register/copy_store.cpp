@@ -1,6 +1,7 @@
 #include "register/copy_store.h"
 
 #include "data/query.h"
+#include "estimation/common/project_results.h"
 #include "estimation/technique.h"
 
 #include <QSet>
@@ -12,18 +13,16 @@
 namespace reg {
 namespace {
 
-// The result and costing columns of a project that a copy takes over; the header
-// (identifier, name, type, dates, people, technique) stays the target's own.
-const QStringList& projectColumns()
+// The costing columns of a project that a copy takes over, beside its results (which
+// have their own writer); the header (identifier, name, type, dates, people,
+// technique) stays the target's own.
+const QStringList& costingColumns()
 {
     static const QStringList columns = [] {
-        QStringList out{QStringLiteral("foc_sz_productivity"), QStringLiteral("foc_sz_perdays_fp"),
-                        QStringLiteral("foc_sz_equi_fp"),      QStringLiteral("foc_sz_est_size"),
-                        QStringLiteral("foc_sz_pd_cost"),      QStringLiteral("foc_sz_estime")};
+        QStringList out{QStringLiteral("foc_sz_pd_cost")};
         for (const char* stem : {"foc_sz_cost", "foc_sz_utrt", "foc_sz_qt"})
             for (int i = 1; i <= 10; ++i)
                 out << QString::fromLatin1(stem) + QString::number(i);
-        out << QStringLiteral("foc_sz_prod_type");
         return out;
     }();
     return columns;
@@ -194,7 +193,8 @@ bool CopyStore::copyEstimate(const QString& sourceId, const QString& targetId,
 
 void CopyStore::copyProjectColumns(const QString& sourceId, const QString& targetId)
 {
-    const QStringList& columns = projectColumns();
+    estimation::copyProjectResults(m_db, sourceId, targetId);
+    const QStringList& columns = costingColumns();
     QSqlQuery q =
         data::exec(m_db,
                    QStringLiteral("SELECT ") + quotedList(columns, {}, QStringLiteral(", ")) +

@@ -3,6 +3,7 @@
 #include "base/dates.h"
 #include "data/query.h"
 #include "data/row.h"
+#include "estimation/common/project_results.h"
 
 #include <QSqlQuery>
 
@@ -97,9 +98,9 @@ void ProjectStore::save(const ProjectHeader& p)
         .set(QStringLiteral("foc_et_pm"), p.pm)
         .set(QStringLiteral("foc_sz_project_start_date"), base::isoDate(p.start))
         .set(QStringLiteral("foc_sz_project_end_date"), base::isoDate(p.end))
-        .set(QStringLiteral("foc_et_est_tech"), p.tech)
-        .set(QStringLiteral("foc_sz_estime"), p.estime);
+        .set(QStringLiteral("foc_et_est_tech"), p.tech);
     row.store();
+    estimation::writeEnteredEffort(m_db, p.id, p.estime);
 }
 
 void ProjectStore::carryNameKeyedRows(const QString& id, const QString& oldName,

@@ -157,7 +157,6 @@ void addTaskBased(const QSqlDatabase& db)
     const double total = double(taskbased::figures(store.efforts(kTaskId)).total);
     const double pdPerFp = taskbased::pdPerFpOrDefault(0);
     const double eq = taskbased::equivalentFp(total, pdPerFp);
-    store.writeTaskFigures(name, total, pdPerFp, eq);
     store.writeProjectFigures(kTaskId, total, pdPerFp, eq);
 }
 
@@ -201,10 +200,9 @@ void addObjectPoints(const QSqlDatabase& db)
     store.writeReport(kObjId, f, productivity);
 
     estimation::ProjectResults results;
+    results.effort = estimation::Effort::in(f.effort.value_or(0), f.unit);
     results.perDaysPerFp = objpoints::kDefaultPerDaysFp;
     results.equivalentFp = objpoints::storedEquivalentFp(f.equivalentFp);
-    results.unit = in.unit;
-    results.effort = f.effort.value_or(0);
     estimation::writeProjectResults(db, kObjId, results);
 }
 
@@ -283,12 +281,14 @@ void addUseCasePoints(const QSqlDatabase& db)
     const ucp::Figures f =
         ucp::figures(store.totals(kUcpId), factors.tcf, factors.ecf, productivity);
     const double effort = f.effort.value_or(0);
-    store.writeSummary(kUcpId, {f, factors.tcf, factors.ecf, productivity, effort});
-    store.saveSummaryFigures(kUcpId, productivity, effort, factors.tcf, factors.ecf);
+    store.writeSummary(kUcpId, {f, factors.tcf, factors.ecf, productivity, effort,
+                                estimation::EffortUnit::PersonHours});
+    const estimation::Effort saved = estimation::Effort::hours(base::roundHalfEven(effort, 2));
+    store.saveSummaryFigures(kUcpId, productivity, saved, factors.tcf, factors.ecf);
     const double pdPerFp = 0.66;
     store.writeProjectFigures(
-        kUcpId, pdPerFp, ucp::equivalentFp(effort, ucp::Unit::PersonHours, pdPerFp).value_or(0),
-        estimation::storedUnit(estimation::Unit::PersonHours));
+        kUcpId, saved, pdPerFp,
+        ucp::equivalentFp(effort, ucp::Unit::PersonHours, pdPerFp).value_or(0));
 }
 
 // A payroll interface in software size units (kept by project name), with the
@@ -331,7 +331,8 @@ void addSoftwareSizeUnits(const QSqlDatabase& db)
     summary.adeWeight = base::singleAsShown(weights.ade);
     summary.cdeWeight = base::singleAsShown(weights.cde);
     store.saveSummary(name, summary);
-    store.writeProjectResults(name, {pdPerFp, efforts.equivalentFp, size, efforts.total});
+    store.writeProjectResults(
+        name, {pdPerFp, efforts.equivalentFp, size, ssu::totalEffort(efforts.total, unit)});
 }
 
 // A room booking service in Mk II function points: every technical complexity
@@ -371,10 +372,12 @@ void addMk2(const QSqlDatabase& db)
     const mk2::Summary shown = mk2::summary(store.inputs(kMk2Id).totals, mk2::screenTcaf(ratings),
                                             productivity, mk2::EffortRounding::Saved);
     estimation::ProjectResults results;
+    results.effort = estimation::Effort::days(shown.effort);
     results.productivity = productivity;
     results.perDaysPerFp = mk2::kDefaultPerDaysPerFp;
-    results.effort = shown.effort;
-    results.unit = estimation::Unit::PersonDays;
+    // As the screen shows them once the productivity is entered.
+    results.equivalentFp = estimation::equivalentFp(shown.effort, estimation::Unit::PersonDays,
+                                                    mk2::kDefaultPerDaysPerFp);
     estimation::writeProjectResults(db, kMk2Id, results);
     mk2::fillfpa2rep(db, kMk2Id);
 }
@@ -424,9 +427,8 @@ void addTestUnits(const QSqlDatabase& db)
         estimation::findTechnique(QStringLiteral("Function Points"));
     if (!technique)
         return;
-    const estimation::ProjectFacts facts{
-        kFpaId, QStringLiteral("Sample Library Loans (Function Points)"), QVariant(), false};
-    const double size = technique->results(db, &facts)->figures(facts).size.value_or(0);
+    const double size =
+        estimation::projectFigures(db, kFpaId).value_or(estimation::Figures{}).size.value_or(0);
 
     testunits::TestUnitsStore store(db);
     const QString application = store.applicationTypes().value(0);

@@ -24,7 +24,7 @@ protected:
         exec("INSERT INTO project (foc_sz_project_id, foc_sz_project_name, foc_et_est_tech) "
              "VALUES ('P2', 'Empty', 'Object Points')");
         exec("INSERT INTO report_objectpoints VALUES ('P1', 2, 1, 1, 0, 1, 0, 2, 7, 6, 20, 33, "
-             "23.1, 30, 10, 231)");
+             "23.1, 30, 10, 231, 'Person Hours')");
     }
     void exec(const char* sql) { data::exec(m_cn.cn(), QString::fromUtf8(sql)); }
 

@@ -116,18 +116,20 @@ TEST_F(SsuStoreTest, SummaryKeepsTextsAsTypedAndOneRowPerProject)
 TEST_F(SsuStoreTest, ProjectResultsGoToTheFirstProjectOfTheName)
 {
     EXPECT_TRUE(m_store.storedPdPerFp(kProject).isNull());
-    EXPECT_TRUE(m_store.writeProjectResults(kProject, {12.5, 5.12, 3.2, 64}));
+    EXPECT_TRUE(m_store.writeProjectResults(
+        kProject, {12.5, 5.12, 3.2, ssu::totalEffort(64, QStringLiteral("PH per SSU"))}));
     EXPECT_DOUBLE_EQ(m_store.storedPdPerFp(kProject).toDouble(), 12.5);
     QSqlQuery q = data::exec(db(), "SELECT foc_sz_perdays_fp, foc_sz_equi_fp, foc_sz_est_size, "
-                                   "foc_sz_estime FROM project ORDER BY rowid");
+                                   "foc_sz_estime, foc_sz_prod_type FROM project ORDER BY rowid");
     ASSERT_TRUE(q.next());
     EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 12.5);
     EXPECT_DOUBLE_EQ(q.value(1).toDouble(), 5.12);
     EXPECT_DOUBLE_EQ(q.value(2).toDouble(), 3.2);
     EXPECT_DOUBLE_EQ(q.value(3).toDouble(), 64);
+    EXPECT_EQ(q.value(4).toString(), "Person Hours") << "the effort's unit comes with it";
     ASSERT_TRUE(q.next());
     EXPECT_TRUE(q.value(0).isNull());
-    EXPECT_FALSE(m_store.writeProjectResults("Nobody", {1, 1, 1, 1}));
+    EXPECT_FALSE(m_store.writeProjectResults("Nobody", {1, 1, 1, estimation::Effort::days(1)}));
     EXPECT_TRUE(m_store.storedPdPerFp("Nobody").isNull());
 }
 

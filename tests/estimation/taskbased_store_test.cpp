@@ -104,14 +104,17 @@ TEST_F(TaskStoreTest, MasterTasksOfAPhaseComeFromEveryTypeSorted)
     EXPECT_TRUE(store().masterTasks("Nothing").isEmpty());
 }
 
-TEST_F(TaskStoreTest, ProjectFiguresByNameAndById)
+TEST_F(TaskStoreTest, ProjectFiguresById)
 {
-    EXPECT_TRUE(store().writeTaskFigures("Billing", double(15.67f), 0.66, 23.74));
+    EXPECT_TRUE(store().writeProjectFigures("P1", double(15.67f), 0.66, 23.74));
     EXPECT_NEAR(
         value("SELECT foc_sz_estime FROM project WHERE foc_sz_project_id = 'P1'").toDouble(), 15.67,
         1e-4);
-    EXPECT_FALSE(store().writeTaskFigures("Nobody", 1, 1, 1));
-    EXPECT_TRUE(store().writeFpFigures("Payroll", 0.5, 20));
+    EXPECT_EQ(
+        value("SELECT foc_sz_prod_type FROM project WHERE foc_sz_project_id = 'P1'").toString(),
+        "Person Days");
+    EXPECT_FALSE(store().writeFpFigures("P9", 1, 1));
+    EXPECT_TRUE(store().writeFpFigures("P2", 0.5, 20));
     EXPECT_DOUBLE_EQ(
         value("SELECT foc_sz_equi_fp FROM project WHERE foc_sz_project_id = 'P2'").toDouble(), 20);
     EXPECT_TRUE(store().writeProjectFigures("P2", 10, 0.5, 20));

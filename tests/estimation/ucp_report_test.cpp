@@ -27,7 +27,8 @@ protected:
                    "('U1', 'BILLING', 'Pay bill', 'Usecase', 'Simple', 1, 0, 0), "
                    "('U1', 'ORDERS', 'Place order', 'Usecase', 'Average', 0, 1, 1)");
         data::exec(m_cn.cn(), "INSERT INTO report_usecase VALUES "
-                              "('U1', 1, 1, 1, 1, 1, 0, 6, 15, 21, 0.6, 1.4, 17.64, 10, 176.4)");
+                              "('U1', 1, 1, 1, 1, 1, 0, 6, 15, 21, 0.6, 1.4, 17.64, 10, 176.4, "
+                              "'Person Hours')");
     }
 
     reports::RenderResult render(const QString& projectId)

@@ -177,7 +177,9 @@ TEST_F(UcpScreenTest, WorkedExampleWithAllRatingsZeroInHours)
     EXPECT_DOUBLE_EQ(project("foc_sz_perdays_fp").toDouble(), 0.66);
     EXPECT_DOUBLE_EQ(project("foc_sz_equi_fp").toDouble(), 33.41);
     EXPECT_EQ(project("foc_sz_prod_type").toString(), QStringLiteral("Person Hours"));
-    EXPECT_TRUE(project("foc_sz_estime").isNull()) << "the effort lives in the summary row";
+    EXPECT_DOUBLE_EQ(project("foc_sz_estime").toDouble(), 176.4)
+        << "the effort is saved with its unit, so that the project counts as estimated";
+    EXPECT_EQ(report("effort_unit").toString(), QStringLiteral("Person Hours"));
     EXPECT_EQ(
         value("SELECT count(*) FROM tocsz_usecase_list WHERE foc_sz_productivity = 0").toInt(), 2)
         << "the use cases keep the productivity they were saved with";

@@ -3,6 +3,8 @@
 #include "estimation/ucp/ucp_store.h"
 #include "support/test_context.h"
 
+#include <QSqlQuery>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -99,23 +101,18 @@ TEST_F(UcpStoreTest, TotalsSumTheActorsAndCountByComplexityOfOneProject)
     EXPECT_EQ(none.simpleActors + none.simpleUseCases + none.complexUseCases, 0);
 }
 
-TEST_F(UcpStoreTest, ProjectFiguresLeaveTheEffortColumnsAlone)
+// The effort goes to the project row with its unit, so that it counts as estimated.
+TEST_F(UcpStoreTest, ProjectFiguresCarryTheEffortWithItsUnit)
 {
-    data::exec(db(), "UPDATE project SET foc_sz_estime = 42 WHERE foc_sz_project_id = 'U1'");
-    EXPECT_TRUE(store().writeProjectFigures("U1", 0.66, 33.41, "Person Hours"));
-    EXPECT_FALSE(store().writeProjectFigures("U9", 0.66, 33.41, "Person Hours"));
-    EXPECT_DOUBLE_EQ(
-        data::scalar(db(), "SELECT foc_sz_equi_fp FROM project WHERE foc_sz_project_id = 'U1'")
-            .toDouble(),
-        33.41);
-    EXPECT_EQ(count("SELECT foc_sz_estime FROM project WHERE foc_sz_project_id = 'U1'"), 42);
-    EXPECT_EQ(data::scalar(db(), "SELECT foc_sz_prod_type FROM project WHERE "
-                                 "foc_sz_project_id = 'U1'")
-                  .toString(),
-              QStringLiteral("Person Hours"));
-    EXPECT_TRUE(data::scalar(db(), "SELECT foc_sz_equi_fp FROM project WHERE "
-                                   "foc_sz_project_id = 'U2'")
-                    .isNull());
+    EXPECT_TRUE(store().writeProjectFigures("U1", estimation::Effort::hours(176.4), 0.66, 33.41));
+    EXPECT_FALSE(store().writeProjectFigures("U9", estimation::Effort::hours(1), 0.66, 33.41));
+    QSqlQuery q = data::exec(db(), "SELECT foc_sz_equi_fp, foc_sz_perdays_fp, foc_sz_estime, "
+                                   "foc_sz_prod_type FROM project WHERE foc_sz_project_id = 'U1'");
+    ASSERT_TRUE(q.next());
+    EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 33.41);
+    EXPECT_DOUBLE_EQ(q.value(1).toDouble(), 0.66);
+    EXPECT_DOUBLE_EQ(q.value(2).toDouble(), 176.4);
+    EXPECT_EQ(q.value(3).toString(), "Person Hours");
 }
 
 TEST_F(UcpStoreTest, RatingsHaveOneRowPerProject)
@@ -143,7 +140,7 @@ TEST_F(UcpStoreTest, SummaryRowIsAddedOnceAndUpdated)
 {
     EXPECT_FALSE(store().storedProductivity("U1"));
     // "Save project" on a project whose summary row is missing adds it.
-    store().saveSummaryFigures("U1", 10, 176.4, 0.6, 1.4);
+    store().saveSummaryFigures("U1", 10, estimation::Effort::hours(176.4), 0.6, 1.4);
     EXPECT_EQ(count("SELECT count(*) FROM report_usecase WHERE Project_Id = 'U1'"), 1);
     EXPECT_DOUBLE_EQ(store().storedProductivity("U1")->toDouble(), 10);
     ucp::Summary s;
@@ -159,9 +156,12 @@ TEST_F(UcpStoreTest, SummaryRowIsAddedOnceAndUpdated)
     EXPECT_EQ(count("SELECT Actors_UAW + UseCase_UAW FROM report_usecase"), 21);
     store().setProductivity("U1", 0.7);
     EXPECT_DOUBLE_EQ(store().storedProductivity("U1")->toDouble(), 0.7);
-    store().saveSummaryFigures("U1", 0.7, 14.92, 1.02, 0.995);
+    store().saveSummaryFigures("U1", 0.7, estimation::Effort::days(14.92), 1.02, 0.995);
     EXPECT_EQ(count("SELECT count(*) FROM report_usecase"), 1);
     EXPECT_DOUBLE_EQ(data::scalar(db(), "SELECT Effort_Req FROM report_usecase").toDouble(), 14.92);
+    EXPECT_EQ(data::scalar(db(), "SELECT effort_unit FROM report_usecase").toString(),
+              "Person Days")
+        << "the effort is staged with its unit";
     EXPECT_DOUBLE_EQ(data::scalar(db(), "SELECT envi_factors FROM report_usecase").toDouble(),
                      0.995);
 }

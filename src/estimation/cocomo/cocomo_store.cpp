@@ -2,6 +2,7 @@
 
 #include "data/query.h"
 #include "data/row.h"
+#include "estimation/common/project_results.h"
 
 #include <QSqlQuery>
 
@@ -55,17 +56,10 @@ bool CocomoStore::writeProjectFigures(const QString& projectId, double effort,
                                       std::optional<double> pdPerFp,
                                       std::optional<double> equivalentFp)
 {
-    auto row = data::Row::find(m_db, QStringLiteral("project"),
-                               {{QStringLiteral("foc_sz_project_id"), projectId}});
-    if (!row)
-        return false;
-    if (pdPerFp)
-        row->set(QStringLiteral("foc_sz_perdays_fp"), *pdPerFp);
-    if (equivalentFp)
-        row->set(QStringLiteral("foc_sz_equi_fp"), *equivalentFp);
-    row->set(QStringLiteral("foc_sz_estime"), effort);
-    row->store();
-    return true;
+    return estimation::writeProjectResults(m_db, projectId,
+                                           {.effort = estimation::Effort::months(effort),
+                                            .perDaysPerFp = pdPerFp,
+                                            .equivalentFp = equivalentFp});
 }
 
 } // namespace cocomo

@@ -1,11 +1,43 @@
 #include "estimation/common/project_results.h"
 
 #include "data/query.h"
-#include "data/row.h"
 
 #include <QSqlQuery>
 
 namespace estimation {
+namespace {
+
+const QString kEffort = QStringLiteral("foc_sz_estime");
+const QString kUnit = QStringLiteral("foc_sz_prod_type");
+const QString kSize = QStringLiteral("foc_sz_est_size");
+const QString kProductivity = QStringLiteral("foc_sz_productivity");
+const QString kPerDaysPerFp = QStringLiteral("foc_sz_perdays_fp");
+const QString kEquivalentFp = QStringLiteral("foc_sz_equi_fp");
+
+// Sets the given columns of the project row in one statement.
+bool update(const QSqlDatabase& db, const QString& projectId,
+            const QList<QPair<QString, QVariant>>& columns)
+{
+    if (columns.isEmpty())
+        return data::scalar(db, QStringLiteral("SELECT 1 FROM project WHERE foc_sz_project_id = ?"),
+                            {projectId})
+            .isValid();
+    QStringList sets;
+    QVariantList binds;
+    for (const auto& [column, value] : columns) {
+        sets << column + QStringLiteral(" = ?");
+        binds << value;
+    }
+    binds << projectId;
+    QSqlQuery q =
+        data::exec(db,
+                   QStringLiteral("UPDATE project SET ") + sets.join(QStringLiteral(", ")) +
+                       QStringLiteral(" WHERE foc_sz_project_id = ?"),
+                   binds);
+    return q.numRowsAffected() > 0;
+}
+
+} // namespace
 
 std::optional<ProjectHeader> readProjectHeader(const QSqlDatabase& db, const QString& projectId)
 {
@@ -27,21 +59,47 @@ std::optional<ProjectHeader> readProjectHeader(const QSqlDatabase& db, const QSt
 
 bool writeProjectResults(const QSqlDatabase& db, const QString& projectId, const ProjectResults& r)
 {
-    auto row = data::Row::find(db, QStringLiteral("project"),
-                               {{QStringLiteral("foc_sz_project_id"), projectId}});
-    if (!row)
+    QList<QPair<QString, QVariant>> columns;
+    if (r.effort)
+        columns << qMakePair(kEffort, QVariant(r.effort->value()))
+                << qMakePair(kUnit, QVariant(storedUnit(r.effort->unit())));
+    const auto add = [&](const QString& column, const std::optional<double>& value) {
+        if (value)
+            columns << qMakePair(column, QVariant(*value));
+    };
+    add(kSize, r.size);
+    add(kProductivity, r.productivity);
+    add(kPerDaysPerFp, r.perDaysPerFp);
+    add(kEquivalentFp, r.equivalentFp);
+    return update(db, projectId, columns);
+}
+
+bool writeEnteredEffort(const QSqlDatabase& db, const QString& projectId, double effort)
+{
+    const QVariant stored = data::scalar(
+        db, QStringLiteral("SELECT foc_sz_prod_type FROM project WHERE foc_sz_project_id = ?"),
+        {projectId});
+    if (!stored.isValid())
         return false;
-    if (r.size)
-        row->set(QStringLiteral("foc_sz_est_size"), *r.size);
-    if (r.productivity)
-        row->set(QStringLiteral("foc_sz_productivity"), *r.productivity);
-    if (r.perDaysPerFp)
-        row->set(QStringLiteral("foc_sz_perdays_fp"), *r.perDaysPerFp);
-    row->set(QStringLiteral("foc_sz_estime"), r.effort)
-        .set(QStringLiteral("foc_sz_equi_fp"), r.equivalentFp)
-        .set(QStringLiteral("foc_sz_prod_type"), storedUnit(r.unit));
-    row->store();
-    return true;
+    const EffortUnit unit =
+        effortUnitFromStored(stored.toString()).value_or(EffortUnit::PersonHours);
+    return writeProjectResults(db, projectId, {.effort = Effort::in(effort, unit)});
+}
+
+bool copyProjectResults(const QSqlDatabase& db, const QString& sourceId, const QString& targetId)
+{
+    const QStringList columns{kProductivity, kPerDaysPerFp, kEquivalentFp, kSize, kEffort, kUnit};
+    QSqlQuery q = data::exec(db,
+                             QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
+                                 QStringLiteral(" FROM project WHERE foc_sz_project_id = ?"),
+                             {sourceId});
+    if (!q.next())
+        return false;
+    QList<QPair<QString, QVariant>> values;
+    for (int i = 0; i < columns.size(); ++i)
+        values << qMakePair(columns[i], q.value(i));
+    q.finish();
+    return update(db, targetId, values);
 }
 
 } // namespace estimation

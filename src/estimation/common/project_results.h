@@ -1,6 +1,6 @@
 #pragma once
 
-#include "estimation/common/productivity.h"
+#include "estimation/common/effort.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -8,8 +8,10 @@
 
 #include <optional>
 
-// The project row as every technique screen reads it at load and writes it back on
-// "Save project". Failures throw data::DbError.
+// The result columns of a project row: size, effort with its unit, productivity,
+// person-days per function point and equivalent function points. This is the only
+// code that writes them; every technique, the administration screen, a copy of an
+// estimate and the samples come through here. Failures throw data::DbError.
 namespace estimation {
 
 // What a technique screen reads of its project; Null where nothing is stored.
@@ -25,21 +27,30 @@ struct ProjectHeader
 
 std::optional<ProjectHeader> readProjectHeader(const QSqlDatabase& db, const QString& projectId);
 
-// A technique's results. Each technique writes only what it owns: a figure left
-// empty keeps the stored value.
+// A technique's results. A figure left empty keeps the stored value; the effort and
+// its unit are written together or not at all.
 struct ProjectResults
 {
+    std::optional<Effort> effort;       // foc_sz_estime with foc_sz_prod_type
     std::optional<double> size;         // foc_sz_est_size
     std::optional<double> productivity; // foc_sz_productivity
     std::optional<double> perDaysPerFp; // foc_sz_perdays_fp
-    double effort = 0;                  // foc_sz_estime, in `unit`
-    double equivalentFp = 0;            // foc_sz_equi_fp
-    Unit unit = Unit::PersonHours;      // foc_sz_prod_type
+    std::optional<double> equivalentFp; // foc_sz_equi_fp
 };
 
-// Writes the results into the project row; false (nothing written) when the row is
-// gone. Runs inside the caller's transaction, with the caller's other writes.
+// Writes the results into the project row in one statement; false (nothing written)
+// when no project has the identifier. Runs inside the caller's transaction, with the
+// caller's other writes.
 bool writeProjectResults(const QSqlDatabase& db, const QString& projectId,
                          const ProjectResults& results);
+
+// The effort typed on the administration screen. It is kept in the unit the project
+// keeps its effort in, or in person hours (the box's "Estimated Hours") while the
+// project has none. False when no project has the identifier.
+bool writeEnteredEffort(const QSqlDatabase& db, const QString& projectId, double effort);
+
+// A copy of an estimate: the target takes over the source's result columns value for
+// value (Null stays Null). False when either project is missing.
+bool copyProjectResults(const QSqlDatabase& db, const QString& sourceId, const QString& targetId);
 
 } // namespace estimation

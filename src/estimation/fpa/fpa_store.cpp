@@ -212,12 +212,11 @@ bool FpaStore::projectExists(const QString& projectId) const
 bool FpaStore::writeProjectResults(const QString& projectId, const Figures& f)
 {
     return estimation::writeProjectResults(m_db, projectId,
-                                           {.size = f.adjustedFp,
+                                           {.effort = estimation::Effort::in(f.effort, f.unit),
+                                            .size = f.adjustedFp,
                                             .productivity = f.productivity,
                                             .perDaysPerFp = std::nullopt,
-                                            .effort = f.effort,
-                                            .equivalentFp = f.equivalentFp,
-                                            .unit = f.unit});
+                                            .equivalentFp = f.equivalentFp});
 }
 
 void FpaStore::writeReport(const QString& projectId, const Figures& f)

@@ -2,6 +2,7 @@
 
 #include "data/query.h"
 #include "data/row.h"
+#include "estimation/common/project_results.h"
 
 #include <QSqlQuery>
 
@@ -85,30 +86,21 @@ bool LocStore::deleteComponent(const QString& projectId, const QString& module, 
 bool LocStore::writeComponentFigures(const QString& projectId, double effort, double locPerDay,
                                      double pdPerFp, double equivalentFp)
 {
-    auto row = data::Row::find(m_db, kProjectTable, projectKey(projectId));
-    if (!row)
-        return false;
-    row->set(QStringLiteral("foc_sz_estime"), effort)
-        .set(QStringLiteral("foc_sz_productivity"), locPerDay)
-        .set(QStringLiteral("foc_sz_perdays_fp"), pdPerFp)
-        .set(QStringLiteral("foc_sz_equi_fp"), equivalentFp);
-    row->store();
-    return true;
+    return estimation::writeProjectResults(m_db, projectId,
+                                           {.effort = estimation::Effort::days(effort),
+                                            .productivity = locPerDay,
+                                            .perDaysPerFp = pdPerFp,
+                                            .equivalentFp = equivalentFp});
 }
 
 bool LocStore::writeProjectFigures(const QString& projectId, double locPerDay, double pdPerFp,
                                    std::optional<double> equivalentFp)
 {
-    auto row = data::Row::find(m_db, kProjectTable, projectKey(projectId));
-    if (!row)
-        return false;
-    row->set(QStringLiteral("foc_sz_productivity"), locPerDay)
-        .set(QStringLiteral("foc_sz_perdays_fp"), pdPerFp);
-    if (equivalentFp)
-        row->set(QStringLiteral("foc_sz_equi_fp"), *equivalentFp);
-    row->set(QStringLiteral("foc_sz_prod_type"), QStringLiteral("Person Days"));
-    row->store();
-    return true;
+    // The effort (and with it its unit, always person days here) is written only by a
+    // component save.
+    return estimation::writeProjectResults(
+        m_db, projectId,
+        {.productivity = locPerDay, .perDaysPerFp = pdPerFp, .equivalentFp = equivalentFp});
 }
 
 } // namespace loc

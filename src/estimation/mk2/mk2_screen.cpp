@@ -463,12 +463,11 @@ void Mk2Screen::saveProject()
     const double perDays = base::val(m_ui->TxtPdFp->text());
     // The equivalent function points stored are those shown, computed before this save.
     const estimation::ProjectResults results{
+        .effort = estimation::Effort::in(m_summary.effort, unit()),
         .size = std::nullopt,
         .productivity = productivity() == 0 ? kDefaultProductivity : productivity(),
         .perDaysPerFp = perDays > 0 ? perDays : kDefaultPerDaysPerFp,
-        .effort = m_summary.effort,
-        .equivalentFp = m_equivalentFp,
-        .unit = unit()};
+        .equivalentFp = m_equivalentFp};
     if (!changeProject([&](Mk2Store&) { writeResults(results); }, true))
         return;
     enablePrint(true);

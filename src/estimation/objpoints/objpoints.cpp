@@ -128,6 +128,7 @@ Figures figures(const Inputs& in)
     f.nop = newObjectPoints(double(f.total), in.reuse);
     if (in.roundNop)
         f.nop = base::roundHalfEven(f.nop, 2);
+    f.unit = in.unit;
     f.effort = effort(f.nop, in.productivity);
     if (!f.effort)
         f.effort = in.shownEffort;

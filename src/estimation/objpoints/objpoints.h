@@ -103,6 +103,7 @@ struct Figures
     // In the unit of the productivity; none until a productivity above 0 gave one, so
     // that an effort never computed is never stored.
     std::optional<double> effort;
+    Unit unit = Unit::PersonHours; // of the productivity, and so of the effort
     // As shown; storedEquivalentFp() for the project row.
     std::optional<double> equivalentFp;
 };

@@ -493,10 +493,9 @@ void ObjPointsScreen::saveProject()
     showFigures(figuresOf(m_figures.counts, m_nopRounded));
     // The productivity stays in the report row only; the size is not this screen's.
     estimation::ProjectResults results;
+    results.effort = estimation::Effort::in(m_figures.effort.value_or(0), unit());
     results.perDaysPerFp = perDaysFp() > 0 ? perDaysFp() : kDefaultPerDaysFp;
     results.equivalentFp = storedEquivalentFp(m_figures.equivalentFp);
-    results.unit = unit();
-    results.effort = m_figures.effort.value_or(0);
     bool written = false;
     if (!guarded([&] {
             ObjStore store(db());

@@ -2,6 +2,7 @@
 
 #include "data/query.h"
 #include "data/row.h"
+#include "estimation/common/effort.h"
 
 #include <QSqlQuery>
 
@@ -162,8 +163,11 @@ void ObjStore::writeReport(const QString& projectId, const Figures& f, double pr
     row.set(QStringLiteral("TotalObjectPoints"), f.total)
         .set(QStringLiteral("NewObjectPoints"), f.nop)
         .set(QStringLiteral("reuse"), f.reuse);
+    // The effort is staged with its unit: the project row learns the unit only when
+    // the project is saved.
     if (f.effort)
-        row.set(QStringLiteral("EffortPerMonth"), *f.effort);
+        row.set(QStringLiteral("EffortPerMonth"), *f.effort)
+            .set(QStringLiteral("effort_unit"), estimation::storedUnit(f.unit));
     if (productivity > 0)
         row.set(QStringLiteral("Product"), productivity);
     row.store();

@@ -66,6 +66,12 @@ bool isPersonDays(const QString& timeUnit)
     return timeUnit.contains(QLatin1String("PD"));
 }
 
+estimation::Effort totalEffort(double total, const QString& timeUnit)
+{
+    return isPersonDays(timeUnit) ? estimation::Effort::days(total)
+                                  : estimation::Effort::hours(total);
+}
+
 QString defaultPdPerFp(const QString& timeUnit)
 {
     return isPersonDays(timeUnit) ? QStringLiteral("0.6") : QStringLiteral("10");

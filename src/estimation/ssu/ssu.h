@@ -1,5 +1,7 @@
 #pragma once
 
+#include "estimation/common/effort.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -69,6 +71,8 @@ ListFigures listFigures(const ProcessElement& pe, const Weights& weights);
 // A unit whose name holds "PD" gives efforts in person days (size / productivity);
 // any other, person hours (size × productivity).
 bool isPersonDays(const QString& timeUnit);
+// The total effort in the unit the time unit names.
+estimation::Effort totalEffort(double total, const QString& timeUnit);
 // The person-days-per-function-point figure a blank box takes in that unit.
 QString defaultPdPerFp(const QString& timeUnit);
 

@@ -433,7 +433,7 @@ void SsuScreen::saveProject()
     summary.adeWeight = base::singleAsShown(m_weights.ade);
     summary.cdeWeight = base::singleAsShown(m_weights.cde);
     const ProjectResults results{base::val(m_ui->TxtPdFp->text()), m_efforts.equivalentFp, m_size,
-                                 m_efforts.total};
+                                 totalEffort(m_efforts.total, summary.timeUnit)};
     const bool saved = guarded([&] {
         const WaitCursor wait;
         SsuStore store(db());

@@ -2,6 +2,7 @@
 
 #include "data/query.h"
 #include "data/row.h"
+#include "estimation/common/project_results.h"
 
 #include <QSqlQuery>
 
@@ -138,16 +139,18 @@ QVariant SsuStore::storedPdPerFp(const QString& project) const
 
 bool SsuStore::writeProjectResults(const QString& project, const ProjectResults& r)
 {
-    auto row = data::Row::find(m_db, QStringLiteral("project"),
-                               {{QStringLiteral("foc_sz_project_name"), project}});
-    if (!row)
+    const QVariant id = data::scalar(m_db,
+                                     QStringLiteral("SELECT foc_sz_project_id FROM project WHERE "
+                                                    "foc_sz_project_name = ? ORDER BY rowid "
+                                                    "LIMIT 1"),
+                                     {project});
+    if (!id.isValid())
         return false;
-    row->set(QStringLiteral("foc_sz_perdays_fp"), r.pdPerFp)
-        .set(QStringLiteral("foc_sz_equi_fp"), r.equivalentFp)
-        .set(QStringLiteral("foc_sz_est_size"), r.size)
-        .set(QStringLiteral("foc_sz_estime"), r.effort);
-    row->store();
-    return true;
+    return estimation::writeProjectResults(m_db, id.toString(),
+                                           {.effort = r.effort,
+                                            .size = r.size,
+                                            .perDaysPerFp = r.pdPerFp,
+                                            .equivalentFp = r.equivalentFp});
 }
 
 } // namespace ssu

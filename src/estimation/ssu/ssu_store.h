@@ -1,5 +1,7 @@
 #pragma once
 
+#include "estimation/common/effort.h"
+
 #include "estimation/ssu/ssu.h"
 
 #include <QList>
@@ -34,7 +36,7 @@ struct ProjectResults
     double pdPerFp = 0;
     double equivalentFp = 0;
     double size = 0;
-    double effort = 0; // total effort, in the unit of the time unit
+    estimation::Effort effort; // total effort, in the unit of the time unit
 };
 
 class SsuStore

@@ -288,7 +288,7 @@ void TaskBasedScreen::saveTask()
             efforts = store.efforts(m_projectId);
             const float total = figures(efforts).total;
             eq = eqFpEmpty ? double(total) : equivalentFp(double(total), pdPerFp);
-            written = store.writeTaskFigures(m_handOver.nameproject, double(total), pdPerFp, eq);
+            written = store.writeProjectFigures(m_projectId, double(total), pdPerFp, eq);
             transaction.commit();
         }))
         return;
@@ -368,7 +368,7 @@ void TaskBasedScreen::pdPerFpLeft()
     }
     const double eq = equivalentFp(double(m_figures.total), pdPerFp);
     showEquivalentFp(eq);
-    guarded([&] { TaskStore(db()).writeFpFigures(m_handOver.nameproject, pdPerFp, eq); });
+    guarded([&] { TaskStore(db()).writeFpFigures(m_projectId, pdPerFp, eq); });
 }
 
 void TaskBasedScreen::saveProject()

@@ -2,6 +2,7 @@
 
 #include "data/query.h"
 #include "data/row.h"
+#include "estimation/common/project_results.h"
 
 #include <QSqlQuery>
 
@@ -113,43 +114,19 @@ void TaskStore::refreshReport(const QString& projectId)
     row.store();
 }
 
-bool TaskStore::writeTaskFigures(const QString& projectName, double effort, double pdPerFp,
-                                 double equivalentFp)
+bool TaskStore::writeFpFigures(const QString& projectId, double pdPerFp, double equivalentFp)
 {
-    auto row =
-        data::Row::find(m_db, kProject, {{QStringLiteral("foc_sz_project_name"), projectName}});
-    if (!row)
-        return false;
-    row->set(QStringLiteral("foc_sz_estime"), effort)
-        .set(QStringLiteral("foc_sz_perdays_fp"), pdPerFp)
-        .set(QStringLiteral("foc_sz_equi_fp"), equivalentFp);
-    row->store();
-    return true;
-}
-
-bool TaskStore::writeFpFigures(const QString& projectName, double pdPerFp, double equivalentFp)
-{
-    auto row =
-        data::Row::find(m_db, kProject, {{QStringLiteral("foc_sz_project_name"), projectName}});
-    if (!row)
-        return false;
-    row->set(QStringLiteral("foc_sz_equi_fp"), equivalentFp)
-        .set(QStringLiteral("foc_sz_perdays_fp"), pdPerFp);
-    row->store();
-    return true;
+    return estimation::writeProjectResults(m_db, projectId,
+                                           {.perDaysPerFp = pdPerFp, .equivalentFp = equivalentFp});
 }
 
 bool TaskStore::writeProjectFigures(const QString& projectId, double effort, double pdPerFp,
                                     double equivalentFp)
 {
-    auto row = data::Row::find(m_db, kProject, {{QStringLiteral("foc_sz_project_id"), projectId}});
-    if (!row)
-        return false;
-    row->set(QStringLiteral("foc_sz_equi_fp"), equivalentFp)
-        .set(QStringLiteral("foc_sz_perdays_fp"), pdPerFp)
-        .set(QStringLiteral("foc_sz_estime"), effort);
-    row->store();
-    return true;
+    return estimation::writeProjectResults(m_db, projectId,
+                                           {.effort = estimation::Effort::days(effort),
+                                            .perDaysPerFp = pdPerFp,
+                                            .equivalentFp = equivalentFp});
 }
 
 } // namespace taskbased

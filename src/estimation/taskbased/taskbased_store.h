@@ -43,15 +43,13 @@ public:
     // Rewrites the project's task report row from its stored tasks.
     void refreshReport(const QString& projectId);
 
-    // After a task save: effort, person-days per function point and equivalent
-    // function points of the project row with that name; false when none.
-    bool writeTaskFigures(const QString& projectName, double effort, double pdPerFp,
-                          double equivalentFp);
-    // Leaving the person-days per function point: both function point figures.
-    bool writeFpFigures(const QString& projectName, double pdPerFp, double equivalentFp);
-    // "Save Project": the three figures as the boxes show them.
+    // After a task save and on "Save Project": the effort (person-days), person-days
+    // per function point and equivalent function points of the project; false when
+    // the project is gone.
     bool writeProjectFigures(const QString& projectId, double effort, double pdPerFp,
                              double equivalentFp);
+    // Leaving the person-days per function point: both function point figures.
+    bool writeFpFigures(const QString& projectId, double pdPerFp, double equivalentFp);
 
 private:
     QSqlDatabase m_db;

@@ -5,8 +5,8 @@
 #include "base/format_up_to_two.h"
 #include "base/numbers.h"
 #include "data/query.h"
+#include "estimation/refresh.h"
 #include "estimation/testunits/testunits_store.h"
-#include "reports/refresh.h"
 #include "ui_testunits_screen.h"
 
 #include <QEvent>
@@ -119,8 +119,6 @@ void TestUnitsScreen::load()
 {
     openConnection();
     openReportConnection();
-    // The sizes shown come from the staging table, rebuilt from every estimate first.
-    reports::estimationdata(m_context);
     guarded([&] {
         TestUnitsStore store(db());
         m_ui->cmb_prjname->addItems(sortedNames(store.projectNames()));
@@ -158,6 +156,8 @@ void TestUnitsScreen::projectSelected()
         m_ui->txt_tech->setText(header->technique);
         if (!openReportConnection())
             return;
+        // The size shown is the one staged for the project, brought up to date first.
+        estimation::refreshProject(db(), m_acn.acn(), m_projectId);
         // No staged row: the size box keeps what it shows.
         if (const std::optional<QVariant> size = stagedSize(m_acn.acn(), m_projectId))
             m_ui->txt_size->setText(numberText(*size));

@@ -45,12 +45,12 @@ double asShown(double value)
     return base::val(base::plainText(value));
 }
 
-// "Person Hours" or "Person Days" as stored with the project. Without a chosen unit
-// the effort was worked out as hours, and is stored so.
-QString storedUnitName(std::optional<Unit> unit)
+// The unit of an effort worked out with the chosen unit. Without a chosen unit the
+// effort was worked out as hours, and is stored so.
+estimation::EffortUnit effortUnit(std::optional<Unit> unit)
 {
-    return estimation::storedUnit(unit == Unit::PersonDays ? estimation::Unit::PersonDays
-                                                           : estimation::Unit::PersonHours);
+    return unit == Unit::PersonDays ? estimation::EffortUnit::PersonDays
+                                    : estimation::EffortUnit::PersonHours;
 }
 
 template <size_t N> std::array<int, N> ratingsOf(const std::array<QLineEdit*, N>& boxes)
@@ -371,7 +371,8 @@ void UcpScreen::refreshSummary()
             // A productivity of "0" leaves the effort box as it is and stores no effort.
             if (productivityText != kZero)
                 effort = f.effort.value_or(0);
-            store.writeSummary(m_projectId, {f, m_tcf, m_ecf, productivity, effort.value_or(0)});
+            store.writeSummary(m_projectId, {f, m_tcf, m_ecf, productivity, effort.value_or(0),
+                                             effortUnit(selectedUnit())});
             transaction.commit();
         }))
         return;
@@ -708,14 +709,14 @@ void UcpScreen::saveProject()
     double eq = m_equivalentFp;
     if (eq == 0)
         eq = equivalentFp(m_effort, selectedUnit(), pdPerFp).value_or(0);
-    const QString prodType = storedUnitName(selectedUnit());
+    const estimation::Effort effort =
+        estimation::Effort::in(base::roundHalfEven(m_effort, 2), effortUnit(selectedUnit()));
     bool written = false;
     if (!guarded([&] {
             UcpStore store(db());
             data::Transaction transaction(db());
-            store.saveSummaryFigures(m_projectId, productivity, base::roundHalfEven(m_effort, 2),
-                                     m_tcf, m_ecf);
-            written = store.writeProjectFigures(m_projectId, pdPerFp, eq, prodType);
+            store.saveSummaryFigures(m_projectId, productivity, effort, m_tcf, m_ecf);
+            written = store.writeProjectFigures(m_projectId, effort, pdPerFp, eq);
             if (written)
                 transaction.commit();
         }))

@@ -2,6 +2,7 @@
 
 #include "data/query.h"
 #include "data/row.h"
+#include "estimation/common/project_results.h"
 
 #include <QSqlQuery>
 
@@ -235,7 +236,8 @@ void UcpStore::writeSummary(const QString& projectId, const Summary& s)
         .set(QStringLiteral("envi_factors"), s.ecf)
         .set(QStringLiteral("aucp"), f.aucp)
         .set(QStringLiteral("Product"), s.productivity)
-        .set(QStringLiteral("Effort_Req"), s.effort);
+        .set(QStringLiteral("Effort_Req"), s.effort)
+        .set(QStringLiteral("effort_unit"), estimation::storedUnit(s.unit));
     row.store();
 }
 
@@ -245,29 +247,25 @@ void UcpStore::setProductivity(const QString& projectId, double productivity)
                {productivity, projectId});
 }
 
-void UcpStore::saveSummaryFigures(const QString& projectId, double productivity, double effort,
-                                  double tcf, double ecf)
+void UcpStore::saveSummaryFigures(const QString& projectId, double productivity,
+                                  const estimation::Effort& effort, double tcf, double ecf)
 {
     data::Row row =
         data::Row::findOrAdd(m_db, kSummary, {{QStringLiteral("Project_Id"), projectId}});
     row.set(QStringLiteral("Product"), productivity)
-        .set(QStringLiteral("Effort_Req"), effort)
+        .set(QStringLiteral("Effort_Req"), effort.value())
+        .set(QStringLiteral("effort_unit"), estimation::storedUnit(effort.unit()))
         .set(QStringLiteral("tech_factors"), tcf)
         .set(QStringLiteral("envi_factors"), ecf);
     row.store();
 }
 
-bool UcpStore::writeProjectFigures(const QString& projectId, double perDaysPerFp,
-                                   double equivalentFp, const QString& prodType)
+bool UcpStore::writeProjectFigures(const QString& projectId, const estimation::Effort& effort,
+                                   double perDaysPerFp, double equivalentFp)
 {
-    auto row = data::Row::find(m_db, QStringLiteral("project"), projectKey(projectId));
-    if (!row)
-        return false;
-    row->set(QStringLiteral("foc_sz_perdays_fp"), perDaysPerFp)
-        .set(QStringLiteral("foc_sz_equi_fp"), equivalentFp)
-        .set(QStringLiteral("foc_sz_prod_type"), prodType);
-    row->store();
-    return true;
+    return estimation::writeProjectResults(
+        m_db, projectId,
+        {.effort = effort, .perDaysPerFp = perDaysPerFp, .equivalentFp = equivalentFp});
 }
 
 } // namespace ucp

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "estimation/common/effort.h"
 #include "estimation/ucp/ucp.h"
 
 #include <QSqlDatabase>
@@ -39,6 +40,8 @@ struct Summary
     double ecf = 0;
     double productivity = 0;
     double effort = 0;
+    // The unit of the productivity, and so of the effort: staged with it.
+    estimation::EffortUnit unit = estimation::EffortUnit::PersonHours;
 };
 
 // Names and weights of the 21 factors, T1..T13 then E1..E8.
@@ -93,13 +96,12 @@ public:
     void setProductivity(const QString& projectId, double productivity);
     // Sets productivity, effort, TCF and ECF of the summary row, adding the row when it
     // is missing.
-    void saveSummaryFigures(const QString& projectId, double productivity, double effort,
-                            double tcf, double ecf);
-    // Sets the person-days per function point, the equivalent function points and the
-    // unit of the productivity of the project row; no effort column. False when the
-    // row is gone.
-    bool writeProjectFigures(const QString& projectId, double perDaysPerFp, double equivalentFp,
-                             const QString& prodType);
+    void saveSummaryFigures(const QString& projectId, double productivity,
+                            const estimation::Effort& effort, double tcf, double ecf);
+    // Sets the effort with its unit, the person-days per function point and the
+    // equivalent function points of the project row. False when the row is gone.
+    bool writeProjectFigures(const QString& projectId, const estimation::Effort& effort,
+                             double perDaysPerFp, double equivalentFp);
 
 private:
     QSqlDatabase m_db;
