@@ -4,7 +4,7 @@
 #include "data/connection.h"
 #include "data/query.h"
 #include "estimation/loc/loc_screen.h"
-#include "reports/refresh.h"
+#include "estimation/refresh.h"
 #include "support/test_context.h"
 
 #include <QComboBox>
@@ -72,7 +72,7 @@ void LocRefresh(benchmark::State& state)
     main.Conopen();
     report.Conopen();
     for (auto _ : state)
-        reports::refreshEstimationData(main.cn(), report.acn());
+        estimation::refreshEstimationData(main.cn(), report.acn());
 }
 BENCHMARK(LocRefresh)->Arg(2000)->Unit(benchmark::kMillisecond);
 

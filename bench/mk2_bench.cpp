@@ -5,7 +5,7 @@
 #include "data/connection.h"
 #include "data/query.h"
 #include "estimation/mk2/mk2_screen.h"
-#include "reports/refresh.h"
+#include "estimation/refresh.h"
 #include "support/test_context.h"
 
 #include <QLineEdit>
@@ -104,7 +104,7 @@ void Mk2SummaryRefresh(benchmark::State& state)
         state.PauseTiming();
         data::exec(p.main.cn(), "UPDATE report_fpa2 SET foc_sz_pd = NULL");
         state.ResumeTiming();
-        reports::refreshEstimationData(p.main.cn(), p.report.acn());
+        estimation::refreshEstimationData(p.main.cn(), p.report.acn());
     }
 }
 BENCHMARK(Mk2SummaryRefresh)->Arg(5000)->Unit(benchmark::kMillisecond);

@@ -6,7 +6,7 @@
 #include "data/connection.h"
 #include "data/query.h"
 #include "estimation/objpoints/objpoints_screen.h"
-#include "reports/refresh.h"
+#include "estimation/refresh.h"
 #include "support/test_context.h"
 
 #include <QApplication>
@@ -106,7 +106,7 @@ void ObjRefresh(benchmark::State& state)
         screen.findChild<QPushButton*>("Save_Project")->click();
     }
     for (auto _ : state)
-        benchmark::DoNotOptimize(reports::estimationdata(t.context()));
+        benchmark::DoNotOptimize(estimation::refreshEstimationData(t.context()));
 }
 BENCHMARK(ObjRefresh)->Arg(5000)->Unit(benchmark::kMillisecond);
 

@@ -4,8 +4,8 @@
 // printing, beside the literal per-row reading of the same figures.
 #include "data/connection.h"
 #include "data/query.h"
+#include "estimation/refresh.h"
 #include "mixed_projects.h"
-#include "reports/refresh.h"
 #include "support/test_context.h"
 #include "tracking/org_metrics_literal.h"
 #include "tracking/orgmetrics/org_metrics_screen.h"
@@ -86,7 +86,7 @@ struct Organisation
         bench_support::fillMixedProjects(cn.cn(), 1000, bench_support::Mk2Rows::OneTransaction);
         fillTracking(cn.cn(), 1000000, 100000, 10000);
         data::exec(cn.cn(), "ANALYZE");
-        reports::estimationdata(t.context()); // the estimation data the figures read
+        estimation::refreshEstimationData(t.context()); // the estimation data the figures read
         area.resize(1400, 780);
         area.show();
         QCoreApplication::processEvents();
@@ -196,7 +196,7 @@ void OrgMetricsRead(benchmark::State& state)
             rows = store.hoursByPhase().size();
             break;
         case 3:
-            rows = reports::estimationdata(o.t.context()) ? 1 : 0;
+            rows = estimation::refreshEstimationData(o.t.context()) ? 1 : 0;
             break;
         default:
             rows = store.defectsByCategory().size() + store.changesByCategory().size();

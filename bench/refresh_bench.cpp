@@ -2,8 +2,8 @@
 // rows: the refresh should stay under twice that statement's time.
 #include "data/connection.h"
 #include "data/query.h"
+#include "estimation/refresh.h"
 #include "mixed_projects.h"
-#include "reports/refresh.h"
 #include "support/test_context.h"
 
 #include <benchmark/benchmark.h>
@@ -30,7 +30,7 @@ void RefreshAll(benchmark::State& state)
 {
     Register r(int(state.range(0)));
     for (auto _ : state)
-        reports::refreshEstimationData(r.main.cn(), r.report.acn());
+        estimation::refreshEstimationData(r.main.cn(), r.report.acn());
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(RefreshAll)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
@@ -45,7 +45,7 @@ void RefreshAllChanged(benchmark::State& state)
         data::exec(r.main.cn(), "UPDATE project SET foc_sz_estime = NULL");
         data::exec(r.main.cn(), "UPDATE report_fpa2 SET foc_sz_pd = NULL");
         state.ResumeTiming();
-        reports::refreshEstimationData(r.main.cn(), r.report.acn());
+        estimation::refreshEstimationData(r.main.cn(), r.report.acn());
     }
     state.SetComplexityN(state.range(0));
 }
@@ -120,7 +120,7 @@ void AggregateStatement(benchmark::State& state)
     data::exec(
         db, "CREATE TEMP TABLE aggregate AS SELECT * FROM veltrano_report.report_estimationdata");
     data::exec(db, "DETACH DATABASE veltrano_report");
-    reports::refreshEstimationData(db, r.report.acn());
+    estimation::refreshEstimationData(db, r.report.acn());
     data::exec(db, "ATTACH DATABASE ? AS veltrano_report", {r.report.acn().databaseName()});
     state.counters["differing_rows"] =
         data::scalar(db, "SELECT count(*) FROM (SELECT * FROM temp.aggregate EXCEPT "

@@ -2,11 +2,11 @@
 // summary of up to 10,000 projects rendered, shown and exported to PDF.
 #include "data/connection.h"
 #include "data/query.h"
+#include "estimation/refresh.h"
 #include "mixed_projects.h"
 #include "reports/html_blocks.h"
 #include "reports/page_layout.h"
 #include "reports/page_view.h"
-#include "reports/refresh.h"
 #include "reports/report.h"
 #include "reports/report_viewer.h"
 #include "support/test_context.h"
@@ -36,7 +36,7 @@ void Refresh(benchmark::State& state)
     main.Conopen();
     report.Conopen();
     for (auto _ : state)
-        reports::refreshEstimationData(main.cn(), report.acn());
+        estimation::refreshEstimationData(main.cn(), report.acn());
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(Refresh)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
@@ -62,7 +62,7 @@ void SummaryViewer(benchmark::State& state)
     fillProjects(t, int(state.range(0)));
     QFile::copy(QStringLiteral(VELTRANO_TEMPLATE_DIR "/rpt_est_summary.rpt"),
                 QDir(t.dir()).filePath("rpt_est_summary.rpt"));
-    reports::estimationdata(t.context());
+    estimation::refreshEstimationData(t.context());
     reports::ReportViewer viewer(t.context());
     viewer.resize(900, 700);
     viewer.show();
@@ -100,7 +100,7 @@ void measureStages(benchmark::State& state, const QString& templateText, const Q
     file.open(QIODevice::WriteOnly);
     file.write(templateText.toUtf8());
     file.close();
-    reports::estimationdata(t.context());
+    estimation::refreshEstimationData(t.context());
     reports::PageView view;
     view.resize(900, 700);
     view.show();

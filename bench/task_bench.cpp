@@ -4,8 +4,8 @@
 // build/bench/veltrano_bench --benchmark_filter=Task
 #include "data/connection.h"
 #include "data/query.h"
+#include "estimation/refresh.h"
 #include "estimation/taskbased/taskbased_screen.h"
-#include "reports/refresh.h"
 #include "support/test_context.h"
 
 #include <QComboBox>
@@ -73,7 +73,7 @@ void TaskRefresh(benchmark::State& state)
     main.Conopen();
     report.Conopen();
     for (auto _ : state)
-        reports::refreshEstimationData(main.cn(), report.acn());
+        estimation::refreshEstimationData(main.cn(), report.acn());
 }
 BENCHMARK(TaskRefresh)->Arg(2000)->Unit(benchmark::kMillisecond);
 

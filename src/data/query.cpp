@@ -105,6 +105,17 @@ int Transaction::openDepth(const QSqlDatabase& db)
     return driver ? driver->property(kDepthProperty).toInt() : 0;
 }
 
+AttachedReport::AttachedReport(const QSqlDatabase& main, const QSqlDatabase& report) : m_main(main)
+{
+    exec(m_main, QStringLiteral("ATTACH DATABASE ? AS ") + reportSchema(), {report.databaseName()});
+}
+
+AttachedReport::~AttachedReport()
+{
+    QSqlQuery q(m_main);
+    q.exec(QStringLiteral("DETACH DATABASE ") + reportSchema());
+}
+
 Transaction::Transaction(const QSqlDatabase& db) : m_db(db)
 {
     if (!m_db.isOpen())

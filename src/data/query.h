@@ -77,4 +77,24 @@ private:
     bool m_done = false;
 };
 
+// The report database attached to a main connection for the length of a scope, under
+// the schema name `reportSchema()`, so that one transaction of the main connection
+// covers both files: on failure neither is changed. Throws DbError when it cannot be
+// attached.
+class AttachedReport
+{
+public:
+    AttachedReport(const QSqlDatabase& main, const QSqlDatabase& report);
+    ~AttachedReport();
+    AttachedReport(const AttachedReport&) = delete;
+    AttachedReport& operator=(const AttachedReport&) = delete;
+
+    // The schema name that qualifies the report database's tables in statements on the
+    // main connection.
+    static QString reportSchema() { return QStringLiteral("veltrano_report"); }
+
+private:
+    QSqlDatabase m_main;
+};
+
 } // namespace data

@@ -5,19 +5,14 @@
 
 namespace estimation {
 
-double personMonthsToDays(double personMonths)
-{
-    return personMonths * 2000.0 / 12.0 / 8.0;
-}
-
-double projectUnitToDays(double effort, bool inHours)
-{
-    return inHours ? effort / kHoursPerDay : effort;
-}
-
 double round2(double value)
 {
     return base::roundHalfEven(value, 2);
+}
+
+double stagedDays(const Effort& effort)
+{
+    return round2(effort.personDays());
 }
 
 QString projectKey(const QString& idOrName)
@@ -25,18 +20,21 @@ QString projectKey(const QString& idOrName)
     return idOrName.toLower();
 }
 
-Figures sizeAndEffortInProjectUnit(const std::optional<ResultRow>& row, const ProjectFacts& p)
+Convert sizeAndEffortWithUnit(EffortUnit fallback)
 {
-    Figures f;
-    if (!row)
+    return [fallback](const std::optional<ResultRow>& row, const ProjectFacts& p) {
+        Figures f;
+        if (!row)
+            return f;
+        if (!row->size.isNull())
+            f.size = row->size.toDouble();
+        if (!row->effort.isNull()) {
+            const EffortUnit unit =
+                effortUnitFromStored(row->extra.toString()).value_or(p.unit.value_or(fallback));
+            f.effort = stagedDays(Effort::in(row->effort.toDouble(), unit));
+        }
         return f;
-    if (!row->size.isNull())
-        f.size = row->size.toDouble();
-    if (!row->effort.isNull()) {
-        f.effort = round2(projectUnitToDays(row->effort.toDouble(), p.inHours));
-        f.rewriteEffort = true;
-    }
-    return f;
+    };
 }
 
 namespace {

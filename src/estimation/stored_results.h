@@ -8,14 +8,10 @@
 // table for every project at once, and each technique says how a row becomes figures.
 namespace estimation {
 
-// Person-days from an effort in person hours (8 hours a day).
-constexpr double kHoursPerDay = 8;
-// Person-days in a COCOMO person-month: 2000 hours a year, 12 months, 8 hours a day.
-double personMonthsToDays(double personMonths);
-// An effort in the project's unit ("Person Hours" or days) as person-days.
-double projectUnitToDays(double effort, bool inHours);
 // To 2 decimals, halves to even.
 double round2(double value);
+// An effort as the figures carry it: in person-days, to 2 decimals.
+double stagedDays(const Effort& effort);
 
 // The values of a project's result row, as stored.
 struct ResultRow
@@ -53,9 +49,11 @@ using Convert = std::function<Figures(const std::optional<ResultRow>& row, const
 
 ResultReader tableReader(ResultTable source, Convert convert);
 
-// Figures of the common case: size as stored and effort in the project's unit, the
-// effort written back whenever there is one.
-Figures sizeAndEffortInProjectUnit(const std::optional<ResultRow>& row, const ProjectFacts& p);
+// Figures of the common case: size as stored and the effort in the unit stored beside
+// it in the row (`extra`); for a row that names none, in the project's stored unit;
+// for a project that names none either, in `fallback`, the unit the technique's
+// screen works in until one is chosen.
+Convert sizeAndEffortWithUnit(EffortUnit fallback);
 
 // Key of a project in the readers' tables: its identifier or name, lower case.
 QString projectKey(const QString& idOrName);

@@ -29,23 +29,35 @@ const Technique* findTechnique(const QString& name)
     return nullptr;
 }
 
-std::optional<double> effortInPersonDays(const QSqlDatabase& db, const QString& projectId)
+ProjectFacts projectFacts(const QString& id, const QString& name, const QVariant& productivity,
+                          const QString& prodType)
 {
-    QSqlQuery q =
-        data::exec(db,
-                   QStringLiteral("SELECT foc_sz_project_id, foc_sz_project_name, "
-                                  "foc_et_est_tech, foc_sz_productivity, foc_sz_prod_type "
-                                  "FROM project WHERE foc_sz_project_id = ? ORDER BY rowid"),
-                   {projectId});
+    return {id, name, productivity, effortUnitFromStored(prodType)};
+}
+
+std::optional<Figures> projectFigures(const QSqlDatabase& db, const QString& projectId)
+{
+    QSqlQuery q = data::exec(db,
+                             QStringLiteral("SELECT foc_sz_project_id, foc_sz_project_name, "
+                                            "foc_et_est_tech, foc_sz_productivity, "
+                                            "foc_sz_prod_type FROM project WHERE "
+                                            "foc_sz_project_id = ?"),
+                             {projectId});
     if (!q.next())
         return std::nullopt;
     const Technique* technique = findTechnique(q.value(2).toString());
     if (!technique)
         return std::nullopt;
-    const ProjectFacts project{q.value(0).toString(), q.value(1).toString(), q.value(3),
-                               q.value(4).toString() == QLatin1String("Person Hours")};
+    const ProjectFacts project = projectFacts(q.value(0).toString(), q.value(1).toString(),
+                                              q.value(3), q.value(4).toString());
     q.finish();
-    return technique->results(db, &project)->figures(project).effort;
+    return technique->results(db, &project)->figures(project);
+}
+
+std::optional<double> effortInPersonDays(const QSqlDatabase& db, const QString& projectId)
+{
+    const std::optional<Figures> figures = projectFigures(db, projectId);
+    return figures ? figures->effort : std::nullopt;
 }
 
 } // namespace estimation

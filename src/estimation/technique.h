@@ -1,5 +1,6 @@
 #pragma once
 
+#include "estimation/common/effort.h"
 #include "reports/report_definition.h"
 
 #include <QList>
@@ -22,16 +23,17 @@ struct ProjectFacts
 {
     QString id;
     QString name;
-    QVariant productivity; // foc_sz_productivity as stored, possibly Null
-    bool inHours = false;  // foc_sz_prod_type is "Person Hours"
+    QVariant productivity;          // foc_sz_productivity as stored, possibly Null
+    std::optional<EffortUnit> unit; // foc_sz_prod_type; none when empty or unknown
 };
 
-// A project's figures: size in the technique's own unit, effort in person-days.
+// A project's figures: size in the technique's own unit, effort in person-days to 2
+// decimals. These are the figures staged for the project and the ones every screen
+// after the techniques shows.
 struct Figures
 {
     std::optional<double> size;
     std::optional<double> effort;
-    bool rewriteEffort = false; // the project's foc_sz_estime takes `effort`
 };
 
 // The stored results of a technique, read once for many projects.
@@ -73,13 +75,23 @@ struct CopiedTable
     std::function<QVariant(const SourceValue&)> derive = {};
 };
 
+// A table the figures of a technique are read from. A write to it marks the project
+// for the next estimation-data refresh (the database does that: schema step 7).
+struct SourceTable
+{
+    QString table;
+    QString key;              // the column that names the project
+    bool keyedByName = false; // the key holds the project's name, not its identifier
+};
+
 struct Technique
 {
     QString name;   // as stored in foc_et_est_tech of project
     QString screen; // the screen that estimates with it (app::screen)
     reports::ReportDefinition report;
     ResultReader results;
-    QList<CopiedTable> copied = {}; // what a copy of an estimate takes over, in order
+    QList<CopiedTable> copied = {};  // what a copy of an estimate takes over, in order
+    QList<SourceTable> sources = {}; // every table `results` reads besides project
 };
 
 // Every technique, in the order of the administration list.
@@ -89,10 +101,20 @@ const QList<const Technique*>& techniques();
 // any other text.
 const Technique* findTechnique(const QString& name);
 
-// A project's effort in person-days, converted from its technique's stored results
-// as its technique says: the figure the refresh stages for it, whatever unit the
-// technique worked in. Nothing when the project, its technique or its effort is
-// unknown. Reads only. Throws data::DbError.
+// A project's figures, from its technique's stored results as its technique reads
+// them: the figures the refresh stages for it. Nothing when the project or its
+// technique is unknown. Reads only. Throws data::DbError.
+std::optional<Figures> projectFigures(const QSqlDatabase& db, const QString& projectId);
+
+// The one way a screen after the techniques reads a project's effort: in person-days,
+// to 2 decimals, whatever unit the technique worked in; the figure staged as
+// focsz_pd. Nothing when the project, its technique or its effort is unknown. Reads
+// only. Throws data::DbError.
 std::optional<double> effortInPersonDays(const QSqlDatabase& db, const QString& projectId);
+
+// The facts of a project row as the readers need them, from foc_sz_project_id,
+// foc_sz_project_name, foc_sz_productivity and foc_sz_prod_type.
+ProjectFacts projectFacts(const QString& id, const QString& name, const QVariant& productivity,
+                          const QString& prodType);
 
 } // namespace estimation

@@ -3,7 +3,7 @@
 #include "app/input_helpers.h"
 #include "app/labels.h"
 #include "data/query.h"
-#include "reports/refresh.h"
+#include "estimation/refresh.h"
 #include "reports/report_store.h"
 #include "ui_estimation_reports.h"
 
@@ -61,7 +61,7 @@ void EstimationReports::generate()
 {
     if (m_ui->cmb_reptype->currentText() != kProject) {
         m_prjname.clear();
-        if (!estimationdata(m_context))
+        if (!estimation::refreshEstimationData(m_context))
             return;
         m_context.showReport({QStringLiteral("Estimation Summary"), {}, {}});
         return;

@@ -478,8 +478,8 @@ TEST(Schema, AChangedScriptComesWithANewVersion)
         int version;
         const char* fingerprint;
     } recorded[] = {
-        {data::DatabaseKind::Main, 6, "c360fa3a6582"},
-        {data::DatabaseKind::Report, 2, "3cab073c5a14"},
+        {data::DatabaseKind::Main, 7, "3a70a6020860"},
+        {data::DatabaseKind::Report, 3, "cc1c6b7e7fe3"},
     };
     for (const auto& r : recorded) {
         const QByteArray hash =

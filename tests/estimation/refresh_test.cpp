@@ -1,9 +1,9 @@
 #include "data/connection.h"
 #include "data/query.h"
 #include "estimation/mk2/mk2.h"
+#include "estimation/refresh.h"
 #include "estimation/stored_results.h"
 #include "estimation/technique.h"
-#include "reports/refresh.h"
 #include "support/test_context.h"
 
 #include <QSqlQuery>
@@ -14,6 +14,20 @@
 #include <optional>
 
 namespace {
+
+// Every row a refresh writes, in storage order, one text per row ("NULL" for Null).
+QStringList rowsOf(const QSqlDatabase& db, const QString& sql)
+{
+    QStringList rows;
+    QSqlQuery q = data::exec(db, sql);
+    while (q.next()) {
+        QStringList cells;
+        for (int i = 0; i < q.record().count(); ++i)
+            cells << (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
 
 class RefreshTest : public ::testing::Test
 {
@@ -37,7 +51,15 @@ protected:
     {
         data::exec(main(), sql, binds);
     }
-    void refresh() { reports::refreshEstimationData(main(), m_report.acn()); }
+    estimation::RefreshOutcome refresh()
+    {
+        return estimation::refreshEstimationData(main(), m_report.acn());
+    }
+    // The projects noted as changed since the last refresh.
+    QStringList noted()
+    {
+        return data::column(main(), "SELECT prjid FROM estimation_changed ORDER BY prjid");
+    }
 
     struct Staged
     {
@@ -72,14 +94,8 @@ protected:
     data::AccessClass m_report{m_t.context()};
 };
 
-TEST(Conversion, CocomoPersonMonthsBecomePersonDays)
-{
-    EXPECT_NEAR(estimation::personMonthsToDays(35.9), 747.916666, 1e-5);
-    EXPECT_DOUBLE_EQ(estimation::personMonthsToDays(12), 250);
-}
-
-// Every effort is staged and written back in person-days, whatever unit the
-// technique worked in; a second refresh changes nothing.
+// Every effort is staged in person-days, whatever unit the technique worked in; the
+// project rows keep their own figures, and a second refresh changes nothing.
 TEST_F(RefreshTest, EffortsComeOutInPersonDaysAndRefreshingAgainChangesNothing)
 {
     project("FP", "Function Points", 1000, "Person Hours");
@@ -119,11 +135,12 @@ TEST_F(RefreshTest, EffortsComeOutInPersonDaysAndRefreshingAgainChangesNothing)
             ASSERT_TRUE(s.has_value()) << e.id;
             EXPECT_DOUBLE_EQ(s->size.toDouble(), e.size) << e.id << " run " << run;
             EXPECT_DOUBLE_EQ(s->pd.toDouble(), e.pd) << e.id << " run " << run;
-            EXPECT_DOUBLE_EQ(estime(e.id).toDouble(), e.pd) << e.id << " run " << run;
             EXPECT_DOUBLE_EQ(s->equiFp, 42);
         }
     }
     EXPECT_EQ(staged("MK")->tech, QStringLiteral("FPAII"));
+    EXPECT_DOUBLE_EQ(estime("FP").toDouble(), 1000);
+    EXPECT_DOUBLE_EQ(estime("CO").toDouble(), 35.9);
 }
 
 TEST_F(RefreshTest, LinesOfCodeDivideBySizeOnlyWithAPositiveProductivity)
@@ -137,11 +154,9 @@ TEST_F(RefreshTest, LinesOfCodeDivideBySizeOnlyWithAPositiveProductivity)
     refresh();
     EXPECT_DOUBLE_EQ(staged("L1")->size.toDouble(), 1500);
     EXPECT_DOUBLE_EQ(staged("L1")->pd.toDouble(), 5);
-    EXPECT_DOUBLE_EQ(estime("L1").toDouble(), 5);
     for (const char* id : {"L2", "L3"}) {
         EXPECT_DOUBLE_EQ(staged(id)->size.toDouble(), id == QLatin1String("L2") ? 700 : 800);
         EXPECT_DOUBLE_EQ(staged(id)->pd.toDouble(), 0);
-        EXPECT_DOUBLE_EQ(estime(id).toDouble(), 9) << "left unchanged";
     }
 }
 
@@ -163,7 +178,6 @@ TEST_F(RefreshTest, TaskAveragesAddUpHoweverOftenItRuns)
         refresh();
         EXPECT_TRUE(staged("T1")->size.isNull());
         EXPECT_DOUBLE_EQ(staged("T1")->pd.toDouble(), 8);
-        EXPECT_DOUBLE_EQ(estime("T1").toDouble(), 8);
     }
 }
 
@@ -190,9 +204,9 @@ TEST_F(RefreshTest, TwoMk2ProjectsKeepTheirOwnReportRows)
     EXPECT_DOUBLE_EQ(staged("M1")->pd.toDouble(), 4.85);
 }
 
-// A refresh of unchanged projects leaves the main database as it was; a change
-// rewrites what it changes.
-TEST_F(RefreshTest, UnchangedProjectsAreNotWrittenAgain)
+// A refresh recomputes only the projects noted as changed since the last one: an
+// unchanged register is not written at all, and a change rewrites what it changes.
+TEST_F(RefreshTest, OnlyChangedProjectsAreRecomputed)
 {
     project("M1", "FPAII", 0, "Person Days", 1);
     project("M2", "FPAII", 0, "Person Days", 1);
@@ -200,7 +214,8 @@ TEST_F(RefreshTest, UnchangedProjectsAreNotWrittenAgain)
     exec("INSERT INTO tocsz_fpamk2 (foc_sz_proj_id, foc_sz_idets, foc_sz_etr1) VALUES "
          "('M1', 10, 'x'), ('M2', 20, 'y')");
     exec("INSERT INTO report_fp (projectid, T_AdjFP, PerDays) VALUES ('FP', 10, 5)");
-    refresh();
+    EXPECT_TRUE(refresh().whole) << "never staged before";
+    EXPECT_EQ(noted(), QStringList());
     exec("CREATE TEMP TABLE writes (what TEXT)");
     exec("CREATE TEMP TRIGGER fpa2_in AFTER INSERT ON main.report_fpa2 BEGIN "
          "INSERT INTO writes VALUES ('insert ' || new.foc_sz_projid); END");
@@ -213,17 +228,155 @@ TEST_F(RefreshTest, UnchangedProjectsAreNotWrittenAgain)
         exec("DELETE FROM writes");
         return w;
     };
-    refresh();
+    const estimation::RefreshOutcome again = refresh();
+    EXPECT_FALSE(again.whole);
+    EXPECT_EQ(again.recomputed, 0);
     EXPECT_EQ(writes(), QStringList());
+
     exec("INSERT INTO tocsz_fpamk2 (foc_sz_proj_id, foc_sz_odets) VALUES ('M2', 4)");
     exec("UPDATE report_fp SET PerDays = 6");
-    refresh();
-    EXPECT_EQ(writes(), QStringList({"delete M2", "insert M2", "update M2", "update FP"}));
+    EXPECT_EQ(noted(), QStringList({"FP", "M2"}));
+    const estimation::RefreshOutcome changed = refresh();
+    EXPECT_FALSE(changed.whole);
+    EXPECT_EQ(changed.recomputed, 2);
+    EXPECT_EQ(writes(), QStringList({"delete M2", "insert M2"})) << "project rows stay as they are";
     EXPECT_DOUBLE_EQ(staged("M2")->pd.toDouble(), 9.3); // 0.65 × (1.66 + 11.6 + 1.04) = 9.295
-    exec("UPDATE report_fpa2 SET foc_sz_projid = 'm1' WHERE foc_sz_projid = 'M1'");
+    EXPECT_DOUBLE_EQ(staged("FP")->pd.toDouble(), 6);
+    EXPECT_EQ(
+        rowsOf(m_report.acn(), "SELECT focsz_prjid FROM report_estimationdata ORDER BY rowid"),
+        QStringList({"M1", "M2", "FP"}))
+        << "a recomputed project keeps its place";
+
+    // A project's own columns count too: its technique, name, unit, productivity.
+    exec("UPDATE project SET foc_sz_productivity = 2 WHERE foc_sz_project_id = 'M1'");
+    EXPECT_EQ(noted(), QStringList({"M1"}));
+    writes();
     refresh();
-    EXPECT_EQ(writes(), QStringList({"delete m1", "insert M1"}))
-        << "the identifier as the project has it";
+    EXPECT_DOUBLE_EQ(staged("M1")->pd.toDouble(), 9.7); // 4.849 × 2
+    project("NEW", "Function Points", 0, "Person Hours");
+    exec("INSERT INTO report_fp (projectid, T_AdjFP, PerDays) VALUES ('NEW', 1, 16)");
+    EXPECT_EQ(refresh().recomputed, 1);
+    EXPECT_DOUBLE_EQ(staged("NEW")->pd.toDouble(), 2);
+    EXPECT_EQ(stagedRows(), 4);
+}
+
+// A staging that was made from another main database (a file copied in, a report
+// file of another folder) is rebuilt whole, never patched.
+TEST_F(RefreshTest, AStagingOfAnotherDatabaseIsRebuiltWhole)
+{
+    project("FP", "Function Points", 0, "Person Days");
+    exec("INSERT INTO report_fp (projectid, T_AdjFP, PerDays) VALUES ('FP', 10, 5)");
+    refresh();
+    data::exec(m_report.acn(), "UPDATE report_estimationstate SET generation = 'elsewhere'");
+    data::exec(m_report.acn(), "UPDATE report_estimationdata SET focsz_pd = 99");
+    const estimation::RefreshOutcome outcome = refresh();
+    EXPECT_TRUE(outcome.whole);
+    EXPECT_DOUBLE_EQ(staged("FP")->pd.toDouble(), 5);
+    EXPECT_FALSE(refresh().whole) << "current again";
+}
+
+// Asking for one project recomputes it whatever was noted, and leaves the others.
+TEST_F(RefreshTest, OneProjectIsRefreshedAlone)
+{
+    project("A", "Task Based Estimation", 0);
+    project("B", "Task Based Estimation", 0);
+    exec("INSERT INTO tocsz_task_values (foc_sz_project_id, foc_sz_average) VALUES ('A', 1), "
+         "('B', 2)");
+    refresh();
+    exec("UPDATE tocsz_task_values SET foc_sz_average = foc_sz_average + 10");
+    estimation::refreshProject(main(), m_report.acn(), "a");
+    EXPECT_DOUBLE_EQ(staged("A")->pd.toDouble(), 11);
+    EXPECT_DOUBLE_EQ(staged("B")->pd.toDouble(), 2) << "not asked for";
+    EXPECT_EQ(noted(), QStringList({"B"}));
+    EXPECT_EQ(refresh().recomputed, 1);
+    EXPECT_DOUBLE_EQ(staged("B")->pd.toDouble(), 12);
+    // A project that is gone loses its row.
+    exec("DELETE FROM project WHERE foc_sz_project_id = 'A'");
+    estimation::refreshProject(main(), m_report.acn(), "A");
+    EXPECT_FALSE(staged("A").has_value());
+    EXPECT_EQ(stagedRows(), 1);
+}
+
+// Every table a technique's figures are read from notes the project when a row is
+// added, changed or removed, so that no writer can leave the staging behind.
+TEST_F(RefreshTest, EveryTechniqueSourceTableNotesItsProject)
+{
+    for (const estimation::Technique* t : estimation::techniques()) {
+        ASSERT_FALSE(t->sources.isEmpty()) << t->name.toStdString();
+        for (const estimation::SourceTable& source : t->sources) {
+            const std::string what = (t->name + " " + source.table).toStdString();
+            exec("DELETE FROM project");
+            project("S1", t->name);
+            refresh();
+            ASSERT_EQ(noted(), QStringList()) << what;
+            const QString key =
+                source.keyedByName ? QStringLiteral("Name S1") : QStringLiteral("S1");
+            exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(source.table, source.key),
+                 {key});
+            EXPECT_EQ(noted(), QStringList({"S1"})) << what << " insert";
+            refresh();
+            exec(QStringLiteral("UPDATE %1 SET %2 = %2").arg(source.table, source.key));
+            EXPECT_EQ(noted(), QStringList({"S1"})) << what << " update";
+            refresh();
+            exec(QStringLiteral("DELETE FROM %1").arg(source.table));
+            EXPECT_EQ(noted(), QStringList({"S1"})) << what << " delete";
+        }
+    }
+}
+
+// Object points and use case points stage their effort with its unit. A row without
+// one (staged before units were kept) counts in the project's unit, and a project
+// that names none in person hours, the unit those screens count in until one is
+// saved. Eight Low screens at 10 PH per OP are 80 PH: 10 PD, not 80.
+TEST_F(RefreshTest, StagedEffortsCountInTheUnitStagedWithThem)
+{
+    const struct
+    {
+        const char* tech;
+        const char* table;
+        const char* key;
+        const char* size;
+        const char* effort;
+        const char* unitColumn;
+        QVariant projectUnit;
+        QVariant rowUnit;
+        double pd;
+    } cases[] = {
+        {"Object Points", "report_objectpoints", "projectid", "TotalObjectPoints", "EffortPerMonth",
+         "effort_unit", QVariant(), QVariant(), 10},
+        {"Object Points", "report_objectpoints", "projectid", "TotalObjectPoints", "EffortPerMonth",
+         "effort_unit", "Person Days", "Person Hours", 10},
+        {"Object Points", "report_objectpoints", "projectid", "TotalObjectPoints", "EffortPerMonth",
+         "effort_unit", "Person Hours", "Person Days", 80},
+        {"Object Points", "report_objectpoints", "projectid", "TotalObjectPoints", "EffortPerMonth",
+         "effort_unit", "Person Days", QVariant(), 80},
+        {"Use Case Points", "report_usecase", "Project_Id", "aucp", "Effort_Req", "effort_unit",
+         QVariant(), QVariant(), 10},
+        {"Use Case Points", "report_usecase", "Project_Id", "aucp", "Effort_Req", "effort_unit",
+         "Person Hours", "Person Days", 80},
+        {"Use Case Points", "report_usecase", "Project_Id", "aucp", "Effort_Req", "effort_unit",
+         "Person Days", QVariant(), 80},
+        {"Function Points", "report_fp", "projectid", "T_AdjFP", "PerDays", "foc_sz_prod_type",
+         QVariant(), QVariant(), 10},
+        {"Function Points", "report_fp", "projectid", "T_AdjFP", "PerDays", "foc_sz_prod_type",
+         "Person Hours", "Person Days", 80},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString id = QStringLiteral("P%1").arg(++n);
+        project(id, c.tech, 0, c.projectUnit);
+        exec(QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5) VALUES (?, 8, 80, ?)")
+                 .arg(c.table, c.key, c.size, c.effort, c.unitColumn),
+             {id, c.rowUnit});
+    }
+    refresh();
+    n = 0;
+    for (const auto& c : cases) {
+        const QString id = QStringLiteral("P%1").arg(++n);
+        EXPECT_DOUBLE_EQ(staged(id)->pd.toDouble(), c.pd) << id.toStdString() << " " << c.tech;
+        EXPECT_DOUBLE_EQ(estimation::effortInPersonDays(main(), id).value_or(-1), c.pd)
+            << id.toStdString();
+    }
 }
 
 TEST_F(RefreshTest, UnknownTechniquesAndMissingResultsStillGetARow)
@@ -238,20 +391,6 @@ TEST_F(RefreshTest, UnknownTechniquesAndMissingResultsStillGetARow)
     EXPECT_TRUE(staged("F0")->pd.isNull());
     EXPECT_DOUBLE_EQ(estime("X1").toDouble(), 5);
     EXPECT_DOUBLE_EQ(estime("F0").toDouble(), 6);
-}
-
-// Every row a refresh writes, in storage order, one text per row ("NULL" for Null).
-QStringList rowsOf(const QSqlDatabase& db, const QString& sql)
-{
-    QStringList rows;
-    QSqlQuery q = data::exec(db, sql);
-    while (q.next()) {
-        QStringList cells;
-        for (int i = 0; i < q.record().count(); ++i)
-            cells << (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
-        rows << cells.join(QLatin1Char('|'));
-    }
-    return rows;
 }
 
 // A mixed register: every technique, both effort units, results missing, several
@@ -326,10 +465,11 @@ TEST_F(RefreshTest, MixedRegisterGivesExactlyTheseRows)
                   "CO1|Name CO1|COCOMO-I|42|0|52.08",
                   "XX1|Name XX1|Guesswork|42|NULL|NULL",
               }));
+    // The project rows keep the efforts their techniques saved, in their own units.
     EXPECT_EQ(rowsOf(main(), "SELECT foc_sz_project_id, foc_sz_estime FROM project ORDER BY rowid"),
-              QStringList({"FP1|12.62", "FP2|2", "MK1|9.81", "MK2|0", "MK3|273.27", "mk4|6",
-                           "OP1|2.68", "OP2|8", "UC1|62.5", "SU1|100.5", "SU2|11", "LO1|14.33",
-                           "LO2|13", "TB1|3.12", "TB2|15", "CO1|52.08", "XX1|17"}));
+              QStringList({"FP1|1", "FP2|2", "MK1|3", "MK2|4", "MK3|5", "mk4|6", "OP1|7", "OP2|8",
+                           "UC1|9", "SU1|10", "SU2|11", "LO1|12", "LO2|13", "TB1|14", "TB2|15",
+                           "CO1|16", "XX1|17"}));
     EXPECT_EQ(rowsOf(main(), "SELECT * FROM report_fpa2 ORDER BY rowid"),
               QStringList({"OTHER|1|NULL|NULL|NULL|NULL|NULL|2", "MK1|3|13|5|8|0.71|9.8122|78.5",
                            "MK2|0|0|0|NULL|0.65|0|0", "MK3|1|999|999|0.5|0.65|546.533|273.27"}));
@@ -361,7 +501,7 @@ TEST_F(RefreshTest, AFailureHalfWayLeavesBothDatabasesAsTheyWere)
 TEST_F(RefreshTest, MissingReportDatabaseIsReportedAndNothingRuns)
 {
     testing_support::TestContext t(testing_support::TestContext::Databases::MainOnly);
-    EXPECT_FALSE(reports::estimationdata(t.context()));
+    EXPECT_FALSE(estimation::refreshEstimationData(t.context()));
     ASSERT_FALSE(t.recorder().messages.isEmpty());
     EXPECT_TRUE(t.recorder().messages[0].text.startsWith("Data base server"));
 }

@@ -3,10 +3,10 @@
 #include "data/connection.h"
 #include "data/query.h"
 #include "estimation/fpa/fpa_screen.h"
+#include "estimation/refresh.h"
 #include "reports/estimation_reports.h"
 #include "reports/page_layout.h"
 #include "reports/page_view.h"
-#include "reports/refresh.h"
 #include "reports/report_viewer.h"
 #include "support/test_context.h"
 
@@ -130,7 +130,7 @@ TEST_F(ViewerTest, AnExportThatCannotBeWrittenIsReported)
 
 TEST_F(ViewerTest, TheSummaryListsEveryStagedProjectWithTotals)
 {
-    ASSERT_TRUE(reports::estimationdata(m_t.context()));
+    ASSERT_TRUE(estimation::refreshEstimationData(m_t.context()));
     auto* v = viewer();
     v->showReport({"Estimation Summary", {}, {}});
     ASSERT_TRUE(v->error().isEmpty()) << v->error().toStdString();
@@ -169,10 +169,13 @@ TEST_F(ViewerTest, EstimationReportsRefreshesForTheSummaryAndHandsOverTheProject
     screen->findChild<QPushButton*>("cmd_generate")->click();
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests[0].request, QStringLiteral("Estimation Summary"));
-    EXPECT_EQ(data::scalar(m_db.cn(), "SELECT foc_sz_estime FROM project WHERE "
-                                      "foc_sz_project_id = 'P1'")
+    data::AccessClass staging(m_t.context());
+    staging.Conopen();
+    EXPECT_EQ(data::scalar(staging.acn(), "SELECT focsz_pd FROM report_estimationdata WHERE "
+                                          "focsz_prjid = 'P1'")
                   .toDouble(),
-              125);
+              125)
+        << "the summary is staged afresh: 1000 PH";
 
     type->setCurrentIndex(1);
     Q_EMIT type->activated(1);

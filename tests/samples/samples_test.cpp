@@ -2,9 +2,9 @@
 #include "data/query.h"
 #include "estimation/cost/cost_store.h"
 #include "estimation/effdist/effdist_store.h"
+#include "estimation/refresh.h"
 #include "estimation/technique.h"
 #include "estimation/testunits/testunits_store.h"
-#include "reports/refresh.h"
 #include "samples/samples.h"
 #include "schedule/schedule_store.h"
 #include "support/test_context.h"
@@ -83,7 +83,7 @@ TEST_F(SamplesTest, EverySampleProjectHasAnEffortAndIsStagedByTheRefresh)
     for (const estimation::Technique* t : estimation::techniques())
         EXPECT_TRUE(techniques.contains(t->name, Qt::CaseInsensitive)) << t->name.toStdString();
 
-    reports::refreshEstimationData(main(), m_report.acn());
+    estimation::refreshEstimationData(main(), m_report.acn());
     for (const QString& id : ids) {
         QSqlQuery q = data::exec(
             m_report.acn(),

@@ -3,7 +3,7 @@
 #include "base/numbers.h"
 #include "data/connection.h"
 #include "data/query.h"
-#include "reports/refresh.h"
+#include "estimation/refresh.h"
 #include "support/test_context.h"
 #include "tracking/org_metrics_literal.h"
 #include "tracking/orgmetrics/org_metrics.h"
@@ -37,7 +37,7 @@ protected:
             generate(std::mt19937(20261213));
             transaction.commit();
         }
-        reports::refreshEstimationData(main(), rep());
+        estimation::refreshEstimationData(main(), rep());
         // Efforts for the estimation data, so that the variances have figures to show.
         QSqlQuery q = data::exec(rep(), "SELECT rowid FROM report_estimationdata ORDER BY rowid");
         QVariantList ids;

@@ -260,7 +260,8 @@ CREATE TABLE IF NOT EXISTS report_objectpoints (
     NewObjectPoints    REAL,
     reuse              REAL,
     Product            REAL,
-    EffortPerMonth     REAL
+    EffortPerMonth     REAL,
+    effort_unit        TEXT COLLATE NOCASE -- "Person Hours" or "Person Days", with the effort
 );
 
 -- process elements of a software size unit project, keyed by project name
@@ -352,7 +353,8 @@ CREATE TABLE IF NOT EXISTS report_usecase (
     envi_factors    REAL,
     aucp            REAL,
     Product         REAL,
-    Effort_Req      REAL
+    Effort_Req      REAL,
+    effort_unit     TEXT COLLATE NOCASE -- "Person Hours" or "Person Days", with the effort
 );
 
 -- names and weights of the use case technical and environmental factors (one row)
@@ -761,6 +763,18 @@ CREATE TABLE IF NOT EXISTS toccm_chmcategory (
 -- Composite keys lead with the item's own name, not the project: an index led by the
 -- project would hand back a project's rows in key order instead of the order they were
 -- stored in, which the entry lists show. Project-only lookups use the one-column index.
+-- projects whose staged estimation figures are out of date (noted by triggers, step 7)
+CREATE TABLE IF NOT EXISTS estimation_changed (
+    prjid TEXT COLLATE NOCASE PRIMARY KEY
+);
+
+-- the generation of the last estimation-data refresh: the report database that holds
+-- the same generation was staged from this database, and is current but for the
+-- projects in estimation_changed
+CREATE TABLE IF NOT EXISTS estimation_refresh (
+    generation TEXT
+);
+
 CREATE INDEX IF NOT EXISTS ix_emptable_empid ON emptable (empid);
 CREATE INDEX IF NOT EXISTS ix_allocation_foc_sz_empid ON allocation (foc_sz_empid);
 CREATE INDEX IF NOT EXISTS ix_drk_labels_drk_old_label ON drk_labels (drk_old_label);

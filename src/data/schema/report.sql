@@ -10,6 +10,11 @@ CREATE TABLE IF NOT EXISTS report_estimationdata (
     focsz_pd       REAL
 );
 
+-- the generation of the main database's refresh this staging was made by
+CREATE TABLE IF NOT EXISTS report_estimationstate (
+    generation TEXT
+);
+
 -- lines of the software test units report being printed
 CREATE TABLE IF NOT EXISTS tocsz_tstptrep (
     field1 TEXT COLLATE NOCASE,

@@ -7,15 +7,14 @@ namespace cocomo {
 namespace {
 
 // Lines of code and the effort in person-months; 0 and 0 without a row, when the
-// stored effort is kept.
+// project has no figures of its own.
 estimation::Figures figures(const std::optional<estimation::ResultRow>& row,
                             const estimation::ProjectFacts&)
 {
     estimation::Figures f{0.0, 0.0};
     if (row) {
         f.size = row->size.toDouble(); // Null reads 0
-        f.effort = estimation::round2(estimation::personMonthsToDays(row->effort.toDouble()));
-        f.rewriteEffort = true;
+        f.effort = estimation::stagedDays(estimation::Effort::months(row->effort.toDouble()));
     }
     return f;
 }
@@ -40,7 +39,8 @@ const estimation::Technique& technique()
                                 figures),
         {{.table = QStringLiteral("tocsz_cocomo1"),
           .key = QStringLiteral("foc_sz_prjno"),
-          .rows = estimation::CopiedTable::Rows::OneRow}}};
+          .rows = estimation::CopiedTable::Rows::OneRow}},
+        {{QStringLiteral("tocsz_cocomo1"), QStringLiteral("foc_sz_prjno")}}};
     return t;
 }
 

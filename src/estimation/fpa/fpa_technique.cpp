@@ -5,7 +5,8 @@
 
 namespace fpa {
 
-// Adjusted function points and the effort in the project's unit, from the report row.
+// Adjusted function points and the effort in the unit the report row names, from the
+// report row.
 const estimation::Technique& technique()
 {
     using reports::Database;
@@ -17,11 +18,14 @@ const estimation::Technique& technique()
          {Database::Main},
          {Value::CompanyName, Value::ProjectId},
          {}},
-        estimation::tableReader({.table = QStringLiteral("report_fp"),
-                                 .key = QStringLiteral("projectid"),
-                                 .size = QStringLiteral("T_AdjFP"),
-                                 .effort = QStringLiteral("PerDays")},
-                                estimation::sizeAndEffortInProjectUnit),
+        estimation::tableReader(
+            {.table = QStringLiteral("report_fp"),
+             .key = QStringLiteral("projectid"),
+             .size = QStringLiteral("T_AdjFP"),
+             .effort = QStringLiteral("PerDays"),
+             .extra = QStringLiteral("foc_sz_prod_type")},
+            // The screen counts in person hours until a unit is saved.
+            estimation::sizeAndEffortWithUnit(estimation::EffortUnit::PersonHours)),
         {{.table = QStringLiteral("tocsz_component"),
           .key = QStringLiteral("foc_sz_projectid"),
           .rows = estimation::CopiedTable::Rows::ByIdentity,
@@ -35,7 +39,8 @@ const estimation::Technique& technique()
           .rows = estimation::CopiedTable::Rows::OneRow},
          {.table = QStringLiteral("report_fp"),
           .key = QStringLiteral("projectid"),
-          .rows = estimation::CopiedTable::Rows::OneRow}}};
+          .rows = estimation::CopiedTable::Rows::OneRow}},
+        {{QStringLiteral("report_fp"), QStringLiteral("projectid")}}};
     return t;
 }
 

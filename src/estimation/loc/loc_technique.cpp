@@ -9,7 +9,7 @@ namespace {
 
 // The size is the sum of the expected lines at single precision; the effort is size
 // divided by the project's productivity (lines per person-day), 0 without a
-// productivity above 0, when the stored effort is kept.
+// productivity above 0.
 estimation::Figures figures(const std::optional<estimation::ResultRow>& row,
                             const estimation::ProjectFacts& p)
 {
@@ -19,8 +19,8 @@ estimation::Figures figures(const std::optional<estimation::ResultRow>& row,
     f.size = double(size);
     f.effort = 0;
     if (productivity > 0) {
-        f.effort = estimation::round2(base::singleAsShown(size / float(productivity)));
-        f.rewriteEffort = true;
+        f.effort = estimation::stagedDays(
+            estimation::Effort::days(base::singleAsShown(size / float(productivity))));
     }
     return f;
 }
@@ -46,7 +46,8 @@ const estimation::Technique& technique()
         {{.table = QStringLiteral("tocsz_loc"),
           .key = QStringLiteral("projid"),
           .rows = estimation::CopiedTable::Rows::ByIdentity,
-          .identity = {QStringLiteral("foc_sz_mod_name"), QStringLiteral("foc_sz_cmp_name")}}}};
+          .identity = {QStringLiteral("foc_sz_mod_name"), QStringLiteral("foc_sz_cmp_name")}}},
+        {{QStringLiteral("tocsz_loc"), QStringLiteral("projid")}}};
     return t;
 }
 

@@ -26,8 +26,9 @@ public:
         const ReportFigures f = reportFiguresOf(p);
         estimation::Figures out;
         out.size = base::singleAsShown(f.fpi);
-        out.effort = estimation::round2(estimation::projectUnitToDays(f.effort, p.inHours));
-        out.rewriteEffort = true;
+        // The screen opens in person days when the project names no unit.
+        out.effort = estimation::stagedDays(
+            estimation::Effort::in(f.effort, p.unit.value_or(estimation::EffortUnit::PersonDays)));
         return out;
     }
 
@@ -72,7 +73,9 @@ const estimation::Technique& technique()
           .rows = estimation::CopiedTable::Rows::OneRow},
          {.table = QStringLiteral("tocsz_tcaf"),
           .key = QStringLiteral("foc_sz_projectid"),
-          .rows = estimation::CopiedTable::Rows::OneRow}}};
+          .rows = estimation::CopiedTable::Rows::OneRow}},
+        {{QStringLiteral("tocsz_fpamk2"), QStringLiteral("foc_sz_proj_id")},
+         {QStringLiteral("tocsz_tcaf"), QStringLiteral("foc_sz_projectid")}}};
     return t;
 }
 

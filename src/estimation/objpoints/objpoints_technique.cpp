@@ -5,7 +5,7 @@
 
 namespace objpoints {
 
-// Object points and the effort in the project's unit, from the report row.
+// Object points and the effort in the unit staged with it, from the report row.
 const estimation::Technique& technique()
 {
     using reports::Database;
@@ -17,12 +17,16 @@ const estimation::Technique& technique()
          {Database::Main},
          {Value::CompanyName, Value::ProjectId},
          {}},
-        estimation::tableReader({.table = QStringLiteral("report_objectpoints"),
-                                 .key = QStringLiteral("projectid"),
-                                 .size = QStringLiteral("TotalObjectPoints"),
-                                 .effort = QStringLiteral("EffortPerMonth")},
-                                estimation::sizeAndEffortInProjectUnit),
-        {{.table = QStringLiteral("tocsz_obj"), .key = QStringLiteral("foc_sz_prj_id")}}};
+        estimation::tableReader(
+            {.table = QStringLiteral("report_objectpoints"),
+             .key = QStringLiteral("projectid"),
+             .size = QStringLiteral("TotalObjectPoints"),
+             .effort = QStringLiteral("EffortPerMonth"),
+             .extra = QStringLiteral("effort_unit")},
+            // The screen counts in person hours until a unit is saved.
+            estimation::sizeAndEffortWithUnit(estimation::EffortUnit::PersonHours)),
+        {{.table = QStringLiteral("tocsz_obj"), .key = QStringLiteral("foc_sz_prj_id")}},
+        {{QStringLiteral("report_objectpoints"), QStringLiteral("projectid")}}};
     return t;
 }
 

@@ -2,13 +2,14 @@
 
 #include "app/screen_registry.h"
 #include "base/numbers.h"
+#include "estimation/ssu/ssu.h"
 #include "estimation/stored_results.h"
 
 namespace ssu {
 namespace {
 
-// Found by the project's name. The summary keeps its effort as text in the unit it
-// names ("PH per SSU": person hours); a blank effort stages none.
+// Found by the project's name. The summary keeps its effort as text in the unit its
+// time unit names (as the screen reads it); a blank effort stages none.
 estimation::Figures figures(const std::optional<estimation::ResultRow>& row,
                             const estimation::ProjectFacts&)
 {
@@ -19,9 +20,7 @@ estimation::Figures figures(const std::optional<estimation::ResultRow>& row,
         f.size = row->size.toDouble();
     const QString effort = row->effort.toString();
     if (!effort.trimmed().isEmpty()) {
-        const bool hours = row->extra.toString().trimmed().startsWith(QLatin1String("PH"));
-        f.effort = estimation::round2(estimation::projectUnitToDays(base::val(effort), hours));
-        f.rewriteEffort = true;
+        f.effort = estimation::stagedDays(totalEffort(base::val(effort), row->extra.toString()));
     }
     return f;
 }
@@ -52,7 +51,8 @@ const estimation::Technique& technique()
          {.table = QStringLiteral("ssu_summary"),
           .key = QStringLiteral("ssu_prjname"),
           .keyedByName = true,
-          .rows = estimation::CopiedTable::Rows::OneRow}}};
+          .rows = estimation::CopiedTable::Rows::OneRow}},
+        {{QStringLiteral("ssu_summary"), QStringLiteral("ssu_prjname"), true}}};
     return t;
 }
 

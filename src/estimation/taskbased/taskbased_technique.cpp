@@ -14,8 +14,7 @@ estimation::Figures storedFigures(const std::optional<estimation::ResultRow>& ro
 {
     estimation::Figures f;
     if (row) {
-        f.effort = estimation::round2(row->effort.toDouble());
-        f.rewriteEffort = true;
+        f.effort = estimation::stagedDays(estimation::Effort::days(row->effort.toDouble()));
     }
     return f;
 }
@@ -54,7 +53,8 @@ const estimation::Technique& technique()
           .rows = estimation::CopiedTable::Rows::ByIdentity,
           .identity = {QStringLiteral("foc_sz_phase_name"), QStringLiteral("foc_sz_task_name")},
           .derived = QStringLiteral("foc_sz_average"),
-          .derive = copiedTaskAverage}}};
+          .derive = copiedTaskAverage}},
+        {{QStringLiteral("tocsz_task_values"), QStringLiteral("foc_sz_project_id")}}};
     return t;
 }
 

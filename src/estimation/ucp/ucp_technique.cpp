@@ -5,7 +5,7 @@
 
 namespace ucp {
 
-// Adjusted use case points and the effort in the project's unit, from the report row.
+// Adjusted use case points and the effort in the unit staged with it, from the report row.
 const estimation::Technique& technique()
 {
     using reports::Database;
@@ -17,11 +17,14 @@ const estimation::Technique& technique()
          {Database::Main},
          {Value::CompanyName, Value::ProjectId},
          {}},
-        estimation::tableReader({.table = QStringLiteral("report_usecase"),
-                                 .key = QStringLiteral("Project_Id"),
-                                 .size = QStringLiteral("aucp"),
-                                 .effort = QStringLiteral("Effort_Req")},
-                                estimation::sizeAndEffortInProjectUnit),
+        estimation::tableReader(
+            {.table = QStringLiteral("report_usecase"),
+             .key = QStringLiteral("Project_Id"),
+             .size = QStringLiteral("aucp"),
+             .effort = QStringLiteral("Effort_Req"),
+             .extra = QStringLiteral("effort_unit")},
+            // Without a chosen unit the screen works in person hours.
+            estimation::sizeAndEffortWithUnit(estimation::EffortUnit::PersonHours)),
         {{.table = QStringLiteral("tocsz_usecase_list"),
           .key = QStringLiteral("foc_sz_project_id")},
          {.table = QStringLiteral("tocsz_tf"),
@@ -32,7 +35,8 @@ const estimation::Technique& technique()
           .rows = estimation::CopiedTable::Rows::OneRow},
          {.table = QStringLiteral("report_usecase"),
           .key = QStringLiteral("Project_Id"),
-          .rows = estimation::CopiedTable::Rows::OneRow}}};
+          .rows = estimation::CopiedTable::Rows::OneRow}},
+        {{QStringLiteral("report_usecase"), QStringLiteral("Project_Id")}}};
     return t;
 }
 

@@ -1,0 +1,289 @@
+#include "estimation/refresh.h"
+
+#include "app/db_failure.h"
+#include "data/connection.h"
+#include "data/query.h"
+#include "estimation/technique.h"
+
+#include <QHash>
+#include <QSqlQuery>
+#include <QUuid>
+
+#include <memory>
+#include <vector>
+
+namespace estimation {
+namespace {
+
+// Report tables as the main connection sees them while the report file is attached.
+QString staged(const char* table)
+{
+    return data::AttachedReport::reportSchema() + QLatin1Char('.') + QLatin1String(table);
+}
+
+QVariant orNull(const std::optional<double>& v)
+{
+    return v ? QVariant(*v) : QVariant();
+}
+
+struct Project
+{
+    QString tech;
+    QVariant equiFp;
+    ProjectFacts facts;
+};
+
+const QString kProjectColumns =
+    QStringLiteral("SELECT foc_sz_project_id, foc_sz_project_name, foc_et_est_tech, "
+                   "foc_sz_equi_fp, foc_sz_productivity, foc_sz_prod_type FROM project");
+
+Project projectOf(const QSqlQuery& q)
+{
+    return {q.value(2).toString(), q.value(3),
+            projectFacts(q.value(0).toString(), q.value(1).toString(), q.value(4),
+                         q.value(5).toString())};
+}
+
+// The staging row of a project: identifier, name, technique, equivalent function
+// points, size, effort.
+QVariantList stagingRow(const Project& p, const Figures& f)
+{
+    return {p.facts.id, p.facts.name, p.tech, p.equiFp, orNull(f.size), orNull(f.effort)};
+}
+
+// Runs one statement for many rows at a time: one statement a row would cost more
+// than the rows themselves. `head` + n times `tuple` joined by commas, with rows bound
+// in the order they were added.
+class Batch
+{
+public:
+    Batch(const QSqlDatabase& db, QString head, QString tuple)
+        : m_db(db), m_head(std::move(head)), m_tuple(std::move(tuple)),
+          m_columns(int(m_tuple.count(QLatin1Char('?')))), m_full(statement(kRowsPerStatement))
+    {
+    }
+
+    // Throws data::DbError.
+    void add(const QVariantList& row)
+    {
+        m_pending << row;
+        if (m_pending.size() == kRowsPerStatement * m_columns)
+            flush();
+    }
+    // Throws data::DbError.
+    void flush()
+    {
+        if (m_pending.isEmpty())
+            return;
+        const int rows = int(m_pending.size() / m_columns);
+        QSqlQuery rest = rows == kRowsPerStatement ? QSqlQuery() : statement(rows);
+        data::run(rows == kRowsPerStatement ? m_full : rest, m_pending);
+        m_pending.clear();
+    }
+
+private:
+    static constexpr int kRowsPerStatement = 100;
+
+    QSqlQuery statement(int rows) const
+    {
+        return data::prepare(m_db, m_head + QStringList(rows, m_tuple).join(QStringLiteral(", ")));
+    }
+
+    QSqlDatabase m_db;
+    QString m_head;
+    QString m_tuple;
+    int m_columns;
+    QSqlQuery m_full;
+    QVariantList m_pending;
+};
+
+// The results of each technique some project uses, each read once for all its projects.
+class ResultsByTechnique
+{
+public:
+    ResultsByTechnique(const QSqlDatabase& main, const QList<Project>& projects)
+    {
+        for (const Project& p : projects) {
+            if (m_byName.contains(p.tech))
+                continue;
+            const Technique* t = findTechnique(p.tech);
+            m_byName.insert(p.tech,
+                            t ? m_results.emplace_back(t->results(main, nullptr)).get() : nullptr);
+        }
+    }
+    // Null for a technique the system does not know.
+    StoredResults* of(const QString& tech) const { return m_byName.value(tech); }
+
+private:
+    std::vector<std::unique_ptr<StoredResults>> m_results;
+    QHash<QString, StoredResults*> m_byName;
+};
+
+// The figures of a project, its technique's report rows rebuilt on the way.
+Figures figuresOf(StoredResults* results, const Project& p)
+{
+    if (!results)
+        return {};
+    const Figures f = results->figures(p.facts);
+    results->rebuildReportRows(p.facts);
+    return f;
+}
+
+const QString kInsert = QStringLiteral("INSERT INTO %1 (focsz_prjid, focsz_prjname, focsz_tech, "
+                                       "foc_sz_equi_fp, focsz_size, focsz_pd) VALUES ");
+
+// Every project anew, in storage order.
+int stageWhole(const QSqlDatabase& main)
+{
+    QList<Project> projects;
+    QSqlQuery q = data::exec(main, kProjectColumns + QStringLiteral(" ORDER BY rowid"));
+    while (q.next())
+        projects << projectOf(q);
+    q.finish();
+    const ResultsByTechnique results(main, projects);
+    data::exec(main, QStringLiteral("DELETE FROM ") + staged("report_estimationdata"));
+    Batch staging(main, kInsert.arg(staged("report_estimationdata")),
+                  QStringLiteral("(?, ?, ?, ?, ?, ?)"));
+    for (const Project& p : projects)
+        staging.add(stagingRow(p, figuresOf(results.of(p.tech), p)));
+    staging.flush();
+    data::exec(main, QStringLiteral("DELETE FROM estimation_changed"));
+    return int(projects.size());
+}
+
+// One project anew: its row keeps its place in the staging; a project that is gone
+// loses its row.
+void stageOne(const QSqlDatabase& main, const QString& projectId)
+{
+    QSqlQuery q = data::exec(main, kProjectColumns + QStringLiteral(" WHERE foc_sz_project_id = ?"),
+                             {projectId});
+    if (!q.next()) {
+        data::exec(main,
+                   QStringLiteral("DELETE FROM %1 WHERE focsz_prjid = ?")
+                       .arg(staged("report_estimationdata")),
+                   {projectId});
+        return;
+    }
+    const Project p = projectOf(q);
+    q.finish();
+    Figures figures;
+    if (const Technique* t = findTechnique(p.tech))
+        figures = figuresOf(t->results(main, &p.facts).get(), p);
+    QVariantList row = stagingRow(p, figures);
+    QSqlQuery updated = data::exec(
+        main,
+        QStringLiteral("UPDATE %1 SET focsz_prjid = ?, focsz_prjname = ?, focsz_tech = ?, "
+                       "foc_sz_equi_fp = ?, focsz_size = ?, focsz_pd = ? WHERE focsz_prjid = ?")
+            .arg(staged("report_estimationdata")),
+        row + QVariantList{p.facts.id});
+    if (updated.numRowsAffected() == 0)
+        data::exec(main,
+                   kInsert.arg(staged("report_estimationdata")) +
+                       QStringLiteral("(?, ?, ?, ?, ?, ?)"),
+                   row);
+}
+
+void forget(const QSqlDatabase& main, const QString& projectId)
+{
+    data::exec(main, QStringLiteral("DELETE FROM estimation_changed WHERE prjid = ?"), {projectId});
+}
+
+// The generations of the two databases; the staging is current (but for the noted
+// projects) only when both are the same and not empty.
+bool stagedFromThis(const QSqlDatabase& main)
+{
+    const QString own =
+        data::scalar(main, QStringLiteral("SELECT generation FROM estimation_refresh")).toString();
+    const QString staging = data::scalar(main, QStringLiteral("SELECT generation FROM ") +
+                                                   staged("report_estimationstate"))
+                                .toString();
+    return !own.isEmpty() && own == staging;
+}
+
+void newGeneration(const QSqlDatabase& main)
+{
+    const QString generation = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    for (const QString& table :
+         {QStringLiteral("estimation_refresh"), staged("report_estimationstate")}) {
+        data::exec(main, QStringLiteral("DELETE FROM ") + table);
+        data::exec(main, QStringLiteral("INSERT INTO %1 (generation) VALUES (?)").arg(table),
+                   {generation});
+    }
+}
+
+// More noted projects than this share of all is quicker done whole.
+bool quickerWhole(const QSqlDatabase& main, qsizetype noted)
+{
+    if (noted < 64)
+        return false;
+    return noted * 4 >
+           data::scalar(main, QStringLiteral("SELECT count(*) FROM project")).toLongLong();
+}
+
+template <class Run> bool onScreen(base::AppContext& context, Run run)
+{
+    data::Timeconnectionclass main(context);
+    data::AccessClass report(context);
+    report.Conopen();
+    main.Conopen();
+    if (!main.isOpen() || !report.isOpen())
+        return false;
+    return app::guarded(context.messages(), [&] { run(main.cn(), report.acn()); });
+}
+
+} // namespace
+
+RefreshOutcome refreshEstimationData(const QSqlDatabase& main, const QSqlDatabase& report)
+{
+    const data::AttachedReport attached(main, report);
+    data::Transaction transaction(main);
+    RefreshOutcome outcome;
+    const QStringList noted =
+        data::column(main, QStringLiteral("SELECT prjid FROM estimation_changed ORDER BY rowid"));
+    if (!stagedFromThis(main) || quickerWhole(main, noted.size())) {
+        outcome.whole = true;
+        outcome.recomputed = stageWhole(main);
+    } else {
+        if (noted.isEmpty())
+            return outcome; // nothing to write
+        for (const QString& id : noted) {
+            stageOne(main, id);
+            forget(main, id);
+        }
+        outcome.recomputed = int(noted.size());
+    }
+    newGeneration(main);
+    transaction.commit();
+    return outcome;
+}
+
+void refreshProject(const QSqlDatabase& main, const QSqlDatabase& report, const QString& projectId)
+{
+    const data::AttachedReport attached(main, report);
+    data::Transaction transaction(main);
+    const bool current = stagedFromThis(main);
+    stageOne(main, projectId);
+    // A staging made from another database stays marked as such: the next whole
+    // refresh rebuilds it.
+    if (current) {
+        forget(main, projectId);
+        newGeneration(main);
+    }
+    transaction.commit();
+}
+
+bool refreshEstimationData(base::AppContext& context)
+{
+    return onScreen(context, [](const QSqlDatabase& main, const QSqlDatabase& report) {
+        refreshEstimationData(main, report);
+    });
+}
+
+bool refreshProject(base::AppContext& context, const QString& projectId)
+{
+    return onScreen(context, [&](const QSqlDatabase& main, const QSqlDatabase& report) {
+        refreshProject(main, report, projectId);
+    });
+}
+
+} // namespace estimation
