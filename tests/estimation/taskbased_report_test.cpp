@@ -65,8 +65,40 @@ TEST_F(TaskReportTest, ListsTheTasksAndThePhaseSummary)
     EXPECT_TRUE(html.contains(QStringLiteral("<td>Post-Delivery</td><td class=\"n\">0.00</td>")));
     EXPECT_LT(html.indexOf(QStringLiteral("<td>Project Initiation</td>")),
               html.indexOf(QStringLiteral("<td>Requirements Analysis</td>")));
-    EXPECT_TRUE(html.contains(QStringLiteral("Total of the phases: 15.67 person-days")));
+    EXPECT_TRUE(html.contains(QStringLiteral("Total of the standard phases: 15.67 person-days")));
+    EXPECT_TRUE(html.contains(QStringLiteral("Effort of all tasks: 15.67 person-days")));
+    EXPECT_FALSE(html.contains(QStringLiteral("not among the standard ones")));
     EXPECT_TRUE(html.contains(QStringLiteral("23.74")));
+}
+
+// Tasks may name phases that are not among the seventeen standard ones: the report
+// lists them apart, and the standard phases and the others add up to the project's
+// effort (a web shop of 28.66 person-days, 11.66 of them in standard phases).
+TEST_F(TaskReportTest, StandardAndOtherPhasesAddUpToTheEffort)
+{
+    data::exec(m_cn.cn(),
+               "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, foc_et_est_tech, "
+               "foc_sz_estime) VALUES ('T3', 'Shop', 'Task Based Estimation', 28.66)");
+    data::exec(m_cn.cn(), "INSERT INTO tocsz_task_values (foc_sz_project_id, foc_sz_task_name, "
+                          "foc_sz_phase_name, foc_sz_average) VALUES "
+                          "('T3', 'Analyse', 'Requirements analysis', 5.33), "
+                          "('T3', 'Architecture', 'Design', 6.33), "
+                          "('T3', 'Pages', 'Coding', 12.67), ('T3', 'Search', 'coding', 0.33), "
+                          "('T3', 'Payments', 'Testing', 4), ('T3', 'Loose end', NULL, 0)");
+    data::exec(m_cn.cn(), "INSERT INTO report_taskestimator (Project_Id, ERA, EDesg) VALUES "
+                          "('T3', 5.33, 6.33)");
+    const reports::RenderResult r = render(QStringLiteral("T3"));
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    const QString& html = r.html;
+    EXPECT_TRUE(html.contains(QStringLiteral("Total of the standard phases: 11.66 person-days")))
+        << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("<td>Coding</td><td class=\"n\">13.00</td>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<td>Testing</td><td class=\"n\">4.00</td>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<td>(no phase)</td><td class=\"n\">0.00</td>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("Effort of all tasks: 28.66 person-days")));
+    EXPECT_LT(html.indexOf(QStringLiteral("<td>Coding</td>")),
+              html.indexOf(QStringLiteral("<td>Testing</td>")))
+        << "in the order the tasks were stored";
 }
 
 TEST_F(TaskReportTest, AProjectWithoutTasksOrSummarySaysSo)
