@@ -1,7 +1,7 @@
-// The software test units screen over a register of 10,000 projects of every
-// technique, each with a stored STU record: opening the screen (the estimation-data
-// refresh, the sorted project list and the first project's record), selecting a
-// project, saving, and printing (the staged summary lines). Run:
+// The software test units screen over a register of 10,000 and 100,000 projects of
+// every technique, each with a stored STU record: opening the screen (the sorted
+// project list, and the first project's staged figures brought up to date and its
+// record), selecting a project, saving, and printing (the staged summary lines). Run:
 // build/bench/veltrano_bench --benchmark_filter=Stu
 #include "data/connection.h"
 #include "data/query.h"
@@ -37,7 +37,7 @@ void StuOpen(benchmark::State& state)
     for (auto _ : state)
         testunits::TestUnitsScreen screen(t.context());
 }
-BENCHMARK(StuOpen)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(StuOpen)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void StuSelectProject(benchmark::State& state)
 {
@@ -51,7 +51,7 @@ void StuSelectProject(benchmark::State& state)
         Q_EMIT projects->activated(projects->currentIndex());
     }
 }
-BENCHMARK(StuSelectProject)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(StuSelectProject)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void StuSaveAndPrint(benchmark::State& state)
 {

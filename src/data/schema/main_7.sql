@@ -221,3 +221,8 @@ BEGIN
 END;
 -- The software size unit triggers find projects by name.
 CREATE INDEX IF NOT EXISTS ix_project_foc_sz_project_name ON project (foc_sz_project_name);
+-- Adding a project allocates it to the local user unless it already is (step 5): the
+-- lookup by project needs its own index, or every new project reads the allocations of
+-- all the others.
+CREATE INDEX IF NOT EXISTS ix_allocation_foc_sz_project_id_foc_sz_empid
+    ON allocation (foc_sz_project_id, foc_sz_empid);
