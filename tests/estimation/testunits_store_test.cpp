@@ -81,6 +81,19 @@ TEST_F(TestUnitsStoreTest, WeightsReadNullAndMissingApart)
     EXPECT_FALSE(store.toolsWeight().has_value());
 }
 
+// The list is sorted without regard to case; names alike keep their stored order.
+TEST_F(TestUnitsStoreTest, ProjectNamesSortWithoutRegardToCase)
+{
+    data::exec(db(), "DELETE FROM project");
+    int n = 0;
+    for (const char* name : {"beta", "Alpha", "gamma", "Beta2", "alpha0", "ALPHA"})
+        data::exec(db(),
+                   "INSERT INTO project (foc_sz_project_id, foc_sz_project_name) VALUES (?, ?)",
+                   {QString::number(++n), QString::fromLatin1(name)});
+    EXPECT_EQ(TestUnitsStore(db()).projectNames(),
+              (QStringList{"Alpha", "ALPHA", "alpha0", "beta", "Beta2", "gamma"}));
+}
+
 TEST_F(TestUnitsStoreTest, ProjectsAreFoundByNameWithQuotes)
 {
     TestUnitsStore store(db());

@@ -308,10 +308,4 @@ TEST(TestUnits, RowsOfARecordShowNullSlots)
     EXPECT_EQ(rows[9], (TestRow{" ", " "}));
 }
 
-TEST(TestUnits, ProjectNamesSortWithoutRegardToCase)
-{
-    EXPECT_EQ(testunits::sortedNames({"beta", "Alpha", "gamma", "Beta2", "alpha0"}),
-              (QStringList{"Alpha", "alpha0", "beta", "Beta2", "gamma"}));
-}
-
 } // namespace

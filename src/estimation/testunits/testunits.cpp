@@ -2,8 +2,6 @@
 
 #include "base/numbers.h"
 
-#include <QCollator>
-
 #include <algorithm>
 
 namespace testunits {
@@ -134,16 +132,6 @@ QList<ReportLine> reportLines(const Record& r)
     add(QStringLiteral("Productivity - TP/PD"), none, r.productivity);
     add(QStringLiteral("Testing Effort in PD"), none, r.effort);
     return lines;
-}
-
-QStringList sortedNames(QStringList names)
-{
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(names.begin(), names.end(), [&](const QString& a, const QString& b) {
-        return collator.compare(a, b) < 0;
-    });
-    return names;
 }
 
 } // namespace testunits

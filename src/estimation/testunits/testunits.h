@@ -129,8 +129,4 @@ struct ReportLine
 // productivity and effort.
 QList<ReportLine> reportLines(const Record& record);
 
-// Project names as the list shows them: sorted without regard to letter case, by the
-// user's language.
-QStringList sortedNames(QStringList names);
-
 } // namespace testunits

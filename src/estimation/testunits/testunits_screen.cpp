@@ -34,28 +34,6 @@ float single(const QLineEdit* box)
     return static_cast<float>(base::val(box->text()));
 }
 
-// Runs `handler` each time `box` receives the focus.
-class FocusInWatcher : public QObject
-{
-public:
-    FocusInWatcher(QWidget* box, std::function<void()> handler)
-        : QObject(box), m_handler(std::move(handler))
-    {
-        box->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusIn)
-            m_handler();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_handler;
-};
-
 } // namespace
 
 TestUnitsScreen::TestUnitsScreen(base::AppContext& context, QWidget* parent)
@@ -104,7 +82,7 @@ void TestUnitsScreen::connectControls()
     for (QLineEdit* box : {m_ui->txt_techwt, m_ui->txt_langwt, m_ui->txt_toolswt})
         app::onLeave(box, [this] { recalculate(); });
     app::onLeave(m_ui->txt_productivity, [this] { productivityLeft(); });
-    new FocusInWatcher(m_ui->txt_size, [this] { m_rememberedSize = single(m_ui->txt_size); });
+    app::onEnter(m_ui->txt_size, [this] { m_rememberedSize = single(m_ui->txt_size); });
     app::onLeave(m_ui->txt_size, [this] { sizeLeft(); });
     connect(m_ui->tstlist, &QTreeWidget::itemClicked, this, &TestUnitsScreen::listClicked);
     connect(m_ui->tstlist, &QTreeWidget::itemDoubleClicked, this, &TestUnitsScreen::editRow);
@@ -121,7 +99,7 @@ void TestUnitsScreen::load()
     openReportConnection();
     guarded([&] {
         TestUnitsStore store(db());
-        m_ui->cmb_prjname->addItems(sortedNames(store.projectNames()));
+        m_ui->cmb_prjname->addItems(store.projectNames());
         app::fillCombo(m_ui->cmb_app, store.applicationTypes());
         app::fillCombo(m_ui->cmb_lang, store.languages());
     });

@@ -28,8 +28,10 @@ QVariant stored(const QVariant& v)
 
 QStringList TestUnitsStore::projectNames() const
 {
-    return data::column(m_db,
-                        QStringLiteral("SELECT foc_sz_project_name FROM project ORDER BY rowid"));
+    // In the order of the index on the name, which ignores letter case as every text
+    // compare of the database does; names alike keep their stored order.
+    return data::column(m_db, QStringLiteral("SELECT foc_sz_project_name FROM project "
+                                             "ORDER BY foc_sz_project_name, rowid"));
 }
 
 std::optional<ProjectHeader> TestUnitsStore::project(const QString& name) const

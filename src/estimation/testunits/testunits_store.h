@@ -33,7 +33,8 @@ class TestUnitsStore
 public:
     explicit TestUnitsStore(const QSqlDatabase& db) : m_db(db) {}
 
-    // Every project name, in storage order.
+    // Every project name, sorted without regard to letter case (as the database
+    // compares text); names alike in storage order.
     QStringList projectNames() const;
     // The first project of the name; nothing when there is none.
     std::optional<ProjectHeader> project(const QString& name) const;
