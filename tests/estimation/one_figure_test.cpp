@@ -131,7 +131,9 @@ protected:
     QList<Project> projects()
     {
         QList<Project> out;
-        for (const QString& id : samples::projectIds() << kHoursProject) {
+        QStringList ids = samples::projectIds();
+        ids << kHoursProject;
+        for (const QString& id : ids) {
             QSqlQuery q = data::exec(db(),
                                      "SELECT foc_sz_project_name, foc_et_est_tech FROM project "
                                      "WHERE foc_sz_project_id = ?",

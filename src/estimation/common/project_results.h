@@ -31,11 +31,11 @@ std::optional<ProjectHeader> readProjectHeader(const QSqlDatabase& db, const QSt
 // its unit are written together or not at all.
 struct ProjectResults
 {
-    std::optional<Effort> effort;       // foc_sz_estime with foc_sz_prod_type
-    std::optional<double> size;         // foc_sz_est_size
-    std::optional<double> productivity; // foc_sz_productivity
-    std::optional<double> perDaysPerFp; // foc_sz_perdays_fp
-    std::optional<double> equivalentFp; // foc_sz_equi_fp
+    std::optional<Effort> effort = std::nullopt;       // foc_sz_estime with foc_sz_prod_type
+    std::optional<double> size = std::nullopt;         // foc_sz_est_size
+    std::optional<double> productivity = std::nullopt; // foc_sz_productivity
+    std::optional<double> perDaysPerFp = std::nullopt; // foc_sz_perdays_fp
+    std::optional<double> equivalentFp = std::nullopt; // foc_sz_equi_fp
 };
 
 // Writes the results into the project row in one statement; false (nothing written)

@@ -10,12 +10,6 @@ namespace loc {
 namespace {
 
 const QString kTable = QStringLiteral("tocsz_loc");
-const QString kProjectTable = QStringLiteral("project");
-
-data::Row::Key projectKey(const QString& projectId)
-{
-    return {{QStringLiteral("foc_sz_project_id"), projectId}};
-}
 
 } // namespace
 

@@ -10,7 +10,6 @@ namespace taskbased {
 namespace {
 
 const QString kTable = QStringLiteral("tocsz_task_values");
-const QString kProject = QStringLiteral("project");
 
 } // namespace
 
