@@ -141,12 +141,31 @@ TEST(UcpFigures, SumsCountsWeightsAndEffort)
 
 TEST(UcpFigures, AdjustedPointsAndEffortRoundHalvesToEven)
 {
-    // One simple use case without actors: UUCP 5. 5 x 0.249 = 1.245 goes down to the
-    // even 1.24; 5 x 0.25 = 1.25 and 1.25 x 0.5 = 0.625 goes down to 0.62.
+    // One simple use case without actors: UUCP 5. 5 x 0.25 = 1.25 and 1.25 x 0.5 =
+    // 0.625 goes down to the even 0.62.
     const std::vector<ucp::UseCase> one{{Complexity::Simple, 0, 0, 0}};
-    EXPECT_DOUBLE_EQ(ucp::figures(one, 1, 0.249, 0).aucp, 1.24);
     EXPECT_DOUBLE_EQ(ucp::figures(one, 1, 0.25, 0.5).effort.value(), 0.62);
-    EXPECT_DOUBLE_EQ(ucp::figures(one, 1, 0.251, 0).aucp, 1.26);
+    // The ECF is taken in single precision: 0.249 is 0.24899999797 (1.2449999 down to
+    // 1.24) and 0.251 is 0.25099998713 (1.2549999 down to 1.25, not the decimal 1.255).
+    EXPECT_DOUBLE_EQ(ucp::figures(one, 1, 0.249, 0).aucp, 1.24);
+    EXPECT_DOUBLE_EQ(ucp::figures(one, 1, 0.251, 0).aucp, 1.25);
+}
+
+// One Simple use case with 2 simple and 1 complex actor (UUCP 10), every rating 5 and
+// the default weights: TCF 1.3 and ECF 0.725, which in single precision is 0.72500002.
+// AUCP = 10 x 1.3 x 0.72500002 = 9.4250003, so 9.43 (the decimal 9.425 would give
+// 9.42); 94.3 PH at 10 PH per point, 17.86 equivalent FP at 0.66 PD per FP.
+TEST(UcpFigures, TheEnvironmentalFactorCountsInSinglePrecision)
+{
+    const ucp::FactorFigures factors = defaultsAllRated(5);
+    EXPECT_DOUBLE_EQ(factors.tcf, 1.3);
+    EXPECT_DOUBLE_EQ(factors.ecf, 0.725);
+    const std::vector<ucp::UseCase> one{{Complexity::Simple, 2, 0, 1}};
+    const ucp::Figures f = ucp::figures(one, factors.tcf, factors.ecf, 10);
+    EXPECT_DOUBLE_EQ(f.uucp, 10);
+    EXPECT_DOUBLE_EQ(f.aucp, 9.43);
+    EXPECT_DOUBLE_EQ(f.effort.value(), 94.3);
+    EXPECT_DOUBLE_EQ(ucp::equivalentFp(*f.effort, ucp::Unit::PersonHours, 0.66).value(), 17.86);
 }
 
 TEST(UcpEquivalentFp, EffortTakenAsHoursUnlessTheUnitIsDays)

@@ -77,7 +77,9 @@ Figures figures(const Totals& t, double tcf, double ecf, double productivity)
     f.uucw = 5.0 * double(f.simpleUseCases) + 10.0 * double(f.averageUseCases) +
              15.0 * double(f.complexUseCases);
     f.uucp = f.uaw + f.uucw;
-    f.aucp = base::roundHalfEven(f.uucp * tcf * ecf, 2);
+    // The screen keeps its ECF in single precision: the product takes that value (0.725
+    // is 0.72500002), not its 7-digit text.
+    f.aucp = base::roundHalfEven(f.uucp * tcf * double(float(ecf)), 2);
     if (productivity != 0)
         f.effort = base::roundHalfEven(f.aucp * productivity, 2);
     return f;

@@ -86,6 +86,7 @@ struct Figures
 
 // The summary from the actor sums and use case counts, TCF, ECF and the productivity
 // in its unit.
+// AUCP = UUCP × TCF × ECF, the ECF taken in single precision, to 2 decimals.
 Figures figures(const Totals& totals, double tcf, double ecf, double productivity);
 // The same from the use cases themselves.
 template <typename Range>
