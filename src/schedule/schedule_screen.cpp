@@ -208,6 +208,9 @@ void ScheduleScreen::tabChanged()
 {
     if (m_ui->tab_sched->currentWidget() == m_ui->tab_detail)
         m_ui->txt_prjname->setText(m_projectName);
+    // A box may still hold a change the user has not left: the tab click hides it
+    // before its leave handler could run, so both tabs are worked out afresh here.
+    calculate();
     showDetail();
 }
 

@@ -11,6 +11,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -279,6 +280,31 @@ TEST_F(ScheduleScreenTest, DetailedScheduleIsComputedOnEveryTabChange)
     showDetail();
     EXPECT_EQ(detail()->topLevelItemCount(), 53);
     EXPECT_TRUE(messages().isEmpty());
+}
+
+// A change still in its box when the user clicks the other tab counts: the tab click
+// hides the page before the box is left, and the schedule is worked out afresh.
+TEST_F(ScheduleScreenTest, ATabClickTakesTheTeamStillBeingTyped)
+{
+    addTaskProject("P1", "Billing", 100);
+    openScreen();
+    enter(box("txt_analysts"), "2");
+    enter(box("txt_pgmrs"), "3");
+    EXPECT_EQ(cell(phases(), 1, 3), "8"); // 15 PD of requirements by 2 analysts: 7.5 to 8
+    QLineEdit* analysts = box("txt_analysts");
+    analysts->setFocus();
+    analysts->clear();
+    QTest::keyClicks(analysts, "3");
+    QTabBar* tabs = child<QTabWidget>("tab_sched")->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    ASSERT_EQ(child<QTabWidget>("tab_sched")->currentIndex(), 1);
+    EXPECT_EQ(cell(detail(), 1, 6), "Analysts -3");
+    EXPECT_EQ(cell(phases(), 1, 3), "5") << "by 3 analysts";
+    // The detailed rows come from the same durations: 10 % of 5 days.
+    EXPECT_EQ(cell(detail(), 1, 2), "0");
+    // And back: the phase tab shows what the detail was made from.
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    EXPECT_EQ(cell(phases(), 1, 3), "5");
 }
 
 TEST_F(ScheduleScreenTest, ExportWritesTheDetailedScheduleToTheChosenFolder)
