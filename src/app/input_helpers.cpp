@@ -167,6 +167,30 @@ private:
     std::function<void()> m_handler;
 };
 
+class EnterWatcher : public QObject
+{
+public:
+    EnterWatcher(QWidget* box, std::function<void()> handler)
+        : QObject(box), m_handler(std::move(handler))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+            reason != Qt::MenuBarFocusReason)
+            m_handler();
+        return false;
+    }
+
+private:
+    std::function<void()> m_handler;
+};
+
 const char* const kDefaultButtonProperty = "veltranoDefaultButton";
 
 class DefaultButtonFilter : public QObject
@@ -299,6 +323,11 @@ void flat_buttons(QWidget* screen)
 void onLeave(QWidget* box, std::function<void()> handler)
 {
     box->installEventFilter(new LeaveWatcher(box, std::move(handler)));
+}
+
+void onEnter(QWidget* box, std::function<void()> handler)
+{
+    box->installEventFilter(new EnterWatcher(box, std::move(handler)));
 }
 
 void returnFocus(QWidget* box)

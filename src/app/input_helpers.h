@@ -56,6 +56,11 @@ void flat_buttons(QWidget* screen);
 // put the focus back).
 void onLeave(QWidget* box, std::function<void()> handler);
 
+// "Entering a box": runs `handler` when the user moves the focus into `box`, not when
+// it comes back because a message box closed or the user returned from another window
+// or a menu (what a box remembers on entry must not be overwritten then).
+void onEnter(QWidget* box, std::function<void()> handler);
+
 // Puts the focus back on `box` and selects its whole text: what a leave handler
 // does after refusing the value. The selection is made again once the focus change
 // that the handler interrupted has finished (it would otherwise clear it).

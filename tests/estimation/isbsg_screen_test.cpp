@@ -18,6 +18,10 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <QApplication>
+
+#include <QFocusEvent>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -122,9 +126,11 @@ TEST_F(IsbsgScreenTest, StartingSizeFollowsTheCount)
     EXPECT_EQ(text("txt_wt"), "1");
     EXPECT_EQ(shownEfforts()[1], "0.68");
     EXPECT_EQ(text("txt_own"), "");
+    setText("txt_team", "7"); // typed for F2
     selectProject(2);
     EXPECT_EQ(screen->projectId(), "F3");
     EXPECT_EQ(text("txt_wt"), "");
+    EXPECT_EQ(text("txt_team"), "1") << "the team of a project without a size is 1, not F2's";
     EXPECT_EQ(shownEfforts(), QStringList(8, "0"));
     click("savematl");
     EXPECT_EQ(messages(), QStringList({"Size in FP be can not be less than or equal to zero"}));
@@ -191,6 +197,23 @@ TEST_F(IsbsgScreenTest, TheSizeQuestion)
     typeSize("0");
     EXPECT_EQ(messages().size(), 1);
     EXPECT_EQ(shownEfforts(), QStringList(8, "0"));
+}
+
+// The size is remembered on entering the box, not again when the user comes back from
+// another window: the question still compares with the size before the typing.
+TEST_F(IsbsgScreenTest, ComingBackFromAnotherWindowKeepsTheRememberedSize)
+{
+    open();
+    QLineEdit* size = get<QLineEdit>("txt_wt");
+    size->setFocus();
+    setText("txt_wt", "120");
+    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(size, &back);
+    m_t.recorder().answers = {Answer::No};
+    get<QLineEdit>("txt_team")->setFocus();
+    EXPECT_EQ(messages(), QStringList({"Do you wish to change the size?"}));
+    EXPECT_EQ(text("txt_wt"), "100") << "No puts back the size from before the typing";
+    EXPECT_EQ(shownEfforts()[0], "3.11");
 }
 
 // Print stores the boxes' figures with the list's texts (a team typed since the last

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <QFocusEvent>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -235,6 +237,24 @@ TEST_F(TestUnitsScreenTest, TheSizeQuestionIsAskedAtEveryLeave)
         EXPECT_EQ(m.text, "Do you wish to change the size?");
         EXPECT_EQ(m.buttons, base::MessageService::Buttons::YesNo);
     }
+}
+
+// Coming back to the application with the focus in the size box is no entry into it:
+// "No" still restores the size from before the typing.
+TEST_F(TestUnitsScreenTest, ComingBackFromAnotherWindowKeepsTheRememberedSize)
+{
+    addSizedProject("P1", "Alpha", 100);
+    addExampleRecord("P1");
+    open();
+    box("txt_size")->setFocus();
+    box("txt_size")->setText("120");
+    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(box("txt_size"), &back);
+    m_t.recorder().answers = {Answer::No};
+    combo("cmb_prjname")->setFocus();
+    ASSERT_EQ(m_t.recorder().messages.size(), 1);
+    EXPECT_EQ(text("txt_size"), "100");
+    EXPECT_EQ(text("txt_utp"), "150");
 }
 
 // The size box has no key filter: whatever is typed is read by its leading number.

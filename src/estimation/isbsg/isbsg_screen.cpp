@@ -48,7 +48,10 @@ void IsbsgScreen::setUpControls()
     app::attachSinglePointFilter(m_ui->txt_wt);
     app::limitTyping(m_ui->txt_wt, 5);
     app::selectAllOnFocus(m_ui->txt_wt);
-    m_ui->txt_wt->installEventFilter(this);
+    app::onEnter(m_ui->txt_wt, [this] {
+        m_rememberedText = m_ui->txt_wt->text();
+        m_rememberedSize = base::val(m_rememberedText);
+    });
     app::attachKeyFilter(m_ui->txt_team, app::filter_digits);
     app::limitTyping(m_ui->txt_team, 3);
     m_ui->matlist1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -118,8 +121,9 @@ void IsbsgScreen::selectProject(int index)
         m_ui->txt_team->setText(sizeText(storedTeam(record->team)));
     } else if (count.counted && !count.value) {
         // A count row without a value leaves the box empty: it reads 0, which the
-        // button refuses.
+        // button refuses. The team is this project's too, not the previous one's.
         showSize(std::nullopt);
+        m_ui->txt_team->setText(QStringLiteral("1"));
     } else {
         showSize(initialSize(count.value, count.counted));
         m_ui->txt_team->setText(QStringLiteral("1"));
@@ -160,15 +164,6 @@ void IsbsgScreen::showChart()
     if (m_ownEstimate)
         bars.append({kOwnEstimate, *m_ownEstimate, base::plainText(*m_ownEstimate), kOwnColour});
     m_chart->setBars(bars);
-}
-
-bool IsbsgScreen::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_ui->txt_wt && event->type() == QEvent::FocusIn) {
-        m_rememberedText = m_ui->txt_wt->text();
-        m_rememberedSize = base::val(m_rememberedText);
-    }
-    return app::Screen::eventFilter(watched, event);
 }
 
 void IsbsgScreen::sizeLeft()

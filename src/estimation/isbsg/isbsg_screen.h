@@ -34,9 +34,6 @@ public:
     // The efforts as the list and the chart last showed them.
     const Efforts& efforts() const { return m_efforts; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void setUpControls();
     void setUpChart();
