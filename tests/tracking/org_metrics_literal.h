@@ -92,7 +92,7 @@ public:
     static QString density(float fp, qint64 n)
     {
         const double shown = base::singleAsShown(fp);
-        return plain(n > 0 ? round2(shown / double(n)) : round2(shown));
+        return n > 0 ? plain(round2(shown / double(n))) : QString();
     }
 
     Rows defects() const

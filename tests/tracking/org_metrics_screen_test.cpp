@@ -260,7 +260,7 @@ TEST_F(OrgMetricsScreenTest, EmptyOrganisationShowsFallbacks)
     QStringList metrics;
     for (const QStringList& row : rowsOf(list("lsw_defects")))
         metrics << row[2];
-    EXPECT_EQ(metrics, (QStringList{"150", "0", "150", "0", "150", "0", "150", "0", "150"}));
+    EXPECT_EQ(metrics, (QStringList{"150", "0", "", "0", "", "0", "", "0", ""}));
     showTab(2);
     for (const QStringList& row : rowsOf(list("lsw_effort")))
         EXPECT_EQ(row.mid(3), (QStringList{"0", ""}));

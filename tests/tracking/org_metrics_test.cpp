@@ -89,21 +89,19 @@ TEST(OrgMetrics, DefectDensitiesAreFunctionPointsPerDefect)
         {"150 FP, 30 defects, 3 critical",
          150,
          {{QString("Crash"), 3}, {QString("Typo"), 27}},
-         {"150", "30", "5", "3", "50", "0", "150", "27", "5.56"}},
-        {"no defects: every density is the FP",
-         150,
-         {},
-         {"150", "0", "150", "0", "150", "0", "150", "0", "150"}},
+         {"150", "30", "5", "3", "50", "0", "", "27", "5.56"}},
+        // A ratio with nothing to count shows nothing, never the function points.
+        {"no defects: no density", 150, {}, {"150", "0", "", "0", "", "0", "", "0", ""}},
         // Letter case is ignored; an unknown category and one without a name count
         // in the total only; a severity other than the three counts in the total.
         {"unknown and odd categories",
          12,
          {{QString("CRASH"), 2}, {QString("Nothing"), 1}, {std::nullopt, 1}, {QString("Other"), 2}},
-         {"12", "6", "2", "2", "6", "0", "12", "0", "12"}},
+         {"12", "6", "2", "2", "6", "0", "", "0", ""}},
         {"no function points",
          0,
          {{QString("Layout"), 4}},
-         {"0", "4", "0", "0", "0", "4", "0", "0", "0"}},
+         {"0", "4", "0", "0", "", "4", "0", "0", ""}},
     };
     for (const auto& c : cases) {
         const DefectMetrics m = defectMetrics({c.fp, types, {"Coding", "Design"}, c.defects});

@@ -27,10 +27,12 @@ QString text(const std::optional<double>& value)
     return value ? base::plainText(*value) : QString();
 }
 
-// Function points per item: the function points themselves when there is none.
-double density(float fp, qint64 count)
+// Function points per item; nothing when there is no item to count.
+std::optional<double> density(float fp, qint64 count)
 {
-    return count > 0 ? round2(shown(fp) / double(count)) : round2(shown(fp));
+    if (count <= 0)
+        return std::nullopt;
+    return round2(shown(fp) / double(count));
 }
 
 // Recorded hours as person-days, to 2 decimals.

@@ -103,7 +103,7 @@ struct DefectMetrics
 };
 
 // A defect whose category is no type counts in the total only. Each density is the
-// function points per defect of its kind, or the function points when there is none.
+// function points per defect of its kind, and empty when there is none of that kind.
 DefectMetrics defectMetrics(const DefectInput& input);
 
 // --- Effort ----------------------------------------------------------------------
