@@ -244,6 +244,29 @@ TEST_F(TaskScreenTest, DeleteAsksThenRefreshesTotalsAndTheReportRow)
     EXPECT_EQ(messages(), (QStringList{"Delete :OTHER -  - Design - Detailed Design?",
                                        "Information insufficient for deletion. Not deleted"}));
     EXPECT_EQ(value("SELECT count(*) FROM tocsz_task_values").toInt(), 2);
+    // Nothing deleted, and still the entry is over: "Delete" disabled, estimates emptied.
+    EXPECT_FALSE(get<QPushButton>("cmd_delete")->isEnabled());
+    EXPECT_EQ(text("txt_optimistic"), QString());
+    EXPECT_EQ(text("txt_pessimistic"), QString());
+    EXPECT_EQ(text("txt_totpd"), QStringLiteral("5.67"));
+}
+
+// Two projects of one name: the open project's row takes the figures, found by its
+// identifier, never the first project of that name.
+TEST_F(TaskScreenTest, FiguresGoToTheOpenProjectNotTheFirstOfItsName)
+{
+    addProject("P3", "Ledger", "Task Based Estimation");
+    m_t.context().handOver = {"Ledger", "P3", "Task Based Estimation"};
+    open();
+    enter("core", "Construction", "Coding", "10", "10", "10");
+    click("cmd_task_save");
+    setText("TxtPdFp", "2");
+    leave("TxtPdFp");
+    EXPECT_DOUBLE_EQ(project("foc_sz_estime", "P3"), 10);
+    EXPECT_DOUBLE_EQ(project("foc_sz_equi_fp", "P3"), 5);
+    EXPECT_DOUBLE_EQ(project("foc_sz_estime", "P1"), 0);
+    EXPECT_TRUE(
+        value("SELECT foc_sz_perdays_fp FROM project WHERE foc_sz_project_id = 'P1'").isNull());
 }
 
 TEST_F(TaskScreenTest, PersonDaysPerFunctionPointOfZeroTakesTheDefault)

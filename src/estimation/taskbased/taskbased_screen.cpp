@@ -334,11 +334,11 @@ void TaskBasedScreen::deleteTask()
             transaction.commit();
         }))
         return;
-    if (!deleted) {
+    // Found or not, the entry is over: the totals are shown afresh, "Delete" waits for
+    // the next double-click and the estimates are emptied.
+    if (!deleted)
         messages().info(QStringLiteral("Information insufficient for deletion. Not deleted"),
                         base::MessageService::applicationTitle());
-        return;
-    }
     showTotals(efforts);
     m_ui->cmd_delete->setEnabled(false);
     for (QLineEdit* box : {m_ui->txt_optimistic, m_ui->txt_mostlikely, m_ui->txt_pessimistic})
