@@ -69,6 +69,24 @@ TEST_F(SsuStoreTest, SavesProcessElementsByTheirFourPartKey)
     EXPECT_EQ(m_store.processElements("Other").size(), 1);
 }
 
+// Two process elements alike (left by a copy): deleting removes the one found.
+TEST_F(SsuStoreTest, DeletingRemovesOneOfTwoAlike)
+{
+    for (int i = 0; i < 2; ++i)
+        data::exec(db(),
+                   "INSERT INTO ssu_dtls (ssu_prjname, ssu_module, ssu_pe, ssu_nature, "
+                   "ssu_nde) VALUES (?, 'Billing', 'Twice', 'Input', ?)",
+                   {kProject, i + 1});
+    EXPECT_TRUE(m_store.deletePe(kProject, "Billing", "Twice", "Input"));
+    EXPECT_EQ(data::scalar(db(), "SELECT group_concat(ssu_nde) FROM ssu_dtls WHERE ssu_pe = "
+                                 "'Twice'")
+                  .toString(),
+              "2")
+        << "the first one found goes, the other stays";
+    EXPECT_TRUE(m_store.deletePe(kProject, "Billing", "Twice", "Input"));
+    EXPECT_FALSE(m_store.deletePe(kProject, "Billing", "Twice", "Input"));
+}
+
 // Counts saved blank are stored as 0; counts stored as Null (never set) read back
 // as missing, so they add nothing.
 TEST_F(SsuStoreTest, BlankCountsAreStoredAsZeroAndNullsReadAsMissing)

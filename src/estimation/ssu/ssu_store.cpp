@@ -86,9 +86,13 @@ void SsuStore::savePe(const QString& project, const ProcessElement& pe)
 bool SsuStore::deletePe(const QString& project, const QString& module, const QString& name,
                         const QString& nature)
 {
+    // The row found: the first of the same name, module, element and nature (a copy may
+    // have left two alike), not every one of them.
     QSqlQuery q = data::exec(m_db,
-                             QStringLiteral("DELETE FROM ssu_dtls WHERE ssu_prjname = ? AND "
-                                            "ssu_module = ? AND ssu_pe = ? AND ssu_nature = ?"),
+                             QStringLiteral("DELETE FROM ssu_dtls WHERE rowid = (SELECT rowid "
+                                            "FROM ssu_dtls WHERE ssu_prjname = ? AND "
+                                            "ssu_module = ? AND ssu_pe = ? AND ssu_nature = ? "
+                                            "ORDER BY rowid LIMIT 1)"),
                              {project, module, name, nature});
     return q.numRowsAffected() > 0;
 }

@@ -53,7 +53,8 @@ public:
     // Stores the counts of the PE identified by module, name and nature, adding it when
     // missing. A missing count is stored as 0.
     void savePe(const QString& project, const ProcessElement& pe);
-    // False when there was no such PE.
+    // Deletes the first PE of that module, name and nature (two alike lose one). False
+    // when there was no such PE.
     bool deletePe(const QString& project, const QString& module, const QString& name,
                   const QString& nature);
 
