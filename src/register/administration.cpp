@@ -293,6 +293,7 @@ void Administration::save()
     p.tech = m_ui->cmb_esttech->currentText();
     const QString hours = m_ui->txt_esthours->text();
     p.estime = hours.isEmpty() ? 0.0 : base::val(hours);
+    bool renamedToATakenName = false;
     const bool saved = guarded([&] {
         ProjectStore store(db());
         // The people are chosen in hidden lists; a name stored with the project that
@@ -309,11 +310,19 @@ void Administration::save()
         p.pm = person(m_ui->cmb_pm, stored.pm);
         // A new name carries the rows keyed by the name along: all or nothing.
         data::Transaction transaction(db());
-        store.save(p);
+        renamedToATakenName = !store.save(p);
         transaction.commit();
     });
     if (!saved)
         return; // the form keeps what was typed
+    if (renamedToATakenName) {
+        messages().info(QStringLiteral("Another project is already called \"%1\". Choose "
+                                       "another name: nothing was saved.")
+                            .arg(p.name),
+                        QStringLiteral("Information"));
+        m_ui->txt_projname->setFocus();
+        return;
+    }
     clearAfterSave();
 }
 

@@ -85,10 +85,22 @@ std::optional<ProjectHeader> ProjectStore::byName(const QString& name) const
     return firstHeader(m_db, QStringLiteral("foc_sz_project_name"), name);
 }
 
-void ProjectStore::save(const ProjectHeader& p)
+bool ProjectStore::nameTakenByAnother(const QString& id, const QString& name) const
 {
-    if (const auto stored = byId(p.id); stored && stored->name != p.name)
+    return data::scalar(m_db,
+                        QStringLiteral("SELECT 1 FROM project WHERE foc_sz_project_name = ? AND "
+                                       "foc_sz_project_id <> ? LIMIT 1"),
+                        {name, id})
+        .isValid();
+}
+
+bool ProjectStore::save(const ProjectHeader& p)
+{
+    if (const auto stored = byId(p.id); stored && stored->name != p.name) {
+        if (nameTakenByAnother(p.id, p.name))
+            return false;
         carryNameKeyedRows(p.id, stored->name, p.name);
+    }
     data::Row row = data::Row::findOrAdd(m_db, QStringLiteral("project"),
                                          {{QStringLiteral("foc_sz_project_id"), p.id}});
     row.set(QStringLiteral("foc_sz_project_name"), p.name)
@@ -101,6 +113,7 @@ void ProjectStore::save(const ProjectHeader& p)
         .set(QStringLiteral("foc_et_est_tech"), p.tech);
     row.store();
     estimation::writeEnteredEffort(m_db, p.id, p.estime);
+    return true;
 }
 
 void ProjectStore::carryNameKeyedRows(const QString& id, const QString& oldName,

@@ -63,8 +63,13 @@ public:
     // ignored). The identifier is stored as given; callers trim it. A new name also
     // moves the rows keyed by the project's name (software size units) to that name,
     // or copies them when another project keeps the old name: several statements,
-    // the caller holds them in one transaction.
-    void save(const ProjectHeader& project);
+    // the caller holds them in one transaction. A project is never renamed to the name
+    // of another project (their rows keyed by name would merge): false, and nothing
+    // stored.
+    bool save(const ProjectHeader& project);
+    // Whether a project other than `id` has the name (letter case ignored, as the
+    // database compares names).
+    bool nameTakenByAnother(const QString& id, const QString& name) const;
 
     // Names of the employees of a group, in storage order; with `activeOnly`, only
     // those whose status is "A".

@@ -347,6 +347,36 @@ TEST_F(RenameTest, RowsSharedWithAnotherProjectOfTheOldNameAreCopied)
     EXPECT_EQ(count("ssu_dtls"), 2);
 }
 
+// A name another project has (in any letter case) is refused: the two projects' rows
+// kept by name would merge. Nothing is stored and the form keeps what was typed.
+TEST_F(RenameTest, ANameAnotherProjectHasIsRefused)
+{
+    addProject("P1", "Alpha", "SSU");
+    addProject("P2", "Beta", "SSU");
+    addSsuRows("Alpha", "Login");
+    addSsuRows("Beta", "Print");
+    const QStringList alpha = ssuRows("Alpha");
+    const QStringList beta = ssuRows("Beta");
+    for (const char* taken : {"Beta", "BETA"}) {
+        m_t.recorder().clear();
+        rename("P1", taken);
+        ASSERT_EQ(messages().size(), 1) << taken;
+        EXPECT_TRUE(messages()[0].contains("already called")) << messages()[0].toStdString();
+        EXPECT_EQ(value("SELECT foc_sz_project_name FROM project WHERE foc_sz_project_id = "
+                        "'P1'")
+                      .toString(),
+                  "Alpha");
+        EXPECT_EQ(ssuRows("Alpha"), alpha);
+        EXPECT_EQ(ssuRows("Beta"), beta) << "Alpha's rows stay out of Beta's estimate";
+        EXPECT_EQ(get<QLineEdit>("txt_projname")->text(), QLatin1String(taken));
+    }
+    // Another letter case of its own name is no other project's.
+    m_t.recorder().clear();
+    rename("P1", "ALPHA");
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+    EXPECT_EQ(ssuRows("ALPHA"), alpha);
+}
+
 TEST_F(RenameTest, AFailedSaveLeavesTheRowsUnderTheOldName)
 {
     addProject("P1", "Before", "SSU");
