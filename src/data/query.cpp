@@ -105,6 +105,11 @@ int Transaction::openDepth(const QSqlDatabase& db)
     return driver ? driver->property(kDepthProperty).toInt() : 0;
 }
 
+bool sameText(const QSqlDatabase& db, const QString& a, const QString& b)
+{
+    return scalar(db, QStringLiteral("SELECT ? = ? COLLATE NOCASE"), {a, b}).toInt() == 1;
+}
+
 AttachedReport::AttachedReport(const QSqlDatabase& main, const QSqlDatabase& report) : m_main(main)
 {
     exec(m_main, QStringLiteral("ATTACH DATABASE ? AS ") + reportSchema(), {report.databaseName()});

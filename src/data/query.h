@@ -45,6 +45,10 @@ QStringList distinctValues(const QSqlDatabase& db, const QString& table, const Q
                            const QString& where = {}, const QVariantList& binds = {},
                            bool skipBlank = true);
 
+// Whether the database takes two texts as equal, as it compares its text columns
+// (letter case ignored as the engine ignores it: ASCII letters only on SQLite).
+bool sameText(const QSqlDatabase& db, const QString& a, const QString& b);
+
 // A table or column name checked to be a plain identifier and quoted for SQL.
 // Names come from code, never from input; anything else is a programming error.
 QString identifier(const QString& name);

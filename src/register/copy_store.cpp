@@ -179,9 +179,10 @@ bool CopyStore::copyEstimate(const QString& sourceId, const QString& targetId,
     const estimation::Technique* t = estimation::findTechnique(technique);
     if (!t)
         return true;
-    // Names that differ only in letter case find the same rows of a table keyed by
-    // name: the target already holds them, and copying would double them.
-    const bool shareNamedRows = source->name.compare(target->name, Qt::CaseInsensitive) == 0;
+    // Names the database takes as equal find the same rows of a table keyed by name:
+    // the target already holds them, and copying would double them. The database
+    // decides, not the code: "CAFÉ" and "Café" are two names to it.
+    const bool shareNamedRows = data::sameText(m_db, source->name, target->name);
     for (const estimation::CopiedTable& table : t->copied) {
         if (!table.keyedByName)
             copyTable(table, source->id, target->id);

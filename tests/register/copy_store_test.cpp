@@ -423,6 +423,84 @@ TEST_F(CopyStoreTest, NamesDifferingInCaseShareTheirNamedRowsAndAreNotDoubled)
     EXPECT_EQ(projectValue("T1", "foc_sz_estime").toDouble(), 12);
 }
 
+// Names that differ only in the case of a letter the database does not fold are two
+// names to it: their rows are copied, not taken as shared.
+TEST_F(CopyStoreTest, NamesDifferingInTheCaseOfAnAccentedLetterAreTwoNames)
+{
+    addProject("S1", "CAFÉ", "SSU", 12);
+    addProject("T1", "Café", "SSU", 0);
+    data::exec(db(), "INSERT INTO ssu_dtls (ssu_prjname, ssu_module, ssu_pe, ssu_nature) "
+                     "VALUES ('CAFÉ', 'M', 'Order', 'Input')");
+    data::exec(db(), "INSERT INTO ssu_summary (ssu_prjname, ssu_size) VALUES ('CAFÉ', 9)");
+    ASSERT_EQ(copy("S1", "T1", "SSU"), CopyOutcome::Copied);
+    EXPECT_EQ(value("SELECT count(*) FROM ssu_dtls WHERE ssu_prjname = 'Café'").toInt(), 1);
+    EXPECT_EQ(value("SELECT ssu_size FROM ssu_summary WHERE ssu_prjname = 'Café'").toInt(), 9);
+    EXPECT_EQ(count("ssu_dtls"), 2);
+}
+
+// Rows that a project identifies by a name overwrite the target's row of the same
+// identity (letter case ignored), as the screens find one row by it; others are added.
+TEST_F(CopyStoreTest, RowsWithTheSameIdentityOverwriteTheTargetsRow)
+{
+    const struct
+    {
+        const char* technique;
+        const char* table;
+        const char* key;
+        bool keyedByName;
+        QStringList identity;
+        const char* value; // a column that tells the copied row from the target's
+    } cases[] = {
+        {"FPAII", "tocsz_fpamk2", "foc_sz_proj_id", false, {"foc_sz_trans_desc"}, "foc_sz_idets"},
+        {"Object Points",
+         "tocsz_obj",
+         "foc_sz_prj_id",
+         false,
+         {"foc_sz_obj_type", "foc_sz_obj_module", "foc_sz_obj_name"},
+         "foc_sz_reuse"},
+        {"SSU", "ssu_dtls", "ssu_prjname", true, {"ssu_module", "ssu_pe", "ssu_nature"}, "ssu_nde"},
+        {"Use Case Points",
+         "tocsz_usecase_list",
+         "foc_sz_project_id",
+         false,
+         {"foc_sz_Usecase_Desc"},
+         "foc_sz_actors_simple"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.technique);
+        data::exec(db(), "DELETE FROM project");
+        data::exec(db(), QStringLiteral("DELETE FROM %1").arg(c.table));
+        addProject("S1", "Source", c.technique, 10);
+        addProject("T1", "Target", c.technique, 0);
+        const auto add = [&](const char* project, const QString& identity, int value) {
+            QStringList columns{QString::fromLatin1(c.key), QString::fromLatin1(c.value)};
+            QVariantList values{
+                c.keyedByName ? (QString(project) == "S1" ? "Source" : "Target") : project, value};
+            for (const QString& column : c.identity) {
+                columns << column;
+                values << identity + "/" + column.right(4);
+            }
+            data::exec(
+                db(),
+                QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                    .arg(c.table, columns.join(", "), QStringList(columns.size(), "?").join(", ")),
+                values);
+        };
+        add("T1", "Shared", 1);
+        add("T1", "Own", 2);
+        add("S1", "SHARED", 100); // the same identity, in other letters
+        add("S1", "New", 200);
+        ASSERT_EQ(copy("S1", "T1", c.technique), CopyOutcome::Copied);
+        const QString target = c.keyedByName ? "Target" : "T1";
+        EXPECT_EQ(data::column(db(),
+                               QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY rowid")
+                                   .arg(c.value, c.table, c.key),
+                               {target}),
+                  QStringList({"100", "2", "200"}))
+            << "the shared row overwritten, the target's own kept, the new one added";
+    }
+}
+
 // What the screens after the techniques read of the copy: the source's effort, worked
 // out from the copied rows and productivity.
 TEST_F(CopyStoreTest, TheCopyGivesTheSourcesEffortInPersonDays)

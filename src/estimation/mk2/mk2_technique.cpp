@@ -67,7 +67,11 @@ const estimation::Technique& technique()
         [](const QSqlDatabase& db, const estimation::ProjectFacts* only) {
             return std::make_unique<Results>(db, readInputs(db, only ? &only->id : nullptr));
         },
-        {{.table = QStringLiteral("tocsz_fpamk2"), .key = QStringLiteral("foc_sz_proj_id")},
+        // A transaction's description identifies it within the project.
+        {{.table = QStringLiteral("tocsz_fpamk2"),
+          .key = QStringLiteral("foc_sz_proj_id"),
+          .rows = estimation::CopiedTable::Rows::ByIdentity,
+          .identity = {QStringLiteral("foc_sz_trans_desc")}},
          {.table = QStringLiteral("report_fpa2"),
           .key = QStringLiteral("foc_sz_projid"),
           .rows = estimation::CopiedTable::Rows::OneRow},

@@ -25,7 +25,12 @@ const estimation::Technique& technique()
              .extra = QStringLiteral("effort_unit")},
             // The screen counts in person hours until a unit is saved.
             estimation::sizeAndEffortWithUnit(estimation::EffortUnit::PersonHours)),
-        {{.table = QStringLiteral("tocsz_obj"), .key = QStringLiteral("foc_sz_prj_id")}},
+        // An object is identified by its type, module and name within the project.
+        {{.table = QStringLiteral("tocsz_obj"),
+          .key = QStringLiteral("foc_sz_prj_id"),
+          .rows = estimation::CopiedTable::Rows::ByIdentity,
+          .identity = {QStringLiteral("foc_sz_obj_type"), QStringLiteral("foc_sz_obj_module"),
+                       QStringLiteral("foc_sz_obj_name")}}},
         {{QStringLiteral("report_objectpoints"), QStringLiteral("projectid")}}};
     return t;
 }

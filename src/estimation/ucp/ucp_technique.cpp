@@ -25,8 +25,11 @@ const estimation::Technique& technique()
              .extra = QStringLiteral("effort_unit")},
             // Without a chosen unit the screen works in person hours.
             estimation::sizeAndEffortWithUnit(estimation::EffortUnit::PersonHours)),
+        // A use case is identified by its name within the project.
         {{.table = QStringLiteral("tocsz_usecase_list"),
-          .key = QStringLiteral("foc_sz_project_id")},
+          .key = QStringLiteral("foc_sz_project_id"),
+          .rows = estimation::CopiedTable::Rows::ByIdentity,
+          .identity = {QStringLiteral("foc_sz_Usecase_Desc")}},
          {.table = QStringLiteral("tocsz_tf"),
           .key = QStringLiteral("foc_sz_project_id"),
           .rows = estimation::CopiedTable::Rows::OneRow},
