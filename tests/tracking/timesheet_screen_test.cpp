@@ -229,6 +229,30 @@ TEST_F(TimesheetScreenTest, ADoubleClickedRowIsReplacedByTheArrow)
     EXPECT_EQ(screen->rows().value(0).projectId, QStringLiteral("P2"));
 }
 
+// The arrow replaces the row that was opened, even after another row was clicked:
+// clicking only selects, it opens nothing.
+TEST_F(TimesheetScreenTest, TheArrowReplacesTheOpenedRowNotTheClickedOne)
+{
+    openScreen();
+    period(QTime(9, 0), QTime(10, 0));
+    period(QTime(11, 0), QTime(12, 0));
+    doubleClickRow(1);
+    selectRow(0);
+    child<QTimeEdit>("dt_fromtime")->setTime(QTime(13, 0));
+    child<QTimeEdit>("dt_totime")->setTime(QTime(14, 30));
+    click("cmdsavetime");
+    EXPECT_EQ(shown(), QStringList({"1 09:00-10:00=1 Billing/Invoicing/Invoice",
+                                    "2 13:00-14:30=1.5 Billing/Invoicing/Invoice"}))
+        << "row 1 kept, row 2 replaced";
+    // With no row opened the arrow adds.
+    child<QTimeEdit>("dt_fromtime")->setTime(QTime(15, 0));
+    child<QTimeEdit>("dt_totime")->setTime(QTime(16, 0));
+    selectRow(0);
+    click("cmdsavetime");
+    EXPECT_EQ(shown().size(), 3);
+    EXPECT_EQ(shown().value(0), QStringLiteral("1 09:00-10:00=1 Billing/Invoicing/Invoice"));
+}
+
 // Changing the date drops unsaved rows, shows the stored ones and ends an edit: the
 // arrow then adds a period instead of overwriting a row of the new day.
 TEST_F(TimesheetScreenTest, ChangingTheDateReloadsAndEndsTheEdit)

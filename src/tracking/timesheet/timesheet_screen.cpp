@@ -295,15 +295,13 @@ void TimesheetScreen::addOrReplace()
                   from.toString(kTimeFormat),
                   to.toString(kTimeFormat),
                   durationText(from, to)};
-    if (m_editing != 0) {
-        // The row selected in the list is replaced; with none selected nothing is.
-        const int selected = selectedRow();
-        if (selected < 0)
-            return;
-        m_rows[selected] = row;
-    } else {
+    // The row opened by a double-click is replaced, whichever row was clicked since;
+    // with none opened the period is added.
+    const qsizetype opened = m_editing - 1;
+    if (opened >= 0 && opened < m_rows.size())
+        m_rows[opened] = row;
+    else
         m_rows << row;
-    }
     showRows();
     m_editing = 0;
     show_total_time();
