@@ -13,6 +13,16 @@ namespace {
     throw DbError((detail.isEmpty() ? what : detail).toStdString());
 }
 
+// The value as it is bound. A text without characters is the empty text even when
+// the QString behind it was never given one: the driver would bind such a QString as
+// Null. A Null is asked for by a null QVariant (QVariant() or QVariant(QMetaType)).
+QVariant bound(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QString && !v.isNull() && v.toString().isNull())
+        return QVariant(QStringLiteral(""));
+    return v;
+}
+
 } // namespace
 
 QSqlQuery exec(const QSqlDatabase& db, const QString& sql, const QVariantList& binds)
@@ -24,7 +34,7 @@ QSqlQuery exec(const QSqlDatabase& db, const QString& sql, const QVariantList& b
     if (!q.prepare(sql))
         fail(QStringLiteral("Cannot prepare: ") + sql, q.lastError());
     for (const QVariant& v : binds)
-        q.addBindValue(v);
+        q.addBindValue(bound(v));
     if (!q.exec())
         fail(QStringLiteral("Cannot run: ") + sql, q.lastError());
     return q;
@@ -41,7 +51,7 @@ QSqlQuery prepare(const QSqlDatabase& db, const QString& sql)
 void run(QSqlQuery& statement, const QVariantList& binds)
 {
     for (int i = 0; i < binds.size(); ++i)
-        statement.bindValue(i, binds[i]);
+        statement.bindValue(i, bound(binds[i]));
     if (!statement.exec())
         throw DbError(statement.lastError().text().toStdString());
 }

@@ -20,7 +20,9 @@ public:
     QString message() const { return QString::fromUtf8(what()); }
 };
 
-// Prepares `sql`, binds `binds` to its `?` placeholders in order and runs it.
+// Prepares `sql`, binds `binds` to its `?` placeholders in order and runs it. A QString
+// without characters is bound as the empty text, never as Null; a null QVariant binds
+// Null.
 // Throws DbError when the connection is closed or the statement fails.
 QSqlQuery exec(const QSqlDatabase& db, const QString& sql, const QVariantList& binds = {});
 

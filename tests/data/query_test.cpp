@@ -51,6 +51,23 @@ TEST_F(RowTest, FindOrAddAddsOnceThenUpdatesTheSameRow)
         QStringLiteral("Quote \"test\""));
 }
 
+// A QString without characters is stored as the empty text; Null is asked for by a
+// null QVariant, of no type or of the text type.
+TEST_F(RowTest, AnEmptyTextIsStoredAsTextAndANullVariantAsNull)
+{
+    data::exec(db(), "CREATE TABLE t (v TEXT)");
+    const QVariantList values{QVariant(QString()), QVariant(QStringLiteral("")),
+                              QVariant(QStringLiteral("x")), QVariant(),
+                              QVariant(QMetaType(QMetaType::QString))};
+    for (const QVariant& v : values)
+        data::exec(db(), "INSERT INTO t (v) VALUES (?)", {v});
+    QSqlQuery prepared = data::prepare(db(), "INSERT INTO t (v) VALUES (?)");
+    data::run(prepared, {QVariant(QString())});
+    data::Row::findOrAdd(db(), "t", {{"v", QStringLiteral("y")}}).set("v", QString()).store();
+    EXPECT_EQ(data::column(db(), "SELECT typeof(v) FROM t ORDER BY rowid"),
+              QStringList({"text", "text", "text", "null", "null", "text", "text"}));
+}
+
 TEST_F(RowTest, FindReportsAMissingRowAndUnknownColumnsThrow)
 {
     EXPECT_FALSE(data::Row::find(db(), QStringLiteral("project"),

@@ -132,6 +132,10 @@ TEST_F(Mk2Store, TransactionsRoundTripByName)
     EXPECT_TRUE(found->etrs[1].isEmpty());
     EXPECT_EQ(found->etrs[2], QStringLiteral("Straße"));
     EXPECT_FALSE(store.findTransaction("C", QStringLiteral(" Zweite")).has_value());
+    // A free slot holds an empty text, not Null.
+    EXPECT_EQ(data::column(db(), "SELECT typeof(foc_sz_etr2) || typeof(foc_sz_etr10) FROM "
+                                 "tocsz_fpamk2 WHERE foc_sz_proj_id = 'C' ORDER BY rowid"),
+              QStringList({"texttext", "texttext"}));
 
     const QList<mk2::LogicalTransaction> all = store.transactions("C");
     ASSERT_EQ(all.size(), 2);
