@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace base {
@@ -164,9 +165,22 @@ double roundHalfEven(double value, int decimals)
     return parse(compose(d));
 }
 
+bool fitsWhole(double value)
+{
+    // 2^63 is the first double past long long; the last below it converts exactly.
+    constexpr double kLimit = 9223372036854775808.0;
+    return std::isfinite(value) && value > -kLimit && value < kLimit;
+}
+
 long long toWhole(double value)
 {
-    return static_cast<long long>(roundHalfEven(value, 0));
+    if (std::isnan(value))
+        return 0;
+    const double whole = fitsWhole(value) ? roundHalfEven(value, 0) : value;
+    if (!fitsWhole(whole))
+        return whole < 0 ? std::numeric_limits<long long>::min()
+                         : std::numeric_limits<long long>::max();
+    return static_cast<long long>(whole);
 }
 
 QString plainText(double value)

@@ -20,8 +20,11 @@ bool isNumeric(QStringView text);
 // 90 * 0.35, shown as 31.5, rounds to 32 although the double is a hair below 31.5.
 double roundHalfEven(double value, int decimals);
 
-// Conversion to a whole number, halves to even (2.5 -> 2, 3.5 -> 4).
+// Conversion to a whole number, halves to even (2.5 -> 2, 3.5 -> 4). A value beyond
+// the range of long long gives the nearest end of it, NaN gives 0: never undefined.
 long long toWhole(double value);
+// Whether toWhole(value) is the value rounded, not a range end or 0 for NaN.
+bool fitsWhole(double value);
 
 // The plain decimal text of a double: at most 15 significant digits, no exponent,
 // no trailing zeros ("107", "0.125", "-3.5").

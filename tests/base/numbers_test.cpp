@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 struct ValCase
@@ -68,6 +70,34 @@ TEST(RoundHalfEven, DecidesOnTheValueAsItsTextShowsIt)
     EXPECT_EQ(base::toWhole(product), 32);
     EXPECT_EQ(base::toWhole(2.5), 2);
     EXPECT_EQ(base::toWhole(-0.5), 0);
+}
+
+// Values beyond long long are held at its ends, never converted with undefined
+// behaviour (a pasted 1e30 once came out as the most negative number).
+TEST(Numbers, WholeNumbersBeyondTheRangeStopAtItsEnds)
+{
+    constexpr long long kMax = std::numeric_limits<long long>::max();
+    constexpr long long kMin = std::numeric_limits<long long>::min();
+    const struct
+    {
+        double value;
+        long long whole;
+        bool fits;
+    } cases[] = {
+        {1e30, kMax, false},
+        {-1e30, kMin, false},
+        {9223372036854775808.0, kMax, false}, // 2^63
+        {-9223372036854775808.0, kMin, false},
+        {9223372036854774784.0, 9223372036854774784LL, true}, // the last double below 2^63
+        {std::numeric_limits<double>::infinity(), kMax, false},
+        {-std::numeric_limits<double>::infinity(), kMin, false},
+        {std::numeric_limits<double>::quiet_NaN(), 0, false},
+        {999999.5, 1000000, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(base::toWhole(c.value), c.whole) << c.value;
+        EXPECT_EQ(base::fitsWhole(c.value), c.fits) << c.value;
+    }
 }
 
 TEST(PlainText, ShowsUpTo15SignificantDigitsWithoutTrailingZeros)

@@ -223,4 +223,28 @@ TEST_F(CocomoScreenTest, TheSizeTakesSixDigitsOnly)
     EXPECT_EQ(text("txt_loc"), QStringLiteral("123456"));
 }
 
+// Text that reached the box past its filter (pasted) is refused on saving with the
+// screen's message, and nothing is stored: never a wrapped-around number.
+TEST_F(CocomoScreenTest, ASizeThatIsNoSixDigitNumberIsRefused)
+{
+    open();
+    choose("cmb_prjtype", "ORGANIC");
+    for (const char* pasted : {"1e30", "1234567", "-5", "12.5"}) {
+        m_t.recorder().clear();
+        setText("txt_loc", QString::fromLatin1(pasted));
+        click("Command1");
+        EXPECT_EQ(messages(), QStringList{"Please Enter Integers"}) << pasted;
+        EXPECT_EQ(value("SELECT count(*) FROM tocsz_cocomo1").toInt(), 0) << pasted;
+        EXPECT_TRUE(
+            value("SELECT foc_sz_estime FROM project WHERE foc_sz_project_id = 'C1'").toDouble() ==
+            0)
+            << pasted;
+    }
+    m_t.recorder().clear();
+    setText("txt_loc", "10000");
+    click("Command1");
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(value("SELECT foc_sz_loc FROM tocsz_cocomo1").toInt(), 10000);
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "ui_cocomo_screen.h"
 
 #include <QGridLayout>
+#include <QRegularExpression>
 
 namespace cocomo {
 namespace {
@@ -151,6 +152,14 @@ bool CocomoScreen::saveRecord()
         return false;
     if (!exists) {
         messages().info(QStringLiteral("Non-Existent Project"), kInformation);
+        return false;
+    }
+    // The box takes up to six digits; text pasted past that (1e30, say) is refused
+    // rather than stored as some other number.
+    static const QRegularExpression sixDigits(QStringLiteral("^[0-9]{0,6}$"));
+    if (!sixDigits.match(m_ui->txt_loc->text().trimmed()).hasMatch()) {
+        messages().info(QStringLiteral("Please Enter Integers"), kInformation);
+        app::returnFocus(m_ui->txt_loc);
         return false;
     }
     recalculate();
