@@ -6,7 +6,17 @@ Q_LOGGING_CATEGORY(lcFailure, "veltrano.failure")
 
 void reportDbFailure(base::MessageService& messages, const data::DbError& failure)
 {
-    reportDbFailure(messages, failure.message());
+    // Known failures in plain words, the database's own under "Details".
+    const QString plain = data::plainWords(failure.message());
+    if (plain.isEmpty()) {
+        reportDbFailure(messages, failure.message());
+        return;
+    }
+    messages.show({plain,
+                   {},
+                   base::MessageService::Icon::Critical,
+                   base::MessageService::Buttons::Ok,
+                   failure.message()});
 }
 
 void reportDbFailure(base::MessageService& messages, const QString& description)

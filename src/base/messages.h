@@ -38,6 +38,7 @@ public:
         QString title; // the empty title shows the application's title
         Icon icon = Icon::Information;
         Buttons buttons = Buttons::Ok;
+        QString details = {}; // shown on asking ("Details"): the raw text of a failure
     };
 
     static QString applicationTitle() { return QStringLiteral("Veltrano"); }

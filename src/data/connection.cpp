@@ -3,7 +3,9 @@
 #include "data/query.h"
 
 #include <QAtomicInt>
+#include <QDir>
 #include <QFileInfo>
+#include <QSqlError>
 #include <QUrl>
 
 namespace data {
@@ -31,6 +33,14 @@ ConnectionHolder::~ConnectionHolder()
     }
 }
 
+QString ConnectionHolder::whyNot() const
+{
+    if (m_failure.isEmpty())
+        return {};
+    return QStringLiteral("\n") + QDir::toNativeSeparators(m_path) + QStringLiteral(": ") +
+           m_failure;
+}
+
 bool ConnectionHolder::isOpen() const
 {
     return m_db.isValid() && m_db.isOpen();
@@ -53,24 +63,34 @@ bool ConnectionHolder::reopen()
 {
     QSqlDatabase& db = connection();
     close();
+    m_failure.clear();
     // The file must exist: SQLite would otherwise create an empty one. mode=rw in the
     // URI keeps it from doing so even if the file vanishes in between.
-    if (!QFileInfo(m_path).isFile())
+    if (!QFileInfo(m_path).isFile()) {
+        m_failure = QStringLiteral("the file does not exist");
         return false;
+    }
     QUrl url = QUrl::fromLocalFile(QFileInfo(m_path).absoluteFilePath());
     url.setQuery(QStringLiteral("mode=rw"));
     db.setDatabaseName(url.toString(QUrl::FullyEncoded));
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
-    if (!db.open())
+    if (!db.open()) {
+        m_failure = db.lastError().text().trimmed();
         return false;
+    }
     try {
         if (!holdsSchema(db, m_kind)) {
+            m_failure = QStringLiteral("the file holds no Veltrano database");
             db.close();
             return false;
         }
         upgradeIfOlder(db, m_kind);
-    } catch (const DbError&) {
-        db.close(); // not a database, or unreadable
+    } catch (const DbError& e) {
+        // Not a database, unreadable, locked, read-only or newer than this program.
+        const QString plain = plainWords(e.message());
+        m_failure = plain.isEmpty() ? e.message()
+                                    : plain + QStringLiteral(" (") + e.message() + QLatin1Char(')');
+        db.close();
         return false;
     }
     return true;
@@ -87,7 +107,8 @@ void Timeconnectionclass::Conopen()
         return;
     m_context.messages().info(
         QStringLiteral("Database Server may not be Running or Wrong Parameters for "
-                       "UserId,PassWord or Service"),
+                       "UserId,PassWord or Service") +
+            whyNot(),
         QStringLiteral("Information"));
     m_context.endProgram(1);
 }
@@ -114,7 +135,8 @@ void AccessClass::Conopen()
         return;
     m_context.messages().info(
         QStringLiteral("Data base server may be not running or wrong parameters for user "
-                       "id,password or service"),
+                       "id,password or service") +
+            whyNot(),
         QStringLiteral("Information"));
 }
 

@@ -30,6 +30,9 @@ protected:
     // a failure. An older schema is upgraded in place. Returns false on failure.
     bool reopen();
     QSqlDatabase& connection();
+    // After a failed reopen(): a second line naming the file and why it could not be
+    // opened; empty otherwise.
+    QString whyNot() const;
 
     base::AppContext& m_context;
 
@@ -38,6 +41,7 @@ private:
     DatabaseKind m_kind;
     QString m_name;
     QSqlDatabase m_db;
+    QString m_failure; // why the last reopen() failed
 };
 
 // The main database (projects, estimates, master data).

@@ -42,20 +42,24 @@ int addSamples(const QDir& dir, QTextStream& err)
         QSqlDatabase db =
             QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("samples"));
         db.setDatabaseName(path);
-        if (!db.open()) {
-            err << "veltrano-db: cannot open " << path << ": " << db.lastError().text() << "\n";
-        } else if (!data::holdsSchema(db, data::DatabaseKind::Main)) {
-            err << "veltrano-db: " << path << " is not a Veltrano main database\n";
-        } else {
-            try {
+        // Every failure ends in a message and status 1: a damaged, foreign, locked or
+        // newer file never aborts the tool.
+        try {
+            if (!db.open()) {
+                err << "veltrano-db: cannot open " << path << ": " << db.lastError().text() << "\n";
+            } else if (!data::holdsSchema(db, data::DatabaseKind::Main)) {
+                err << "veltrano-db: " << path << " is not a Veltrano main database\n";
+            } else {
+                data::upgradeIfOlder(db, data::DatabaseKind::Main);
                 QString error;
                 if (samples::addSamples(db, &error))
                     status = 0;
                 else
                     err << "veltrano-db: " << error << "\n";
-            } catch (const data::DbError& e) {
-                err << "veltrano-db: the samples were not added: " << e.what() << "\n";
             }
+        } catch (const data::DbError& e) {
+            err << "veltrano-db: the samples were not added to " << path << ": " << e.what()
+                << "\n";
         }
         db.close();
     }

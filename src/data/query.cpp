@@ -115,6 +115,32 @@ int Transaction::openDepth(const QSqlDatabase& db)
     return driver ? driver->property(kDepthProperty).toInt() : 0;
 }
 
+QString plainWords(const QString& databaseMessage)
+{
+    const struct
+    {
+        const char* wording;
+        const char* plain;
+    } known[] = {
+        {"database is locked",
+         "Another program is using the database, so nothing could be saved. What you typed "
+         "is kept: try again in a moment."},
+        {"database table is locked",
+         "Another program is using the database, so nothing could be saved. What you typed "
+         "is kept: try again in a moment."},
+        {"readonly database",
+         "The database file cannot be written: it is read-only, or its folder is."},
+        {"database or disk is full", "The disk that holds the database is full."},
+        {"disk I/O error", "The database file could not be read or written (a disk error)."},
+        {"file is not a database", "The database file is damaged or is no database."},
+        {"database disk image is malformed", "The database file is damaged."},
+    };
+    for (const auto& k : known)
+        if (databaseMessage.contains(QLatin1String(k.wording), Qt::CaseInsensitive))
+            return QString::fromLatin1(k.plain);
+    return {};
+}
+
 bool sameText(const QSqlDatabase& db, const QString& a, const QString& b)
 {
     return scalar(db, QStringLiteral("SELECT ? = ? COLLATE NOCASE"), {a, b}).toInt() == 1;
@@ -137,8 +163,10 @@ Transaction::Transaction(const QSqlDatabase& db) : m_db(db)
         throw DbError("The database connection is not open.");
     m_depth = openDepth(m_db);
     if (m_depth == 0) {
-        if (!m_db.transaction())
-            fail(QStringLiteral("Cannot begin a transaction."), m_db.lastError());
+        // A transaction takes the write lock when it begins, so that the busy wait of
+        // the connection applies: a deferred one would fail at its first write, at
+        // once, while another program holds the lock.
+        exec(m_db, QStringLiteral("BEGIN IMMEDIATE"));
     } else {
         exec(m_db, QStringLiteral("SAVEPOINT ") + savepoint());
     }
@@ -152,7 +180,8 @@ Transaction::~Transaction()
     // Failures are not reported here: the statement that failed has thrown already,
     // and a rollback that cannot run leaves nothing to undo.
     if (m_depth == 0) {
-        m_db.rollback();
+        QSqlQuery q(m_db);
+        q.exec(QStringLiteral("ROLLBACK"));
     } else {
         QSqlQuery q(m_db);
         q.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint());
@@ -168,8 +197,7 @@ void Transaction::commit()
     if (openDepth(m_db) != m_depth + 1)
         throw DbError("A transaction cannot end while one opened inside it is still open.");
     if (m_depth == 0) {
-        if (!m_db.commit())
-            fail(QStringLiteral("Cannot commit the transaction."), m_db.lastError());
+        exec(m_db, QStringLiteral("COMMIT"));
     } else {
         exec(m_db, QStringLiteral("RELEASE SAVEPOINT ") + savepoint());
     }

@@ -47,6 +47,11 @@ QStringList distinctValues(const QSqlDatabase& db, const QString& table, const Q
                            const QString& where = {}, const QVariantList& binds = {},
                            bool skipBlank = true);
 
+// What a failure reported by the database means, in plain words for the user (a
+// locked, read-only, full or damaged file); empty when the wording is not known, and
+// the database's own text has to do.
+QString plainWords(const QString& databaseMessage);
+
 // Whether the database takes two texts as equal, as it compares its text columns
 // (letter case ignored as the engine ignores it: ASCII letters only on SQLite).
 bool sameText(const QSqlDatabase& db, const QString& a, const QString& b);

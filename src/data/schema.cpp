@@ -243,8 +243,21 @@ bool holdsSchema(const QSqlDatabase& db, DatabaseKind kind)
                .toInt() > 0;
 }
 
+void refuseNewer(const QSqlDatabase& db, DatabaseKind kind)
+{
+    const int version = scalar(db, QStringLiteral("PRAGMA user_version")).toInt();
+    if (version > schemaVersion(kind))
+        throw DbError(QStringLiteral("the file was written by a newer version of Veltrano "
+                                     "(schema version %1; this version reads up to %2). "
+                                     "Open it with that version.")
+                          .arg(version)
+                          .arg(schemaVersion(kind))
+                          .toStdString());
+}
+
 void ensureSchema(const QSqlDatabase& db, DatabaseKind kind)
 {
+    refuseNewer(db, kind);
     Transaction transaction(db);
     const int from = scalar(db, QStringLiteral("PRAGMA user_version")).toInt();
     const QStringList statements = splitStatements(schemaScript(kind));
@@ -262,6 +275,7 @@ void ensureSchema(const QSqlDatabase& db, DatabaseKind kind)
 
 void upgradeIfOlder(const QSqlDatabase& db, DatabaseKind kind)
 {
+    refuseNewer(db, kind);
     if (scalar(db, QStringLiteral("PRAGMA user_version")).toInt() < schemaVersion(kind))
         ensureSchema(db, kind);
 }

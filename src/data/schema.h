@@ -46,7 +46,12 @@ bool holdsSchema(const QSqlDatabase& db, DatabaseKind kind);
 void ensureSchema(const QSqlDatabase& db, DatabaseKind kind);
 
 // ensureSchema() only when the file's recorded version is older than the current one.
+// Throws DbError for a file of a newer version (see refuseNewer).
 void upgradeIfOlder(const QSqlDatabase& db, DatabaseKind kind);
+
+// Throws DbError, saying so, when the file was written by a newer version of the
+// program than this one: nothing may write an older version over it.
+void refuseNewer(const QSqlDatabase& db, DatabaseKind kind);
 
 // Creates the database file at `path` when it is missing, or brings an existing one
 // up to date. Returns false with a message in `error` on failure.

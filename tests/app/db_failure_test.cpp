@@ -54,9 +54,35 @@ TEST(Guarded, WorkWithAResultGivesItOrNothing)
     EXPECT_TRUE(recorder.messages.isEmpty());
 
     const std::optional<int> none =
-        app::guarded(recorder, []() -> int { throw data::DbError("database is locked"); });
+        app::guarded(recorder, []() -> int { throw data::DbError("no such column: x"); });
     EXPECT_FALSE(none.has_value());
-    expectShown(recorder, QStringLiteral("database is locked"));
+    expectShown(recorder, QStringLiteral("no such column: x"));
+}
+
+// Failures the user can act on are said in plain words; the database's own wording
+// stays under "Details".
+TEST(Guarded, KnownFailuresAreSaidInPlainWordsWithTheRawTextAsDetails)
+{
+    const struct
+    {
+        const char* raw;
+        const char* plain;
+    } cases[] = {
+        {"database is locked Unable to fetch row", "Another program is using the database"},
+        {"attempt to write a readonly database Unable to fetch row", "it is read-only"},
+        {"database or disk is full", "The disk that holds the database is full."},
+        {"file is not a database", "damaged"},
+        {"database disk image is malformed", "damaged"},
+    };
+    for (const auto& c : cases) {
+        MessageRecorder recorder;
+        EXPECT_FALSE(app::guarded(recorder, [&] { throw data::DbError(c.raw); }));
+        ASSERT_EQ(recorder.messages.size(), 1) << c.raw;
+        EXPECT_TRUE(recorder.messages[0].text.contains(QLatin1String(c.plain)))
+            << recorder.messages[0].text.toStdString();
+        EXPECT_EQ(recorder.messages[0].details, QLatin1String(c.raw));
+        EXPECT_EQ(recorder.messages[0].icon, base::MessageService::Icon::Critical);
+    }
 }
 
 // Only database failures are the user's business; anything else is a fault of the

@@ -1,7 +1,9 @@
 #include "data/connection.h"
 #include "data/query.h"
+#include "data/schema.h"
 #include "support/test_context.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -47,10 +49,12 @@ TEST(Timeconnectionclass, UnusableMainDatabaseEndsTheProgramAndLeavesTheFileAlon
     {
         const char* name;
         QByteArray content; // null: no file at all
+        const char* reason; // on the message's second line, after the file's path
     } cases[] = {
-        {"missing", QByteArray()},
-        {"empty", QByteArray("")},
-        {"not a database", QByteArray("this is a plain text file, not a database\n")},
+        {"missing", QByteArray(), "the file does not exist"},
+        {"empty", QByteArray(""), "the file holds no Veltrano database"},
+        {"not a database", QByteArray("this is a plain text file, not a database\n"),
+         "The database file is damaged or is no database."},
     };
     for (const auto& c : cases) {
         TestContext t(TestContext::Databases::None);
@@ -64,7 +68,12 @@ TEST(Timeconnectionclass, UnusableMainDatabaseEndsTheProgramAndLeavesTheFileAlon
         holder.Conopen();
         EXPECT_FALSE(holder.isOpen()) << c.name;
         ASSERT_EQ(t.recorder().messages.size(), 1) << c.name;
-        EXPECT_EQ(t.recorder().messages[0].text, kMainMessage);
+        // The Part's text, then the file and the reason on a second line.
+        const QStringList lines = t.recorder().messages[0].text.split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 2) << c.name;
+        EXPECT_EQ(lines[0], kMainMessage);
+        EXPECT_TRUE(lines[1].startsWith(QDir::toNativeSeparators(path) + ": ")) << c.name;
+        EXPECT_TRUE(lines[1].contains(QLatin1String(c.reason))) << lines[1].toStdString();
         EXPECT_EQ(t.recorder().messages[0].title, QStringLiteral("Information"));
         EXPECT_EQ(t.endRequests, 1) << c.name;
         EXPECT_NE(t.lastEndStatus, 0);
@@ -78,6 +87,28 @@ TEST(Timeconnectionclass, UnusableMainDatabaseEndsTheProgramAndLeavesTheFileAlon
     }
 }
 
+// A main database written by a newer version is refused, not opened or downgraded.
+TEST(Timeconnectionclass, ANewerFileIsRefusedAndKeepsItsVersion)
+{
+    TestContext t;
+    {
+        data::Timeconnectionclass first(t.context());
+        first.Conopen();
+        data::exec(first.cn(), QStringLiteral("PRAGMA user_version = 99"));
+    }
+    data::Timeconnectionclass holder(t.context());
+    holder.Conopen();
+    EXPECT_FALSE(holder.isOpen());
+    ASSERT_EQ(t.recorder().messages.size(), 1);
+    EXPECT_TRUE(t.recorder().messages[0].text.contains(QLatin1String("newer version")))
+        << t.recorder().messages[0].text.toStdString();
+    EXPECT_EQ(t.endRequests, 1);
+    QString error;
+    EXPECT_FALSE(data::createOrUpgradeFile(t.context().mainDatabasePath(), data::DatabaseKind::Main,
+                                           &error));
+    EXPECT_TRUE(error.contains(QLatin1String("newer version"))) << error.toStdString();
+}
+
 TEST(AccessClass, MissingReportDatabaseSaysSoEachTimeButDoesNotEndTheProgram)
 {
     TestContext t(TestContext::Databases::MainOnly);
@@ -85,7 +116,10 @@ TEST(AccessClass, MissingReportDatabaseSaysSoEachTimeButDoesNotEndTheProgram)
     holder.Conopen();
     holder.Conopen();
     EXPECT_FALSE(holder.isOpen());
-    EXPECT_EQ(t.recorder().texts(), QStringList({kReportMessage, kReportMessage}));
+    const QString expected = kReportMessage + QStringLiteral("\n") +
+                             QDir::toNativeSeparators(t.context().reportDatabasePath()) +
+                             QStringLiteral(": the file does not exist");
+    EXPECT_EQ(t.recorder().texts(), QStringList({expected, expected}));
     EXPECT_EQ(t.recorder().messages[0].title, QStringLiteral("Information"));
     EXPECT_EQ(t.endRequests, 0);
     EXPECT_FALSE(QFileInfo::exists(t.context().reportDatabasePath()));

@@ -217,15 +217,42 @@ TEST_F(RowTest, ATransactionCannotEndBeforeTheOneInsideItOrTwice)
 // Another connection to the same file has transactions of its own.
 TEST_F(RowTest, TransactionsOfTwoConnectionsDoNotNest)
 {
-    data::Timeconnectionclass other(m_t.context());
+    data::AccessClass other(m_t.context());
     other.Conopen();
     data::Transaction mine(db());
-    EXPECT_EQ(data::Transaction::openDepth(other.cn()), 0);
+    EXPECT_EQ(data::Transaction::openDepth(other.acn()), 0);
     {
-        data::Transaction theirs(other.cn());
-        EXPECT_EQ(data::Transaction::openDepth(other.cn()), 1);
+        data::Transaction theirs(other.acn());
+        EXPECT_EQ(data::Transaction::openDepth(other.acn()), 1);
         EXPECT_EQ(data::Transaction::openDepth(db()), 1);
     }
+}
+
+// A transaction takes the write lock when it begins: while another connection writes,
+// beginning waits (here briefly) and then fails before anything is written, with a
+// failure that reads as "another program is using the database".
+TEST_F(RowTest, ATransactionTakesTheWriteLockWhenItBegins)
+{
+    data::Timeconnectionclass other(m_t.context());
+    other.Conopen();
+    data::exec(other.cn(), "PRAGMA busy_timeout = 20");
+    {
+        data::Transaction mine(db());
+        data::exec(db(), "INSERT INTO drk_labels VALUES ('a', 'b')");
+        try {
+            data::Transaction theirs(other.cn());
+            ADD_FAILURE() << "began while another connection held the write lock";
+        } catch (const data::DbError& e) {
+            EXPECT_TRUE(data::plainWords(e.message()).startsWith("Another program is using"))
+                << e.what();
+        }
+        EXPECT_EQ(data::Transaction::openDepth(other.cn()), 0);
+        mine.commit();
+    }
+    data::Transaction theirs(other.cn());
+    data::exec(other.cn(), "INSERT INTO drk_labels VALUES ('c', 'd')");
+    theirs.commit();
+    EXPECT_EQ(data::scalar(db(), "SELECT count(*) FROM drk_labels").toInt(), 2);
 }
 
 TEST_F(RowTest, DistinctValuesComeInFirstAppearanceOrderIgnoringCase)

@@ -74,6 +74,89 @@ TEST(DbToolSamples, AddsOnceThenRefusesWithoutWriting)
     EXPECT_EQ(snapshot(main), added);
 }
 
+// The user_version of a file, read without changing it.
+int versionOf(const QString& path)
+{
+    int version = -1;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("db_tool_v"));
+        db.setDatabaseName(path);
+        if (db.open())
+            version = data::scalar(db, QStringLiteral("PRAGMA user_version")).toInt();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("db_tool_v"));
+    return version;
+}
+
+// A damaged, foreign, locked or newer main database ends every command of the tool
+// with a message and status 1, never an abort; nothing is written to it.
+TEST(DbToolSamples, BadFilesEndInAMessageNotAnAbort)
+{
+    enum class Damage
+    {
+        Garbage,
+        Newer,
+        Locked
+    };
+    const struct
+    {
+        const char* name;
+        Damage damage;
+        const char* said;
+    } cases[] = {
+        {"garbage", Damage::Garbage, "not"},
+        {"newer", Damage::Newer, "newer version"},
+        {"locked", Damage::Locked, "locked"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_EQ(tool({QStringLiteral("create"), dir.path()}).status, 0);
+        const QString main = dir.filePath(data::databaseFileName(data::DatabaseKind::Main));
+        QSqlDatabase holder;
+        if (c.damage == Damage::Garbage) {
+            QFile f(main);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray(4096, 'x'));
+        } else {
+            holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                               QStringLiteral("db_tool_holder"));
+            holder.setDatabaseName(main);
+            ASSERT_TRUE(holder.open());
+            if (c.damage == Damage::Newer)
+                data::exec(holder, QStringLiteral("PRAGMA user_version = 99"));
+            else
+                data::exec(holder, QStringLiteral("BEGIN EXCLUSIVE"));
+        }
+        // A locked file is waited for (the connection's five seconds) once only.
+        const QStringList commands =
+            c.damage == Damage::Locked
+                ? QStringList{QStringLiteral("samples")}
+                : QStringList{QStringLiteral("samples"), QStringLiteral("create")};
+        for (const QString& command : commands) {
+            const ToolRun run = tool({command, dir.path()});
+            EXPECT_EQ(run.status, 1) << command.toStdString() << ": " << run.err.toStdString();
+            EXPECT_TRUE(run.err.contains(QLatin1String(c.said), Qt::CaseInsensitive))
+                << command.toStdString() << ": " << run.err.toStdString();
+        }
+        if (holder.isValid()) {
+            data::exec(holder, QStringLiteral("SELECT 1")); // still usable
+            if (c.damage == Damage::Locked)
+                data::exec(holder, QStringLiteral("ROLLBACK"));
+            holder.close();
+            holder = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("db_tool_holder"));
+        }
+        if (c.damage == Damage::Newer) {
+            EXPECT_EQ(versionOf(main), 99) << "nothing writes an older version over it";
+            EXPECT_FALSE(snapshot(main).contains(QLatin1String("SAMPLE-")));
+        }
+    }
+}
+
 TEST(DbToolSamples, RefusesADirectoryWithoutDatabases)
 {
     QTemporaryDir dir;
