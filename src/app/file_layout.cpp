@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 namespace app {
 
@@ -15,6 +16,20 @@ QString installedSharedDir(const QString& exeDir)
     const QString pristine =
         QDir(shared).filePath(data::databaseFileName(data::DatabaseKind::Main));
     return QFileInfo(pristine).isFile() ? shared : QString();
+}
+
+QString copyFailureReason(const QString& errorString, qint64 needed, qint64 available)
+{
+    if (available >= 0 && available < needed)
+        return QStringLiteral("the disk is full (%1 bytes free, %2 needed)")
+            .arg(available)
+            .arg(needed);
+    const QString reason = errorString.trimmed();
+    if (reason.isEmpty() ||
+        reason.compare(QLatin1String("Unknown error"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("the file could not be written (the disk may be full, or the "
+                              "folder may not be writable)");
+    return reason;
 }
 
 QString copyWhole(const QString& from, const QString& to)
@@ -65,8 +80,11 @@ FileLayoutResult resolveFileLayout(const QString& exeDir, const QString& userDat
         const QString target = QDir(userDataDir).filePath(name);
         if (QFileInfo::exists(target))
             continue;
-        const QString reason = copyWhole(QDir(shared).filePath(name), target);
+        const QString source = QDir(shared).filePath(name);
+        QString reason = copyWhole(source, target);
         if (!reason.isEmpty()) {
+            reason = copyFailureReason(reason, QFileInfo(source).size(),
+                                       QStorageInfo(userDataDir).bytesAvailable());
             result.error = QStringLiteral("The database %1 could not be copied to the data folder "
                                           "%2: %3")
                                .arg(name, QDir::toNativeSeparators(userDataDir), reason);

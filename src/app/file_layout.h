@@ -35,4 +35,9 @@ FileLayoutResult resolveFileLayout(const QString& exeDir, const QString& userDat
 // appears only complete. Returns the reason of a failure, or an empty text.
 QString copyWhole(const QString& from, const QString& to);
 
+// Why a copy of `needed` bytes failed, in words a user can act on: a full disk when
+// fewer bytes are free than needed, the file system's own reason otherwise, and never
+// a bare "Unknown error".
+QString copyFailureReason(const QString& errorString, qint64 needed, qint64 available);
+
 } // namespace app

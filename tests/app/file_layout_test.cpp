@@ -116,6 +116,30 @@ TEST(FileLayout, CopyWholeWritesTheWholeFileOrReportsWhy)
 
 // Installed, a template the user adapted in the data folder wins over the shipped one;
 // run from the build, the templates lie beside the databases.
+// A failed copy names its cause: a full disk by the space left, never "Unknown error".
+TEST(FileLayout, ACopyFailureNamesItsCause)
+{
+    const struct
+    {
+        const char* error;
+        qint64 needed;
+        qint64 available;
+        const char* said;
+    } cases[] = {
+        {"Unknown error", 800000, 4096, "the disk is full (4096 bytes free, 800000 needed)"},
+        {"No space left on device", 800000, 0, "the disk is full (0 bytes free, 800000 needed)"},
+        {"Unknown error", 800000, 10000000, "the disk may be full, or the folder may not be"},
+        {"", 800000, -1, "the disk may be full"},
+        {"Permission denied", 800000, 10000000, "Permission denied"},
+    };
+    for (const auto& c : cases) {
+        const QString reason =
+            app::copyFailureReason(QString::fromLatin1(c.error), c.needed, c.available);
+        EXPECT_TRUE(reason.contains(QLatin1String(c.said))) << reason.toStdString();
+        EXPECT_FALSE(reason.contains(QLatin1String("Unknown error"))) << reason.toStdString();
+    }
+}
+
 TEST(FileLayout, TemplatesComeFromTheDataFolderFirstThenTheSharedFolder)
 {
     QTemporaryDir data;
