@@ -105,9 +105,12 @@ TEST_F(FpaScreenTest, ChoosingAFileTypeAsksForRets)
     Q_EMIT type->activated(3);
     EXPECT_EQ(get<QLabel>("Label31")->text(), QStringLiteral("RETs"));
     EXPECT_EQ(get<QLineEdit>("txt_ftrs")->toolTip(), QStringLiteral("Record Element Types"));
+    // A screen reader names the box by its caption as it is now.
+    EXPECT_EQ(get<QLineEdit>("txt_ftrs")->accessibleName(), QStringLiteral("RETs"));
     type->setCurrentIndex(1);
     Q_EMIT type->activated(1);
     EXPECT_EQ(get<QLabel>("Label31")->text(), QStringLiteral("FTRs"));
+    EXPECT_EQ(get<QLineEdit>("txt_ftrs")->accessibleName(), QStringLiteral("FTRs"));
     EXPECT_EQ(get<QLineEdit>("txt_ftrs")->toolTip(),
               QStringLiteral("No. of File Types Referenced"));
 }

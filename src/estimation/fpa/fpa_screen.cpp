@@ -198,7 +198,8 @@ void FpaScreen::typeChanged()
     const bool files = isFileType(selectedType());
     const QString tip = files ? QStringLiteral("Record Element Types")
                               : QStringLiteral("No. of File Types Referenced");
-    m_ui->Label31->setText(files ? QStringLiteral("RETs") : QStringLiteral("FTRs"));
+    // The box is renamed with its caption, so that a screen reader says what it holds.
+    app::setCaption(m_ui->Label31, files ? QStringLiteral("RETs") : QStringLiteral("FTRs"));
     m_ui->Label31->setToolTip(tip);
     m_ui->txt_ftrs->setToolTip(tip);
 }
