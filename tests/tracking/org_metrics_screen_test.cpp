@@ -12,6 +12,7 @@
 #include <QChartView>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPieSeries>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -113,7 +114,9 @@ TEST_F(OrgMetricsScreenTest, OpeningTellsOnceOfTheUnknownUserAndShowsTheProducti
 TEST_F(OrgMetricsScreenTest, EachTabShowsItsFiguresAndCharts)
 {
     open<OrgMetricsScreen>();
+    EXPECT_FALSE(child<QLabel>("lbl_productivity_none")->isVisible());
     showTab(1);
+    EXPECT_FALSE(child<QChartView>("cht_defcats")->chart()->title().contains("nothing"));
     const QList<QStringList> defects = rowsOf(list("lsw_defects"));
     ASSERT_EQ(defects.size(), 9);
     EXPECT_EQ(defects[0], (QStringList{"1", "Estimated Size in FP", "150"}));
@@ -256,7 +259,9 @@ TEST_F(OrgMetricsScreenTest, EmptyOrganisationShowsFallbacks)
         exec(QString("DELETE FROM %1").arg(table));
     open<OrgMetricsScreen>();
     EXPECT_EQ(list("lsw_productivity")->topLevelItemCount(), 0);
+    EXPECT_TRUE(child<QLabel>("lbl_productivity_none")->isVisible()) << "an empty list says why";
     showTab(1);
+    EXPECT_TRUE(child<QChartView>("cht_defcats")->chart()->title().endsWith("(nothing recorded)"));
     QStringList metrics;
     for (const QStringList& row : rowsOf(list("lsw_defects")))
         metrics << row[2];

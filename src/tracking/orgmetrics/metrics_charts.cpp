@@ -47,6 +47,9 @@ void showCounts(QChartView* view, const QString& title, const QList<Count>& coun
     for (const Count& count : counts)
         if (count.count > 0)
             series->append(count.name, double(count.count));
+    // An empty pie is an empty box: the title says there is nothing to count.
+    if (series->count() == 0)
+        chart->setTitle(title + QStringLiteral(" (nothing recorded)"));
     chart->addSeries(series);
 }
 

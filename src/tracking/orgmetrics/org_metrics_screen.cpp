@@ -105,6 +105,8 @@ bool OrgMetricsScreen::computeProductivity()
     });
     m_shown.productivity = rows ? textRows(*rows) : QList<QStringList>();
     fillList(m_ui->lsw_productivity, m_shown.productivity);
+    // An empty list says why rather than looking broken.
+    m_ui->lbl_productivity_none->setVisible(rows && rows->isEmpty());
     return rows.has_value();
 }
 
