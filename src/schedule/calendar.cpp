@@ -108,6 +108,8 @@ QDate extendOverHolidays(const QDate& start, const QDate& end, const Holidays& h
 
 QDate endOf(const QDate& start, qint64 days, const Holidays& holidays)
 {
+    if (days <= 0)
+        return start;
     const QDate end = extendOverWeekends(start, start.addDays(days - 1));
     return extendOverHolidays(start, end, holidays);
 }
@@ -115,7 +117,7 @@ QDate endOf(const QDate& start, qint64 days, const Holidays& holidays)
 Span layOut(const QDate& start, qint64 days, const Holidays& holidays)
 {
     const QDate s = moveOffHolidays(moveOffWeekend(start), holidays);
-    return {s, endOf(s, days, holidays)};
+    return {s, endOf(s, days, holidays), days <= 0};
 }
 
 } // namespace schedule

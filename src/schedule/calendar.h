@@ -47,17 +47,22 @@ QDate extendOverWeekends(const QDate& start, const QDate& end);
 // inside the range adds a second day.
 QDate extendOverHolidays(const QDate& start, const QDate& end, const Holidays& holidays);
 
-// The first and last day of a piece of work. A duration of 0 ends the day before it
-// starts.
+// The first and last day of a piece of work. Work of no days is a milestone: it starts
+// and ends on the same day, and what follows it starts that day too.
 struct Span
 {
     QDate start;
     QDate end;
+    bool milestone = false;
     bool operator==(const Span&) const = default;
+
+    // The first day of the work that follows this one.
+    QDate next() const { return milestone ? start : end.addDays(1); }
 };
 
 // The end of work that starts on `start` (taken as it is) and lasts `days`:
-// start + days - 1, extended over weekends and then over holidays.
+// start + days - 1, extended over weekends and then over holidays; the start itself
+// for work of no days (a milestone).
 QDate endOf(const QDate& start, qint64 days, const Holidays& holidays);
 
 // Lays out work of `days` working days from `start`: the start is moved off a

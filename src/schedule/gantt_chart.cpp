@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPalette>
+#include <QPolygonF>
 
 namespace schedule {
 namespace {
@@ -150,6 +151,17 @@ void GanttChart::paintEvent(QPaintEvent*)
         const QRectF bar = barRect(row);
         if (bar.isEmpty())
             continue;
+        if (m_spans[row].milestone) {
+            // A milestone takes no time: a diamond on its day.
+            const QPointF c = bar.center();
+            const qreal r = std::min(bar.height() / 2, std::max(bar.width(), 8.0) / 2);
+            const QPolygonF diamond{QPointF(c.x(), c.y() - r), QPointF(c.x() + r, c.y()),
+                                    QPointF(c.x(), c.y() + r), QPointF(c.x() - r, c.y())};
+            p.setPen(Qt::NoPen);
+            p.setBrush(barColour());
+            p.drawPolygon(diamond);
+            continue;
+        }
         p.fillRect(bar, barColour());
     }
 }

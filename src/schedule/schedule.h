@@ -74,6 +74,7 @@ struct DetailedRow
     QDate end;
     QString predecessor;
     QString resources;
+    bool milestone = false; // no days: starts and ends on the same day
     bool operator==(const DetailedRow&) const = default;
 };
 

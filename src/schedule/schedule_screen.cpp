@@ -236,6 +236,23 @@ void ScheduleScreen::showDetail()
     list->addTopLevelItems(items);
     for (int c = 0; c < list->columnCount(); ++c)
         list->resizeColumnToContents(c);
+    showEndNote();
+}
+
+void ScheduleScreen::showEndNote()
+{
+    // The two tabs end the project on different days when the activities' shares of the
+    // requirements analysis add up to other durations than the phases': say so.
+    const QDate detailEnd = m_detail.isEmpty() ? QDate() : m_detail.last().end;
+    const QDate phaseEnd = m_projectId.isEmpty() ? QDate() : m_spans[CloseOut].end;
+    const bool differ = detailEnd.isValid() && phaseEnd.isValid() && detailEnd != phaseEnd;
+    m_ui->lbl_detail_end->setVisible(differ);
+    if (differ)
+        m_ui->lbl_detail_end->setText(
+            QStringLiteral("The detailed schedule ends on %1, the phase schedule on %2: each "
+                           "activity lasts its share of the requirements analysis, while each "
+                           "phase lasts its own effort shared by its team.")
+                .arg(base::shortDate(detailEnd), base::shortDate(phaseEnd)));
 }
 
 void ScheduleScreen::showExport()

@@ -40,6 +40,8 @@ private:
     void saveSchedule();
     void tabChanged();
     void showDetail();
+    // Says on the detailed tab why it ends the project on another day than the phases.
+    void showEndNote();
     void showExport();
     void exportSchedule();
     qint64 analysts() const;

@@ -97,14 +97,19 @@ TEST(Calendar, LaysOutWorkOverWeekendsAndHolidays)
         {"29 February a holiday", "2028-02-28", 3, holidays({"2028-02-29"}), "2028-02-28",
          "2028-03-02"},
         {"start on 29 February", "2024-02-29", 2, {}, "2024-02-29", "2024-03-01"},
-        {"no days ends the day before", "2026-03-16", 0, {}, "2026-03-16", "2026-03-15"},
-        {"no days from a Saturday", "2026-03-14", 0, {}, "2026-03-16", "2026-03-15"},
+        // Work of no days is a milestone on its day, never ending before it starts.
+        {"no days is a milestone", "2026-03-16", 0, {}, "2026-03-16", "2026-03-16"},
+        {"no days from a Saturday", "2026-03-14", 0, {}, "2026-03-16", "2026-03-16"},
         {"1,000 days: 200 working weeks", "2026-01-05", 1000, {}, "2026-01-05", "2029-11-02"},
     };
     for (const auto& c : cases) {
         const Span s = schedule::layOut(d(c.start), c.days, c.hols);
         EXPECT_EQ(s.start, d(c.from)) << c.name;
         EXPECT_EQ(s.end, d(c.to)) << c.name;
+        EXPECT_EQ(s.milestone, c.days == 0) << c.name;
+        // What follows starts the day after, or on a milestone's own day.
+        EXPECT_EQ(s.next(), c.days == 0 ? s.start : s.end.addDays(1)) << c.name;
+        EXPECT_LE(s.start, s.end) << c.name;
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -349,6 +350,46 @@ TEST_F(ScheduleScreenTest, ExportWritesTheDetailedScheduleToTheChosenFolder)
     click("cmd_exp_go");
     EXPECT_EQ(messages(), QStringList{"Invalid Drive Selected"});
     EXPECT_TRUE(first->isVisible());
+}
+
+// A small project: several phases and most activities take no days. Each is a
+// milestone on its day (a diamond on the chart), none ends before it starts, and the
+// detailed tab says why it ends the project on another day than the phases.
+TEST_F(ScheduleScreenTest, ActivitiesOfNoDaysAreMilestonesOnTheirDay)
+{
+    addTaskProject("P1", "Kiosk", 4);
+    m_t.clock().value = QDateTime(d("2026-12-23"), QTime(9, 0));
+    openScreen();
+    enter(box("txt_analysts"), "2");
+    enter(box("txt_pgmrs"), "3");
+    int milestones = 0;
+    for (int row = 0; row < phases()->topLevelItemCount(); ++row)
+        if (cell(phases(), row, 3) == "0") {
+            ++milestones;
+            EXPECT_EQ(cell(phases(), row, 4), cell(phases(), row, 5)) << "phase " << row + 1;
+        }
+    EXPECT_GT(milestones, 0);
+    auto* chart = child<schedule::GanttChart>("gch_sched");
+    chart->resize(700, 300);
+    for (int row = 0; row < schedule::kPhaseCount; ++row)
+        EXPECT_FALSE(chart->barRect(row).isEmpty()) << "every phase is drawn, " << row + 1;
+
+    showDetail();
+    int zero = 0;
+    for (int row = 0; row < detail()->topLevelItemCount(); ++row)
+        if (cell(detail(), row, 2) == "0") {
+            ++zero;
+            EXPECT_EQ(cell(detail(), row, 3), cell(detail(), row, 4)) << "activity " << row + 1;
+        }
+    EXPECT_GT(zero, 40);
+    const QString detailEnd = cell(detail(), detail()->topLevelItemCount() - 1, 4);
+    const QString phaseEnd = cell(phases(), schedule::kPhaseCount - 1, 5);
+    auto* note = child<QLabel>("lbl_detail_end");
+    EXPECT_EQ(note->isVisible(), detailEnd != phaseEnd);
+    if (detailEnd != phaseEnd) {
+        EXPECT_TRUE(note->text().contains(detailEnd)) << note->text().toStdString();
+        EXPECT_TRUE(note->text().contains(phaseEnd)) << note->text().toStdString();
+    }
 }
 
 TEST_F(ScheduleScreenTest, GanttChartShowsEveryPhaseAndFollowsRecalculation)

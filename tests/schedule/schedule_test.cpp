@@ -138,8 +138,9 @@ struct Plan
 DetailedRow row(qint64 n, qint64 duration, const char* start, const char* end, const char* pred,
                 const char* resources)
 {
-    return {QStringLiteral("A%1").arg(n),  duration, d(start), d(end), QString::fromLatin1(pred),
-            QString::fromLatin1(resources)};
+    return {
+        QStringLiteral("A%1").arg(n),   duration,     d(start), d(end), QString::fromLatin1(pred),
+        QString::fromLatin1(resources), duration == 0};
 }
 
 TEST(DetailedSchedule, LaysTheActivitiesOutFromTheirPhases)
@@ -155,13 +156,14 @@ TEST(DetailedSchedule, LaysTheActivitiesOutFromTheirPhases)
         {1, row(1, 3, "2026-03-13", "2026-03-17", "", "")},
         // From the start of requirements, moved off the holiday of 18 March.
         {2, row(2, 1, "2026-03-19", "2026-03-19", "1", "Analysts -2")},
-        // 5 % of 8 days is 0.4: no day, ends the day before it starts.
-        {3, row(3, 0, "2026-03-20", "2026-03-19", "2", "Analysts -2")},
+        // 5 % of 8 days is 0.4: no day, a milestone on its day; the next starts then too.
+        {3, row(3, 0, "2026-03-20", "2026-03-20", "2", "Analysts -2")},
+        {4, row(4, 1, "2026-03-20", "2026-03-20", "3", "Analysts -2")},
         {15, row(15, 2, "2026-03-27", "2026-03-30", "14", "Analysts -2")},
-        {28, row(28, 0, "2026-04-17", "2026-04-16", "27", "Analysts -2")},
+        {28, row(28, 0, "2026-04-17", "2026-04-17", "27", "Analysts -2")},
         // Programmer activities start again from the start of design.
         {29, row(29, 1, "2026-03-31", "2026-03-31", "28", "Programmers -3")},
-        {50, row(50, 0, "2026-05-08", "2026-05-07", "49", "Programmers -3")},
+        {50, row(50, 0, "2026-05-08", "2026-05-08", "49", "Programmers -3")},
         {51, row(51, 2, "2026-05-08", "2026-05-11", "46", "Analysts -2")},
         {52, row(52, 2, "2026-05-08", "2026-05-11", "47", "Analysts -2")},
         {53, row(53, 1, "2026-05-08", "2026-05-08", "48", "Analysts -2")},
@@ -172,7 +174,10 @@ TEST(DetailedSchedule, LaysTheActivitiesOutFromTheirPhases)
         EXPECT_EQ(rows[c.n - 1], c.expected) << "row " << c.n;
 }
 
-TEST(DetailedSchedule, CloseOutFollowsActivity50WhenTheClosingOnesTakeNoTime)
+// Closing activities of no days are milestones on the day the last programmer activity
+// left off; the close-out starts that day, after them. No activity ends before it
+// starts.
+TEST(DetailedSchedule, CloseOutFollowsTheClosingMilestonesOnTheirDay)
 {
     const Plan p;
     QList<Activity> activities = shippedTemplate();
@@ -180,8 +185,10 @@ TEST(DetailedSchedule, CloseOutFollowsActivity50WhenTheClosingOnesTakeNoTime)
         activities[n - 1].percentage = 0;
     const auto rows = detailedSchedule(activities, p.days, p.spans, "2", "3", p.holidays);
     ASSERT_EQ(rows.size(), kActivityCount);
-    EXPECT_EQ(rows[52], row(53, 0, "2026-05-08", "2026-05-07", "48", "Analysts -2"));
-    EXPECT_EQ(rows[53], row(54, 5, "2026-05-08", "2026-05-15", "50, 53", ""));
+    EXPECT_EQ(rows[52], row(53, 0, "2026-05-08", "2026-05-08", "48", "Analysts -2"));
+    EXPECT_EQ(rows[53], row(54, 5, "2026-05-08", "2026-05-15", "53", ""));
+    for (const DetailedRow& r : rows)
+        EXPECT_LE(r.start, r.end) << r.activity.toStdString();
 }
 
 TEST(DetailedSchedule, ComputesTheActivitiesThereAreAndNoMore)
