@@ -217,6 +217,9 @@ bool isParagraphLike(const QString& tag)
 
 class HtmlReader
 {
+    static constexpr size_t kMaxDepth = 256;
+    static constexpr int kMaxColumnSpan = 64;
+
 public:
     explicit HtmlReader(const QString& html) : m_html(html)
     {
@@ -459,6 +462,10 @@ private:
 
     void startElement(const QString& tag, const Attributes& attrs)
     {
+        // Elements nested past any sensible report are read as if they were not there
+        // (their text stays): every open element costs the style rules a walk.
+        if (m_stack.size() > kMaxDepth)
+            return;
         // Elements that cannot nest close the open one first, as browsers do.
         if (tag == QLatin1String("p") || isHeading(tag) || tag == QLatin1String("table") ||
             tag == QLatin1String("li") || tag == QLatin1String("div"))
@@ -496,8 +503,10 @@ private:
             cell.style = frame.styleIndex;
             cell.align = frame.align;
             cell.background = frame.background;
+            // No page holds more columns than this: a larger span is clamped to it.
             cell.colspan =
-                std::max(1, attrs.value(QStringLiteral("colspan"), QStringLiteral("1")).toInt());
+                std::clamp(attrs.value(QStringLiteral("colspan"), QStringLiteral("1")).toInt(), 1,
+                           kMaxColumnSpan);
             cell.width = htmlWidth(attrs.value(QStringLiteral("width")));
             m_table->rows.back().cells.push_back(cell);
             m_inCell = true;

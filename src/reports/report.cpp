@@ -16,6 +16,8 @@
 
 #include <kainjow/mustache.hpp>
 
+#include <algorithm>
+
 namespace reports {
 namespace {
 
@@ -181,8 +183,49 @@ QString errorPage(const QString& title, const QString& message)
              htmlEscape(message).replace(QLatin1Char('\n'), QStringLiteral("<br>")));
 }
 
+namespace {
+
+// Templates are files users edit: a size and a depth of sections far past what a
+// report needs are refused before they can exhaust the memory of the renderer.
+constexpr qsizetype kMaxTemplateBytes = 1024 * 1024;
+constexpr int kMaxSectionDepth = 64;
+
+// The deepest nesting of Mustache sections ({{#...}} and {{^...}} open one, {{/...}}
+// closes it).
+int sectionDepth(const QString& text)
+{
+    int depth = 0;
+    int deepest = 0;
+    for (qsizetype i = text.indexOf(QLatin1String("{{")); i >= 0;
+         i = text.indexOf(QLatin1String("{{"), i + 2)) {
+        qsizetype j = i + 2;
+        while (j < text.size() && (text[j] == u'{' || text[j].isSpace()))
+            ++j;
+        if (j >= text.size())
+            break;
+        if (text[j] == u'#' || text[j] == u'^')
+            deepest = std::max(deepest, ++depth);
+        else if (text[j] == u'/')
+            depth = std::max(0, depth - 1);
+    }
+    return deepest;
+}
+
+} // namespace
+
 bool parseTemplate(const QString& text, ReportTemplate& out, QString* error)
 {
+    if (text.size() > kMaxTemplateBytes) {
+        if (error)
+            *error =
+                QStringLiteral("the template is larger than %1 KB").arg(kMaxTemplateBytes / 1024);
+        return false;
+    }
+    if (sectionDepth(text) > kMaxSectionDepth) {
+        if (error)
+            *error = QStringLiteral("sections are nested more than %1 deep").arg(kMaxSectionDepth);
+        return false;
+    }
     const QStringList lines = QString(text)
                                   .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                                   .split(QLatin1Char('\n'));
@@ -210,16 +253,22 @@ Report Report::open(const QString& path)
                              .arg(QDir::toNativeSeparators(path));
         return broken;
     }
+    // Read no more than the largest template allowed, and one byte to tell it is more.
+    return fromText(QString::fromUtf8(file.read(kMaxTemplateBytes + 1)), shortName);
+}
+
+Report Report::fromText(const QString& text, const QString& source)
+{
     auto tmpl = std::make_shared<ReportTemplate>();
     QString error;
-    if (!parseTemplate(QString::fromUtf8(file.readAll()), *tmpl, &error)) {
+    if (!parseTemplate(text, *tmpl, &error)) {
         Report broken;
-        broken.m_source = shortName;
+        broken.m_source = source;
         broken.m_error =
-            QStringLiteral("The report template %1 is not valid: %2").arg(shortName, error);
+            QStringLiteral("The report template %1 is not valid: %2").arg(source, error);
         return broken;
     }
-    return fromTemplate(tmpl, shortName);
+    return fromTemplate(tmpl, source);
 }
 
 const QString& Report::title() const

@@ -47,6 +47,8 @@ public:
     // Opens the template file; a missing or malformed file gives a report whose
     // render() explains the problem.
     static Report open(const QString& path);
+    // The same from a template's text; `source` names it in messages.
+    static Report fromText(const QString& text, const QString& source);
 
     bool isValid() const { return m_error.isEmpty(); }
     const QString& error() const { return m_error; }
