@@ -45,6 +45,26 @@ Row Row::findOrAdd(const QSqlDatabase& db, const QString& table, const Key& key)
     return row;
 }
 
+bool deleteFirst(const QSqlDatabase& db, const QString& table, const Row::Key& key)
+{
+    QStringList conditions;
+    QVariantList binds;
+    for (const auto& [column, value] : key) {
+        conditions << identifier(column) + QStringLiteral(" = ?");
+        binds << value;
+    }
+    const QString name = identifier(table);
+    QString first = QStringLiteral("SELECT rowid FROM ") + name;
+    if (!conditions.isEmpty())
+        first += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    first += QStringLiteral(" ORDER BY rowid LIMIT 1");
+    QSqlQuery q = exec(db,
+                       QStringLiteral("DELETE FROM ") + name + QStringLiteral(" WHERE rowid = (") +
+                           first + u')',
+                       binds);
+    return q.numRowsAffected() > 0;
+}
+
 std::optional<Row> Row::find(const QSqlDatabase& db, const QString& table, const Key& key)
 {
     Row row = lookUp(db, table, key);

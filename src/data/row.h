@@ -50,4 +50,9 @@ private:
     qint64 m_rowid = -1;
 };
 
+// Deletes the first row, in stored order, of `table` whose key columns equal the given
+// values (compared as the columns are declared): "the row found", even where a copy
+// left two alike. True when a row was deleted. Throws DbError.
+bool deleteFirst(const QSqlDatabase& db, const QString& table, const Row::Key& key);
+
 } // namespace data

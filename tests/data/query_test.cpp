@@ -68,6 +68,22 @@ TEST_F(RowTest, AnEmptyTextIsStoredAsTextAndANullVariantAsNull)
               QStringList({"text", "text", "text", "null", "null", "text", "text"}));
 }
 
+// "The row found": the first alike row goes, in stored order, compared as the columns
+// are declared (letter case ignored); a key that matches nothing deletes nothing.
+TEST_F(RowTest, DeleteFirstRemovesOnlyTheFirstRowFound)
+{
+    data::exec(db(), "CREATE TABLE t (a TEXT COLLATE NOCASE, b TEXT, n INTEGER)");
+    data::exec(db(), "INSERT INTO t VALUES ('x', 'y', 1), ('X', 'y', 2), ('x', 'Y', 3), "
+                     "('x', 'y', 4)");
+    EXPECT_TRUE(data::deleteFirst(db(), "t", {{"a", "x"}, {"b", "y"}}));
+    EXPECT_EQ(data::column(db(), "SELECT n FROM t ORDER BY rowid"), QStringList({"2", "3", "4"}));
+    EXPECT_TRUE(data::deleteFirst(db(), "t", {{"a", "x"}, {"b", "y"}}));
+    EXPECT_EQ(data::column(db(), "SELECT n FROM t ORDER BY rowid"), QStringList({"3", "4"}));
+    EXPECT_FALSE(data::deleteFirst(db(), "t", {{"a", "z"}}));
+    EXPECT_THROW(data::deleteFirst(db(), "t", {{"no such", "x"}}), data::DbError);
+    EXPECT_EQ(data::column(db(), "SELECT n FROM t ORDER BY rowid"), QStringList({"3", "4"}));
+}
+
 TEST_F(RowTest, FindReportsAMissingRowAndUnknownColumnsThrow)
 {
     EXPECT_FALSE(data::Row::find(db(), QStringLiteral("project"),

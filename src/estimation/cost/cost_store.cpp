@@ -147,12 +147,8 @@ void CostStore::saveItem(const QString& description, double unitCost)
 
 bool CostStore::removeItem(const QString& description)
 {
-    QSqlQuery q = data::exec(
-        m_db,
-        QStringLiteral("DELETE FROM tocsz_cost_items WHERE rowid = (SELECT rowid FROM "
-                       "tocsz_cost_items WHERE foc_sz_cst_itm_desc = ? ORDER BY rowid LIMIT 1)"),
-        {description});
-    return q.numRowsAffected() > 0;
+    return data::deleteFirst(m_db, QStringLiteral("tocsz_cost_items"),
+                             {{QStringLiteral("foc_sz_cst_itm_desc"), description}});
 }
 
 } // namespace cost

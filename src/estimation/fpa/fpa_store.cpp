@@ -155,13 +155,10 @@ void FpaStore::saveComponent(const QString& projectId, const Component& c)
 
 bool FpaStore::deleteComponent(const QString& projectId, const QString& module, const QString& name)
 {
-    QSqlQuery q = data::exec(m_db,
-                             QStringLiteral("DELETE FROM tocsz_component WHERE rowid = (SELECT "
-                                            "rowid FROM tocsz_component WHERE foc_sz_projectid "
-                                            "= ? AND foc_sz_comp_module = ? AND "
-                                            "foc_sz_comp_desc = ? ORDER BY rowid LIMIT 1)"),
-                             {projectId, module, name});
-    return q.numRowsAffected() > 0;
+    return data::deleteFirst(m_db, QStringLiteral("tocsz_component"),
+                             {{QStringLiteral("foc_sz_projectid"), projectId},
+                              {QStringLiteral("foc_sz_comp_module"), module},
+                              {QStringLiteral("foc_sz_comp_desc"), name}});
 }
 
 QStringList FpaStore::gscNames() const

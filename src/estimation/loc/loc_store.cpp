@@ -68,13 +68,10 @@ void LocStore::saveComponent(const QString& projectId, const Component& c)
 
 bool LocStore::deleteComponent(const QString& projectId, const QString& module, const QString& name)
 {
-    QSqlQuery q = data::exec(m_db,
-                             QStringLiteral("DELETE FROM tocsz_loc WHERE rowid = (SELECT rowid "
-                                            "FROM tocsz_loc WHERE projid = ? AND "
-                                            "foc_sz_mod_name = ? AND foc_sz_cmp_name = ? "
-                                            "ORDER BY rowid LIMIT 1)"),
-                             {projectId, module, name});
-    return q.numRowsAffected() > 0;
+    return data::deleteFirst(m_db, kTable,
+                             {{QStringLiteral("projid"), projectId},
+                              {QStringLiteral("foc_sz_mod_name"), module},
+                              {QStringLiteral("foc_sz_cmp_name"), name}});
 }
 
 bool LocStore::writeComponentFigures(const QString& projectId, double effort, double locPerDay,

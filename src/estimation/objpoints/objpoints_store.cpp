@@ -122,13 +122,11 @@ void ObjStore::saveObject(const QString& projectId, const Object& object, double
 bool ObjStore::deleteObject(const QString& projectId, const QString& typeName,
                             const QString& module, const QString& name)
 {
-    QSqlQuery q = data::exec(m_db,
-                             QStringLiteral("DELETE FROM tocsz_obj WHERE rowid = (SELECT rowid "
-                                            "FROM tocsz_obj WHERE foc_sz_prj_id = ? AND "
-                                            "foc_sz_obj_type = ? AND foc_sz_obj_module = ? AND "
-                                            "foc_sz_obj_name = ? ORDER BY rowid LIMIT 1)"),
-                             {projectId, typeName, module, name});
-    return q.numRowsAffected() > 0;
+    return data::deleteFirst(m_db, QStringLiteral("tocsz_obj"),
+                             {{QStringLiteral("foc_sz_prj_id"), projectId},
+                              {QStringLiteral("foc_sz_obj_type"), typeName},
+                              {QStringLiteral("foc_sz_obj_module"), module},
+                              {QStringLiteral("foc_sz_obj_name"), name}});
 }
 
 void ObjStore::setReuse(const QString& projectId, double reuse)

@@ -88,13 +88,11 @@ bool SsuStore::deletePe(const QString& project, const QString& module, const QSt
 {
     // The row found: the first of the same name, module, element and nature (a copy may
     // have left two alike), not every one of them.
-    QSqlQuery q = data::exec(m_db,
-                             QStringLiteral("DELETE FROM ssu_dtls WHERE rowid = (SELECT rowid "
-                                            "FROM ssu_dtls WHERE ssu_prjname = ? AND "
-                                            "ssu_module = ? AND ssu_pe = ? AND ssu_nature = ? "
-                                            "ORDER BY rowid LIMIT 1)"),
-                             {project, module, name, nature});
-    return q.numRowsAffected() > 0;
+    return data::deleteFirst(m_db, QStringLiteral("ssu_dtls"),
+                             {{QStringLiteral("ssu_prjname"), project},
+                              {QStringLiteral("ssu_module"), module},
+                              {QStringLiteral("ssu_pe"), name},
+                              {QStringLiteral("ssu_nature"), nature}});
 }
 
 std::optional<Summary> SsuStore::summary(const QString& project) const

@@ -92,14 +92,11 @@ void TaskStore::saveTask(const QString& projectId, const Task& t)
 bool TaskStore::deleteTask(const QString& projectId, const QString& module, const QString& phase,
                            const QString& name)
 {
-    QSqlQuery q = data::exec(m_db,
-                             QStringLiteral("DELETE FROM tocsz_task_values WHERE rowid = (SELECT "
-                                            "rowid FROM tocsz_task_values WHERE "
-                                            "foc_sz_project_id = ? AND foc_sz_task_module = ? AND "
-                                            "foc_sz_phase_name = ? AND foc_sz_task_name = ? "
-                                            "ORDER BY rowid LIMIT 1)"),
-                             {projectId, module, phase, name});
-    return q.numRowsAffected() > 0;
+    return data::deleteFirst(m_db, kTable,
+                             {{QStringLiteral("foc_sz_project_id"), projectId},
+                              {QStringLiteral("foc_sz_task_module"), module},
+                              {QStringLiteral("foc_sz_phase_name"), phase},
+                              {QStringLiteral("foc_sz_task_name"), name}});
 }
 
 void TaskStore::refreshReport(const QString& projectId)
