@@ -131,6 +131,15 @@ QWidget* ownerOf(QWidget* widget)
     return widget;
 }
 
+// A focus change the user made by moving within the window, not one caused by a
+// message box, another window or a menu opening or closing.
+bool movedWithinWindow(const QEvent* event)
+{
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+           reason != Qt::MenuBarFocusReason;
+}
+
 class LeaveWatcher : public QObject
 {
 public:
@@ -145,9 +154,7 @@ protected:
         if (event->type() != QEvent::FocusOut)
             return false;
         auto* box = static_cast<QWidget*>(watched);
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-            reason == Qt::MenuBarFocusReason)
+        if (!movedWithinWindow(event))
             return false;
         // Only a move to another control of the same window counts: not closing the
         // window, not a handler of this window putting the focus back somewhere.
@@ -178,11 +185,7 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() != QEvent::FocusIn)
-            return false;
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-            reason != Qt::MenuBarFocusReason)
+        if (event->type() == QEvent::FocusIn && movedWithinWindow(event))
             m_handler();
         return false;
     }

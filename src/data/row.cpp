@@ -5,19 +5,29 @@
 #include <QSqlRecord>
 
 namespace data {
+namespace {
 
-Row Row::lookUp(const QSqlDatabase& db, const QString& table, const Key& key)
+// " WHERE a = ? AND b = ?" for the key's columns (empty for no column), its values
+// added to `binds`.
+QString whereKey(const Row::Key& key, QVariantList& binds)
 {
     QStringList conditions;
-    QVariantList binds;
     for (const auto& [column, value] : key) {
         conditions << identifier(column) + QStringLiteral(" = ?");
         binds << value;
     }
-    QString sql = QStringLiteral("SELECT rowid AS veltrano_rowid, * FROM ") + identifier(table);
-    if (!conditions.isEmpty())
-        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
-    sql += QStringLiteral(" LIMIT 1");
+    return conditions.isEmpty()
+               ? QString()
+               : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+}
+
+} // namespace
+
+Row Row::lookUp(const QSqlDatabase& db, const QString& table, const Key& key)
+{
+    QVariantList binds;
+    const QString sql = QStringLiteral("SELECT rowid AS veltrano_rowid, * FROM ") +
+                        identifier(table) + whereKey(key, binds) + QStringLiteral(" LIMIT 1");
     QSqlQuery q = exec(db, sql, binds);
 
     Row row;
@@ -47,20 +57,12 @@ Row Row::findOrAdd(const QSqlDatabase& db, const QString& table, const Key& key)
 
 bool deleteFirst(const QSqlDatabase& db, const QString& table, const Row::Key& key)
 {
-    QStringList conditions;
     QVariantList binds;
-    for (const auto& [column, value] : key) {
-        conditions << identifier(column) + QStringLiteral(" = ?");
-        binds << value;
-    }
     const QString name = identifier(table);
-    QString first = QStringLiteral("SELECT rowid FROM ") + name;
-    if (!conditions.isEmpty())
-        first += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
-    first += QStringLiteral(" ORDER BY rowid LIMIT 1");
     QSqlQuery q = exec(db,
-                       QStringLiteral("DELETE FROM ") + name + QStringLiteral(" WHERE rowid = (") +
-                           first + u')',
+                       QStringLiteral("DELETE FROM ") + name +
+                           QStringLiteral(" WHERE rowid = (SELECT rowid FROM ") + name +
+                           whereKey(key, binds) + QStringLiteral(" ORDER BY rowid LIMIT 1)"),
                        binds);
     return q.numRowsAffected() > 0;
 }

@@ -243,7 +243,7 @@ bool holdsSchema(const QSqlDatabase& db, DatabaseKind kind)
                .toInt() > 0;
 }
 
-void refuseNewer(const QSqlDatabase& db, DatabaseKind kind)
+int refuseNewer(const QSqlDatabase& db, DatabaseKind kind)
 {
     const int version = scalar(db, QStringLiteral("PRAGMA user_version")).toInt();
     if (version > schemaVersion(kind))
@@ -253,10 +253,13 @@ void refuseNewer(const QSqlDatabase& db, DatabaseKind kind)
                           .arg(version)
                           .arg(schemaVersion(kind))
                           .toStdString());
+    return version;
 }
 
 void ensureSchema(const QSqlDatabase& db, DatabaseKind kind)
 {
+    // Refused before the write lock is asked for, so that a newer file says so even
+    // when it cannot be written; the version is read again inside the transaction.
     refuseNewer(db, kind);
     Transaction transaction(db);
     const int from = scalar(db, QStringLiteral("PRAGMA user_version")).toInt();
@@ -275,8 +278,7 @@ void ensureSchema(const QSqlDatabase& db, DatabaseKind kind)
 
 void upgradeIfOlder(const QSqlDatabase& db, DatabaseKind kind)
 {
-    refuseNewer(db, kind);
-    if (scalar(db, QStringLiteral("PRAGMA user_version")).toInt() < schemaVersion(kind))
+    if (refuseNewer(db, kind) < schemaVersion(kind))
         ensureSchema(db, kind);
 }
 

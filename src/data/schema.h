@@ -49,9 +49,10 @@ void ensureSchema(const QSqlDatabase& db, DatabaseKind kind);
 // Throws DbError for a file of a newer version (see refuseNewer).
 void upgradeIfOlder(const QSqlDatabase& db, DatabaseKind kind);
 
-// Throws DbError, saying so, when the file was written by a newer version of the
-// program than this one: nothing may write an older version over it.
-void refuseNewer(const QSqlDatabase& db, DatabaseKind kind);
+// The file's schema version. Throws DbError, saying so, when the file was written by a
+// newer version of the program than this one: nothing may write an older version over
+// it.
+int refuseNewer(const QSqlDatabase& db, DatabaseKind kind);
 
 // Creates the database file at `path` when it is missing, or brings an existing one
 // up to date. Returns false with a message in `error` on failure.

@@ -119,8 +119,9 @@ private:
     QHash<QString, StoredResults*> m_byName;
 };
 
-// The figures of a project, its technique's report rows rebuilt on the way.
-Figures figuresOf(StoredResults* results, const Project& p)
+// The figures of a project from results read for many, its technique's report rows
+// rebuilt on the way.
+Figures stagedFigures(StoredResults* results, const Project& p)
 {
     if (!results)
         return {};
@@ -131,6 +132,7 @@ Figures figuresOf(StoredResults* results, const Project& p)
 
 const QString kInsert = QStringLiteral("INSERT INTO %1 (focsz_prjid, focsz_prjname, focsz_tech, "
                                        "foc_sz_equi_fp, focsz_size, focsz_pd) VALUES ");
+const QString kStagingTuple = QStringLiteral("(?, ?, ?, ?, ?, ?)");
 
 // Every project anew, in storage order.
 int stageWhole(const QSqlDatabase& main)
@@ -142,10 +144,9 @@ int stageWhole(const QSqlDatabase& main)
     q.finish();
     const ResultsByTechnique results(main, projects);
     data::exec(main, QStringLiteral("DELETE FROM ") + staged("report_estimationdata"));
-    Batch staging(main, kInsert.arg(staged("report_estimationdata")),
-                  QStringLiteral("(?, ?, ?, ?, ?, ?)"));
+    Batch staging(main, kInsert.arg(staged("report_estimationdata")), kStagingTuple);
     for (const Project& p : projects)
-        staging.add(stagingRow(p, figuresOf(results.of(p.tech), p)));
+        staging.add(stagingRow(p, stagedFigures(results.of(p.tech), p)));
     staging.flush();
     data::exec(main, QStringLiteral("DELETE FROM estimation_changed"));
     return int(projects.size());
@@ -166,10 +167,8 @@ void stageOne(const QSqlDatabase& main, const QString& projectId)
     }
     const Project p = projectOf(q);
     q.finish();
-    Figures figures;
-    if (const Technique* t = findTechnique(p.tech))
-        figures = figuresOf(t->results(main, &p.facts).get(), p);
-    QVariantList row = stagingRow(p, figures);
+    const QVariantList row =
+        stagingRow(p, techniqueFigures(main, p.tech, p.facts, true).value_or(Figures{}));
     QSqlQuery updated = data::exec(
         main,
         QStringLiteral("UPDATE %1 SET focsz_prjid = ?, focsz_prjname = ?, focsz_tech = ?, "
@@ -177,10 +176,7 @@ void stageOne(const QSqlDatabase& main, const QString& projectId)
             .arg(staged("report_estimationdata")),
         row + QVariantList{p.facts.id});
     if (updated.numRowsAffected() == 0)
-        data::exec(main,
-                   kInsert.arg(staged("report_estimationdata")) +
-                       QStringLiteral("(?, ?, ?, ?, ?, ?)"),
-                   row);
+        data::exec(main, kInsert.arg(staged("report_estimationdata")) + kStagingTuple, row);
 }
 
 void forget(const QSqlDatabase& main, const QString& projectId)

@@ -35,6 +35,19 @@ ProjectFacts projectFacts(const QString& id, const QString& name, const QVariant
     return {id, name, productivity, effortUnitFromStored(prodType)};
 }
 
+std::optional<Figures> techniqueFigures(const QSqlDatabase& db, const QString& technique,
+                                        const ProjectFacts& project, bool rebuildReportRows)
+{
+    const Technique* t = findTechnique(technique);
+    if (!t)
+        return std::nullopt;
+    const std::unique_ptr<StoredResults> results = t->results(db, &project);
+    const Figures figures = results->figures(project);
+    if (rebuildReportRows)
+        results->rebuildReportRows(project);
+    return figures;
+}
+
 std::optional<Figures> projectFigures(const QSqlDatabase& db, const QString& projectId)
 {
     QSqlQuery q = data::exec(db,
@@ -45,13 +58,11 @@ std::optional<Figures> projectFigures(const QSqlDatabase& db, const QString& pro
                              {projectId});
     if (!q.next())
         return std::nullopt;
-    const Technique* technique = findTechnique(q.value(2).toString());
-    if (!technique)
-        return std::nullopt;
+    const QString technique = q.value(2).toString();
     const ProjectFacts project = projectFacts(q.value(0).toString(), q.value(1).toString(),
                                               q.value(3), q.value(4).toString());
     q.finish();
-    return technique->results(db, &project)->figures(project);
+    return techniqueFigures(db, technique, project);
 }
 
 std::optional<double> effortInPersonDays(const QSqlDatabase& db, const QString& projectId)

@@ -101,6 +101,14 @@ const QList<const Technique*>& techniques();
 // any other text.
 const Technique* findTechnique(const QString& name);
 
+// The figures of one project by the technique of that name, its results read for the
+// project alone; with `rebuildReportRows` the technique's own report rows of the
+// project are rebuilt on the way, as the refresh does. Nothing for a technique the
+// system does not know. Throws data::DbError.
+std::optional<Figures> techniqueFigures(const QSqlDatabase& db, const QString& technique,
+                                        const ProjectFacts& project,
+                                        bool rebuildReportRows = false);
+
 // A project's figures, from its technique's stored results as its technique reads
 // them: the figures the refresh stages for it. Nothing when the project or its
 // technique is unknown. Reads only. Throws data::DbError.

@@ -125,7 +125,6 @@ QList<DetailedRow> detailedSchedule(const QList<Activity>& activities, const Dur
             r.duration = days[KickOff];
             r.start = phases[KickOff].start;
             r.end = phases[KickOff].end;
-            r.milestone = phases[KickOff].milestone;
         } else if (n < kActivityCount) {
             if (n == 2)
                 cursor = phases[Requirements].start;
@@ -134,14 +133,13 @@ QList<DetailedRow> detailedSchedule(const QList<Activity>& activities, const Dur
             r.duration = whole(double(base) * a.percentage / 100.0);
             r.start = moveOffWeekend(cursor);
             r.end = endOf(r.start, r.duration, holidays);
-            r.milestone = r.duration <= 0;
             const bool closing = n > kLastProgrammerRow;
             r.predecessor = QString::number(closing ? n - 5 : n - 1);
             r.resources = (n > kLastAnalystRow && !closing) ? programmerTeam : analystTeam;
             // The closing activities run side by side from where the last programmer
             // activity left off.
             if (!closing)
-                cursor = Span{r.start, r.end, r.milestone}.next();
+                cursor = Span{r.start, r.end, r.duration <= 0}.next();
         } else {
             r.duration = days[CloseOut];
             const QDate after53 = rows[kLastClosingRow - 1].end;
@@ -154,7 +152,6 @@ QList<DetailedRow> detailedSchedule(const QList<Activity>& activities, const Dur
             }
             // The close-out ends D8 days after its start, not D8 - 1.
             r.end = endOf(r.start, r.duration + 1, holidays);
-            r.milestone = r.duration <= 0;
         }
         rows << r;
     }

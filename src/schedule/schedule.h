@@ -74,7 +74,6 @@ struct DetailedRow
     QDate end;
     QString predecessor;
     QString resources;
-    bool milestone = false; // no days: starts and ends on the same day
     bool operator==(const DetailedRow&) const = default;
 };
 

@@ -138,9 +138,8 @@ struct Plan
 DetailedRow row(qint64 n, qint64 duration, const char* start, const char* end, const char* pred,
                 const char* resources)
 {
-    return {
-        QStringLiteral("A%1").arg(n),   duration,     d(start), d(end), QString::fromLatin1(pred),
-        QString::fromLatin1(resources), duration == 0};
+    return {QStringLiteral("A%1").arg(n),  duration, d(start), d(end), QString::fromLatin1(pred),
+            QString::fromLatin1(resources)};
 }
 
 TEST(DetailedSchedule, LaysTheActivitiesOutFromTheirPhases)

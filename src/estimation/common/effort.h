@@ -19,6 +19,12 @@ enum class EffortUnit
     PersonMonths
 };
 
+// The effort unit of a productivity list's unit.
+constexpr EffortUnit effortUnitOf(Unit unit)
+{
+    return unit == Unit::PersonHours ? EffortUnit::PersonHours : EffortUnit::PersonDays;
+}
+
 // Person-days in a person-month: 2000 hours a year, 12 months, 8 hours a day.
 double personMonthsToDays(double personMonths);
 
@@ -29,11 +35,7 @@ public:
     static Effort days(double value) { return {value, EffortUnit::PersonDays}; }
     static Effort months(double value) { return {value, EffortUnit::PersonMonths}; }
     // An effort in the unit of a productivity list ("PH per ..." / "PD per ...").
-    static Effort in(double value, Unit unit)
-    {
-        return {value,
-                unit == Unit::PersonHours ? EffortUnit::PersonHours : EffortUnit::PersonDays};
-    }
+    static Effort in(double value, Unit unit) { return {value, effortUnitOf(unit)}; }
     static Effort in(double value, EffortUnit unit) { return {value, unit}; }
 
     double value() const { return m_value; }

@@ -1,6 +1,7 @@
 #include "estimation/common/productivity.h"
 
 #include "base/numbers.h"
+#include "estimation/common/effort.h"
 
 namespace estimation {
 
@@ -16,8 +17,7 @@ QString listText(Unit unit)
 
 QString storedUnit(Unit unit)
 {
-    return unit == Unit::PersonHours ? QStringLiteral("Person Hours")
-                                     : QStringLiteral("Person Days");
+    return storedUnit(effortUnitOf(unit));
 }
 
 Unit unitFromStored(const QString& stored)
@@ -45,7 +45,7 @@ QString defaultProductivity(Unit unit)
 
 double effortInDays(double effort, Unit unit)
 {
-    return unit == Unit::PersonHours ? effort / kHoursPerDay : effort;
+    return Effort::in(effort, unit).personDays();
 }
 
 std::optional<double> equivalentFp(double effort, Unit unit, double perDaysPerFp)

@@ -119,13 +119,12 @@ void IsbsgScreen::selectProject(int index)
     if (record) {
         showSize(record->size);
         m_ui->txt_team->setText(sizeText(storedTeam(record->team)));
-    } else if (count.counted && !count.value) {
-        // A count row without a value leaves the box empty: it reads 0, which the
-        // button refuses. The team is this project's too, not the previous one's.
-        showSize(std::nullopt);
-        m_ui->txt_team->setText(QStringLiteral("1"));
     } else {
-        showSize(initialSize(count.value, count.counted));
+        // A count row without a value leaves the box empty: it reads 0, which the
+        // button refuses. Either way the team is this project's, not the previous one's.
+        showSize(count.counted && !count.value
+                     ? std::nullopt
+                     : std::optional(initialSize(count.value, count.counted)));
         m_ui->txt_team->setText(QStringLiteral("1"));
     }
     m_ownEstimate.reset();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "estimation/common/effort.h"
-
 #include "estimation/ssu/ssu.h"
 
 #include <QList>

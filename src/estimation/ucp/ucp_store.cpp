@@ -263,11 +263,9 @@ void UcpStore::saveSummaryFigures(const QString& projectId, double productivity,
 bool UcpStore::writeProjectFigures(const QString& projectId, const estimation::Effort& effort,
                                    double perDaysPerFp, double equivalentFp)
 {
-    estimation::ProjectResults results;
-    results.effort = effort;
-    results.perDaysPerFp = perDaysPerFp;
-    results.equivalentFp = equivalentFp;
-    return estimation::writeProjectResults(m_db, projectId, results);
+    return estimation::writeProjectResults(
+        m_db, projectId,
+        {.effort = effort, .perDaysPerFp = perDaysPerFp, .equivalentFp = equivalentFp});
 }
 
 } // namespace ucp

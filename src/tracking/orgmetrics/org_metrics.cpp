@@ -72,7 +72,7 @@ QList<ProductivityRow> productivity(const QStringList& attributes,
     QList<ProductivityRow> rows;
     for (const QString& attribute : attributes) {
         const Totals totals = byAttribute.value(nocaseKey(attribute));
-        const double effort = round2(totals.hours / 8);
+        const double effort = personDays(totals.hours);
         if (effort == 0)
             continue;
         const double size = totals.size == 0 ? 1 : totals.size;
