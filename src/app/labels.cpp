@@ -2,7 +2,7 @@
 
 #include "app/accessibility.h"
 #include "app/db_failure.h"
-#include "data/query.h"
+#include "app/label_store.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -14,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTreeView>
 
@@ -129,13 +128,10 @@ bool LabelCustomiser::isScreenKey(const QString& key)
 QHash<QString, QString> LabelCustomiser::readTable()
 {
     QHash<QString, QString> table;
-    QSqlQuery q = data::exec(m_connection.cn(), QStringLiteral("SELECT drk_old_label, "
-                                                               "drk_new_label FROM drk_labels "
-                                                               "ORDER BY rowid"));
-    while (q.next()) {
-        const QString old = foldCase(q.value(0).toString());
-        if (!table.contains(old))
-            table.insert(old, q.value(1).toString());
+    for (const auto& [old, renamed] : LabelStore(m_connection.cn()).labels()) {
+        const QString folded = foldCase(old);
+        if (!table.contains(folded))
+            table.insert(folded, renamed);
     }
     return table;
 }

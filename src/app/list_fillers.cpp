@@ -1,24 +1,17 @@
 #include "app/list_fillers.h"
 
-#include "app/db_failure.h"
-#include "data/connection.h"
-
 #include <QComboBox>
 #include <QListWidget>
 
 namespace app {
 namespace {
 
-void fill(data::Timeconnectionclass& cn, ListTarget cbo,
-          QStringList (data::Timeconnectionclass::*read)(), bool addNew)
+void fill(ListTarget cbo, const QStringList& texts, bool addNew)
 {
-    const auto texts = guarded(cn.context().messages(), [&] { return (cn.*read)(); });
-    if (!texts)
-        return;
     cbo.clear();
     if (addNew)
         cbo.add(QStringLiteral("Add New"));
-    for (const QString& text : *texts)
+    for (const QString& text : texts)
         cbo.add(text);
 }
 
@@ -40,14 +33,14 @@ void ListTarget::add(const QString& text)
         m_list->addItem(text);
 }
 
-void projectnames_list(data::Timeconnectionclass& cn, ListTarget cbo, const QString& want)
+void projectnames_list(ListTarget cbo, const QStringList& names, const QString& want)
 {
-    fill(cn, cbo, &data::Timeconnectionclass::projectNames, want.isEmpty());
+    fill(cbo, names, want.isEmpty());
 }
 
-void Phasenames(data::Timeconnectionclass& cn, ListTarget cbo, const QString& /*want*/)
+void Phasenames(ListTarget cbo, const QStringList& phases)
 {
-    fill(cn, cbo, &data::Timeconnectionclass::standardPhases, false);
+    fill(cbo, phases, false);
 }
 
 } // namespace app

@@ -1,16 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QComboBox;
 class QListWidget;
 
-namespace data {
-class Timeconnectionclass;
-}
-
-// The list fillers of the main connection: they write the lists the connection
-// reads into the list controls of a screen.
+// The list fillers: they write lists a store has read into the list controls of a
+// screen. A screen reads the list inside guarded() and fills only when the read
+// succeeded, so a failure leaves the control as it was.
 namespace app {
 
 // A list control that the list fillers write into: a combo box or a list box.
@@ -27,14 +25,11 @@ private:
     QListWidget* m_list = nullptr;
 };
 
-// Fills `cbo` with every project name in storage order, after an "Add New" item
-// when `want` is the empty text. A database failure is shown and the list keeps
-// what it held.
-void projectnames_list(data::Timeconnectionclass& cn, ListTarget cbo, const QString& want);
+// Fills `cbo` with the project names (in the order given), after an "Add New" item
+// when `want` is the empty text.
+void projectnames_list(ListTarget cbo, const QStringList& names, const QString& want);
 
-// Fills `cbo` with the phases of the standard project type "SDP" (each once, in the
-// order they first appear, without blanks). `want` is not used. A database failure
-// is shown and the list keeps what it held.
-void Phasenames(data::Timeconnectionclass& cn, ListTarget cbo, const QString& want = {});
+// Fills `cbo` with the phases given (those of the standard project type).
+void Phasenames(ListTarget cbo, const QStringList& phases);
 
 } // namespace app

@@ -7,13 +7,14 @@
 #include "app/main_window.h"
 #include "app/screens.h"
 #include "data/connection.h"
+#include "data/query.h"
 #include "data/schema.h"
 #include "estimation/technique.h"
+#include "register/project_store.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QMdiSubWindow>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -54,13 +55,14 @@ base::HandOver projectOf(base::AppContext& context, const estimation::Technique&
     connection.Conopen();
     if (!connection.isOpen())
         return {};
-    QSqlQuery query(connection.cn());
-    query.prepare(QStringLiteral("SELECT foc_sz_project_id, foc_sz_project_name FROM project "
-                                 "WHERE foc_et_est_tech = ? ORDER BY rowid LIMIT 1"));
-    query.addBindValue(technique.name);
-    if (!query.exec() || !query.next())
+    std::optional<QPair<QString, QString>> first;
+    try {
+        first = reg::ProjectStore(connection.cn()).firstEstimatedWith(technique.name);
+    } catch (const data::DbError&) {
+    }
+    if (!first)
         return {};
-    return {query.value(1).toString(), query.value(0).toString(), technique.name};
+    return {first->second, first->first, technique.name};
 }
 
 } // namespace

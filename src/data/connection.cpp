@@ -113,17 +113,6 @@ void Timeconnectionclass::Conopen()
     m_context.endProgram(1);
 }
 
-QStringList Timeconnectionclass::projectNames()
-{
-    return column(cn(), QStringLiteral("SELECT foc_sz_project_name FROM project ORDER BY rowid"));
-}
-
-QStringList Timeconnectionclass::standardPhases()
-{
-    return distinctValues(cn(), QStringLiteral("tocsz_task_master"), QStringLiteral("foc_sz_phase"),
-                          QStringLiteral("foc_sz_prjtype = ?"), {QStringLiteral("SDP")});
-}
-
 AccessClass::AccessClass(base::AppContext& context)
     : ConnectionHolder(context, context.reportDatabasePath(), DatabaseKind::Report)
 {

@@ -54,13 +54,6 @@ public:
     // and the program ends.
     void Conopen();
     QSqlDatabase& cn() { return connection(); }
-
-    // Every project name, in storage order. The list controls are filled from these
-    // by app::projectnames_list and app::Phasenames. Failures throw DbError.
-    QStringList projectNames();
-    // The phases of the standard project type "SDP": each once, in the order they
-    // first appear, without blanks.
-    QStringList standardPhases();
 };
 
 // The report database (staging tables that report templates read).

@@ -2,23 +2,28 @@
 
 #include "data/query.h"
 
+#include <QRegularExpression>
 #include <QSqlRecord>
 
 namespace data {
 namespace {
 
-// " WHERE a = ? AND b = ?" for the key's columns (empty for no column), its values
-// added to `binds`.
-QString whereKey(const Row::Key& key, QVariantList& binds)
+// "a = ? AND b = ?" for the key's columns (empty for no column), its values added to
+// `binds`.
+QString keyCondition(const Row::Key& key, QVariantList& binds)
 {
     QStringList conditions;
     for (const auto& [column, value] : key) {
         conditions << identifier(column) + QStringLiteral(" = ?");
         binds << value;
     }
-    return conditions.isEmpty()
-               ? QString()
-               : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    return conditions.join(QStringLiteral(" AND "));
+}
+
+QString whereKey(const Row::Key& key, QVariantList& binds)
+{
+    const QString condition = keyCondition(key, binds);
+    return condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition;
 }
 
 } // namespace
@@ -55,14 +60,43 @@ Row Row::findOrAdd(const QSqlDatabase& db, const QString& table, const Key& key)
     return row;
 }
 
+QString storedOrder(const QString& qualifier)
+{
+    // SQLite numbers every row as it is stored; the row number survives updates.
+    return qualifier.isEmpty() ? QStringLiteral("rowid")
+                               : identifier(qualifier) + QStringLiteral(".rowid");
+}
+
+QString withStoredOrder(const QString& sql)
+{
+    static const QRegularExpression token(QStringLiteral(R"(\b(?:(\w+)\.)?STORED_ORDER\b)"));
+    QString out;
+    qsizetype from = 0;
+    auto it = token.globalMatch(sql);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        out += QStringView(sql).mid(from, m.capturedStart() - from);
+        out += storedOrder(m.captured(1));
+        from = m.capturedEnd();
+    }
+    out += QStringView(sql).mid(from);
+    return out;
+}
+
+QString whereFirst(const QString& table, const QString& condition)
+{
+    const QString name = identifier(table);
+    return QStringLiteral(" WHERE rowid = (SELECT rowid FROM ") + name +
+           (condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition) +
+           QStringLiteral(" ORDER BY rowid LIMIT 1)");
+}
+
 bool deleteFirst(const QSqlDatabase& db, const QString& table, const Row::Key& key)
 {
     QVariantList binds;
-    const QString name = identifier(table);
     QSqlQuery q = exec(db,
-                       QStringLiteral("DELETE FROM ") + name +
-                           QStringLiteral(" WHERE rowid = (SELECT rowid FROM ") + name +
-                           whereKey(key, binds) + QStringLiteral(" ORDER BY rowid LIMIT 1)"),
+                       QStringLiteral("DELETE FROM ") + identifier(table) +
+                           whereFirst(table, keyCondition(key, binds)),
                        binds);
     return q.numRowsAffected() > 0;
 }

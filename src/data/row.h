@@ -55,4 +55,19 @@ private:
 // left two alike. True when a row was deleted. Throws DbError.
 bool deleteFirst(const QSqlDatabase& db, const QString& table, const Row::Key& key);
 
+// The expression that orders a table's rows as they were stored, for ORDER BY (and
+// for telling two equal rows apart): the first stored row sorts first. `qualifier`
+// names the table (or its alias) where a query reads more than one. Stores write
+// "in stored order" with this, never in one engine's terms.
+QString storedOrder(const QString& qualifier = {});
+
+// `sql` with each STORED_ORDER, or alias.STORED_ORDER, written as storedOrder() of
+// that alias: report templates and other SQL kept as text name the stored order so.
+QString withStoredOrder(const QString& sql);
+
+// " WHERE <the first row in stored order of `table` that meets `condition`>", for an
+// UPDATE or DELETE of "the row found". `condition` is SQL with bound markers (or
+// empty for the first row of the table); its values are bound as usual.
+QString whereFirst(const QString& table, const QString& condition = {});
+
 } // namespace data

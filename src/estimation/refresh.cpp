@@ -3,6 +3,7 @@
 #include "app/db_failure.h"
 #include "data/connection.h"
 #include "data/query.h"
+#include "data/row.h"
 #include "estimation/technique.h"
 
 #include <QHash>
@@ -138,7 +139,8 @@ const QString kStagingTuple = QStringLiteral("(?, ?, ?, ?, ?, ?)");
 int stageWhole(const QSqlDatabase& main)
 {
     QList<Project> projects;
-    QSqlQuery q = data::exec(main, kProjectColumns + QStringLiteral(" ORDER BY rowid"));
+    QSqlQuery q =
+        data::exec(main, kProjectColumns + QStringLiteral(" ORDER BY ") + data::storedOrder());
     while (q.next())
         projects << projectOf(q);
     q.finish();
@@ -235,7 +237,8 @@ RefreshOutcome refreshEstimationData(const QSqlDatabase& main, const QSqlDatabas
     data::Transaction transaction(main);
     RefreshOutcome outcome;
     const QStringList noted =
-        data::column(main, QStringLiteral("SELECT prjid FROM estimation_changed ORDER BY rowid"));
+        data::column(main, QStringLiteral("SELECT prjid FROM estimation_changed ORDER BY ") +
+                               data::storedOrder());
     if (!stagedFromThis(main) || quickerWhole(main, noted.size())) {
         outcome.whole = true;
         outcome.recomputed = stageWhole(main);

@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "data/query.h"
+#include "data/row.h"
 
 namespace estimation {
 
@@ -81,7 +82,8 @@ QHash<QString, ResultRow> readRows(const QSqlDatabase& db, const ResultTable& t,
         sql += QStringLiteral(" WHERE %1 = ?").arg(t.key);
         binds << (t.keyedBy == KeyedBy::ProjectId ? only->id : only->name);
     }
-    sql += summed ? QStringLiteral(" GROUP BY 1") : QStringLiteral(" ORDER BY rowid");
+    sql +=
+        summed ? QStringLiteral(" GROUP BY 1") : QStringLiteral(" ORDER BY ") + data::storedOrder();
     QHash<QString, ResultRow> rows;
     QSqlQuery q = data::exec(db, sql, binds);
     while (q.next()) {

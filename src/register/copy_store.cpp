@@ -1,6 +1,7 @@
 #include "register/copy_store.h"
 
 #include "data/query.h"
+#include "data/row.h"
 #include "estimation/common/project_results.h"
 #include "estimation/technique.h"
 
@@ -38,7 +39,8 @@ std::optional<ProjectKeys> projectKeys(const QSqlDatabase& db, const QString& id
 {
     QSqlQuery q = data::exec(db,
                              QStringLiteral("SELECT foc_sz_project_id, foc_sz_project_name FROM "
-                                            "project WHERE foc_sz_project_id = ? ORDER BY rowid"),
+                                            "project WHERE foc_sz_project_id = ? ORDER BY ") +
+                                 data::storedOrder(),
                              {id});
     if (!q.next())
         return std::nullopt;
@@ -78,7 +80,7 @@ SourceRows readSourceRows(const QSqlDatabase& db, const estimation::CopiedTable&
     QSqlQuery q = data::exec(db,
                              QStringLiteral("SELECT * FROM ") + data::identifier(table.table) +
                                  QStringLiteral(" WHERE ") + data::identifier(table.key) +
-                                 QStringLiteral(" = ? ORDER BY rowid"),
+                                 QStringLiteral(" = ? ORDER BY ") + data::storedOrder(),
                              {sourceKey});
     SourceRows out;
     const QSqlRecord record = q.record();
@@ -125,7 +127,8 @@ QList<ListedName> CopyStore::unestimated() const
 {
     QSqlQuery q = data::exec(m_db, QStringLiteral("SELECT foc_sz_project_name, foc_sz_project_id "
                                                   "FROM project WHERE foc_sz_estime = 0 OR "
-                                                  "foc_sz_estime IS NULL ORDER BY rowid"));
+                                                  "foc_sz_estime IS NULL ORDER BY ") +
+                                       data::storedOrder());
     QList<ListedName> out;
     while (q.next())
         out << ListedName{q.value(0).toString(), q.value(1).toString()};
@@ -136,7 +139,8 @@ QList<ListedName> CopyStore::sources(const QString& technique, const QString& ex
 {
     QSqlQuery q = data::exec(m_db,
                              QStringLiteral("SELECT foc_sz_project_name, foc_sz_project_id FROM "
-                                            "project WHERE foc_et_est_tech = ? ORDER BY rowid"),
+                                            "project WHERE foc_et_est_tech = ? ORDER BY ") +
+                                 data::storedOrder(),
                              {technique});
     QList<ListedName> out;
     QSet<QString> seen;
@@ -158,7 +162,8 @@ QStringList CopyStore::employees(const QString& group) const
 {
     return data::column(m_db,
                         QStringLiteral("SELECT ename FROM emptable WHERE empgroup = ? AND "
-                                       "status <> 'D' ORDER BY rowid"),
+                                       "status <> 'D' ORDER BY ") +
+                            data::storedOrder(),
                         {group});
 }
 
@@ -241,9 +246,7 @@ void CopyStore::copyTable(const estimation::CopiedTable& table, const QString& s
         update = data::prepare(
             m_db, QStringLiteral("UPDATE ") + name + QStringLiteral(" SET ") +
                       quotedList(columns, QStringLiteral(" = ?"), QStringLiteral(", ")) +
-                      QStringLiteral(" WHERE rowid = (SELECT rowid FROM ") + name +
-                      QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND ")) +
-                      QStringLiteral(" ORDER BY rowid LIMIT 1)"));
+                      data::whereFirst(table.table, conditions.join(QStringLiteral(" AND "))));
     }
 
     // Where each written column and each identity column sits in a source row.

@@ -35,7 +35,8 @@ void EstimationDialog::load()
 {
     openConnection();
     app::flat_buttons(this);
-    app::projectnames_list(m_cn, m_ui->lst_projects, QStringLiteral("N"));
+    if (const auto names = guarded([&] { return ProjectStore(db()).names(); }))
+        app::projectnames_list(m_ui->lst_projects, *names, QStringLiteral("N"));
     app::setlbls(m_context, this, QStringLiteral("est dialog"));
 }
 

@@ -37,7 +37,8 @@ std::optional<ProjectHeader> firstHeader(const QSqlDatabase& db, const QString& 
     QSqlQuery q = data::exec(db,
                              QStringLiteral("SELECT ") + kHeaderColumns +
                                  QStringLiteral(" FROM project WHERE ") + data::identifier(column) +
-                                 QStringLiteral(" = ? ORDER BY rowid LIMIT 1"),
+                                 QStringLiteral(" = ? ORDER BY ") + data::storedOrder() +
+                                 QStringLiteral(" LIMIT 1"),
                              {value});
     if (!q.next())
         return std::nullopt;
@@ -53,7 +54,8 @@ QList<ListedProject> ProjectStore::listByName() const
                                                   "foc_sz_project_start_date, "
                                                   "foc_sz_project_end_date, foc_sz_estime "
                                                   "FROM project ORDER BY foc_sz_project_name, "
-                                                  "rowid"));
+                                                  "") +
+                                       data::storedOrder());
     QList<ListedProject> out;
     while (q.next()) {
         out.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
@@ -65,8 +67,27 @@ QList<ListedProject> ProjectStore::listByName() const
 
 QStringList ProjectStore::ids() const
 {
-    return data::column(m_db,
-                        QStringLiteral("SELECT foc_sz_project_id FROM project ORDER BY rowid"));
+    return data::column(m_db, QStringLiteral("SELECT foc_sz_project_id FROM project ORDER BY ") +
+                                  data::storedOrder());
+}
+
+QStringList ProjectStore::names() const
+{
+    return data::column(m_db, QStringLiteral("SELECT foc_sz_project_name FROM project ORDER BY ") +
+                                  data::storedOrder());
+}
+
+std::optional<QPair<QString, QString>>
+ProjectStore::firstEstimatedWith(const QString& technique) const
+{
+    QSqlQuery q = data::exec(m_db,
+                             QStringLiteral("SELECT foc_sz_project_id, foc_sz_project_name FROM "
+                                            "project WHERE foc_et_est_tech = ? ORDER BY ") +
+                                 data::storedOrder() + QStringLiteral(" LIMIT 1"),
+                             {technique});
+    if (!q.next())
+        return std::nullopt;
+    return QPair<QString, QString>{q.value(0).toString(), q.value(1).toString()};
 }
 
 QStringList ProjectStore::projectTypes() const
@@ -144,8 +165,8 @@ void ProjectStore::carryNameKeyedRows(const QString& id, const QString& oldName,
             // A case-only change needs no copy: the rows are found under either spelling.
             data::exec(m_db,
                        QStringLiteral("INSERT INTO %1 (ssu_prjname, %2) SELECT ?, %2 FROM %1 "
-                                      "WHERE ssu_prjname = ? ORDER BY rowid")
-                           .arg(table, columns),
+                                      "WHERE ssu_prjname = ? ORDER BY %3")
+                           .arg(table, columns, data::storedOrder()),
                        {newName, oldName});
         }
     }
@@ -156,14 +177,16 @@ QStringList ProjectStore::employees(const QString& group, bool activeOnly) const
     QString sql = QStringLiteral("SELECT ename FROM emptable WHERE empgroup = ?");
     if (activeOnly)
         sql += QStringLiteral(" AND status = 'A'");
-    return data::column(m_db, sql + QStringLiteral(" ORDER BY rowid"), {group});
+    return data::column(m_db, sql + QStringLiteral(" ORDER BY ") + data::storedOrder(), {group});
 }
 
 std::optional<CompanyRecord> ProjectStore::company() const
 {
     QSqlQuery q = data::exec(m_db, QStringLiteral("SELECT foc_sz_companyname, foc_sz_address "
-                                                  "FROM tocsz_companydetails ORDER BY rowid "
-                                                  "LIMIT 1"));
+                                                  "FROM tocsz_companydetails ORDER BY ") +
+                                       data::storedOrder() +
+                                       QStringLiteral(" "
+                                                      "LIMIT 1"));
     if (!q.next())
         return std::nullopt;
     return CompanyRecord{q.value(0).toString(), q.value(1).toString()};
@@ -171,18 +194,14 @@ std::optional<CompanyRecord> ProjectStore::company() const
 
 void ProjectStore::saveCompany(const CompanyRecord& record)
 {
-    const QVariant first = data::scalar(m_db, QStringLiteral("SELECT rowid FROM "
-                                                             "tocsz_companydetails ORDER BY "
-                                                             "rowid LIMIT 1"));
-    if (first.isValid()) {
-        // The new record takes the place of the first row, so it stays the one read.
-        data::exec(m_db, QStringLiteral("DELETE FROM tocsz_companydetails WHERE rowid = ?"),
-                   {first});
-        data::exec(m_db,
-                   QStringLiteral("INSERT INTO tocsz_companydetails (rowid, "
-                                  "foc_sz_companyname, foc_sz_address) VALUES (?, ?, ?)"),
-                   {first, record.name, record.address});
-    } else {
+    // The new record takes the place of the first row, so it stays the one read.
+    const QString table = QStringLiteral("tocsz_companydetails");
+    QSqlQuery q = data::exec(m_db,
+                             QStringLiteral("UPDATE tocsz_companydetails SET foc_sz_companyname = "
+                                            "?, foc_sz_address = ?") +
+                                 data::whereFirst(table),
+                             {record.name, record.address});
+    if (q.numRowsAffected() == 0) {
         data::exec(m_db,
                    QStringLiteral("INSERT INTO tocsz_companydetails (foc_sz_companyname, "
                                   "foc_sz_address) VALUES (?, ?)"),

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <QPair>
+
 #include <optional>
 
 // Reading and writing the project register and the company record. Every statement
@@ -54,6 +56,11 @@ public:
     QList<ListedProject> listByName() const;
     // Every identifier, in storage order.
     QStringList ids() const;
+    // Every project name, in storage order (a name given twice is listed twice).
+    QStringList names() const;
+    // The identifier and name of the first project (in storage order) estimated with
+    // the technique, if any.
+    std::optional<QPair<QString, QString>> firstEstimatedWith(const QString& technique) const;
     // The project types that have phases, in the order they first appear.
     QStringList projectTypes() const;
     std::optional<ProjectHeader> byId(const QString& id) const;

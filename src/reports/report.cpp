@@ -2,6 +2,7 @@
 
 #include "base/dates.h"
 #include "base/numbers.h"
+#include "data/row.h"
 
 #include <QAtomicInt>
 #include <QDir>
@@ -397,7 +398,7 @@ struct RenderContext
             return false;
         QSqlQuery q(db);
         q.setForwardOnly(true);
-        if (!q.prepare(query.sql)) {
+        if (!q.prepare(data::withStoredOrder(query.sql))) {
             *error = QStringLiteral("Query %1: %2").arg(query.name, q.lastError().text());
             return false;
         }

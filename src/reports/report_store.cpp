@@ -1,6 +1,7 @@
 #include "reports/report_store.h"
 
 #include "data/query.h"
+#include "data/row.h"
 #include "register/project_store.h"
 
 #include <QSqlQuery>
@@ -10,7 +11,8 @@ namespace reports {
 QList<ProjectChoice> ReportStore::projects() const
 {
     QSqlQuery q = data::exec(m_db, QStringLiteral("SELECT foc_sz_project_id, foc_sz_project_name "
-                                                  "FROM project ORDER BY rowid"));
+                                                  "FROM project ORDER BY ") +
+                                       data::storedOrder());
     QList<ProjectChoice> out;
     while (q.next())
         out.append({q.value(0).toString(), q.value(1).toString()});

@@ -46,7 +46,8 @@ std::optional<QString> ScheduleStore::projectId(const QString& name) const
 {
     QSqlQuery q = data::exec(m_db,
                              QStringLiteral("SELECT foc_sz_project_id FROM project WHERE "
-                                            "foc_sz_project_name = ? ORDER BY rowid"),
+                                            "foc_sz_project_name = ? ORDER BY ") +
+                                 data::storedOrder(),
                              {name});
     if (!q.next())
         return std::nullopt;
@@ -91,7 +92,8 @@ bool ScheduleStore::saveSchedule(const QString& projectId, const ScheduleFigures
 QList<Activity> ScheduleStore::activities() const
 {
     QSqlQuery q = data::exec(m_db, QStringLiteral("SELECT foc_sz_task, foc_sz_percentage FROM "
-                                                  "tocsz_sched_master ORDER BY rowid"));
+                                                  "tocsz_sched_master ORDER BY ") +
+                                       data::storedOrder());
     QList<Activity> out;
     while (q.next())
         out << Activity{q.value(0).toString(), q.value(1).toDouble()};

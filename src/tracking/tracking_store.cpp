@@ -1,6 +1,7 @@
 #include "tracking/tracking_store.h"
 
 #include "data/query.h"
+#include "data/row.h"
 
 #include <QSet>
 
@@ -26,7 +27,8 @@ QList<AllocatedProject> TrackingStore::allocatedProjects(qint64 empid) const
                        "FROM allocation a LEFT JOIN project p "
                        "ON p.foc_sz_project_id = a.foc_sz_project_id "
                        "WHERE a.foc_sz_empid = ? AND a.foc_sz_de_allocated_date IS NULL "
-                       "ORDER BY a.rowid"),
+                       "ORDER BY ") +
+            data::storedOrder(QStringLiteral("a")),
         {empid});
     QList<AllocatedProject> out;
     QSet<QString> seen; // ids compare without regard to letter case, as the column does

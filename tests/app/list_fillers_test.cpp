@@ -1,6 +1,9 @@
+#include "app/db_failure.h"
 #include "app/list_fillers.h"
 #include "data/connection.h"
 #include "data/query.h"
+#include "estimation/taskbased/taskbased_store.h"
+#include "register/project_store.h"
 #include "support/test_context.h"
 
 #include <QComboBox>
@@ -33,32 +36,35 @@ TEST(ProjectNamesList, FillsNamesInStorageOrderWithOptionalAddNew)
     TestContext t;
     data::Timeconnectionclass holder(t.context());
     holder.Conopen();
+    const reg::ProjectStore store(holder.cn());
     QComboBox box;
-    app::projectnames_list(holder, &box, QString());
+    app::projectnames_list(&box, store.names(), QString());
     EXPECT_EQ(items(box), QStringList{QStringLiteral("Add New")});
-    app::projectnames_list(holder, &box, QStringLiteral("N"));
+    app::projectnames_list(&box, store.names(), QStringLiteral("N"));
     EXPECT_TRUE(items(box).isEmpty());
 
     // Identifiers sort differently from storage order; names keep storage order.
     addProject(holder.cn(), QStringLiteral("Z9"), QStringLiteral("O'Brien's Café 50%"));
     addProject(holder.cn(), QStringLiteral("A1"), QStringLiteral("Alpha"));
     addProject(holder.cn(), QStringLiteral("M5"), QStringLiteral("Alpha"));
-    app::projectnames_list(holder, &box, QString());
+    app::projectnames_list(&box, store.names(), QString());
     EXPECT_EQ(items(box),
               QStringList({QStringLiteral("Add New"), QStringLiteral("O'Brien's Café 50%"),
                            QStringLiteral("Alpha"), QStringLiteral("Alpha")}));
     QListWidget list;
-    app::projectnames_list(holder, &list, QStringLiteral("N"));
+    app::projectnames_list(&list, store.names(), QStringLiteral("N"));
     ASSERT_EQ(list.count(), 3);
     EXPECT_EQ(list.item(0)->text(), QStringLiteral("O'Brien's Café 50%"));
 }
 
-// A failure shows the database's description alone (critical icon, OK, the
-// application's title) and leaves the list as it was, for either filler and
-// whether the connection is closed or the statement fails.
+// A failed read, run as the screens run it (guarded, then filled only when it
+// succeeded), shows the database's description alone (critical icon, OK, the
+// application's title) and leaves the list as it was, for either list and whether
+// the connection is closed or the statement fails.
 TEST(ListFillers, AFailureShowsTheDescriptionAndKeepsTheList)
 {
     using Fill = void (*)(data::Timeconnectionclass&, QComboBox*);
+    static base::MessageService* messages = nullptr;
     const struct
     {
         const char* name;
@@ -68,23 +74,36 @@ TEST(ListFillers, AFailureShowsTheDescriptionAndKeepsTheList)
     } cases[] = {
         {"project names, closed",
          [](data::Timeconnectionclass& cn, QComboBox* box) {
-             app::projectnames_list(cn, box, QString());
+             if (const auto names =
+                     app::guarded(*messages, [&] { return reg::ProjectStore(cn.cn()).names(); }))
+                 app::projectnames_list(box, *names, QString());
          },
          nullptr, "The database connection is not open."},
         {"project names, no table",
          [](data::Timeconnectionclass& cn, QComboBox* box) {
-             app::projectnames_list(cn, box, QStringLiteral("N"));
+             if (const auto names =
+                     app::guarded(*messages, [&] { return reg::ProjectStore(cn.cn()).names(); }))
+                 app::projectnames_list(box, *names, QStringLiteral("N"));
          },
          "project", "no such table: project"},
         {"phases, closed",
-         [](data::Timeconnectionclass& cn, QComboBox* box) { app::Phasenames(cn, box); }, nullptr,
-         "The database connection is not open."},
+         [](data::Timeconnectionclass& cn, QComboBox* box) {
+             if (const auto phases = app::guarded(
+                     *messages, [&] { return taskbased::TaskStore(cn.cn()).standardPhases(); }))
+                 app::Phasenames(box, *phases);
+         },
+         nullptr, "The database connection is not open."},
         {"phases, no table",
-         [](data::Timeconnectionclass& cn, QComboBox* box) { app::Phasenames(cn, box); },
+         [](data::Timeconnectionclass& cn, QComboBox* box) {
+             if (const auto phases = app::guarded(
+                     *messages, [&] { return taskbased::TaskStore(cn.cn()).standardPhases(); }))
+                 app::Phasenames(box, *phases);
+         },
          "tocsz_task_master", "no such table: tocsz_task_master"},
     };
     for (const auto& c : cases) {
         TestContext t;
+        messages = &t.context().messages();
         data::Timeconnectionclass holder(t.context());
         if (c.droppedTable) {
             holder.Conopen();
@@ -105,7 +124,7 @@ TEST(ListFillers, AFailureShowsTheDescriptionAndKeepsTheList)
     }
 }
 
-TEST(Phasenames, ListsEachPhaseOfTheStandardTypeOnceWithoutBlanks)
+TEST(StandardPhases, ListsEachPhaseOfTheStandardTypeOnceWithoutBlanks)
 {
     TestContext t;
     data::Timeconnectionclass holder(t.context());
@@ -129,19 +148,17 @@ TEST(Phasenames, ListsEachPhaseOfTheStandardTypeOnceWithoutBlanks)
                    r);
     QComboBox box;
     box.addItem(QStringLiteral("old"));
-    app::Phasenames(holder, &box, QStringLiteral("ignored"));
+    app::Phasenames(&box, taskbased::TaskStore(db).standardPhases());
     EXPECT_EQ(items(box), QStringList({QStringLiteral("Design"), QStringLiteral("Analysis"),
                                        QStringLiteral("Testing")}));
 }
 
-TEST(Phasenames, ShippedPhasesComeInProcessOrder)
+TEST(StandardPhases, ShippedPhasesComeInProcessOrder)
 {
     TestContext t;
     data::Timeconnectionclass holder(t.context());
     holder.Conopen();
-    QComboBox box;
-    app::Phasenames(holder, &box);
-    const QStringList phases = items(box);
+    const QStringList phases = taskbased::TaskStore(holder.cn()).standardPhases();
     ASSERT_GE(phases.size(), 5);
     EXPECT_EQ(phases.mid(0, 5),
               QStringList({QStringLiteral("Requirements analysis"), QStringLiteral("Design"),

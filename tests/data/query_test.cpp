@@ -84,6 +84,41 @@ TEST_F(RowTest, DeleteFirstRemovesOnlyTheFirstRowFound)
     EXPECT_EQ(data::column(db(), "SELECT n FROM t ORDER BY rowid"), QStringList({"3", "4"}));
 }
 
+// Rows come back as they were stored, whatever their values and after an update;
+// "the first row found" is the first stored; SQL kept as text (report templates)
+// names the same order with STORED_ORDER, bare or behind an alias.
+TEST_F(RowTest, StoredOrderIsTheOrderRowsWereStoredIn)
+{
+    data::exec(db(), "CREATE TABLE t (a TEXT, n INTEGER)");
+    data::exec(db(), "INSERT INTO t VALUES ('c', 1), ('a', 2), ('b', 3), ('a', 4)");
+    data::exec(db(), "UPDATE t SET a = 'z' WHERE n = 1");
+    const auto numbers = [&](const QString& sql) { return data::column(db(), sql); };
+    EXPECT_EQ(numbers("SELECT n FROM t ORDER BY " + data::storedOrder()),
+              QStringList({"1", "2", "3", "4"}));
+    EXPECT_EQ(numbers("SELECT x.n FROM t x ORDER BY " + data::storedOrder("x") + " DESC"),
+              QStringList({"4", "3", "2", "1"}));
+
+    data::exec(db(), "UPDATE t SET n = n + 10" + data::whereFirst("t", "a = ?"), {"a"});
+    data::exec(db(), "UPDATE t SET n = n + 100" + data::whereFirst("t"));
+    EXPECT_EQ(numbers("SELECT n FROM t ORDER BY " + data::storedOrder()),
+              QStringList({"101", "12", "3", "4"}));
+
+    const struct
+    {
+        const char* sql;
+        QStringList expected;
+    } cases[] = {
+        {"SELECT n FROM t ORDER BY STORED_ORDER", {"101", "12", "3", "4"}},
+        {"SELECT p.n FROM t p WHERE p.a = 'a' ORDER BY p.STORED_ORDER DESC LIMIT 1", {"4"}},
+        {"SELECT n FROM t WHERE a <> 'STORED_ORDERS' ORDER BY a, STORED_ORDER",
+         {"12", "4", "3", "101"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(numbers(data::withStoredOrder(QString::fromUtf8(c.sql))), c.expected) << c.sql;
+    EXPECT_EQ(data::withStoredOrder("SELECT my_STORED_ORDER FROM t"),
+              QStringLiteral("SELECT my_STORED_ORDER FROM t"));
+}
+
 TEST_F(RowTest, FindReportsAMissingRowAndUnknownColumnsThrow)
 {
     EXPECT_FALSE(data::Row::find(db(), QStringLiteral("project"),

@@ -72,9 +72,12 @@ TEST_F(CompanyDetailsTest, AFailedSaveKeepsTheOldRecord)
 {
     data::exec(db(), "INSERT INTO tocsz_companydetails VALUES ('Old', 'addr')");
     screen = open<reg::CompanyDetails>();
-    // A trigger stands in for a failure half-way: the insert after the delete fails.
-    data::exec(db(), "CREATE TRIGGER refuse BEFORE INSERT ON tocsz_companydetails "
-                     "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    // Triggers stand in for a failing disk, whichever statement the save writes with.
+    for (const char* event : {"INSERT", "UPDATE"})
+        data::exec(db(), QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON "
+                                        "tocsz_companydetails BEGIN SELECT RAISE(ABORT, "
+                                        "'disk full'); END")
+                             .arg(QLatin1String(event)));
     save("New", "x");
     ASSERT_EQ(messages().size(), 1);
     EXPECT_TRUE(messages()[0].contains("disk full"));

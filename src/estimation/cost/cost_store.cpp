@@ -42,11 +42,11 @@ QStringList CostStore::projectNames() const
 
 std::optional<QString> CostStore::projectId(const QString& name) const
 {
-    const QVariant id =
-        data::scalar(m_db,
-                     QStringLiteral("SELECT foc_sz_project_id FROM project WHERE "
-                                    "foc_sz_project_name = ? ORDER BY rowid LIMIT 1"),
-                     {name});
+    const QVariant id = data::scalar(m_db,
+                                     QStringLiteral("SELECT foc_sz_project_id FROM project WHERE "
+                                                    "foc_sz_project_name = ? ORDER BY ") +
+                                         data::storedOrder() + QStringLiteral(" LIMIT 1"),
+                                     {name});
     if (!id.isValid())
         return std::nullopt;
     return id.toString();
@@ -109,7 +109,8 @@ void CostStore::writeReportRow(const QString& projectId, const ReportRow& report
 QList<CostItem> CostStore::items() const
 {
     QSqlQuery q = data::exec(m_db, QStringLiteral("SELECT foc_sz_cst_itm_desc, foc_sz_cst_itm_utrt "
-                                                  "FROM tocsz_cost_items ORDER BY rowid"));
+                                                  "FROM tocsz_cost_items ORDER BY ") +
+                                       data::storedOrder());
     QList<CostItem> out;
     while (q.next())
         out.append({q.value(0).toString(), stored(q.value(1))});
@@ -119,14 +120,16 @@ QList<CostItem> CostStore::items() const
 QStringList CostStore::itemDescriptions() const
 {
     return data::column(m_db, QStringLiteral("SELECT foc_sz_cst_itm_desc FROM tocsz_cost_items "
-                                             "ORDER BY rowid"));
+                                             "ORDER BY ") +
+                                  data::storedOrder());
 }
 
 std::optional<Stored> CostStore::unitCost(const QString& description) const
 {
     QSqlQuery q = data::exec(m_db,
                              QStringLiteral("SELECT foc_sz_cst_itm_utrt FROM tocsz_cost_items "
-                                            "WHERE foc_sz_cst_itm_desc = ? ORDER BY rowid LIMIT 1"),
+                                            "WHERE foc_sz_cst_itm_desc = ? ORDER BY ") +
+                                 data::storedOrder() + QStringLiteral(" LIMIT 1"),
                              {description});
     if (!q.next())
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "data/query.h"
+#include "data/row.h"
 
 namespace effdist {
 
@@ -9,7 +10,8 @@ QList<PhaseRow> EffDistStore::distribution(const QString& projectId) const
 {
     QSqlQuery q = data::exec(m_db,
                              QStringLiteral("SELECT tocpm_phase, tocpm_pd FROM tcdrk_eff_dist "
-                                            "WHERE tocpm_projid = ? ORDER BY rowid"),
+                                            "WHERE tocpm_projid = ? ORDER BY ") +
+                                 data::storedOrder(),
                              {projectId});
     QList<PhaseRow> rows;
     while (q.next()) {

@@ -44,7 +44,8 @@ QStringList FpaStore::projectNames() const
 {
     return data::column(m_db,
                         QStringLiteral("SELECT foc_sz_project_name FROM project WHERE "
-                                       "foc_et_est_tech = ? ORDER BY rowid"),
+                                       "foc_et_est_tech = ? ORDER BY ") +
+                            data::storedOrder(),
                         {QStringLiteral("Function Points")});
 }
 
@@ -62,12 +63,12 @@ namespace {
 std::optional<ProjectSettings> settingsWhere(const QSqlDatabase& db, const QString& column,
                                              const QString& value)
 {
-    QSqlQuery q =
-        data::exec(db,
-                   QStringLiteral("SELECT foc_sz_project_id, foc_sz_productivity, "
-                                  "foc_sz_prod_type FROM project WHERE ") +
-                       data::identifier(column) + QStringLiteral(" = ? ORDER BY rowid LIMIT 1"),
-                   {value});
+    QSqlQuery q = data::exec(db,
+                             QStringLiteral("SELECT foc_sz_project_id, foc_sz_productivity, "
+                                            "foc_sz_prod_type FROM project WHERE ") +
+                                 data::identifier(column) + QStringLiteral(" = ? ORDER BY ") +
+                                 data::storedOrder() + QStringLiteral(" LIMIT 1"),
+                             {value});
     if (!q.next())
         return std::nullopt;
     return ProjectSettings{q.value(0).toString(), q.value(1), q.value(2).toString()};
@@ -97,7 +98,8 @@ QList<Component> FpaStore::components(const QString& projectId, const QString& t
     QSqlQuery q = data::exec(m_db,
                              QStringLiteral("SELECT ") + kComponentColumns +
                                  QStringLiteral(" FROM tocsz_component WHERE foc_sz_projectid = "
-                                                "? AND foc_sz_comp_type = ? ORDER BY rowid"),
+                                                "? AND foc_sz_comp_type = ? ORDER BY ") +
+                                 data::storedOrder(),
                              {projectId, typeName});
     QList<Component> out;
     while (q.next())
@@ -132,7 +134,8 @@ std::optional<Component> FpaStore::findComponent(const QString& projectId, const
                              QStringLiteral("SELECT ") + kComponentColumns +
                                  QStringLiteral(" FROM tocsz_component WHERE foc_sz_projectid = "
                                                 "? AND foc_sz_comp_module = ? AND "
-                                                "foc_sz_comp_desc = ? ORDER BY rowid LIMIT 1"),
+                                                "foc_sz_comp_desc = ? ORDER BY ") +
+                                 data::storedOrder() + QStringLiteral(" LIMIT 1"),
                              {projectId, module, name});
     if (!q.next())
         return std::nullopt;
@@ -171,7 +174,8 @@ QStringList FpaStore::guidance(const QString& gsc) const
 {
     return data::column(m_db,
                         QStringLiteral("SELECT foc_sz_desc FROM tocsz_vaf_aid WHERE "
-                                       "foc_sz_gsc = ? ORDER BY rowid"),
+                                       "foc_sz_gsc = ? ORDER BY ") +
+                            data::storedOrder(),
                         {gsc});
 }
 

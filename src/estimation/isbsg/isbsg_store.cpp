@@ -29,7 +29,8 @@ QList<ProjectEntry> IsbsgStore::functionPointProjects() const
     QSqlQuery q = data::exec(m_db,
                              QStringLiteral("SELECT foc_sz_project_id, foc_sz_project_name "
                                             "FROM project WHERE foc_et_est_tech = ? "
-                                            "ORDER BY rowid"),
+                                            "ORDER BY ") +
+                                 data::storedOrder(),
                              {fpa::technique().name});
     QList<ProjectEntry> out;
     while (q.next())

@@ -41,7 +41,8 @@ QList<Component> LocStore::components(const QString& projectId) const
                              QStringLiteral("SELECT foc_sz_mod_name, foc_sz_cmp_name, "
                                             "foc_sz_cmp_type, foc_min_loc, foc_sz_lk_loc, "
                                             "foc_sz_max_loc FROM tocsz_loc WHERE projid = ? "
-                                            "ORDER BY foc_sz_mod_name, foc_sz_cmp_type, rowid"),
+                                            "ORDER BY foc_sz_mod_name, foc_sz_cmp_type, ") +
+                                 data::storedOrder(),
                              {projectId});
     QList<Component> out;
     while (q.next())

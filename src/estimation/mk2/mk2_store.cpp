@@ -62,11 +62,12 @@ void readRatings(const QSqlDatabase& db, const QString* projectId, QHash<QString
         columns << QString::fromLatin1(c);
     QVariantList binds;
     const QString where = onlyProject("foc_sz_projectid", projectId, binds);
-    QSqlQuery q = data::exec(
-        db,
-        QStringLiteral("SELECT foc_sz_projectid, ") + columns.join(QStringLiteral(", ")) +
-            QStringLiteral(" FROM tocsz_tcaf") + where + QStringLiteral(" ORDER BY rowid"),
-        binds);
+    QSqlQuery q =
+        data::exec(db,
+                   QStringLiteral("SELECT foc_sz_projectid, ") +
+                       columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM tocsz_tcaf") +
+                       where + QStringLiteral(" ORDER BY ") + data::storedOrder(),
+                   binds);
     while (q.next()) {
         Inputs& in = out[q.value(0).toString().toLower()];
         if (in.ratings)
@@ -215,7 +216,8 @@ QList<LogicalTransaction> Mk2Store::transactions(const QString& projectId) const
     QSqlQuery q = data::exec(m_db,
                              QStringLiteral("SELECT ") + kTransactionColumns +
                                  QStringLiteral(" FROM tocsz_fpamk2 WHERE foc_sz_proj_id = ? "
-                                                "ORDER BY rowid"),
+                                                "ORDER BY ") +
+                                 data::storedOrder(),
                              {projectId});
     QList<LogicalTransaction> out;
     while (q.next())
@@ -229,7 +231,8 @@ std::optional<LogicalTransaction> Mk2Store::findTransaction(const QString& proje
     QSqlQuery q = data::exec(m_db,
                              QStringLiteral("SELECT ") + kTransactionColumns +
                                  QStringLiteral(" FROM tocsz_fpamk2 WHERE foc_sz_proj_id = ? AND "
-                                                "foc_sz_trans_desc = ? ORDER BY rowid LIMIT 1"),
+                                                "foc_sz_trans_desc = ? ORDER BY ") +
+                                 data::storedOrder() + QStringLiteral(" LIMIT 1"),
                              {projectId, name});
     if (!q.next())
         return std::nullopt;

@@ -42,7 +42,8 @@ std::optional<QString> ObjStore::projectId(const QString& projectName,
     const QVariant id = data::scalar(m_db,
                                      QStringLiteral("SELECT foc_sz_project_id FROM project WHERE "
                                                     "foc_sz_project_name = ? ORDER BY "
-                                                    "(foc_sz_project_id = ?) DESC, rowid LIMIT 1"),
+                                                    "(foc_sz_project_id = ?) DESC, ") +
+                                         data::storedOrder() + QStringLiteral(" LIMIT 1"),
                                      {projectName, preferredId});
     if (!id.isValid())
         return std::nullopt;
@@ -70,7 +71,8 @@ QList<Object> ObjStore::objects(const QString& projectId, const QString& typeNam
                              QStringLiteral("SELECT foc_sz_obj_module, foc_sz_obj_name, "
                                             "foc_sz_obj_type, foc_sz_complexity FROM tocsz_obj "
                                             "WHERE foc_sz_prj_id = ? AND foc_sz_obj_type = ? "
-                                            "ORDER BY rowid"),
+                                            "ORDER BY ") +
+                                 data::storedOrder(),
                              {projectId, typeName});
     QList<Object> out;
     while (q.next())
@@ -103,7 +105,8 @@ std::optional<double> ObjStore::reuse(const QString& projectId) const
 {
     QSqlQuery q = data::exec(m_db,
                              QStringLiteral("SELECT foc_sz_reuse FROM tocsz_obj WHERE "
-                                            "foc_sz_prj_id = ? ORDER BY rowid DESC LIMIT 1"),
+                                            "foc_sz_prj_id = ? ORDER BY ") +
+                                 data::storedOrder() + QStringLiteral(" DESC LIMIT 1"),
                              {projectId});
     if (!q.next())
         return std::nullopt;
@@ -141,8 +144,10 @@ std::optional<double> ObjStore::product(const QString& projectId) const
     const QVariant value = data::scalar(m_db,
                                         QStringLiteral("SELECT Product FROM "
                                                        "report_objectpoints WHERE "
-                                                       "projectid = ? ORDER BY rowid "
-                                                       "LIMIT 1"),
+                                                       "projectid = ? ORDER BY ") +
+                                            data::storedOrder() +
+                                            QStringLiteral(" "
+                                                           "LIMIT 1"),
                                         {projectId});
     if (!value.isValid() || value.isNull())
         return std::nullopt;

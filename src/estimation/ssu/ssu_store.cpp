@@ -65,12 +65,12 @@ QList<ProcessElement> SsuStore::readPes(const QString& project, const QString& o
 
 QList<ProcessElement> SsuStore::processElements(const QString& project) const
 {
-    return readPes(project, QStringLiteral("rowid"));
+    return readPes(project, data::storedOrder());
 }
 
 QList<ProcessElement> SsuStore::processElementsByModule(const QString& project) const
 {
-    return readPes(project, QStringLiteral("ssu_module, rowid"));
+    return readPes(project, QStringLiteral("ssu_module, ") + data::storedOrder());
 }
 
 void SsuStore::savePe(const QString& project, const ProcessElement& pe)
@@ -133,8 +133,10 @@ QVariant SsuStore::storedPdPerFp(const QString& project) const
 {
     const QVariant v = data::scalar(m_db,
                                     QStringLiteral("SELECT foc_sz_perdays_fp FROM project WHERE "
-                                                   "foc_sz_project_name = ? ORDER BY rowid "
-                                                   "LIMIT 1"),
+                                                   "foc_sz_project_name = ? ORDER BY ") +
+                                        data::storedOrder() +
+                                        QStringLiteral(" "
+                                                       "LIMIT 1"),
                                     {project});
     return v.isValid() ? v : QVariant();
 }
@@ -143,8 +145,10 @@ bool SsuStore::writeProjectResults(const QString& project, const ProjectResults&
 {
     const QVariant id = data::scalar(m_db,
                                      QStringLiteral("SELECT foc_sz_project_id FROM project WHERE "
-                                                    "foc_sz_project_name = ? ORDER BY rowid "
-                                                    "LIMIT 1"),
+                                                    "foc_sz_project_name = ? ORDER BY ") +
+                                         data::storedOrder() +
+                                         QStringLiteral(" "
+                                                        "LIMIT 1"),
                                      {project});
     if (!id.isValid())
         return false;

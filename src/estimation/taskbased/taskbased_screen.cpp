@@ -91,7 +91,8 @@ void TaskBasedScreen::load()
     openConnection();
     m_ui->SSTab1->setCurrentIndex(0);
     m_ui->txt_prjname->setText(m_handOver.nameproject);
-    app::Phasenames(m_cn, m_ui->cmb_phase);
+    if (const auto phases = guarded([&] { return TaskStore(db()).standardPhases(); }))
+        app::Phasenames(m_ui->cmb_phase, *phases);
     m_ui->cmb_phase->setCurrentIndex(m_ui->cmb_phase->count() > 0 ? 0 : -1);
     fillTasks();
     m_ui->cmd_task_save->setText(QStringLiteral("Save"));

@@ -13,11 +13,19 @@ const QString kTable = QStringLiteral("tocsz_task_values");
 
 } // namespace
 
+QStringList TaskStore::standardPhases() const
+{
+    return data::distinctValues(m_db, QStringLiteral("tocsz_task_master"),
+                                QStringLiteral("foc_sz_phase"),
+                                QStringLiteral("foc_sz_prjtype = ?"), {QStringLiteral("SDP")});
+}
+
 QStringList TaskStore::masterTasks(const QString& phase) const
 {
     QStringList tasks = data::column(m_db,
                                      QStringLiteral("SELECT foc_sz_task FROM tocsz_task_master "
-                                                    "WHERE foc_sz_phase = ? ORDER BY rowid"),
+                                                    "WHERE foc_sz_phase = ? ORDER BY ") +
+                                         data::storedOrder(),
                                      {phase});
     tasks.removeAll(QString());
     tasks.sort(Qt::CaseInsensitive);
@@ -37,7 +45,8 @@ QList<Task> TaskStore::tasks(const QString& projectId) const
                                             "foc_sz_phase_name, foc_sz_optimistic, "
                                             "foc_sz_mostlikely, foc_sz_pessimistic, "
                                             "foc_sz_average FROM tocsz_task_values WHERE "
-                                            "foc_sz_project_id = ? ORDER BY rowid"),
+                                            "foc_sz_project_id = ? ORDER BY ") +
+                                 data::storedOrder(),
                              {projectId});
     QList<Task> out;
     while (q.next())
@@ -54,7 +63,8 @@ QList<TaskEffort> TaskStore::efforts(const QString& projectId) const
     QSqlQuery q = data::exec(m_db,
                              QStringLiteral("SELECT foc_sz_phase_name, foc_sz_average FROM "
                                             "tocsz_task_values WHERE foc_sz_project_id = ? "
-                                            "ORDER BY rowid"),
+                                            "ORDER BY ") +
+                                 data::storedOrder(),
                              {projectId});
     QList<TaskEffort> out;
     while (q.next())

@@ -25,6 +25,9 @@ class TaskStore
 public:
     explicit TaskStore(const QSqlDatabase& db) : m_db(db) {}
 
+    // The phases of the standard project type "SDP": each once, in the order they
+    // first appear, without blanks.
+    QStringList standardPhases() const;
     // The tasks of one phase in the master, of every project type, sorted by name.
     QStringList masterTasks(const QString& phase) const;
     // The project's module names, each once.

@@ -31,7 +31,8 @@ QStringList TestUnitsStore::projectNames() const
     // In the order of the index on the name, which ignores letter case as every text
     // compare of the database does; names alike keep their stored order.
     return data::column(m_db, QStringLiteral("SELECT foc_sz_project_name FROM project "
-                                             "ORDER BY foc_sz_project_name, rowid"));
+                                             "ORDER BY foc_sz_project_name, ") +
+                                  data::storedOrder());
 }
 
 std::optional<ProjectHeader> TestUnitsStore::project(const QString& name) const
@@ -39,7 +40,8 @@ std::optional<ProjectHeader> TestUnitsStore::project(const QString& name) const
     QSqlQuery q =
         data::exec(m_db,
                    QStringLiteral("SELECT foc_sz_project_id, foc_et_est_tech FROM project "
-                                  "WHERE foc_sz_project_name = ? ORDER BY rowid LIMIT 1"),
+                                  "WHERE foc_sz_project_name = ? ORDER BY ") +
+                       data::storedOrder() + QStringLiteral(" LIMIT 1"),
                    {name});
     if (!q.next())
         return std::nullopt;
@@ -48,13 +50,14 @@ std::optional<ProjectHeader> TestUnitsStore::project(const QString& name) const
 
 QStringList TestUnitsStore::applicationTypes() const
 {
-    return data::column(m_db,
-                        QStringLiteral("SELECT foc_sz_aptype FROM tocsz_aptypes ORDER BY rowid"));
+    return data::column(m_db, QStringLiteral("SELECT foc_sz_aptype FROM tocsz_aptypes ORDER BY ") +
+                                  data::storedOrder());
 }
 
 QStringList TestUnitsStore::languages() const
 {
-    return data::column(m_db, QStringLiteral("SELECT foc_sz_lang FROM tocsz_langs ORDER BY rowid"));
+    return data::column(m_db, QStringLiteral("SELECT foc_sz_lang FROM tocsz_langs ORDER BY ") +
+                                  data::storedOrder());
 }
 
 std::optional<QVariant> TestUnitsStore::weightOf(const QString& table, const QString& nameColumn,
@@ -62,7 +65,8 @@ std::optional<QVariant> TestUnitsStore::weightOf(const QString& table, const QSt
                                                  const QString& name) const
 {
     QSqlQuery q = data::exec(m_db,
-                             QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY rowid LIMIT 1")
+                             (QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY ") +
+                              data::storedOrder() + QStringLiteral(" LIMIT 1"))
                                  .arg(data::identifier(weightColumn), data::identifier(table),
                                       data::identifier(nameColumn)),
                              {name});
@@ -87,7 +91,8 @@ QList<DefaultTest> TestUnitsStore::defaultTests() const
 {
     // "Tools" is compared exactly, as the list has always done; a "tools" row is a test.
     QSqlQuery q = data::exec(m_db, QStringLiteral("SELECT foc_sz_test, foc_sz_tstwt FROM "
-                                                  "tocsz_tstwts ORDER BY rowid"));
+                                                  "tocsz_tstwts ORDER BY ") +
+                                       data::storedOrder());
     QList<DefaultTest> out;
     while (q.next()) {
         const QString name = q.value(0).toString();
@@ -158,7 +163,8 @@ std::optional<QVariant> stagedSize(const QSqlDatabase& report, const QString& pr
 {
     QSqlQuery q = data::exec(report,
                              QStringLiteral("SELECT focsz_size FROM report_estimationdata WHERE "
-                                            "focsz_prjid = ? ORDER BY rowid LIMIT 1"),
+                                            "focsz_prjid = ? ORDER BY ") +
+                                 data::storedOrder() + QStringLiteral(" LIMIT 1"),
                              {projectId});
     if (!q.next())
         return std::nullopt;

@@ -100,7 +100,8 @@ std::vector<StoredUseCase> UcpStore::useCases(const QString& projectId) const
                                             "foc_sz_complexity, foc_sz_actors_simple, "
                                             "foc_sz_actors_average, foc_sz_actors_complex FROM "
                                             "tocsz_usecase_list WHERE foc_sz_project_id = ? "
-                                            "ORDER BY rowid"),
+                                            "ORDER BY ") +
+                                 data::storedOrder(),
                              {projectId});
     std::vector<StoredUseCase> list;
     while (q.next())
@@ -156,13 +157,10 @@ Totals UcpStore::totals(const QString& projectId) const
 
 bool UcpStore::deleteUseCase(const QString& projectId, const QString& module, const QString& name)
 {
-    QSqlQuery q = data::exec(m_db,
-                             QStringLiteral("DELETE FROM tocsz_usecase_list WHERE rowid = "
-                                            "(SELECT rowid FROM tocsz_usecase_list WHERE "
-                                            "foc_sz_project_id = ? AND foc_sz_use_module = ? "
-                                            "AND foc_sz_Usecase_Desc = ? ORDER BY rowid LIMIT 1)"),
-                             {projectId, module.toUpper(), name});
-    return q.numRowsAffected() > 0;
+    return data::deleteFirst(m_db, QStringLiteral("tocsz_usecase_list"),
+                             {{QStringLiteral("foc_sz_project_id"), projectId},
+                              {QStringLiteral("foc_sz_use_module"), module.toUpper()},
+                              {QStringLiteral("foc_sz_Usecase_Desc"), name}});
 }
 
 std::optional<std::array<int, kTechnicalFactorCount>>
@@ -191,8 +189,8 @@ void UcpStore::saveEnvironmentalRatings(const QString& projectId,
 
 std::optional<FactorTable> UcpStore::factorTable() const
 {
-    QSqlQuery q =
-        data::exec(m_db, QStringLiteral("SELECT * FROM tocsz_ucwts ORDER BY rowid LIMIT 1"));
+    QSqlQuery q = data::exec(m_db, QStringLiteral("SELECT * FROM tocsz_ucwts ORDER BY ") +
+                                       data::storedOrder() + QStringLiteral(" LIMIT 1"));
     if (!q.next())
         return std::nullopt;
     FactorTable t;

@@ -2,6 +2,7 @@
 
 #include "base/dates.h"
 #include "data/query.h"
+#include "data/row.h"
 
 namespace orgmetrics {
 namespace {
@@ -52,7 +53,8 @@ QString elementKey(const QString& module, const QString& component)
 QStringList OrgMetricsStore::attributes() const
 {
     return data::column(m_db, QStringLiteral("SELECT foc_pm_attrib FROM tocsz_attributes "
-                                             "WHERE foc_pm_attrib IS NOT NULL ORDER BY rowid"));
+                                             "WHERE foc_pm_attrib IS NOT NULL ORDER BY ") +
+                                  data::storedOrder());
 }
 
 QList<Component> OrgMetricsStore::components() const
@@ -69,10 +71,11 @@ QList<Component> OrgMetricsStore::components() const
             hours[elementKey(t.value(0).toString(), t.value(1).toString())] +=
                 t.value(2).toDouble();
 
-    QSqlQuery q = data::exec(
-        m_db, QStringLiteral("SELECT foc_wbs_com_act_attribute, foc_wbs_com_act_size, "
-                             "foc_wbs_module, foc_wbs_com_name FROM tocsz_pro_component "
-                             "WHERE foc_wbs_com_act_attribute IS NOT NULL ORDER BY rowid"));
+    QSqlQuery q =
+        data::exec(m_db, QStringLiteral("SELECT foc_wbs_com_act_attribute, foc_wbs_com_act_size, "
+                                        "foc_wbs_module, foc_wbs_com_name FROM tocsz_pro_component "
+                                        "WHERE foc_wbs_com_act_attribute IS NOT NULL ORDER BY ") +
+                             data::storedOrder());
     QList<Component> out;
     while (q.next()) {
         const bool named = !q.value(2).isNull() && !q.value(3).isNull();
@@ -87,7 +90,8 @@ QList<BugType> OrgMetricsStore::bugTypes() const
 {
     QSqlQuery q = data::exec(m_db, QStringLiteral("SELECT focbm_real_bug, focbm_bug_source, "
                                                   "focbm_bug_severity FROM tocbm_bug_type "
-                                                  "ORDER BY rowid"));
+                                                  "ORDER BY ") +
+                                       data::storedOrder());
     QList<BugType> out;
     while (q.next())
         out << BugType{optionalText(q.value(0)), textOf(q.value(1)), textOf(q.value(2))};
@@ -117,7 +121,8 @@ QList<CategoryCount> OrgMetricsStore::defectsByCategory() const
 QHash<QString, QString> OrgMetricsStore::projectNames() const
 {
     QSqlQuery q = data::exec(m_db, QStringLiteral("SELECT foc_sz_project_id, foc_sz_project_name "
-                                                  "FROM project ORDER BY rowid"));
+                                                  "FROM project ORDER BY ") +
+                                       data::storedOrder());
     QHash<QString, QString> out;
     while (q.next()) {
         const QString key = nocaseKey(q.value(0).toString());
@@ -156,7 +161,8 @@ QList<Distribution> OrgMetricsStore::distribution() const
 {
     QSqlQuery q =
         data::exec(m_db, QStringLiteral("SELECT tocpm_phase, tocpm_pd FROM tcdrk_eff_dist "
-                                        "WHERE tocpm_phase IS NOT NULL ORDER BY rowid"));
+                                        "WHERE tocpm_phase IS NOT NULL ORDER BY ") +
+                             data::storedOrder());
     QList<Distribution> out;
     while (q.next())
         out << Distribution{q.value(0).toString(), optionalNumber(q.value(1))};
@@ -171,7 +177,8 @@ qint64 OrgMetricsStore::changeCount() const
 QStringList OrgMetricsStore::changeCategories() const
 {
     QSqlQuery q = data::exec(
-        m_db, QStringLiteral("SELECT foccm_chm_category FROM toccm_chmcategory ORDER BY rowid"));
+        m_db, QStringLiteral("SELECT foccm_chm_category FROM toccm_chmcategory ORDER BY ") +
+                  data::storedOrder());
     QStringList out;
     while (q.next())
         out << textOf(q.value(0));
@@ -188,7 +195,8 @@ QList<ScheduleRow> OrgMetricsStore::schedule() const
 {
     QSqlQuery q = data::exec(m_db, QStringLiteral("SELECT foc_sz_project_name, "
                                                   "foc_sz_project_end_date, foc_sz_prj_act_enddt "
-                                                  "FROM project ORDER BY rowid"));
+                                                  "FROM project ORDER BY ") +
+                                       data::storedOrder());
     QList<ScheduleRow> out;
     while (q.next())
         out << scheduleRow(q.value(0).toString(), base::fromIsoDate(q.value(1).toString()),
@@ -199,7 +207,8 @@ QList<ScheduleRow> OrgMetricsStore::schedule() const
 QList<std::optional<double>> EstimationDataStore::equivalentFp() const
 {
     QSqlQuery q = data::exec(
-        m_db, QStringLiteral("SELECT foc_sz_equi_fp FROM report_estimationdata ORDER BY rowid"));
+        m_db, QStringLiteral("SELECT foc_sz_equi_fp FROM report_estimationdata ORDER BY ") +
+                  data::storedOrder());
     QList<std::optional<double>> out;
     while (q.next())
         out << optionalNumber(q.value(0));
@@ -209,7 +218,8 @@ QList<std::optional<double>> EstimationDataStore::equivalentFp() const
 QList<Estimate> EstimationDataStore::estimates() const
 {
     QSqlQuery q = data::exec(m_db, QStringLiteral("SELECT focsz_prjid, focsz_pd "
-                                                  "FROM report_estimationdata ORDER BY rowid"));
+                                                  "FROM report_estimationdata ORDER BY ") +
+                                       data::storedOrder());
     QList<Estimate> out;
     while (q.next())
         out << Estimate{q.value(0).toString(), optionalNumber(q.value(1))};

@@ -2,6 +2,7 @@
 
 #include "base/dates.h"
 #include "data/query.h"
+#include "data/row.h"
 
 #include <QSqlQuery>
 
@@ -9,7 +10,8 @@ namespace timesheet {
 
 std::optional<QDate> TimesheetStore::frozenDate() const
 {
-    QSqlQuery q = data::exec(m_db, QStringLiteral("SELECT ldate FROM lock ORDER BY rowid LIMIT 1"));
+    QSqlQuery q = data::exec(m_db, QStringLiteral("SELECT ldate FROM lock ORDER BY ") +
+                                       data::storedOrder() + QStringLiteral(" LIMIT 1"));
     if (!q.next())
         return std::nullopt;
     return base::fromIsoDate(q.value(0).toString());

@@ -112,7 +112,8 @@ QList<Element> WbsStore::elements(const QString& projectId, Work filter) const
     if (filter != Work::Construction)
         sql += QStringLiteral(" AND ") + data::identifier(kFlags[static_cast<int>(filter)]) +
                QStringLiteral(" = 1");
-    QSqlQuery q = data::exec(m_db, sql + QStringLiteral(" ORDER BY rowid"), {projectId});
+    QSqlQuery q =
+        data::exec(m_db, sql + QStringLiteral(" ORDER BY ") + data::storedOrder(), {projectId});
     QList<Element> out;
     while (q.next())
         out << readElement(q);
@@ -127,7 +128,8 @@ std::optional<Element> WbsStore::find(const QString& projectId, const Element& k
                        QStringLiteral(" FROM tocsz_pro_component WHERE foc_wbs_id = ? "
                                       "AND foc_wbs_module = ? AND foc_wbs_com_name = ? "
                                       "AND foc_wbs_com_phase = ? AND foc_wbs_com_task = ? "
-                                      "ORDER BY rowid LIMIT 1"),
+                                      "ORDER BY ") +
+                       data::storedOrder() + QStringLiteral(" LIMIT 1"),
                    {projectId, key.module, key.component, key.phase, key.task});
     if (!q.next())
         return std::nullopt;
@@ -201,7 +203,8 @@ QList<ElementProgress> WbsStore::registerElements(const QString& projectId) cons
     QSqlQuery q = data::exec(m_db,
                              QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
                                  QStringLiteral(" FROM tocsz_pro_component WHERE foc_wbs_id = ? "
-                                                "ORDER BY rowid"),
+                                                "ORDER BY ") +
+                                 data::storedOrder(),
                              {projectId});
     QList<ElementProgress> out;
     while (q.next()) {
