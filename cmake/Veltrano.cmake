@@ -1,6 +1,7 @@
-# One helper to add an area library, one to add an area's computation library, one
-# to add a test executable, and the check that keeps computation free of widgets
-# and SQL.
+# One helper for each kind of target: an area's computation library (Qt Core), its
+# store library (Qt Core and SQL), its screen library (widgets), a feature that
+# registers itself, a test executable; and the check that keeps computation free of
+# widgets and SQL, and stores (with the programs built on them) free of widgets.
 include(GoogleTest)
 
 # veltrano_add_library(NAME SOURCES ... [DEPENDS targets...])
@@ -23,13 +24,68 @@ function(veltrano_add_computation name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
     veltrano_add_library(${name} SOURCES ${ARG_SOURCES} DEPENDS Qt6::Core ${ARG_DEPENDS})
     set_property(GLOBAL APPEND PROPERTY VELTRANO_COMPUTATION_LIBRARIES veltrano_${name})
+    _veltrano_link_alone(veltrano_${name})
+endfunction()
 
-    set(main ${CMAKE_CURRENT_BINARY_DIR}/veltrano_${name}_alone.cpp)
+# Links every object of `library`, with only what it links, into a small program, so
+# that code calling into a layer the library must not reach fails the build.
+function(_veltrano_link_alone library)
+    set(main ${CMAKE_CURRENT_BINARY_DIR}/${library}_alone.cpp)
     file(GENERATE OUTPUT ${main} CONTENT "int main() { return 0; }\n")
-    add_executable(veltrano_${name}_alone ${main})
-    set_target_properties(veltrano_${name}_alone PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
-    target_link_libraries(veltrano_${name}_alone
-        PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,veltrano_${name}>")
+    add_executable(${library}_alone ${main})
+    set_target_properties(${library}_alone PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+    target_link_libraries(${library}_alone PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${library}>")
+endfunction()
+
+# veltrano_add_store(NAME SOURCES ... [DEPENDS targets...])
+# An area's store: its SQL over Qt Core and Qt Sql, on computation libraries and other
+# stores. It links no widgets, so the database tool, the samples and the estimation-
+# data refresh can use it; veltrano_check_layers() and a program linking all of it
+# (as for a computation library) hold it to that.
+function(veltrano_add_store name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+    veltrano_add_library(${name} SOURCES ${ARG_SOURCES} DEPENDS Qt6::Core Qt6::Sql ${ARG_DEPENDS})
+    set_property(GLOBAL APPEND PROPERTY VELTRANO_STORE_LIBRARIES veltrano_${name})
+    _veltrano_link_alone(veltrano_${name})
+endfunction()
+
+# veltrano_add_technique(STORE DESCRIPTOR HEADER)
+# Adds a technique to the list every other part reads (estimation::techniques()), in
+# the order the technique folders are added: STORE is the store library that holds its
+# descriptor, DESCRIPTOR the function returning it, HEADER the header declaring that.
+function(veltrano_add_technique)
+    cmake_parse_arguments(ARG "" "STORE;DESCRIPTOR;HEADER" "" ${ARGN})
+    set_property(GLOBAL APPEND PROPERTY VELTRANO_TECHNIQUE_STORES veltrano_${ARG_STORE})
+    set_property(GLOBAL APPEND PROPERTY VELTRANO_TECHNIQUE_DESCRIPTORS ${ARG_DESCRIPTOR})
+    set_property(GLOBAL APPEND PROPERTY VELTRANO_TECHNIQUE_HEADERS ${ARG_HEADER})
+endfunction()
+
+# Writes the source of estimation::techniques() from every technique added so far into
+# `out`, and sets `stores` to their store libraries.
+function(veltrano_technique_list out stores)
+    get_property(descriptors GLOBAL PROPERTY VELTRANO_TECHNIQUE_DESCRIPTORS)
+    get_property(headers GLOBAL PROPERTY VELTRANO_TECHNIQUE_HEADERS)
+    get_property(libraries GLOBAL PROPERTY VELTRANO_TECHNIQUE_STORES)
+    set(text "// Made by the build from the techniques the technique folders add.\n")
+    string(APPEND text "#include \"estimation/technique.h\"\n")
+    foreach(header IN LISTS headers)
+        string(APPEND text "#include \"${header}\"\n")
+    endforeach()
+    string(APPEND text "\nnamespace estimation {\n\nconst QList<const Technique*>& techniques()\n{\n")
+    string(APPEND text "    static const QList<const Technique*> list{\n")
+    foreach(descriptor IN LISTS descriptors)
+        string(APPEND text "        &${descriptor}(),\n")
+    endforeach()
+    string(APPEND text "    };\n    return list;\n}\n\n} // namespace estimation\n")
+    file(GENERATE OUTPUT ${out} CONTENT "${text}")
+    set(${stores} ${libraries} PARENT_SCOPE)
+endfunction()
+
+# veltrano_keep_widget_free(TARGET...)
+# Holds other targets (programs among them) to the rule of a store: Qt Core, Qt Sql,
+# computation and store libraries only.
+function(veltrano_keep_widget_free)
+    set_property(GLOBAL APPEND PROPERTY VELTRANO_WIDGET_FREE ${ARGN})
 endfunction()
 
 # Sets `out` to everything `target` links, directly or through the targets it links,
@@ -51,8 +107,12 @@ function(_veltrano_link_closure target out)
             endif()
         endforeach()
         foreach(link IN LISTS links)
-            # A static library passes its private dependencies on as $<LINK_ONLY:...>.
+            # A static library passes its private dependencies on as $<LINK_ONLY:...>;
+            # a link made from another directory comes between markers ::@(...) and ::@.
             string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+            if(link MATCHES "^::@")
+                continue()
+            endif()
             if(TARGET "${link}")
                 get_target_property(aliased "${link}" ALIASED_TARGET)
                 if(aliased)
@@ -71,32 +131,48 @@ function(_veltrano_link_closure target out)
     set(${out} ${seen} PARENT_SCOPE)
 endfunction()
 
+# Fails the configuration when `target` links anything outside `allowed`, naming the
+# chain of links that brought the intruder in.
+function(_veltrano_check_target target rule allowed)
+    _veltrano_link_closure(${target} reached)
+    foreach(item IN LISTS reached)
+        if(item IN_LIST allowed)
+            continue()
+        endif()
+        set(chain "${item}")
+        set(step "${item}")
+        while(step AND NOT step STREQUAL target)
+            string(MAKE_C_IDENTIFIER "${step}" key)
+            set(step "${_veltrano_via_${key}}")
+            string(PREPEND chain "${step} -> ")
+        endwhile()
+        # The chain goes on a line of its own, which CMake does not rewrap.
+        message(SEND_ERROR "${target} must link ${rule}, but links ${item}:\n  ${chain}")
+    endforeach()
+endfunction()
+
 # Fails the configuration when a computation library links anything but Qt Core
-# (with what Qt Core itself links) and other computation libraries, directly or
-# through another library: widgets, SQL or a store cannot creep in. The error names
-# the chain of links that brought the intruder in. Called once, after every target
-# is defined.
+# (with what Qt Core itself links) and other computation libraries, or when a store
+# library or a target kept widget-free links anything but those, Qt Sql and other
+# stores, directly or through another library: widgets, SQL or a store cannot creep in
+# where they do not belong. Called once, after every target is defined.
 function(veltrano_check_layers)
-    _veltrano_link_closure(Qt6::Core allowed)
-    list(APPEND allowed Qt6::Core)
+    _veltrano_link_closure(Qt6::Core core)
+    list(APPEND core Qt6::Core)
+    set(sql "")
+    if(TARGET Qt6::Sql)
+        _veltrano_link_closure(Qt6::Sql sql)
+        list(APPEND sql Qt6::Sql)
+    endif()
     get_property(computation GLOBAL PROPERTY VELTRANO_COMPUTATION_LIBRARIES)
+    get_property(stores GLOBAL PROPERTY VELTRANO_STORE_LIBRARIES)
+    get_property(widgetFree GLOBAL PROPERTY VELTRANO_WIDGET_FREE)
     foreach(library IN LISTS computation)
-        _veltrano_link_closure(${library} reached)
-        foreach(item IN LISTS reached)
-            if(item IN_LIST allowed OR item IN_LIST computation)
-                continue()
-            endif()
-            set(chain "${item}")
-            set(step "${item}")
-            while(step AND NOT step STREQUAL library)
-                string(MAKE_C_IDENTIFIER "${step}" key)
-                set(step "${_veltrano_via_${key}}")
-                string(PREPEND chain "${step} -> ")
-            endwhile()
-            # The chain goes on a line of its own, which CMake does not rewrap.
-            message(SEND_ERROR "The computation library ${library} must link Qt Core only, "
-                               "but links ${item}:\n  ${chain}")
-        endforeach()
+        _veltrano_check_target(${library} "Qt Core only" "${core};${computation}")
+    endforeach()
+    foreach(target IN LISTS stores widgetFree)
+        _veltrano_check_target(${target} "no widgets (Qt Core, Qt Sql, computation and stores)"
+            "${core};${sql};${computation};${stores}")
     endforeach()
 endfunction()
 

@@ -35,15 +35,6 @@ inline const QString defects = QStringLiteral("defects");
 inline const QString workBreakdown = QStringLiteral("work_breakdown");
 inline const QString changes = QStringLiteral("changes");
 inline const QString orgMetrics = QStringLiteral("org_metrics");
-// The estimation screens of the eight techniques.
-inline const QString fpa = QStringLiteral("fpa");
-inline const QString mk2 = QStringLiteral("mk2");
-inline const QString objectPoints = QStringLiteral("objpoints");
-inline const QString ssu = QStringLiteral("ssu");
-inline const QString useCasePoints = QStringLiteral("ucp");
-inline const QString loc = QStringLiteral("loc");
-inline const QString taskBased = QStringLiteral("taskbased");
-inline const QString cocomo = QStringLiteral("cocomo");
 } // namespace screen
 
 // A screen that shows reports handed to it (the report viewer).

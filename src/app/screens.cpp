@@ -1,4 +1,12 @@
 #include "app/screens.h"
+#include "estimation/cocomo/cocomo_technique.h"
+#include "estimation/fpa/fpa_technique.h"
+#include "estimation/loc/loc_technique.h"
+#include "estimation/mk2/mk2_technique.h"
+#include "estimation/objpoints/objpoints_technique.h"
+#include "estimation/ssu/ssu_technique.h"
+#include "estimation/taskbased/taskbased_technique.h"
+#include "estimation/ucp/ucp_technique.h"
 
 #include "app/tracking_reports.h"
 
@@ -52,14 +60,14 @@ void registerScreens(ScreenRegistry& registry)
     registry.add(screen::openEstimate, make<reg::EstimationDialog>(), P::Normal);
     registry.add(screen::copyEstimate, make<reg::CopyEstimate>());
     registry.add(screen::companyDetails, make<reg::CompanyDetails>(), P::Fixed);
-    registry.add(screen::fpa, make<fpa::FpaScreen>());
-    registry.add(screen::mk2, make<mk2::Mk2Screen>());
-    registry.add(screen::ssu, make<ssu::SsuScreen>());
-    registry.add(screen::loc, make<loc::LocScreen>());
-    registry.add(screen::cocomo, make<cocomo::CocomoScreen>());
-    registry.add(screen::taskBased, make<taskbased::TaskBasedScreen>());
-    registry.add(screen::objectPoints, make<objpoints::ObjPointsScreen>());
-    registry.add(screen::useCasePoints, make<ucp::UcpScreen>());
+    registry.add(fpa::kScreenId, make<fpa::FpaScreen>());
+    registry.add(mk2::kScreenId, make<mk2::Mk2Screen>());
+    registry.add(ssu::kScreenId, make<ssu::SsuScreen>());
+    registry.add(loc::kScreenId, make<loc::LocScreen>());
+    registry.add(cocomo::kScreenId, make<cocomo::CocomoScreen>());
+    registry.add(taskbased::kScreenId, make<taskbased::TaskBasedScreen>());
+    registry.add(objpoints::kScreenId, make<objpoints::ObjPointsScreen>());
+    registry.add(ucp::kScreenId, make<ucp::UcpScreen>());
     registry.add(screen::isbsg, make<isbsg::IsbsgScreen>());
     registry.add(screen::effortDistribution, make<effdist::EffDistScreen>());
     registry.add(screen::estimationReports, make<reports::EstimationReports>());

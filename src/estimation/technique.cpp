@@ -1,25 +1,8 @@
 #include "estimation/technique.h"
 
 #include "data/query.h"
-#include "estimation/cocomo/cocomo_technique.h"
-#include "estimation/fpa/fpa_technique.h"
-#include "estimation/loc/loc_technique.h"
-#include "estimation/mk2/mk2_technique.h"
-#include "estimation/objpoints/objpoints_technique.h"
-#include "estimation/ssu/ssu_technique.h"
-#include "estimation/taskbased/taskbased_technique.h"
-#include "estimation/ucp/ucp_technique.h"
 
 namespace estimation {
-
-const QList<const Technique*>& techniques()
-{
-    static const QList<const Technique*> list{
-        &fpa::technique(), &objpoints::technique(), &ucp::technique(), &taskbased::technique(),
-        &loc::technique(), &cocomo::technique(),    &mk2::technique(), &ssu::technique(),
-    };
-    return list;
-}
 
 const Technique* findTechnique(const QString& name)
 {

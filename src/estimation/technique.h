@@ -84,14 +84,24 @@ struct SourceTable
     bool keyedByName = false; // the key holds the project's name, not its identifier
 };
 
+// Where the modules an estimate names are kept: the work breakdown of a project lists
+// them.
+struct ModuleList
+{
+    QString table;
+    QString module;  // the column with the module's name
+    QString project; // the column with the project's identifier
+};
+
 struct Technique
 {
     QString name;   // as stored in foc_et_est_tech of project
     QString screen; // the screen that estimates with it (app::screen)
     reports::ReportDefinition report;
     ResultReader results;
-    QList<CopiedTable> copied = {};  // what a copy of an estimate takes over, in order
-    QList<SourceTable> sources = {}; // every table `results` reads besides project
+    QList<CopiedTable> copied = {};         // what a copy of an estimate takes over, in order
+    QList<SourceTable> sources = {};        // every table `results` reads besides project
+    std::optional<ModuleList> modules = {}; // none: estimates of it name no modules
 };
 
 // Every technique, in the order of the administration list.

@@ -1,19 +1,13 @@
 #pragma once
 
-#include "tracking/progress.h"
-#include "tracking/resolution_register.h"
+#include "tracking/register_store.h"
 
 #include <QDate>
-#include <QList>
-#include <QSqlDatabase>
 #include <QString>
-#include <QStringList>
 
-#include <array>
-#include <optional>
-
-// The change requests of a project (toccm_chgmgr) and the change categories. Every
-// method throws data::DbError when a statement fails.
+// The change requests of a project (toccm_chgmgr) as a value type, for code that
+// records requests without the change manager. Every method throws data::DbError when
+// a statement fails.
 namespace tracking {
 
 // What the change manager records of a request.
@@ -27,42 +21,15 @@ struct ChangeEntry
     QString category;
 };
 
-// A stored request; Null columns read as empty texts and an invalid date.
-struct StoredChange
-{
-    qint64 id = 0;
-    ChangeEntry entry;
-    bool hasDescription = false;
-};
+using StoredChange = StoredAs<ChangeEntry>;
 
-class ChangeStore
+class ChangeStore : public TypedRegisterStore<ChangeEntry>
 {
 public:
-    explicit ChangeStore(const QSqlDatabase& main) : m_db(main) {}
+    explicit ChangeStore(const QSqlDatabase& main);
 
     // The project's requests in the order they were stored.
-    QList<StoredChange> changes(const QString& projectId) const;
-    // One request by its key.
-    std::optional<StoredChange> change(qint64 id) const;
-
-    // Adds a request of the project; returns its key.
-    qint64 add(const QString& projectId, const ChangeEntry& entry);
-    // Rewrites what the screen records of the request `id` (its project stays); false
-    // when there is no such request any more.
-    bool rewrite(qint64 id, const ChangeEntry& entry);
-
-    // Progress of analysis, fixing and testing over the project's requests, the
-    // cancelled ones included.
-    std::array<ProgressCounts, 3> summary(const QString& projectId) const;
-
-    // The change categories in the order they were stored.
-    QStringList categories() const;
-
-    // The project's change request register, in the order the requests were stored.
-    QList<RegisterLine> registerLines(const QString& projectId, const EmployeeNames& names) const;
-
-private:
-    QSqlDatabase m_db;
+    QList<StoredChange> changes(const QString& projectId) const { return entries(projectId); }
 };
 
 } // namespace tracking

@@ -8,6 +8,7 @@
 #include "base/numbers.h"
 #include "data/query.h"
 #include "estimation/common/effort.h"
+#include "estimation/objpoints/objpoints_technique.h"
 #include "estimation/refresh.h"
 #include "estimation/ssu/ssu.h"
 #include "estimation/stored_results.h"
@@ -111,7 +112,7 @@ protected:
                        "(?, 'Screens', 'DESK', ?, 'Low', 0)",
                        {kHoursProject, QStringLiteral("Screen %1").arg(i)});
         m_t.context().handOver = {kHoursName, kHoursProject, QStringLiteral("Object Points")};
-        openScreen(app::screen::objectPoints);
+        openScreen(objpoints::kScreenId);
         child<QComboBox>("cmb_module")->setEditText(QStringLiteral("DESK"));
         child<QLineEdit>("Txt_Obj_Name")->setText(QStringLiteral("Screen 8"));
         auto* types = child<QComboBox>("Cbo_Obj_Type");

@@ -3,6 +3,7 @@
 #include "data/query.h"
 #include "estimation/technique_fixture.h"
 #include "estimation/ucp/ucp_screen.h"
+#include "estimation/ucp/ucp_technique.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -667,7 +668,7 @@ protected:
                                 "foc_et_est_tech) VALUES ('U1', 'Portal', 'Use Case Points')");
         }
         m_t.context().handOver = {"Portal", "U1", "Use Case Points"};
-        m_registry.add(app::screen::useCasePoints,
+        m_registry.add(ucp::kScreenId,
                        [this](base::AppContext& c) { return m_screen = new ucp::UcpScreen(c); });
         m_registry.add(QStringLiteral("other"), [](base::AppContext& c) {
             auto* other = new app::Screen(c);
@@ -688,7 +689,7 @@ protected:
 
 TEST_F(UcpActivationTest, OnlySwitchingFromAnotherChildWindowResetsTheActors)
 {
-    QMdiSubWindow* ucpWindow = m_window->openScreen(app::screen::useCasePoints);
+    QMdiSubWindow* ucpWindow = m_window->openScreen(ucp::kScreenId);
     ASSERT_NE(m_screen, nullptr);
     box("Txt_simp")->setText(QStringLiteral("3"));
     box("Txt_Aver")->setText(QStringLiteral("2"));

@@ -204,7 +204,7 @@ TEST_F(ChangesTest, EditingRewritesTheRequestThatWasOpened)
     openScreen();
     ASSERT_EQ(requests_()->topLevelItemCount(), 2);
     doubleClick(requests_(), 1);
-    EXPECT_EQ(screen->openedRequest(), first + 1);
+    EXPECT_EQ(screen->openedEntry(), first + 1);
     EXPECT_EQ(description()->toPlainText(), "Second");
     EXPECT_EQ(edit("txt_chmid")->text(), "CR-7'");
     EXPECT_EQ(combo("cmb_cats")->currentText(), "New Requirement");
@@ -216,7 +216,7 @@ TEST_F(ChangesTest, EditingRewritesTheRequestThatWasOpened)
     EXPECT_EQ(stored(first + 1)[0], "P1");
     EXPECT_TRUE(edit("txt_chmid")->text().isEmpty());
     EXPECT_TRUE(description()->toPlainText().isEmpty());
-    EXPECT_EQ(screen->openedRequest(), 0);
+    EXPECT_EQ(screen->openedEntry(), 0);
     fill("Core", "CR-9", "New one", "Bob");
     save();
     EXPECT_EQ(requestCount(), 4);
@@ -231,7 +231,7 @@ TEST_F(ChangesTest, KeysAboveThe16BitRangeAreEditedInPlace)
                      "VALUES (40000, 'P1', 'CR-1', 'Core', 'Old', 'Ann')");
     openScreen();
     doubleClick(requests_(), 0);
-    EXPECT_EQ(screen->openedRequest(), 40000);
+    EXPECT_EQ(screen->openedEntry(), 40000);
     description()->setPlainText("New");
     save();
     EXPECT_EQ(requestCount(), 1);
@@ -256,7 +256,7 @@ TEST_F(ChangesTest, AnEditWhoseRequestHasGoneStoresNothing)
     EXPECT_EQ(messages(), QStringList{"The change request opened for editing no longer exists. "
                                       "Nothing was stored."});
     EXPECT_EQ(description()->toPlainText(), "Edited");
-    EXPECT_EQ(screen->openedRequest(), 0);
+    EXPECT_EQ(screen->openedEntry(), 0);
 }
 
 // The register: the first 50 characters of the description, "Not Allocated" and a

@@ -183,7 +183,7 @@ TEST_F(DefectsTest, CorrectionRewritesTheDefectThatWasOpened)
     openScreen();
     ASSERT_EQ(defects()->topLevelItemCount(), 3);
     doubleClick(defects(), 1);
-    EXPECT_EQ(screen->openedDefect(), second);
+    EXPECT_EQ(screen->openedEntry(), second);
     EXPECT_EQ(edit("txt_bug_desc")->text(), "Second");
     EXPECT_EQ(combo("cmb_comp_type")->currentText(), "Form");
     EXPECT_EQ(child<QDateEdit>("dt_repdt")->date(), QDate(2026, 2, 1));
@@ -193,13 +193,13 @@ TEST_F(DefectsTest, CorrectionRewritesTheDefectThatWasOpened)
     EXPECT_EQ(stored(second)[4], "Second, corrected");
     EXPECT_EQ(stored(second)[0], "P1");
     EXPECT_EQ(defectCount(), 3);
-    EXPECT_EQ(screen->openedDefect(), 0);
+    EXPECT_EQ(screen->openedEntry(), 0);
 
     // A defect without phase or task opens too.
     doubleClick(defects(), 2);
     EXPECT_EQ(edit("txt_comp_name")->text(), "Logout");
     EXPECT_EQ(edit("txt_bug_desc")->text(), "No phase");
-    EXPECT_EQ(screen->openedDefect(), second + 1);
+    EXPECT_EQ(screen->openedEntry(), second + 1);
 
     // Saving after a correction and then again adds a new defect the second time.
     fill("Core", "Menu", "Wrong label", "Ann");
@@ -231,7 +231,7 @@ TEST_F(DefectsTest, ThirtyTwoThousandSevenHundredSixtyEightDefectsDoNotOverflow)
     ASSERT_EQ(defects()->topLevelItemCount(), 32768);
     EXPECT_EQ(row(summary(), 1)[2], "32768");
     doubleClick(defects(), 32767);
-    EXPECT_EQ(screen->openedDefect(), 32768);
+    EXPECT_EQ(screen->openedEntry(), 32768);
     EXPECT_EQ(edit("txt_comp_name")->text(), "C32768");
     edit("txt_bug_desc")->setText("Corrected");
     save();

@@ -1,6 +1,5 @@
 #include "estimation/cocomo/cocomo_technique.h"
 
-#include "app/screen_registry.h"
 #include "estimation/stored_results.h"
 
 namespace cocomo {
@@ -27,7 +26,7 @@ const estimation::Technique& technique()
     using reports::Value;
     static const estimation::Technique t{
         QStringLiteral("COCOMO-I"),
-        app::screen::cocomo,
+        kScreenId,
         {QStringLiteral("rpt_cocomo.rpt"),
          {Database::Main},
          {Value::CompanyName, Value::ProjectId},

@@ -1,6 +1,5 @@
 #include "estimation/fpa/fpa_technique.h"
 
-#include "app/screen_registry.h"
 #include "estimation/stored_results.h"
 
 namespace fpa {
@@ -13,7 +12,7 @@ const estimation::Technique& technique()
     using reports::Value;
     static const estimation::Technique t{
         QStringLiteral("Function Points"),
-        app::screen::fpa,
+        kScreenId,
         {QStringLiteral("rpt_fpa.rpt"),
          {Database::Main},
          {Value::CompanyName, Value::ProjectId},
@@ -40,7 +39,10 @@ const estimation::Technique& technique()
          {.table = QStringLiteral("report_fp"),
           .key = QStringLiteral("projectid"),
           .rows = estimation::CopiedTable::Rows::OneRow}},
-        {{QStringLiteral("report_fp"), QStringLiteral("projectid")}}};
+        {{QStringLiteral("report_fp"), QStringLiteral("projectid")}},
+        estimation::ModuleList{QStringLiteral("tocsz_component"),
+                               QStringLiteral("foc_sz_comp_module"),
+                               QStringLiteral("foc_sz_projectid")}};
     return t;
 }
 

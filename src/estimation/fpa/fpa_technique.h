@@ -4,6 +4,9 @@
 
 namespace fpa {
 
+// The screen that estimates with the technique.
+inline const QString kScreenId = QStringLiteral("fpa");
+
 const estimation::Technique& technique();
 
 } // namespace fpa

@@ -1,6 +1,5 @@
 #include "estimation/loc/loc_technique.h"
 
-#include "app/screen_registry.h"
 #include "base/numbers.h"
 #include "estimation/stored_results.h"
 
@@ -33,7 +32,7 @@ const estimation::Technique& technique()
     using reports::Value;
     static const estimation::Technique t{
         QStringLiteral("LOC"),
-        app::screen::loc,
+        kScreenId,
         {QStringLiteral("rpt_loc.rpt"),
          {Database::Main, Database::Main},
          {Value::CompanyName, Value::ProjectId},
@@ -47,7 +46,9 @@ const estimation::Technique& technique()
           .key = QStringLiteral("projid"),
           .rows = estimation::CopiedTable::Rows::ByIdentity,
           .identity = {QStringLiteral("foc_sz_mod_name"), QStringLiteral("foc_sz_cmp_name")}}},
-        {{QStringLiteral("tocsz_loc"), QStringLiteral("projid")}}};
+        {{QStringLiteral("tocsz_loc"), QStringLiteral("projid")}},
+        estimation::ModuleList{QStringLiteral("tocsz_loc"), QStringLiteral("foc_sz_mod_name"),
+                               QStringLiteral("projid")}};
     return t;
 }
 

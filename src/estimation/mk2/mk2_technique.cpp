@@ -1,6 +1,5 @@
 #include "estimation/mk2/mk2_technique.h"
 
-#include "app/screen_registry.h"
 #include "base/numbers.h"
 #include "estimation/mk2/mk2_store.h"
 #include "estimation/stored_results.h"
@@ -59,7 +58,7 @@ const estimation::Technique& technique()
     using reports::Value;
     static const estimation::Technique t{
         QStringLiteral("FPAII"),
-        app::screen::mk2,
+        kScreenId,
         {QStringLiteral("rpt_fpa2.rpt"),
          {Database::Main, Database::Main, Database::Main},
          {Value::ProjectId, Value::CompanyName},
@@ -79,7 +78,9 @@ const estimation::Technique& technique()
           .key = QStringLiteral("foc_sz_projectid"),
           .rows = estimation::CopiedTable::Rows::OneRow}},
         {{QStringLiteral("tocsz_fpamk2"), QStringLiteral("foc_sz_proj_id")},
-         {QStringLiteral("tocsz_tcaf"), QStringLiteral("foc_sz_projectid")}}};
+         {QStringLiteral("tocsz_tcaf"), QStringLiteral("foc_sz_projectid")}},
+        estimation::ModuleList{QStringLiteral("tocsz_fpamk2"), QStringLiteral("foc_sz_trans_desc"),
+                               QStringLiteral("foc_sz_proj_id")}};
     return t;
 }
 

@@ -4,6 +4,9 @@
 
 namespace mk2 {
 
+// The screen that estimates with the technique.
+inline const QString kScreenId = QStringLiteral("mk2");
+
 const estimation::Technique& technique();
 
 } // namespace mk2

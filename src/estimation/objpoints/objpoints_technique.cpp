@@ -1,6 +1,5 @@
 #include "estimation/objpoints/objpoints_technique.h"
 
-#include "app/screen_registry.h"
 #include "estimation/stored_results.h"
 
 namespace objpoints {
@@ -12,7 +11,7 @@ const estimation::Technique& technique()
     using reports::Value;
     static const estimation::Technique t{
         QStringLiteral("Object Points"),
-        app::screen::objectPoints,
+        kScreenId,
         {QStringLiteral("rpt_obj.rpt"),
          {Database::Main},
          {Value::CompanyName, Value::ProjectId},
@@ -31,7 +30,9 @@ const estimation::Technique& technique()
           .rows = estimation::CopiedTable::Rows::ByIdentity,
           .identity = {QStringLiteral("foc_sz_obj_type"), QStringLiteral("foc_sz_obj_module"),
                        QStringLiteral("foc_sz_obj_name")}}},
-        {{QStringLiteral("report_objectpoints"), QStringLiteral("projectid")}}};
+        {{QStringLiteral("report_objectpoints"), QStringLiteral("projectid")}},
+        estimation::ModuleList{QStringLiteral("tocsz_obj"), QStringLiteral("foc_sz_obj_module"),
+                               QStringLiteral("foc_sz_prj_id")}};
     return t;
 }
 

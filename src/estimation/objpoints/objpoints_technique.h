@@ -4,6 +4,9 @@
 
 namespace objpoints {
 
+// The screen that estimates with the technique.
+inline const QString kScreenId = QStringLiteral("objpoints");
+
 const estimation::Technique& technique();
 
 } // namespace objpoints

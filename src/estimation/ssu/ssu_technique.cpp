@@ -1,6 +1,5 @@
 #include "estimation/ssu/ssu_technique.h"
 
-#include "app/screen_registry.h"
 #include "base/numbers.h"
 #include "estimation/ssu/ssu.h"
 #include "estimation/stored_results.h"
@@ -33,7 +32,7 @@ const estimation::Technique& technique()
     using reports::Value;
     static const estimation::Technique t{
         QStringLiteral("SSU"),
-        app::screen::ssu,
+        kScreenId,
         {QStringLiteral("rpt_ssu_estimate.rpt"),
          {Database::Main},
          {Value::CompanyName, Value::ProjectName},

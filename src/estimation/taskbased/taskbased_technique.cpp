@@ -1,6 +1,5 @@
 #include "estimation/taskbased/taskbased_technique.h"
 
-#include "app/screen_registry.h"
 #include "base/numbers.h"
 #include "estimation/stored_results.h"
 #include "estimation/taskbased/taskbased.h"
@@ -38,7 +37,7 @@ const estimation::Technique& technique()
     using reports::Value;
     static const estimation::Technique t{
         QStringLiteral("Task Based Estimation"),
-        app::screen::taskBased,
+        kScreenId,
         {QStringLiteral("rpt_task.rpt"),
          {Database::Main, Database::Main},
          {Value::CompanyName, Value::ProjectId},
@@ -54,7 +53,10 @@ const estimation::Technique& technique()
           .identity = {QStringLiteral("foc_sz_phase_name"), QStringLiteral("foc_sz_task_name")},
           .derived = QStringLiteral("foc_sz_average"),
           .derive = copiedTaskAverage}},
-        {{QStringLiteral("tocsz_task_values"), QStringLiteral("foc_sz_project_id")}}};
+        {{QStringLiteral("tocsz_task_values"), QStringLiteral("foc_sz_project_id")}},
+        estimation::ModuleList{QStringLiteral("tocsz_task_values"),
+                               QStringLiteral("foc_sz_task_module"),
+                               QStringLiteral("foc_sz_project_id")}};
     return t;
 }
 

@@ -4,6 +4,9 @@
 
 namespace taskbased {
 
+// The screen that estimates with the technique.
+inline const QString kScreenId = QStringLiteral("taskbased");
+
 const estimation::Technique& technique();
 
 } // namespace taskbased

@@ -1,6 +1,5 @@
 #include "estimation/ucp/ucp_technique.h"
 
-#include "app/screen_registry.h"
 #include "estimation/stored_results.h"
 
 namespace ucp {
@@ -12,7 +11,7 @@ const estimation::Technique& technique()
     using reports::Value;
     static const estimation::Technique t{
         QStringLiteral("Use Case Points"),
-        app::screen::useCasePoints,
+        kScreenId,
         {QStringLiteral("rpt_ucp.rpt"),
          {Database::Main},
          {Value::CompanyName, Value::ProjectId},
@@ -39,7 +38,10 @@ const estimation::Technique& technique()
          {.table = QStringLiteral("report_usecase"),
           .key = QStringLiteral("Project_Id"),
           .rows = estimation::CopiedTable::Rows::OneRow}},
-        {{QStringLiteral("report_usecase"), QStringLiteral("Project_Id")}}};
+        {{QStringLiteral("report_usecase"), QStringLiteral("Project_Id")}},
+        estimation::ModuleList{QStringLiteral("tocsz_usecase_list"),
+                               QStringLiteral("foc_sz_use_module"),
+                               QStringLiteral("foc_sz_project_id")}};
     return t;
 }
 

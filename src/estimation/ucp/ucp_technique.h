@@ -4,6 +4,9 @@
 
 namespace ucp {
 
+// The screen that estimates with the technique.
+inline const QString kScreenId = QStringLiteral("ucp");
+
 const estimation::Technique& technique();
 
 } // namespace ucp

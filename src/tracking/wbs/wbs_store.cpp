@@ -2,6 +2,7 @@
 
 #include "data/query.h"
 #include "data/row.h"
+#include "estimation/technique.h"
 
 #include <QSqlQuery>
 
@@ -9,24 +10,6 @@ namespace wbs {
 namespace {
 
 const QString kElements = QStringLiteral("tocsz_pro_component");
-
-// Where each technique keeps the modules of an estimate: table, module column and
-// project column.
-struct ModuleSource
-{
-    const char* technique;
-    const char* table;
-    const char* module;
-    const char* project;
-};
-constexpr ModuleSource kModuleSources[] = {
-    {"Function Points", "tocsz_component", "foc_sz_comp_module", "foc_sz_projectid"},
-    {"Object Points", "tocsz_obj", "foc_sz_obj_module", "foc_sz_prj_id"},
-    {"Use Case Points", "tocsz_usecase_list", "foc_sz_use_module", "foc_sz_project_id"},
-    {"LOC", "tocsz_loc", "foc_sz_mod_name", "projid"},
-    {"FPAII", "tocsz_fpamk2", "foc_sz_trans_desc", "foc_sz_proj_id"},
-    {"Task Based Estimation", "tocsz_task_values", "foc_sz_task_module", "foc_sz_project_id"},
-};
 
 // The flag column of each kind of work but construction, by Work.
 const QString kFlags[] = {QString(), QStringLiteral("foc_wbs_review"),
@@ -84,12 +67,12 @@ QStringList nonBlank(QStringList values)
 
 QStringList WbsStore::estimateModules(const QString& technique, const QString& projectId) const
 {
-    for (const ModuleSource& source : kModuleSources)
-        if (technique == QLatin1String(source.technique))
-            return data::distinctValues(
-                m_db, QString::fromLatin1(source.table), QString::fromLatin1(source.module),
-                data::identifier(QString::fromLatin1(source.project)) + QStringLiteral(" = ?"),
-                {projectId});
+    // Each technique names where an estimate of it keeps its modules.
+    const estimation::Technique* t = estimation::findTechnique(technique);
+    if (t && t->modules)
+        return data::distinctValues(m_db, t->modules->table, t->modules->module,
+                                    data::identifier(t->modules->project) + QStringLiteral(" = ?"),
+                                    {projectId});
     return {};
 }
 
