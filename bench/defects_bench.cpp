@@ -2,9 +2,9 @@
 // summary), saving a defect (which refills both), and printing the register (staging
 // 10,000 lines in one transaction; the viewer request is recorded, not rendered).
 // Run: build/bench/veltrano_bench --benchmark_filter=Defects
-#include "app/tracking_reports.h"
 #include "data/connection.h"
 #include "data/query.h"
+#include "kit/tracking_reports.h"
 #include "reports/html_blocks.h"
 #include "reports/page_layout.h"
 #include "reports/report.h"
@@ -77,7 +77,7 @@ void DefectsPrint(benchmark::State& state)
     testing_support::TestContext t;
     fillDefects(t, int(state.range(0)));
     int requests = 0;
-    t.context().shared<app::TrackingReports>().show = [&](const app::TrackingReportRequest&) {
+    t.context().shared<kit::TrackingReports>().show = [&](const kit::TrackingReportRequest&) {
         ++requests;
     };
     tracking::DefectsScreen screen(t.context());
@@ -93,7 +93,7 @@ void DefectsRegister(benchmark::State& state)
 {
     testing_support::TestContext t;
     fillDefects(t, int(state.range(0)));
-    t.context().shared<app::TrackingReports>().show = [](const app::TrackingReportRequest&) {};
+    t.context().shared<kit::TrackingReports>().show = [](const kit::TrackingReportRequest&) {};
     tracking::DefectsScreen screen(t.context());
     screen.findChild<QPushButton*>("cmd_wbs_rep")->click();
     const QString path =

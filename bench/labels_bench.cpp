@@ -1,9 +1,9 @@
 // Label customisation of a large screen: 400 captions against a table of 200 rows.
 // A screen customised on every activation should stay well under 100 ms.
 // Run: build/bench/veltrano_bench --benchmark_filter=Labels
-#include "app/labels.h"
 #include "data/connection.h"
 #include "data/query.h"
+#include "kit/labels.h"
 #include "support/test_context.h"
 
 #include <QLabel>
@@ -33,7 +33,7 @@ void LabelsLargeScreen(benchmark::State& state)
         for (int i = 0; i < controls; ++i)
             layout->addWidget(new QLabel(QStringLiteral("Caption %1").arg(i)));
         state.ResumeTiming();
-        app::setlbls(t.context(), &screen, QStringLiteral("fpa"));
+        kit::setlbls(t.context(), &screen, QStringLiteral("fpa"));
     }
 }
 BENCHMARK(LabelsLargeScreen)->Arg(400)->Unit(benchmark::kMillisecond);

@@ -49,6 +49,38 @@ function(veltrano_add_store name)
     _veltrano_link_alone(veltrano_${name})
 endfunction()
 
+# veltrano_add_feature(LIBRARY REGISTER)
+# Adds a feature to the application: LIBRARY is its screen library, REGISTER its one
+# registration function (namespace::registerFeature), which adds its screens, where
+# they appear, its report templates and guide pages. The application and the tests
+# that walk every screen call each, in the order the feature folders are added.
+function(veltrano_add_feature)
+    cmake_parse_arguments(ARG "" "LIBRARY;REGISTER" "" ${ARGN})
+    set_property(GLOBAL APPEND PROPERTY VELTRANO_FEATURE_LIBRARIES veltrano_${ARG_LIBRARY})
+    set_property(GLOBAL APPEND PROPERTY VELTRANO_FEATURE_FUNCTIONS ${ARG_REGISTER})
+endfunction()
+
+# Writes the source of app::registerFeatures() from every feature added so far into
+# `out`, and sets `libraries` to their screen libraries.
+function(veltrano_feature_list out libraries)
+    get_property(functions GLOBAL PROPERTY VELTRANO_FEATURE_FUNCTIONS)
+    get_property(features GLOBAL PROPERTY VELTRANO_FEATURE_LIBRARIES)
+    set(text "// Made by the build from the features the feature folders add.\n")
+    string(APPEND text "#include \"app/features.h\"\n\n")
+    foreach(function IN LISTS functions)
+        string(REGEX MATCH "^(.*)::([^:]*)$" _ "${function}")
+        string(APPEND text "namespace ${CMAKE_MATCH_1} {\n")
+        string(APPEND text "void ${CMAKE_MATCH_2}(kit::ScreenRegistry& registry);\n}\n")
+    endforeach()
+    string(APPEND text "\nnamespace app {\n\nvoid registerFeatures(kit::ScreenRegistry& registry)\n{\n")
+    foreach(function IN LISTS functions)
+        string(APPEND text "    ${function}(registry);\n")
+    endforeach()
+    string(APPEND text "}\n\n} // namespace app\n")
+    file(GENERATE OUTPUT ${out} CONTENT "${text}")
+    set(${libraries} ${features} PARENT_SCOPE)
+endfunction()
+
 # veltrano_add_technique(STORE DESCRIPTOR HEADER)
 # Adds a technique to the list every other part reads (estimation::techniques()), in
 # the order the technique folders are added: STORE is the store library that holds its

@@ -1,7 +1,7 @@
 #include "app/app_icon.h"
+#include "app/features.h"
 #include "app/file_layout.h"
 #include "app/message_box_service.h"
-#include "app/screens.h"
 #include "app/startup.h"
 
 #include <QApplication>
@@ -43,8 +43,8 @@ int main(int argc, char* argv[])
         std::_Exit(status);
     };
 
-    app::ScreenRegistry registry;
-    app::registerScreens(registry);
+    kit::ScreenRegistry registry;
+    app::registerFeatures(registry);
 
     app::Startup startup(context, registry);
     if (checkStart)

@@ -1,12 +1,12 @@
 #include "app/main_window.h"
 
-#include "app/tracking_reports.h"
+#include "kit/tracking_reports.h"
 
-#include "app/db_failure.h"
 #include "app/help_window.h"
-#include "app/labels.h"
-#include "app/screen.h"
 #include "base/dates.h"
+#include "kit/db_failure.h"
+#include "kit/labels.h"
+#include "kit/screen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,45 +33,27 @@ QString menuText(const QString& caption)
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
-struct ToolButton
+// The menus of the main window itself, in the order of the menu bar; a registered
+// entry names one of these, or a path of its own. "File/Estimation" sits in "File" at
+// the position given.
+struct OwnMenu
 {
-    const char* key;
-    const char* toolTip;
-    QStyle::StandardPixmap icon;
+    const char* path;
+    const char* title;
+    const char* objectName;
+    int position; // in the parent menu
 };
-
-// The tool bar, in its order; "stop" and "help" have their own actions.
-const ToolButton kToolButtons[] = {
-    {"estimation", "Copy an Estimate from an Existing Estimate", QStyle::SP_FileDialogNewFolder},
-    {"open", "Open an Estimation", QStyle::SP_DialogOpenButton},
-    {"timesheet", "Timesheet", QStyle::SP_FileDialogDetailedView},
-    {"bugmgr", "Defect Manager", QStyle::SP_MessageBoxWarning},
-    {"wrkbkstrct", "Work Breakdown Structure", QStyle::SP_FileDialogListView},
-    {"chmgr", "Change Manager", QStyle::SP_BrowserReload},
-    {"reports", "Metrics ", QStyle::SP_FileDialogInfoView},
-    {"admin", "Administration", QStyle::SP_ComputerIcon},
-    {"stop", "Exit", QStyle::SP_BrowserStop},
-    {"help", "Help", QStyle::SP_MessageBoxQuestion},
+const OwnMenu kOwnMenus[] = {
+    {"File", "&File", "mnuFile", 0},
+    {"File/Estimation", "&Estimation", "mnuEstimation", 20},
+    {"Tools", "&Tools", "mnuTools", 0},
+    {"Reports", "&Reports", "mnuReports", 0},
 };
-
-QString screenForKey(const QString& key)
-{
-    static const QHash<QString, QString> screens{
-        {QStringLiteral("estimation"), screen::copyEstimate},
-        {QStringLiteral("open"), screen::openEstimate},
-        {QStringLiteral("timesheet"), screen::timesheet},
-        {QStringLiteral("bugmgr"), screen::defects},
-        {QStringLiteral("wrkbkstrct"), screen::workBreakdown},
-        {QStringLiteral("chmgr"), screen::changes},
-        {QStringLiteral("reports"), screen::orgMetrics},
-        {QStringLiteral("admin"), screen::administration},
-    };
-    return screens.value(key);
-}
 
 } // namespace
 
-MainWindow::MainWindow(base::AppContext& context, const ScreenRegistry& registry, QWidget* parent)
+MainWindow::MainWindow(base::AppContext& context, const kit::ScreenRegistry& registry,
+                       QWidget* parent)
     : QMainWindow(parent), m_context(context), m_registry(registry), m_connection(context)
 {
     setObjectName(QStringLiteral("MDI_TimeSheet"));
@@ -86,15 +68,16 @@ MainWindow::MainWindow(base::AppContext& context, const ScreenRegistry& registry
     buildStatusBar();
     m_context.openScreen = [this](const QString& id) { openScreen(id); };
     m_context.showReport = [this](const base::ReportRequest& request) {
-        if (QMdiSubWindow* window = openScreen(screen::reportViewer))
-            if (auto* target = dynamic_cast<ReportTarget*>(window->widget()))
+        if (QMdiSubWindow* window = openScreen(kit::screen::reportViewer))
+            if (auto* target = dynamic_cast<kit::ReportTarget*>(window->widget()))
                 target->showReport(request);
     };
-    m_context.shared<TrackingReports>().show = [this](const TrackingReportRequest& request) {
-        if (QMdiSubWindow* window = openScreen(screen::trackingReports))
-            if (auto* target = dynamic_cast<TrackingReportTarget*>(window->widget()))
-                target->showTrackingReport(request);
-    };
+    m_context.shared<kit::TrackingReports>().show =
+        [this](const kit::TrackingReportRequest& request) {
+            if (QMdiSubWindow* window = openScreen(kit::screen::trackingReports))
+                if (auto* target = dynamic_cast<kit::TrackingReportTarget*>(window->widget()))
+                    target->showTrackingReport(request);
+        };
 }
 
 MainWindow::~MainWindow()
@@ -104,20 +87,20 @@ MainWindow::~MainWindow()
     disconnect(m_mdi, nullptr, this, nullptr);
     m_context.openScreen = [](const QString&) {};
     m_context.showReport = [](const base::ReportRequest&) {};
-    m_context.shared<TrackingReports>().show = [](const TrackingReportRequest&) {};
+    m_context.shared<kit::TrackingReports>().show = [](const kit::TrackingReportRequest&) {};
 }
 
 void MainWindow::load()
 {
     if (!m_connection.isOpen())
         m_connection.Conopen();
-    setlbls(m_context, this, QStringLiteral("MDI"));
+    kit::setlbls(m_context, this, QStringLiteral("MDI"));
 }
 
-QAction* MainWindow::screenAction(QMenu* menu, const QString& objectName, const QString& text,
+QAction* MainWindow::screenAction(const QString& text, const QString& objectName,
                                   const QString& screenId)
 {
-    QAction* action = menu->addAction(text);
+    auto* action = new QAction(text, this);
     action->setObjectName(objectName);
     action->setEnabled(m_registry.has(screenId));
     connect(action, &QAction::triggered, this,
@@ -127,52 +110,62 @@ QAction* MainWindow::screenAction(QMenu* menu, const QString& objectName, const 
 
 void MainWindow::buildMenus()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    screenAction(file, QStringLiteral("mnuAdminstration"), QStringLiteral("&Adminstration"),
-                 screen::administration);
-    QMenu* estimation = file->addMenu(QStringLiteral("&Estimation"));
-    estimation->setObjectName(QStringLiteral("mnuEstimation"));
-    screenAction(estimation, QStringLiteral("mnuSizeEffort"),
-                 QStringLiteral("Size && Effort Estimation"), screen::openEstimate);
-    screenAction(estimation, QStringLiteral("mnuCopyEstimate"),
-                 QStringLiteral("Copy an Existing Estimate"), screen::copyEstimate);
-    screenAction(estimation, QStringLiteral("mnuTestUnits"),
-                 QStringLiteral("Software Test Units Estimation"), screen::testUnits);
-    screenAction(estimation, QStringLiteral("mnuCostEstimation"), QStringLiteral("Cost Estimation"),
-                 screen::costEstimation);
-    screenAction(estimation, QStringLiteral("mnuSchedule"), QStringLiteral("Schedule a project"),
-                 screen::schedule);
-    screenAction(estimation, QStringLiteral("mnuIsbsg"), QStringLiteral("ISBSG Metrics"),
-                 screen::isbsg);
-    screenAction(estimation, QStringLiteral("mnuEffDist"), QStringLiteral("Effort Distribution"),
-                 screen::effortDistribution);
+    // Each menu's items by position: the registered entries and the submenus.
+    struct Item
+    {
+        int position;
+        QAction* action;
+    };
+    QHash<QString, QMenu*> menus;
+    QHash<QString, QList<Item>> items;
+    QStringList order;
+    const auto menuFor = [&](const QString& path) {
+        if (QMenu* menu = menus.value(path))
+            return menu;
+        const OwnMenu* own = nullptr;
+        for (const OwnMenu& m : kOwnMenus)
+            if (path == QLatin1String(m.path))
+                own = &m;
+        const QString name = path.section(QLatin1Char('/'), -1);
+        auto* menu =
+            new QMenu(own ? QString::fromLatin1(own->title) : QLatin1Char('&') + name, this);
+        menu->setObjectName(own ? QString::fromLatin1(own->objectName)
+                                : QStringLiteral("mnu") + QString(name).remove(QLatin1Char(' ')));
+        menus.insert(path, menu);
+        const QString parent = path.section(QLatin1Char('/'), 0, -2);
+        if (parent.isEmpty())
+            order << path;
+        else
+            items[parent].append(Item{own ? own->position : 1000, menu->menuAction()});
+        return menu;
+    };
+    for (const OwnMenu& m : kOwnMenus)
+        menuFor(QString::fromLatin1(m.path));
+    for (const auto& [screenId, entry] : m_registry.menuEntries()) {
+        QString path = entry.menu;
+        // A menu below another one comes with its parent.
+        for (qsizetype at = path.indexOf(QLatin1Char('/')); at >= 0;
+             at = path.indexOf(QLatin1Char('/'), at + 1))
+            menuFor(path.left(at));
+        menuFor(path);
+        items[path].append(
+            Item{entry.position, screenAction(entry.text, entry.objectName, screenId)});
+    }
+    for (auto it = items.begin(); it != items.end(); ++it) {
+        std::stable_sort(it->begin(), it->end(),
+                         [](const Item& a, const Item& b) { return a.position < b.position; });
+        for (const Item& item : *it)
+            menus.value(it.key())->addAction(item.action);
+    }
+
+    QMenu* file = menus.value(QStringLiteral("File"));
     file->addSeparator();
     QAction* exit = file->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("mnuExit"));
     connect(exit, &QAction::triggered, this, &MainWindow::endProgram);
 
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-    tools->setObjectName(QStringLiteral("mnuTools"));
-    screenAction(tools, QStringLiteral("mnuCompanyDetails"), QStringLiteral("Company &Details"),
-                 screen::companyDetails);
-    screenAction(tools, QStringLiteral("mnuCostItems"), QStringLiteral("Maintain Cost Items"),
-                 screen::costItems);
-    screenAction(tools, QStringLiteral("mnuProjectTypes"), QStringLiteral("Maintain Project Types"),
-                 screen::projectTypes);
-    screenAction(tools, QStringLiteral("mnuProjectPhases"),
-                 QStringLiteral("Maintain Project Phases"), screen::projectPhases);
-    screenAction(tools, QStringLiteral("mnuTasks"), QStringLiteral("Maintain Tasks"),
-                 screen::tasks);
-    screenAction(tools, QStringLiteral("mnuUseCaseFactors"),
-                 QStringLiteral("Maintain Use Case Factors"), screen::useCaseFactors);
-    screenAction(tools, QStringLiteral("mnuHolidays"), QStringLiteral("Maintain Holidays"),
-                 screen::holidays);
-
-    QMenu* reports = menuBar()->addMenu(QStringLiteral("&Reports"));
-    reports->setObjectName(QStringLiteral("mnuReports"));
-    screenAction(reports, QStringLiteral("mnuEstimationReports"),
-                 QStringLiteral("Estimation Reports"), screen::estimationReports);
+    for (const QString& path : order)
+        menuBar()->addMenu(menus.value(path));
 
     m_windowMenu = menuBar()->addMenu(QStringLiteral("&Window"));
     m_windowMenu->setObjectName(QStringLiteral("mnuWindow"));
@@ -192,22 +185,26 @@ void MainWindow::buildToolBar()
     QToolBar* bar = addToolBar(QStringLiteral("Toolbar1"));
     bar->setObjectName(QStringLiteral("Toolbar1"));
     bar->setMovable(false);
-    for (const ToolButton& button : kToolButtons) {
-        const QString key = QString::fromLatin1(button.key);
-        QAction* action = bar->addAction(style()->standardIcon(button.icon), QString());
+    QList<kit::ScreenRegistry::Button> buttons = m_registry.toolButtons();
+    std::stable_sort(buttons.begin(), buttons.end(), [](const auto& a, const auto& b) {
+        return a.button.position < b.button.position;
+    });
+    const auto add = [&](const QString& key, const QString& text, QStyle::StandardPixmap icon) {
+        QAction* action = bar->addAction(style()->standardIcon(icon), text.trimmed());
         action->setObjectName(key);
-        action->setToolTip(QString::fromLatin1(button.toolTip));
-        action->setText(QString::fromLatin1(button.toolTip).trimmed());
-        if (key == QLatin1String("stop")) {
-            connect(action, &QAction::triggered, this, &MainWindow::endProgram);
-        } else if (key == QLatin1String("help")) {
-            connect(action, &QAction::triggered, this, &MainWindow::showUserGuide);
-        } else {
-            const QString id = screenForKey(key);
-            action->setEnabled(m_registry.has(id));
-            connect(action, &QAction::triggered, this, [this, id] { openScreenFromCommand(id); });
-        }
+        action->setToolTip(text);
+        return action;
+    };
+    for (const auto& [screenId, button] : buttons) {
+        QAction* action = add(button.objectName, button.text, button.icon);
+        action->setEnabled(m_registry.has(screenId));
+        const QString id = screenId;
+        connect(action, &QAction::triggered, this, [this, id] { openScreenFromCommand(id); });
     }
+    connect(add(QStringLiteral("stop"), QStringLiteral("Exit"), QStyle::SP_BrowserStop),
+            &QAction::triggered, this, &MainWindow::endProgram);
+    connect(add(QStringLiteral("help"), QStringLiteral("Help"), QStyle::SP_MessageBoxQuestion),
+            &QAction::triggered, this, &MainWindow::showUserGuide);
 }
 
 void MainWindow::buildStatusBar()
@@ -261,9 +258,9 @@ void MainWindow::openScreenFromCommand(const QString& id)
     try {
         openScreen(id);
     } catch (const std::exception& failure) {
-        logFailure(doing, failure);
+        kit::logFailure(doing, failure);
     } catch (...) {
-        logFailure(doing);
+        kit::logFailure(doing);
     }
 }
 
@@ -276,7 +273,7 @@ QMdiSubWindow* MainWindow::openScreen(const QString& id)
             return window;
         }
     }
-    const ScreenRegistry::Entry* entry = m_registry.find(id);
+    const kit::ScreenRegistry::Entry* entry = m_registry.find(id);
     if (!entry)
         return nullptr;
     QWidget* screen = entry->create(m_context);
@@ -287,7 +284,7 @@ QMdiSubWindow* MainWindow::openScreen(const QString& id)
     m_lastActive = window; // opening is the screen's load, not an activation
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setProperty(kScreenIdProperty, id);
-    const bool maximized = entry->placement == ScreenRegistry::Placement::Maximized;
+    const bool maximized = entry->placement == kit::ScreenRegistry::Placement::Maximized;
     window->setProperty(kMaximizedProperty, maximized);
     // The child window follows the screen's caption, which label customisation may change.
     connect(screen, &QWidget::windowTitleChanged, window, &QWidget::setWindowTitle);
@@ -296,7 +293,7 @@ QMdiSubWindow* MainWindow::openScreen(const QString& id)
         const QSize frame = window->size() - screen->size();
         window->resize(window->size().expandedTo(designed + frame));
     }
-    if (entry->placement == ScreenRegistry::Placement::Fixed) {
+    if (entry->placement == kit::ScreenRegistry::Placement::Fixed) {
         window->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowCloseButtonHint);
         window->setFixedSize(window->size());
@@ -316,7 +313,7 @@ void MainWindow::subWindowActivated(QMdiSubWindow* window)
     if (!window || window == m_lastActive)
         return;
     m_lastActive = window;
-    if (auto* screen = qobject_cast<Screen*>(window->widget()))
+    if (auto* screen = qobject_cast<kit::Screen*>(window->widget()))
         screen->windowActivated();
 }
 

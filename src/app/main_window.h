@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/help_window.h"
-#include "app/screen_registry.h"
 #include "base/context.h"
 #include "data/connection.h"
+#include "kit/screen_registry.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -26,7 +26,7 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    MainWindow(base::AppContext& context, const ScreenRegistry& registry,
+    MainWindow(base::AppContext& context, const kit::ScreenRegistry& registry,
                QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -53,14 +53,13 @@ private:
     void buildToolBar();
     void buildStatusBar();
     void fillWindowMenu();
-    QAction* screenAction(QMenu* menu, const QString& objectName, const QString& text,
-                          const QString& screenId);
+    QAction* screenAction(const QString& text, const QString& objectName, const QString& screenId);
     void openScreenFromCommand(const QString& id);
     void endProgram();
     void subWindowActivated(QMdiSubWindow* window);
 
     base::AppContext& m_context;
-    const ScreenRegistry& m_registry;
+    const kit::ScreenRegistry& m_registry;
     data::Timeconnectionclass m_connection;
     QMdiArea* m_mdi = nullptr;
     QMenu* m_windowMenu = nullptr;

@@ -4,8 +4,8 @@
 // DATADIR, when given, holds the databases to show (for example the sample
 // estimates, with which each technique's screen opens on a project of its own);
 // otherwise the screens show a fresh pair of empty databases.
+#include "app/features.h"
 #include "app/main_window.h"
-#include "app/screens.h"
 #include "data/connection.h"
 #include "data/query.h"
 #include "data/schema.h"
@@ -102,8 +102,8 @@ int main(int argc, char* argv[])
     base::AppContext context(scratch.path(), std::make_unique<CautiousMessages>(),
                              std::make_unique<NoFiles>(), std::make_unique<base::Clock>());
     context.endProgram = [](int) {};
-    app::ScreenRegistry registry;
-    app::registerScreens(registry);
+    kit::ScreenRegistry registry;
+    app::registerFeatures(registry);
     app::MainWindow window(context, registry);
     window.resize(1280, 800);
     window.show();

@@ -99,7 +99,7 @@ void SplashScreen::timerFired()
     Q_EMIT finished();
 }
 
-Startup::Startup(base::AppContext& context, const ScreenRegistry& registry)
+Startup::Startup(base::AppContext& context, const kit::ScreenRegistry& registry)
     : m_context(context), m_registry(registry)
 {
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/main_window.h"
-#include "app/screen_registry.h"
 #include "base/context.h"
 #include "data/connection.h"
+#include "kit/screen_registry.h"
 
 #include <QDialog>
 #include <QObject>
@@ -45,7 +45,7 @@ class Startup : public QObject
     Q_OBJECT
 
 public:
-    Startup(base::AppContext& context, const ScreenRegistry& registry);
+    Startup(base::AppContext& context, const kit::ScreenRegistry& registry);
     ~Startup() override;
 
     // Shows the splash window; false when the main database could not be opened.
@@ -61,7 +61,7 @@ private:
     void showMainWindow();
 
     base::AppContext& m_context;
-    const ScreenRegistry& m_registry;
+    const kit::ScreenRegistry& m_registry;
     QPointer<SplashScreen> m_splash;
     QPointer<MainWindow> m_main;
 };

@@ -102,7 +102,7 @@ public:
     std::function<void(int)> endProgram;
 
     // Opens a screen of the main window by its identifier, or brings it to the front
-    // (see app::screen); nothing happens for a screen that is not available.
+    // (see kit::screen); nothing happens for a screen that is not available.
     std::function<void(const QString&)> openScreen = [](const QString&) {};
 
     // Shows a report in the report viewer, rendered afresh even when the viewer is

@@ -1,10 +1,10 @@
 #include "estimation/refresh.h"
 
-#include "app/db_failure.h"
 #include "data/connection.h"
 #include "data/query.h"
 #include "data/row.h"
 #include "estimation/technique.h"
+#include "kit/db_failure.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -226,7 +226,7 @@ template <class Run> bool onScreen(base::AppContext& context, Run run)
     main.Conopen();
     if (!main.isOpen() || !report.isOpen())
         return false;
-    return app::guarded(context.messages(), [&] { run(main.cn(), report.acn()); });
+    return kit::guarded(context.messages(), [&] { run(main.cn(), report.acn()); });
 }
 
 } // namespace

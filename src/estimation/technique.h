@@ -96,7 +96,7 @@ struct ModuleList
 struct Technique
 {
     QString name;   // as stored in foc_et_est_tech of project
-    QString screen; // the screen that estimates with it (app::screen)
+    QString screen; // the screen that estimates with it (kit::screen)
     reports::ReportDefinition report;
     ResultReader results;
     QList<CopiedTable> copied = {};         // what a copy of an estimate takes over, in order

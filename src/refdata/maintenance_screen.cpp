@@ -1,7 +1,7 @@
 #include "refdata/maintenance_screen.h"
 
-#include "app/input_helpers.h"
-#include "app/labels.h"
+#include "kit/input_helpers.h"
+#include "kit/labels.h"
 #include "ui_maintenance_screen.h"
 
 #include <QSignalBlocker>
@@ -31,7 +31,7 @@ const MaintenanceKind& maintenanceKind(Level level)
 }
 
 MaintenanceScreen::MaintenanceScreen(base::AppContext& context, Level level, QWidget* parent)
-    : app::Screen(context, parent), m_kind(maintenanceKind(level)),
+    : kit::Screen(context, parent), m_kind(maintenanceKind(level)),
       m_ui(std::make_unique<Ui::Frm_Maintenance>())
 {
     m_ui->setupUi(this);
@@ -55,8 +55,8 @@ void MaintenanceScreen::setUpControls()
     m_ui->cmd_save->setToolTip(QString::fromLatin1(m_kind.saveToolTip));
     removeUnusedSelectors();
 
-    app::limitTyping(m_ui->txt_desc, m_kind.typingLimit);
-    app::selectAllOnFocus(m_ui->txt_desc, m_kind.selectTrimmedOnFocus);
+    kit::limitTyping(m_ui->txt_desc, m_kind.typingLimit);
+    kit::selectAllOnFocus(m_ui->txt_desc, m_kind.selectTrimmedOnFocus);
 
     if (m_ui->cmb_prjtype)
         connect(m_ui->cmb_prjtype, &QComboBox::currentIndexChanged, this, [this] {
@@ -94,7 +94,7 @@ void MaintenanceScreen::load()
     fillTypes();
     fillPhases();
     fillList();
-    app::setlbls(m_context, this, QString::fromLatin1(m_kind.labelKey));
+    kit::setlbls(m_context, this, QString::fromLatin1(m_kind.labelKey));
 }
 
 namespace {
@@ -104,7 +104,7 @@ namespace {
 void fillSelector(QComboBox* box, const QStringList& items)
 {
     const QSignalBlocker blocker(box);
-    app::fillCombo(box, items);
+    kit::fillCombo(box, items);
     if (box->count() > 0)
         box->setCurrentIndex(0);
 }
@@ -150,7 +150,7 @@ void MaintenanceScreen::checkLength()
     if (m_ui->txt_desc->text().size() <= m_kind.saveLimit)
         return;
     messages().info(QString::fromLatin1(m_kind.tooLongMessage));
-    app::returnFocus(m_ui->txt_desc);
+    kit::returnFocus(m_ui->txt_desc);
 }
 
 void MaintenanceScreen::save()

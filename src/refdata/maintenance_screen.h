@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screen.h"
+#include "kit/screen.h"
 #include "refdata/task_master_store.h"
 
 #include <memory>
@@ -36,7 +36,7 @@ const MaintenanceKind& maintenanceKind(Level level);
 // Keeps one level of the catalogue of project types, phases and tasks: lists what
 // exists under the chosen type (and phase), adds a new entry with its seed row.
 // Nothing is renamed or removed.
-class MaintenanceScreen : public app::Screen
+class MaintenanceScreen : public kit::Screen
 {
     Q_OBJECT
 

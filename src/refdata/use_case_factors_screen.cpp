@@ -1,8 +1,8 @@
 #include "refdata/use_case_factors_screen.h"
 
-#include "app/input_helpers.h"
-#include "app/labels.h"
 #include "base/numbers.h"
+#include "kit/input_helpers.h"
+#include "kit/labels.h"
 #include "ui_use_case_factors_screen.h"
 
 #include <QStyle>
@@ -19,21 +19,21 @@ QString weightText(const QVariant& weight)
 } // namespace
 
 UseCaseFactorsScreen::UseCaseFactorsScreen(base::AppContext& context, QWidget* parent)
-    : app::Screen(context, parent), m_ui(std::make_unique<Ui::Frm_Ucwts>())
+    : kit::Screen(context, parent), m_ui(std::make_unique<Ui::Frm_Ucwts>())
 {
     m_ui->setupUi(this);
     m_ui->cmd_save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    app::limitTyping(m_ui->txt_factor, 35);
-    app::limitTyping(m_ui->txt_wt, 5);
-    app::attachSinglePointFilter(m_ui->txt_wt);
-    app::selectAllOnFocus(m_ui->txt_wt);
+    kit::limitTyping(m_ui->txt_factor, 35);
+    kit::limitTyping(m_ui->txt_wt, 5);
+    kit::attachSinglePointFilter(m_ui->txt_wt);
+    kit::selectAllOnFocus(m_ui->txt_wt);
     connect(m_ui->factlist, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { edit(m_ui->factlist->indexOfTopLevelItem(item)); });
     connect(m_ui->cmd_save, &QToolButton::clicked, this, &UseCaseFactorsScreen::save);
 
     openConnection();
     fillList();
-    app::setlbls(m_context, this, QStringLiteral("uc wts"));
+    kit::setlbls(m_context, this, QStringLiteral("uc wts"));
 }
 
 UseCaseFactorsScreen::~UseCaseFactorsScreen() = default;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screen.h"
+#include "kit/screen.h"
 #include "refdata/ucwts_store.h"
 
 #include <memory>
@@ -14,7 +14,7 @@ namespace refdata {
 // Maintains the descriptions and weights of the thirteen technical and eight
 // environmental use case factors. A double-click opens a factor for editing; Save
 // writes to that factor, and only to it.
-class UseCaseFactorsScreen : public app::Screen
+class UseCaseFactorsScreen : public kit::Screen
 {
     Q_OBJECT
 

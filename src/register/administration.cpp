@@ -1,11 +1,11 @@
 #include "register/administration.h"
 
-#include "app/input_helpers.h"
-#include "app/labels.h"
 #include "base/dates.h"
 #include "base/numbers.h"
 #include "data/query.h"
 #include "estimation/technique.h"
+#include "kit/input_helpers.h"
+#include "kit/labels.h"
 #include "register/project_list_model.h"
 #include "register/project_store.h"
 #include "ui_administration.h"
@@ -53,27 +53,27 @@ QString Administration::typeDescription(const QString& code)
 }
 
 Administration::Administration(base::AppContext& context, QWidget* parent)
-    : app::Screen(context, parent), m_ui(std::make_unique<Ui::MainForm>())
+    : kit::Screen(context, parent), m_ui(std::make_unique<Ui::MainForm>())
 {
     m_ui->setupUi(this);
     setUpProjectList();
     m_ui->cmb_esttech->addItems(techniques());
     m_ui->cmb_esttech->setCurrentIndex(-1);
 
-    app::limitTyping(m_ui->txt_projname, kMaxLength);
-    app::attachKeyFilter(m_ui->txt_esthours, app::filter_digits);
-    app::limitTyping(m_ui->txt_esthours, kMaxHours);
-    app::selectAllOnFocus(m_ui->txt_esthours, true);
-    app::onLeave(m_ui->cmb_projid, [this] {
+    kit::limitTyping(m_ui->txt_projname, kMaxLength);
+    kit::attachKeyFilter(m_ui->txt_esthours, kit::filter_digits);
+    kit::limitTyping(m_ui->txt_esthours, kMaxHours);
+    kit::selectAllOnFocus(m_ui->txt_esthours, true);
+    kit::onLeave(m_ui->cmb_projid, [this] {
         checkLength(m_ui->cmb_projid, m_ui->cmb_projid->currentText(),
                     QStringLiteral("Project ID"));
     });
-    app::onLeave(m_ui->cmb_projtype, [this] {
+    kit::onLeave(m_ui->cmb_projtype, [this] {
         checkLength(m_ui->cmb_projtype, m_ui->cmb_projtype->currentText(),
                     QStringLiteral("Project Type"));
     });
     m_ui->cmb_projid->installEventFilter(this);
-    app::setDefaultButton(this, m_ui->cmd_save);
+    kit::setDefaultButton(this, m_ui->cmd_save);
 
     connect(m_ui->cmb_projid, qOverload<int>(&QComboBox::activated), this,
             &Administration::idActivated);
@@ -93,7 +93,7 @@ Administration::~Administration() = default;
 void Administration::load()
 {
     openConnection();
-    app::setlbls(m_context, this, QStringLiteral("admin"));
+    kit::setlbls(m_context, this, QStringLiteral("admin"));
     const QDate today = m_context.clock().today();
     m_ui->dtp_start->setDate(today);
     m_ui->dtp_end->setDate(today);
@@ -102,7 +102,7 @@ void Administration::load()
     fillHiddenLists();
     // The identifiers are read when the user enters the list (see eventFilter), not
     // here: a register of many thousand projects opens without waiting for them.
-    app::fillCombo(m_ui->cmb_projid, {kAddNew});
+    kit::fillCombo(m_ui->cmb_projid, {kAddNew});
     addNewChosen();
 }
 
@@ -138,21 +138,21 @@ void Administration::fillProjectList()
 void Administration::fillProjectIds()
 {
     guarded(
-        [&] { app::fillCombo(m_ui->cmb_projid, QStringList{kAddNew} + ProjectStore(db()).ids()); });
+        [&] { kit::fillCombo(m_ui->cmb_projid, QStringList{kAddNew} + ProjectStore(db()).ids()); });
 }
 
 void Administration::fillProjectTypes()
 {
-    guarded([&] { app::fillCombo(m_ui->cmb_projtype, ProjectStore(db()).projectTypes()); });
+    guarded([&] { kit::fillCombo(m_ui->cmb_projtype, ProjectStore(db()).projectTypes()); });
 }
 
 void Administration::fillHiddenLists()
 {
     guarded([&] {
         const ProjectStore store(db());
-        app::fillCombo(m_ui->cmb_leader, store.employees(QStringLiteral("Project Leader"), true));
-        app::fillCombo(m_ui->cmb_pm, store.employees(QStringLiteral("Project Manager"), false));
-        app::fillCombo(m_ui->cmb_gl, store.employees(QStringLiteral("Group Leader"), false));
+        kit::fillCombo(m_ui->cmb_leader, store.employees(QStringLiteral("Project Leader"), true));
+        kit::fillCombo(m_ui->cmb_pm, store.employees(QStringLiteral("Project Manager"), false));
+        kit::fillCombo(m_ui->cmb_gl, store.employees(QStringLiteral("Group Leader"), false));
     });
 }
 
@@ -164,7 +164,7 @@ bool Administration::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_ui->cmb_projid && event->type() == QEvent::FocusIn &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
         fillProjectIds();
-    return app::Screen::eventFilter(watched, event);
+    return kit::Screen::eventFilter(watched, event);
 }
 
 void Administration::idActivated(int index)
@@ -247,7 +247,7 @@ void Administration::checkLength(QWidget* box, const QString& text, const QStrin
     if (text.trimmed().size() <= kMaxLength)
         return;
     messages().info(QStringLiteral("Maximum You can Enter 50 Characters only...!"), title);
-    app::returnFocus(box);
+    kit::returnFocus(box);
 }
 
 bool Administration::validate()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screen.h"
+#include "kit/screen.h"
 
 #include <memory>
 
@@ -17,7 +17,7 @@ class ProjectListModel;
 
 // The project register: lists every project; creates a project or changes the
 // header of an existing one.
-class Administration : public app::Screen
+class Administration : public kit::Screen
 {
     Q_OBJECT
 

@@ -1,14 +1,14 @@
 #include "register/company_details.h"
 
-#include "app/labels.h"
 #include "data/query.h"
+#include "kit/labels.h"
 #include "register/project_store.h"
 #include "ui_company_details.h"
 
 namespace reg {
 
 CompanyDetails::CompanyDetails(base::AppContext& context, QWidget* parent)
-    : app::Screen(context, parent), m_ui(std::make_unique<Ui::Frm_CompanyDetails>())
+    : kit::Screen(context, parent), m_ui(std::make_unique<Ui::Frm_CompanyDetails>())
 {
     m_ui->setupUi(this);
     connect(m_ui->cmd_save, &QPushButton::clicked, this, &CompanyDetails::save);
@@ -27,7 +27,7 @@ void CompanyDetails::load()
             m_ui->txt_address->setPlainText(record->address);
         }
     });
-    app::setlbls(m_context, this, QStringLiteral("setup"));
+    kit::setlbls(m_context, this, QStringLiteral("setup"));
 }
 
 void CompanyDetails::save()

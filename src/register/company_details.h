@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screen.h"
+#include "kit/screen.h"
 
 #include <memory>
 
@@ -11,7 +11,7 @@ class Frm_CompanyDetails;
 namespace reg {
 
 // Edits the organisation's name and address that reports print.
-class CompanyDetails : public app::Screen
+class CompanyDetails : public kit::Screen
 {
     Q_OBJECT
 

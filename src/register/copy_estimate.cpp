@@ -1,7 +1,7 @@
 #include "register/copy_estimate.h"
 
-#include "app/input_helpers.h"
-#include "app/labels.h"
+#include "kit/input_helpers.h"
+#include "kit/labels.h"
 #include "register/copy_store.h"
 #include "register/project_store.h"
 #include "ui_copy_estimate.h"
@@ -34,13 +34,13 @@ void fillQuietly(QComboBox* box, const QList<ListedName>& projects)
 } // namespace
 
 CopyEstimate::CopyEstimate(base::AppContext& context, QWidget* parent)
-    : app::Screen(context, parent), m_ui(std::make_unique<Ui::Frm_AddNew_Project>())
+    : kit::Screen(context, parent), m_ui(std::make_unique<Ui::Frm_AddNew_Project>())
 {
     m_ui->setupUi(this);
     for (QDateEdit* box :
          {m_ui->dtp_newstart, m_ui->dtp_newend, m_ui->dtp_existstart, m_ui->dtp_existend})
         box->setSpecialValueText(QStringLiteral(" "));
-    app::attachKeyFilter(m_ui->cmb_newproj, app::filter_name_chars);
+    kit::attachKeyFilter(m_ui->cmb_newproj, kit::filter_name_chars);
     connect(m_ui->cmb_newproj, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CopyEstimate::targetChosen);
     connect(m_ui->cmb_existproj, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -55,14 +55,14 @@ CopyEstimate::~CopyEstimate() = default;
 void CopyEstimate::load()
 {
     openConnection();
-    app::flat_buttons(this);
+    kit::flat_buttons(this);
     const QDate today = m_context.clock().today();
     m_ui->dtp_newstart->setDate(today);
     m_ui->dtp_newend->setDate(today.addDays(kEndDays));
     // The people lists are filled before a target is shown in them.
     fillEmployees();
     refresh();
-    app::setlbls(m_context, this, QStringLiteral("Copy Project"));
+    kit::setlbls(m_context, this, QStringLiteral("Copy Project"));
 }
 
 void CopyEstimate::windowActivated()
@@ -74,9 +74,9 @@ void CopyEstimate::fillEmployees()
 {
     guarded([&] {
         const CopyStore store(db());
-        app::fillCombo(m_ui->cmb_leader, store.employees(QStringLiteral("Project Leader")));
-        app::fillCombo(m_ui->cmb_pm, store.employees(QStringLiteral("Project Manager")));
-        app::fillCombo(m_ui->cmb_gl, store.employees(QStringLiteral("Group Leader")));
+        kit::fillCombo(m_ui->cmb_leader, store.employees(QStringLiteral("Project Leader")));
+        kit::fillCombo(m_ui->cmb_pm, store.employees(QStringLiteral("Project Manager")));
+        kit::fillCombo(m_ui->cmb_gl, store.employees(QStringLiteral("Group Leader")));
     });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screen.h"
+#include "kit/screen.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ struct ProjectHeader;
 
 // Starts the estimate of a project that has none yet as a copy of the estimate of
 // another project of the same technique.
-class CopyEstimate : public app::Screen
+class CopyEstimate : public kit::Screen
 {
     Q_OBJECT
 

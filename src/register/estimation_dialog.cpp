@@ -1,11 +1,12 @@
 #include "register/estimation_dialog.h"
+#include "register/register_feature.h"
 
-#include "app/input_helpers.h"
-#include "app/labels.h"
-#include "app/list_fillers.h"
-#include "app/screen_registry.h"
 #include "data/query.h"
 #include "estimation/technique.h"
+#include "kit/input_helpers.h"
+#include "kit/labels.h"
+#include "kit/list_fillers.h"
+#include "kit/screen_registry.h"
 #include "register/project_store.h"
 #include "ui_estimation_dialog.h"
 
@@ -18,14 +19,14 @@ QString techniqueScreen(const QString& technique)
 }
 
 EstimationDialog::EstimationDialog(base::AppContext& context, QWidget* parent)
-    : app::Screen(context, parent), m_ui(std::make_unique<Ui::Frm_estimationdialog>())
+    : kit::Screen(context, parent), m_ui(std::make_unique<Ui::Frm_estimationdialog>())
 {
     m_ui->setupUi(this);
     connect(m_ui->opt_open, &QRadioButton::toggled, this, &EstimationDialog::optionChanged);
     connect(m_ui->cmd_ok, &QPushButton::clicked, this, &EstimationDialog::ok);
     connect(m_ui->cmd_cancel, &QPushButton::clicked, this, &EstimationDialog::closeScreen);
     connect(m_ui->lst_projects, &QListWidget::itemDoubleClicked, this, &EstimationDialog::ok);
-    app::setDefaultButton(this, m_ui->cmd_ok);
+    kit::setDefaultButton(this, m_ui->cmd_ok);
     load();
 }
 
@@ -34,10 +35,10 @@ EstimationDialog::~EstimationDialog() = default;
 void EstimationDialog::load()
 {
     openConnection();
-    app::flat_buttons(this);
+    kit::flat_buttons(this);
     if (const auto names = guarded([&] { return ProjectStore(db()).names(); }))
-        app::projectnames_list(m_ui->lst_projects, *names, QStringLiteral("N"));
-    app::setlbls(m_context, this, QStringLiteral("est dialog"));
+        kit::projectnames_list(m_ui->lst_projects, *names, QStringLiteral("N"));
+    kit::setlbls(m_context, this, QStringLiteral("est dialog"));
 }
 
 void EstimationDialog::optionChanged()
@@ -52,7 +53,7 @@ void EstimationDialog::ok()
     base::AppContext& context = m_context;
     if (m_ui->opt_copy->isChecked()) {
         closeScreen();
-        context.openScreen(app::screen::copyEstimate);
+        context.openScreen(reg::kCopyEstimate);
         return;
     }
     QListWidgetItem* item = m_ui->lst_projects->currentItem();

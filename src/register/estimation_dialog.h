@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screen.h"
+#include "kit/screen.h"
 
 #include <memory>
 
@@ -16,7 +16,7 @@ QString techniqueScreen(const QString& technique);
 
 // Lists the projects and opens the chosen one with the screen of its technique,
 // handing it over through the context's hand-over values; or leads to the copy screen.
-class EstimationDialog : public app::Screen
+class EstimationDialog : public kit::Screen
 {
     Q_OBJECT
 

@@ -1,9 +1,9 @@
 #include "reports/estimation_reports.h"
 
-#include "app/input_helpers.h"
-#include "app/labels.h"
 #include "data/query.h"
 #include "estimation/refresh.h"
+#include "kit/input_helpers.h"
+#include "kit/labels.h"
 #include "reports/report_store.h"
 #include "ui_estimation_reports.h"
 
@@ -18,10 +18,10 @@ const QString kProject = QStringLiteral("Estimate Report for a Project");
 } // namespace
 
 EstimationReports::EstimationReports(base::AppContext& context, QWidget* parent)
-    : app::Screen(context, parent), m_ui(std::make_unique<Ui::frm_estimation_reps>())
+    : kit::Screen(context, parent), m_ui(std::make_unique<Ui::frm_estimation_reps>())
 {
     m_ui->setupUi(this);
-    app::setDefaultButton(this, m_ui->cmd_generate);
+    kit::setDefaultButton(this, m_ui->cmd_generate);
     connect(m_ui->cmb_reptype, qOverload<int>(&QComboBox::activated), this,
             &EstimationReports::reportTypeChanged);
     connect(m_ui->cmb_project, qOverload<int>(&QComboBox::activated), this,
@@ -35,7 +35,7 @@ EstimationReports::EstimationReports(base::AppContext& context, QWidget* parent)
     m_ui->cmb_reptype->addItems({kSummary, kProject});
     m_ui->cmb_reptype->setCurrentIndex(0);
     reportTypeChanged();
-    app::setlbls(m_context, this, QStringLiteral("estimation reps"));
+    kit::setlbls(m_context, this, QStringLiteral("estimation reps"));
 }
 
 EstimationReports::~EstimationReports() = default;

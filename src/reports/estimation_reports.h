@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screen.h"
+#include "kit/screen.h"
 
 #include <memory>
 
@@ -12,7 +12,7 @@ namespace reports {
 
 // Chooses between the summary of all estimates and the report of one project, and
 // shows it in the report viewer.
-class EstimationReports : public app::Screen
+class EstimationReports : public kit::Screen
 {
     Q_OBJECT
 

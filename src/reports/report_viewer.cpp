@@ -1,9 +1,9 @@
 #include "reports/report_viewer.h"
 
-#include "app/db_failure.h"
-#include "app/labels.h"
 #include "base/dates.h"
 #include "data/query.h"
+#include "kit/db_failure.h"
+#include "kit/labels.h"
 #include "reports/catalog.h"
 #include "reports/html_blocks.h"
 #include "reports/page_layout.h"
@@ -25,7 +25,7 @@
 namespace reports {
 
 ReportViewer::ReportViewer(base::AppContext& context, Kind kind, QWidget* parent)
-    : app::Screen(context, parent), m_ui(std::make_unique<Ui::frm_est_reps>()),
+    : kit::Screen(context, parent), m_ui(std::make_unique<Ui::frm_est_reps>()),
       m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)), m_acn(context),
       m_pages(std::make_shared<PagedReport>())
 {
@@ -48,7 +48,7 @@ ReportViewer::ReportViewer(base::AppContext& context, Kind kind, QWidget* parent
     openConnection();
     if (!m_acn.isOpen())
         m_acn.Conopen();
-    app::setlbls(m_context, this,
+    kit::setlbls(m_context, this,
                  kind == Kind::Tracking ? QStringLiteral("sql reps") : QStringLiteral("est reps"));
 }
 
@@ -61,7 +61,7 @@ const QString& ReportViewer::text() const
 
 void ReportViewer::showEvent(QShowEvent* event)
 {
-    app::Screen::showEvent(event);
+    kit::Screen::showEvent(event);
     // When the viewer closes, the screen that opened it (now the active child window)
     // is maximized again.
     auto* window = qobject_cast<QMdiSubWindow*>(parentWidget());
@@ -91,7 +91,7 @@ QString ReportViewer::companyName()
         return ReportStore(db()).companyName();
     } catch (const data::DbError& failure) {
         // A report without its heading is still worth showing.
-        app::logFailure(QStringLiteral("Reading the company name"), failure);
+        kit::logFailure(QStringLiteral("Reading the company name"), failure);
         return {};
     }
 }
@@ -114,7 +114,7 @@ void ReportViewer::showReport(const base::ReportRequest& request)
     display(definition ? request.request : QString(), printedOn);
 }
 
-void ReportViewer::showTrackingReport(const app::TrackingReportRequest& request)
+void ReportViewer::showTrackingReport(const kit::TrackingReportRequest& request)
 {
     const QString printedOn = base::shortDate(m_context.clock().today());
     Report report = Report::open(QDir(m_context.appDir()).filePath(request.templateFile));

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/screen.h"
-#include "app/screen_registry.h"
-#include "app/tracking_reports.h"
+#include "kit/screen.h"
+#include "kit/screen_registry.h"
+#include "kit/tracking_reports.h"
 
 #include <memory>
 
@@ -21,7 +21,7 @@ class PageView;
 // once when it is shown; the preview, the PDF and the printer all paint those pages.
 // Two instances serve the application: the estimation viewer ("Estimation Reports",
 // label key "est reps") and the tracking viewer ("Reports", label key "sql reps").
-class ReportViewer : public app::Screen, public app::ReportTarget, public app::TrackingReportTarget
+class ReportViewer : public kit::Screen, public kit::ReportTarget, public kit::TrackingReportTarget
 {
     Q_OBJECT
 
@@ -39,7 +39,7 @@ public:
     // Renders the report of the request afresh and shows it.
     void showReport(const base::ReportRequest& request) override;
     // Renders the tracking template of the request afresh and shows it.
-    void showTrackingReport(const app::TrackingReportRequest& request) override;
+    void showTrackingReport(const kit::TrackingReportRequest& request) override;
 
     // The document as last rendered (an error page when it could not be).
     const QString& html() const { return m_html; }

@@ -1,7 +1,7 @@
 #include "schedule/holidays_screen.h"
 
-#include "app/labels.h"
 #include "base/dates.h"
+#include "kit/labels.h"
 #include "schedule/date_edit.h"
 #include "schedule/schedule_store.h"
 #include "ui_holidays_screen.h"
@@ -11,7 +11,7 @@
 namespace schedule {
 
 HolidaysScreen::HolidaysScreen(base::AppContext& context, QWidget* parent)
-    : app::Screen(context, parent), m_ui(std::make_unique<Ui::holidays>())
+    : kit::Screen(context, parent), m_ui(std::make_unique<Ui::holidays>())
 {
     m_ui->setupUi(this);
     showShortDates(m_ui->dt_hols);
@@ -24,7 +24,7 @@ HolidaysScreen::HolidaysScreen(base::AppContext& context, QWidget* parent)
 
     openConnection();
     fillList();
-    app::setlbls(m_context, this, QStringLiteral("holidays"));
+    kit::setlbls(m_context, this, QStringLiteral("holidays"));
 }
 
 HolidaysScreen::~HolidaysScreen() = default;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screen.h"
+#include "kit/screen.h"
 
 #include <QDate>
 #include <QList>
@@ -15,7 +15,7 @@ namespace schedule {
 
 // "Maintain Holidays": the calendar's holidays in date order, and a picked date
 // added to them. Deleting is for administrators only.
-class HolidaysScreen : public app::Screen
+class HolidaysScreen : public kit::Screen
 {
     Q_OBJECT
 

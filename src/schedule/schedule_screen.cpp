@@ -1,10 +1,10 @@
 #include "schedule/schedule_screen.h"
 
-#include "app/input_helpers.h"
-#include "app/labels.h"
 #include "base/dates.h"
 #include "base/numbers.h"
 #include "estimation/technique.h"
+#include "kit/input_helpers.h"
+#include "kit/labels.h"
 #include "schedule/date_edit.h"
 #include "schedule/schedule_export.h"
 #include "schedule/schedule_store.h"
@@ -16,7 +16,7 @@
 namespace schedule {
 
 ScheduleScreen::ScheduleScreen(base::AppContext& context, QWidget* parent)
-    : app::Screen(context, parent), m_ui(std::make_unique<Ui::Schedule>())
+    : kit::Screen(context, parent), m_ui(std::make_unique<Ui::Schedule>())
 {
     m_ui->setupUi(this);
     setUpControls();
@@ -28,15 +28,15 @@ ScheduleScreen::~ScheduleScreen() = default;
 void ScheduleScreen::setUpControls()
 {
     for (QLineEdit* team : {m_ui->txt_analysts, m_ui->txt_pgmrs}) {
-        app::attachKeyFilter(team, app::filter_digits);
-        app::limitTyping(team, 4);
-        app::onLeave(team, [this] { calculate(); });
+        kit::attachKeyFilter(team, kit::filter_digits);
+        kit::limitTyping(team, 4);
+        kit::onLeave(team, [this] { calculate(); });
     }
     // Digits and one point: a negative effort would end a phase before it starts.
-    app::attachSinglePointFilter(m_ui->txt_ph_pd);
-    app::limitTyping(m_ui->txt_ph_pd, 5);
+    kit::attachSinglePointFilter(m_ui->txt_ph_pd);
+    kit::limitTyping(m_ui->txt_ph_pd, 5);
     showShortDates(m_ui->dt_prj_stdt);
-    app::onLeave(m_ui->dt_prj_stdt, [this] { calculate(); });
+    kit::onLeave(m_ui->dt_prj_stdt, [this] { calculate(); });
     m_ui->cmd_sch_edt->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     m_ui->lvw_sched->header()->setStretchLastSection(false);
     for (QWidget* w :
@@ -62,11 +62,11 @@ void ScheduleScreen::load()
     openConnection();
     m_ui->dt_prj_stdt->setDate(m_context.clock().today());
     const auto names = guarded([&] { return ScheduleStore(db()).projectNames(); });
-    app::fillCombo(m_ui->cmb_proj_name, names.value_or(QStringList()));
+    kit::fillCombo(m_ui->cmb_proj_name, names.value_or(QStringList()));
     m_ui->tab_sched->setCurrentIndex(0);
     if (m_ui->cmb_proj_name->count() > 0)
         m_ui->cmb_proj_name->setCurrentIndex(0); // selects the project
-    app::setlbls(m_context, this, QStringLiteral("schedule"));
+    kit::setlbls(m_context, this, QStringLiteral("schedule"));
 }
 
 qint64 ScheduleScreen::analysts() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screen.h"
+#include "kit/screen.h"
 #include "schedule/schedule.h"
 
 #include <QList>
@@ -18,7 +18,7 @@ namespace schedule {
 // of the calendar for its analysts and programmers, charted beside the phase list;
 // phase efforts edited, reset and saved; the detailed schedule of the activity
 // template, exported to a spreadsheet.
-class ScheduleScreen : public app::Screen
+class ScheduleScreen : public kit::Screen
 {
     Q_OBJECT
 

@@ -1,8 +1,8 @@
 #include "tracking/register_screen.h"
 
-#include "app/input_helpers.h"
-#include "app/labels.h"
 #include "base/dates.h"
+#include "kit/input_helpers.h"
+#include "kit/labels.h"
 #include "tracking/register_store.h"
 #include "tracking/user_projects.h"
 #include "ui_register_screen.h"
@@ -45,9 +45,9 @@ QWidget* makeBox(const RegisterField& field, const QDate& today, QWidget* parent
     if (!field.toolTip.isEmpty())
         box->setToolTip(field.toolTip);
     if (field.typingLimit > 0)
-        app::limitTyping(box, field.typingLimit);
+        kit::limitTyping(box, field.typingLimit);
     if (auto* line = qobject_cast<QLineEdit*>(box); line && field.selectsAllOnFocus)
-        app::selectAllOnFocus(line);
+        kit::selectAllOnFocus(line);
     return box;
 }
 
@@ -75,7 +75,7 @@ void clear(QWidget* box)
 
 RegisterScreen::RegisterScreen(base::AppContext& context, const RegisterDescription& description,
                                QWidget* parent)
-    : app::Screen(context, parent), m_description(description),
+    : kit::Screen(context, parent), m_description(description),
       m_ui(std::make_unique<Ui::Frm_Register>())
 {
     buildForm();
@@ -99,14 +99,14 @@ RegisterScreen::RegisterScreen(base::AppContext& context, const RegisterDescript
         if (field.choices != Choices::Reference)
             continue;
         auto* list = qobject_cast<QComboBox*>(m_boxes[i]);
-        guarded([&] { app::fillCombo(list, app::sortedCaseInsensitive(store().choices(field))); });
+        guarded([&] { kit::fillCombo(list, kit::sortedCaseInsensitive(store().choices(field))); });
         if (list->count() > 0)
             list->setCurrentIndex(0);
     }
     fillPhases();
     if (m_ui->cmb_projname->count() == 0)
         showSummary();
-    app::setlbls(m_context, this, m_description.labelsKey);
+    kit::setlbls(m_context, this, m_description.labelsKey);
 }
 
 RegisterScreen::~RegisterScreen() = default;
@@ -233,7 +233,7 @@ void RegisterScreen::fillChoicesOfProject()
             const auto modules =
                 guarded([&] { return TrackingStore(db()).wbsModules(m_projectId); });
             if (field.choices == Choices::Modules) {
-                app::fillCombo(list, modules ? *modules : QStringList());
+                kit::fillCombo(list, modules ? *modules : QStringList());
                 continue;
             }
             for (const QString& module : modules ? *modules : QStringList())
@@ -256,7 +256,7 @@ void RegisterScreen::fillPhases()
     const auto phases = guarded([&] { return TrackingStore(db()).phases(m_projectType); });
     {
         const QSignalBlocker quiet(phaseList);
-        app::fillCombo(phaseList, phases ? *phases : QStringList());
+        kit::fillCombo(phaseList, phases ? *phases : QStringList());
         if (phaseList->count() > 0)
             phaseList->setCurrentIndex(0);
     }
@@ -271,7 +271,7 @@ void RegisterScreen::fillTasks()
     const QComboBox* phaseList = listOf(Choices::Phases);
     const QString phase = phaseList ? phaseList->currentText() : QString();
     const auto tasks = guarded([&] { return TrackingStore(db()).tasks(phase); });
-    app::fillCombo(taskList, tasks && !phase.isEmpty() ? *tasks : QStringList());
+    kit::fillCombo(taskList, tasks && !phase.isEmpty() ? *tasks : QStringList());
     if (taskList->count() > 0)
         taskList->setCurrentIndex(0);
 }
@@ -387,7 +387,7 @@ void RegisterScreen::show(int field, const std::optional<QString>& value)
         static_cast<QComboBox*>(box)->setEditText(text);
         break;
     case Input::List:
-        app::selectIfListed(static_cast<QComboBox*>(box), text);
+        kit::selectIfListed(static_cast<QComboBox*>(box), text);
         break;
     case Input::Date:
         if (const QDate date = dateOfIsoText(text); date.isValid())

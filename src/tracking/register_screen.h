@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screen.h"
+#include "kit/screen.h"
 #include "tracking/register_description.h"
 
 #include <QList>
@@ -24,7 +24,7 @@ class RegisterStore;
 // printed register. The description sets the boxes of an entry, the captions, the
 // checks and the tables. An entry opened for correction is found by its key, so that
 // Save rewrites exactly that entry.
-class RegisterScreen : public app::Screen
+class RegisterScreen : public kit::Screen
 {
     Q_OBJECT
 

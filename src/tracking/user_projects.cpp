@@ -1,10 +1,10 @@
 #include "tracking/user_projects.h"
 
-#include "app/db_failure.h"
-#include "app/tracking_reports.h"
 #include "base/context.h"
 #include "data/connection.h"
 #include "data/query.h"
+#include "kit/db_failure.h"
+#include "kit/tracking_reports.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -65,7 +65,7 @@ bool printRegister(base::AppContext& context, const QList<RegisterLine>& lines,
     reports.Conopen();
     if (!reports.isOpen())
         return false;
-    const bool staged = app::guarded(context.messages(), [&] {
+    const bool staged = kit::guarded(context.messages(), [&] {
         data::Transaction transaction(reports.acn());
         StagingStore staging(reports.acn());
         staging.clear();
@@ -75,7 +75,7 @@ bool printRegister(base::AppContext& context, const QList<RegisterLine>& lines,
     reports.close();
     if (!staged)
         return false;
-    app::showTrackingReport(context, {templateFile, projectName});
+    kit::showTrackingReport(context, {templateFile, projectName});
     return true;
 }
 

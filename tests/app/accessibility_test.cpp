@@ -1,7 +1,8 @@
-#include "app/accessibility.h"
-#include "app/labels.h"
+#include "app/features.h"
 #include "app/main_window.h"
 #include "data/query.h"
+#include "kit/accessibility.h"
+#include "kit/labels.h"
 #include "support/screen_test.h"
 
 #include <QComboBox>
@@ -35,7 +36,7 @@ TEST(SpokenCaption, DropsMnemonicsAndMarkupButKeepsADoubledAmpersand)
         {"Trailing&", "Trailing"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(app::spokenCaption(QString::fromUtf8(c.caption)), QString::fromUtf8(c.spoken))
+        EXPECT_EQ(kit::spokenCaption(QString::fromUtf8(c.caption)), QString::fromUtf8(c.spoken))
             << c.caption;
 }
 
@@ -69,7 +70,7 @@ protected:
 TEST_F(NamedForm, EveryLabelledInputIsReadByItsCaptionNotItsValue)
 {
     EXPECT_EQ(announcedName(plainCombo), QStringLiteral("Payroll")) << "read by its value before";
-    app::nameInputs(&screen);
+    kit::nameInputs(&screen);
     EXPECT_EQ(announcedName(plainCombo), QStringLiteral("Report Type"));
     EXPECT_EQ(announcedName(editableCombo), QStringLiteral("Project Id"));
     EXPECT_EQ(announcedName(editableCombo->lineEdit()), QStringLiteral("Project Id"));
@@ -85,7 +86,7 @@ TEST_F(NamedForm, AnInputNamedInTheFormPassesItsNameToItsTextPart)
     auto* list = new QComboBox(&screen);
     list->setEditable(true);
     list->setAccessibleName(QStringLiteral("Module name"));
-    app::nameInputs(&screen);
+    kit::nameInputs(&screen);
     EXPECT_EQ(announcedName(list->lineEdit()), QStringLiteral("Module name"));
 }
 
@@ -96,7 +97,7 @@ TEST_F(NamedForm, ANameFollowsACustomisedCaption)
     cn.Conopen();
     data::exec(cn.cn(), "INSERT INTO drk_labels VALUES ('Report Type', 'Kind of Report')");
     data::exec(cn.cn(), "INSERT INTO drk_labels VALUES ('Project &Id', 'Project &Code')");
-    app::setlbls(t.context(), &screen, QStringLiteral("estimation reps"));
+    kit::setlbls(t.context(), &screen, QStringLiteral("estimation reps"));
     EXPECT_EQ(announcedName(plainCombo), QStringLiteral("Kind of Report"));
     EXPECT_EQ(announcedName(editableCombo->lineEdit()), QStringLiteral("Project Code"));
     EXPECT_EQ(announcedName(date), QStringLiteral("Start Date"))
@@ -106,7 +107,8 @@ TEST_F(NamedForm, ANameFollowsACustomisedCaption)
 TEST(MainWindowToolBar, EveryButtonOfTheToolBarHasAName)
 {
     TestContext t;
-    app::ScreenRegistry registry;
+    kit::ScreenRegistry registry;
+    app::registerFeatures(registry);
     app::MainWindow window(t.context(), registry);
     window.resize(200, 300); // too narrow: the overflow button shows
     window.show();

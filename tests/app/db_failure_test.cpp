@@ -1,6 +1,6 @@
-#include "app/db_failure.h"
-#include "app/labels.h"
 #include "data/connection.h"
+#include "kit/db_failure.h"
+#include "kit/labels.h"
 #include "support/log_capture.h"
 #include "support/test_context.h"
 
@@ -29,10 +29,10 @@ TEST(Guarded, WorkWithoutAResultTellsWhetherItRanThrough)
 {
     MessageRecorder recorder;
     int steps = 0;
-    EXPECT_TRUE(app::guarded(recorder, [&] { ++steps; }));
+    EXPECT_TRUE(kit::guarded(recorder, [&] { ++steps; }));
     EXPECT_TRUE(recorder.messages.isEmpty());
 
-    EXPECT_FALSE(app::guarded(recorder, [&] {
+    EXPECT_FALSE(kit::guarded(recorder, [&] {
         ++steps;
         throw data::DbError("no such table: project");
         ++steps; // never reached
@@ -45,16 +45,16 @@ TEST(Guarded, WorkWithAResultGivesItOrNothing)
 {
     MessageRecorder recorder;
     const std::optional<QString> name =
-        app::guarded(recorder, [] { return QStringLiteral("Acme"); });
+        kit::guarded(recorder, [] { return QStringLiteral("Acme"); });
     EXPECT_EQ(name, QStringLiteral("Acme"));
     // A result that is itself false is still a result.
-    const std::optional<bool> no = app::guarded(recorder, [] { return false; });
+    const std::optional<bool> no = kit::guarded(recorder, [] { return false; });
     ASSERT_TRUE(no.has_value());
     EXPECT_FALSE(*no);
     EXPECT_TRUE(recorder.messages.isEmpty());
 
     const std::optional<int> none =
-        app::guarded(recorder, []() -> int { throw data::DbError("no such column: x"); });
+        kit::guarded(recorder, []() -> int { throw data::DbError("no such column: x"); });
     EXPECT_FALSE(none.has_value());
     expectShown(recorder, QStringLiteral("no such column: x"));
 }
@@ -76,7 +76,7 @@ TEST(Guarded, KnownFailuresAreSaidInPlainWordsWithTheRawTextAsDetails)
     };
     for (const auto& c : cases) {
         MessageRecorder recorder;
-        EXPECT_FALSE(app::guarded(recorder, [&] { throw data::DbError(c.raw); }));
+        EXPECT_FALSE(kit::guarded(recorder, [&] { throw data::DbError(c.raw); }));
         ASSERT_EQ(recorder.messages.size(), 1) << c.raw;
         EXPECT_TRUE(recorder.messages[0].text.contains(QLatin1String(c.plain)))
             << recorder.messages[0].text.toStdString();
@@ -90,15 +90,15 @@ TEST(Guarded, KnownFailuresAreSaidInPlainWordsWithTheRawTextAsDetails)
 TEST(Guarded, OtherExceptionsPassThroughUnshown)
 {
     MessageRecorder recorder;
-    EXPECT_THROW(app::guarded(recorder, [] { throw std::logic_error("fault"); }), std::logic_error);
+    EXPECT_THROW(kit::guarded(recorder, [] { throw std::logic_error("fault"); }), std::logic_error);
     EXPECT_TRUE(recorder.messages.isEmpty());
 }
 
 TEST(LogFailure, WritesWhatWasDoneAndWhatWentWrong)
 {
     testing_support::LogCapture log("veltrano.failure");
-    app::logFailure(QStringLiteral("Reading the label table"), data::DbError("disk I/O error"));
-    app::logFailure(QStringLiteral("Opening the screen \"timesheet\""));
+    kit::logFailure(QStringLiteral("Reading the label table"), data::DbError("disk I/O error"));
+    kit::logFailure(QStringLiteral("Opening the screen \"timesheet\""));
     EXPECT_EQ(log.lines(),
               QStringList({QStringLiteral("Reading the label table failed: disk I/O error"),
                            QStringLiteral("Opening the screen \"timesheet\" failed: an exception "
@@ -116,7 +116,7 @@ TEST(LogFailure, AnUnreadableLabelTableIsLoggedAndChangesNothing)
     QWidget screen;
     auto* label = new QLabel(QStringLiteral("Save"), &screen);
     testing_support::LogCapture log("veltrano.failure");
-    app::setlbls(t.context(), &screen, QStringLiteral("setup"));
+    kit::setlbls(t.context(), &screen, QStringLiteral("setup"));
     EXPECT_EQ(label->text(), QStringLiteral("Save"));
     EXPECT_TRUE(t.recorder().messages.isEmpty());
     ASSERT_EQ(log.lines().size(), 1);

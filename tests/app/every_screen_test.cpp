@@ -1,8 +1,8 @@
 // Opens every registered screen and checks what every form owes a keyboard and
 // screen-reader user: unique object names, a name for every input, and a tab order
 // that follows the layout. A screen added to the registry is covered by adding it.
-#include "app/accessibility.h"
-#include "app/screens.h"
+#include "app/features.h"
+#include "kit/accessibility.h"
 #include "support/screen_test.h"
 
 #include <QAbstractItemView>
@@ -31,8 +31,8 @@ namespace {
 
 QStringList registeredScreens()
 {
-    app::ScreenRegistry registry;
-    app::registerScreens(registry);
+    kit::ScreenRegistry registry;
+    app::registerFeatures(registry);
     return registry.ids();
 }
 
@@ -72,7 +72,7 @@ protected:
     {
         addProject("P1", "Billing", "Function Points");
         m_t.context().handOver = {"Billing", "P1", "Function Points"};
-        app::registerScreens(m_registry);
+        app::registerFeatures(m_registry);
         m_area.resize(1280, 900);
         m_screen = m_registry.find(GetParam())->create(m_t.context());
         show(m_screen)->showMaximized();
@@ -140,7 +140,7 @@ protected:
         return w;
     }
 
-    app::ScreenRegistry m_registry;
+    kit::ScreenRegistry m_registry;
     QHash<QWidget*, QRect> m_where;
 };
 
@@ -174,7 +174,7 @@ TEST_P(EveryScreen, EveryInputIsNamedAndLabelsNameTheirInputs)
     }
     for (QLabel* label : m_screen->findChildren<QLabel*>()) {
         if (label->buddy()) {
-            EXPECT_EQ(label->buddy()->accessibleName(), app::spokenCaption(label->text()))
+            EXPECT_EQ(label->buddy()->accessibleName(), kit::spokenCaption(label->text()))
                 << label->objectName().toStdString();
         }
     }

@@ -1,4 +1,4 @@
-#include "app/input_helpers.h"
+#include "kit/input_helpers.h"
 #include "support/test_context.h"
 
 #include <QApplication>
@@ -40,9 +40,9 @@ TEST(KeyFilters, KeepOrDiscardEachKeyAsTheirTablesSay)
     };
     for (const FilterCase& c : cases) {
         int d = c.key, m = c.key, n = c.key;
-        app::filter_digits(d);
-        app::filter_decimal(m);
-        app::filter_name_chars(n);
+        kit::filter_digits(d);
+        kit::filter_decimal(m);
+        kit::filter_name_chars(n);
         EXPECT_EQ(d != 0, c.digits) << "digits " << c.key;
         EXPECT_EQ(m != 0, c.decimal) << "decimal " << c.key;
         EXPECT_EQ(n != 0, c.name) << "name " << c.key;
@@ -58,9 +58,9 @@ TEST(KeyFilters, ApplyToWhatIsTypedButNotToTextSetByCode)
     QLineEdit decimal;
     QComboBox names;
     names.setEditable(true);
-    app::attachKeyFilter(&digits, app::filter_digits);
-    app::attachKeyFilter(&decimal, app::filter_decimal);
-    app::attachKeyFilter(&names, app::filter_name_chars);
+    kit::attachKeyFilter(&digits, kit::filter_digits);
+    kit::attachKeyFilter(&decimal, kit::filter_decimal);
+    kit::attachKeyFilter(&names, kit::filter_name_chars);
     QTest::keyClicks(&digits, QStringLiteral("-1a.2+3"));
     QTest::keyClicks(&decimal, QStringLiteral("1.2.3x"));
     QTest::keyClicks(names.lineEdit(), QStringLiteral("O'Brien 50%"));
@@ -92,7 +92,7 @@ TEST(KeyFilters, TheSinglePointFilterKeepsOneDecimalPoint)
     };
     for (const auto& c : cases) {
         QLineEdit box;
-        app::attachSinglePointFilter(&box);
+        kit::attachSinglePointFilter(&box);
         box.setText(QString::fromLatin1(c.before));
         if (c.selectLength > 0)
             box.setSelection(c.selectFrom, c.selectLength);
@@ -100,7 +100,7 @@ TEST(KeyFilters, TheSinglePointFilterKeepsOneDecimalPoint)
         EXPECT_EQ(box.text(), QString::fromLatin1(c.after)) << c.before << " + " << c.typed;
     }
     QLineEdit box;
-    app::attachSinglePointFilter(&box);
+    kit::attachSinglePointFilter(&box);
     box.setText(QStringLiteral("1.2.3"));
     EXPECT_EQ(box.text(), QStringLiteral("1.2.3")) << "text set by code is not filtered";
 }
@@ -108,7 +108,7 @@ TEST(KeyFilters, TheSinglePointFilterKeepsOneDecimalPoint)
 TEST(LimitTyping, StopsTypingAtTheLimitWithoutCuttingStoredText)
 {
     QLineEdit box;
-    app::limitTyping(&box, 6);
+    kit::limitTyping(&box, 6);
     QTest::keyClicks(&box, QStringLiteral("12345678"));
     EXPECT_EQ(box.text(), QStringLiteral("123456"));
     box.setText(QStringLiteral("a stored value longer than six"));
@@ -125,8 +125,8 @@ TEST(SelectAllOnFocus, SelectsTheWholeTextOrItsTrimmedLength)
 {
     QLineEdit whole;
     QLineEdit trimmed;
-    app::selectAllOnFocus(&whole);
-    app::selectAllOnFocus(&trimmed, true);
+    kit::selectAllOnFocus(&whole);
+    kit::selectAllOnFocus(&trimmed, true);
     whole.setText(QStringLiteral("  42  "));
     trimmed.setText(QStringLiteral("  42  "));
     QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
@@ -143,7 +143,7 @@ TEST(SelectAllOnFocus, SelectsTheWholeTextOrItsTrimmedLength)
 TEST(SelectAllOnFocus, SelectsTheWholeTextOfAMultiLineBox)
 {
     QPlainTextEdit box;
-    app::selectAllOnFocus(&box);
+    kit::selectAllOnFocus(&box);
     box.setPlainText(QStringLiteral("two\nlines"));
     EXPECT_TRUE(box.textCursor().selectedText().isEmpty());
     QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
@@ -175,7 +175,7 @@ protected:
 TEST_F(OnLeaveTest, RunsWhenTheFocusMovesToAnotherControl)
 {
     int runs = 0;
-    app::onLeave(a, [&] { ++runs; });
+    kit::onLeave(a, [&] { ++runs; });
     a->setFocus();
     b->setFocus();
     EXPECT_EQ(runs, 1);
@@ -187,11 +187,11 @@ TEST_F(OnLeaveTest, AHandlerPuttingTheFocusBackRunsOnceAndWakesNoOtherHandler)
 {
     int runsA = 0;
     int runsB = 0;
-    app::onLeave(a, [&] {
+    kit::onLeave(a, [&] {
         ++runsA;
-        app::returnFocus(a);
+        kit::returnFocus(a);
     });
-    app::onLeave(b, [&] { ++runsB; });
+    kit::onLeave(b, [&] { ++runsB; });
     a->setText("too long");
     a->setFocus();
     b->setFocus();
@@ -205,7 +205,7 @@ TEST_F(OnLeaveTest, AHandlerPuttingTheFocusBackRunsOnceAndWakesNoOtherHandler)
 TEST_F(OnLeaveTest, NotForMessageBoxesPopupsOrClosingTheWindow)
 {
     int runs = 0;
-    app::onLeave(a, [&] { ++runs; });
+    kit::onLeave(a, [&] { ++runs; });
     a->setFocus();
     for (Qt::FocusReason reason :
          {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason, Qt::MenuBarFocusReason}) {
@@ -227,8 +227,8 @@ TEST(KeyFilters, LetTabAndEnterThrough)
     auto* save = new QPushButton(QStringLiteral("Save"));
     for (QWidget* w : std::initializer_list<QWidget*>{digits, next, save})
         layout->addWidget(w);
-    app::attachKeyFilter(digits, app::filter_digits);
-    app::setDefaultButton(&screen, save);
+    kit::attachKeyFilter(digits, kit::filter_digits);
+    kit::setDefaultButton(&screen, save);
     int saves = 0;
     QObject::connect(save, &QPushButton::clicked, [&] { ++saves; });
     screen.show();
@@ -266,24 +266,24 @@ protected:
 
 TEST_F(DefaultButtonTest, EnterInABoxPressesTheDefaultButton)
 {
-    app::setDefaultButton(&screen, save);
+    kit::setDefaultButton(&screen, save);
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(saves, 1);
     QTest::keyClick(edit, Qt::Key_Enter);
     EXPECT_EQ(saves, 2);
-    EXPECT_EQ(app::defaultButton(&screen), save);
+    EXPECT_EQ(kit::defaultButton(&screen), save);
 }
 
 TEST_F(DefaultButtonTest, MultiLineBoxesKeepEnterAndTheDefaultCanMove)
 {
-    app::setDefaultButton(&screen, save);
+    kit::setDefaultButton(&screen, save);
     notes->setFocus();
     QTest::keyClick(notes, Qt::Key_Return);
     EXPECT_EQ(saves, 0);
     EXPECT_EQ(notes->toPlainText(), QStringLiteral("\n"));
 
-    app::setDefaultButton(&screen, other);
+    kit::setDefaultButton(&screen, other);
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(saves, 0);
@@ -297,13 +297,13 @@ TEST_F(DefaultButtonTest, MultiLineBoxesKeepEnterAndTheDefaultCanMove)
 TEST(FillCombo, StartsWithNothingSelectedAndKeepsTypedText)
 {
     QComboBox fixed;
-    app::fillCombo(&fixed, {QStringLiteral("a"), QStringLiteral("b")});
+    kit::fillCombo(&fixed, {QStringLiteral("a"), QStringLiteral("b")});
     EXPECT_EQ(fixed.count(), 2);
     EXPECT_EQ(fixed.currentIndex(), -1);
     QComboBox editable;
     editable.setEditable(true);
     editable.setEditText(QStringLiteral("typed"));
-    app::fillCombo(&editable, {QStringLiteral("x")});
+    kit::fillCombo(&editable, {QStringLiteral("x")});
     EXPECT_EQ(editable.currentText(), QStringLiteral("typed"));
     EXPECT_EQ(editable.currentIndex(), -1);
 }

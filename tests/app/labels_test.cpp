@@ -1,5 +1,5 @@
-#include "app/labels.h"
 #include "data/query.h"
+#include "kit/labels.h"
 #include "support/test_context.h"
 
 #include <QCheckBox>
@@ -61,7 +61,7 @@ protected:
 TEST_F(LabelsTest, ReplacesWholeCaptionsIgnoringCaseAndLeavesOptionButtonsAlone)
 {
     addLabel(QStringLiteral("save"), QStringLiteral("Store"));
-    app::setlbls(m_t.context(), &screen, QStringLiteral("admin"));
+    kit::setlbls(m_t.context(), &screen, QStringLiteral("admin"));
     EXPECT_EQ(label->text(), QStringLiteral("Store"));
     EXPECT_EQ(button->text(), QStringLiteral("Store"));
     EXPECT_EQ(frame->title(), QStringLiteral("Store"));
@@ -75,7 +75,7 @@ TEST_F(LabelsTest, ReplacesWholeCaptionsIgnoringCaseAndLeavesOptionButtonsAlone)
 TEST_F(LabelsTest, AnEmptyOldLabelGivesToolTipsToBoxesWithoutOne)
 {
     addLabel(QString(), QStringLiteral("Type here"));
-    app::setlbls(m_t.context(), &screen, QStringLiteral("admin"));
+    kit::setlbls(m_t.context(), &screen, QStringLiteral("admin"));
     EXPECT_EQ(edit->toolTip(), QStringLiteral("Type here"));
     EXPECT_EQ(combo->toolTip(), QStringLiteral("Type here"));
     EXPECT_EQ(list->toolTip(), QStringLiteral("Type here"));
@@ -87,17 +87,17 @@ TEST_F(LabelsTest, TheScreenCaptionComesLastAndTheFirstRowWins)
 {
     addLabel(QStringLiteral("Save Project"), QStringLiteral("Keep Project"));
     addLabel(QStringLiteral("SAVE PROJECT"), QStringLiteral("Ignored"));
-    app::setlbls(m_t.context(), &screen, QStringLiteral("admin"));
+    kit::setlbls(m_t.context(), &screen, QStringLiteral("admin"));
     EXPECT_EQ(screen.windowTitle(), QStringLiteral("Keep Project"));
 }
 
 TEST_F(LabelsTest, AnUnknownKeyOrAnEmptyTableChangesNothing)
 {
-    app::setlbls(m_t.context(), &screen, QStringLiteral("admin"));
+    kit::setlbls(m_t.context(), &screen, QStringLiteral("admin"));
     EXPECT_EQ(label->text(), QStringLiteral("Save"));
     addLabel(QStringLiteral("Save"), QStringLiteral("Store"));
-    app::setlbls(m_t.context(), &screen, QStringLiteral("no such screen"));
-    app::setlbls(m_t.context(), &screen, QStringLiteral("ADMIN")); // keys compare exactly
+    kit::setlbls(m_t.context(), &screen, QStringLiteral("no such screen"));
+    kit::setlbls(m_t.context(), &screen, QStringLiteral("ADMIN")); // keys compare exactly
     EXPECT_EQ(label->text(), QStringLiteral("Save"));
 }
 
@@ -105,9 +105,9 @@ TEST_F(LabelsTest, ASecondCallLooksUpTheCaptionsAlreadyReplaced)
 {
     addLabel(QStringLiteral("Save"), QStringLiteral("Store"));
     addLabel(QStringLiteral("Store"), QStringLiteral("Keep"));
-    app::setlbls(m_t.context(), &screen, QStringLiteral("admin"));
+    kit::setlbls(m_t.context(), &screen, QStringLiteral("admin"));
     EXPECT_EQ(label->text(), QStringLiteral("Store")) << "each control is looked up once a call";
-    app::setlbls(m_t.context(), &screen, QStringLiteral("admin"));
+    kit::setlbls(m_t.context(), &screen, QStringLiteral("admin"));
     EXPECT_EQ(label->text(), QStringLiteral("Keep"));
 }
 
@@ -119,14 +119,14 @@ TEST_F(LabelsTest, ADateEditIsLookedUpAsATextBox)
     addLabel(QStringLiteral("start"), QStringLiteral("Begin"));
     addLabel(QStringLiteral("Begin"), QStringLiteral("Twice"));
     addLabel(QString(), QStringLiteral("Type here"));
-    app::setlbls(m_t.context(), &screen, QStringLiteral("admin"));
+    kit::setlbls(m_t.context(), &screen, QStringLiteral("admin"));
     EXPECT_EQ(date->toolTip(), QStringLiteral("Begin"));
     QLineEdit* text = date->findChild<QLineEdit*>();
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->toolTip().isEmpty()) << "the date edit's own tip shows over its text";
 
     date->setToolTip(QString());
-    app::setlbls(m_t.context(), &screen, QStringLiteral("admin"));
+    kit::setlbls(m_t.context(), &screen, QStringLiteral("admin"));
     EXPECT_EQ(date->toolTip(), QStringLiteral("Type here"));
 }
 
@@ -143,7 +143,7 @@ TEST_F(LabelsTest, ALargeScreenIsCustomisedWhole)
         labels << new QLabel(QStringLiteral("Caption %1").arg(i));
         layout->addWidget(labels.back());
     }
-    app::setlbls(m_t.context(), &big, QStringLiteral("fpa"));
+    kit::setlbls(m_t.context(), &big, QStringLiteral("fpa"));
     EXPECT_EQ(labels[0]->text(), QStringLiteral("New 0"));
     EXPECT_EQ(labels[150]->text(), QStringLiteral("New 150"));
     EXPECT_EQ(labels[199]->text(), QStringLiteral("New 199"));

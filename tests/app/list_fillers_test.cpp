@@ -1,8 +1,8 @@
-#include "app/db_failure.h"
-#include "app/list_fillers.h"
 #include "data/connection.h"
 #include "data/query.h"
 #include "estimation/taskbased/taskbased_store.h"
+#include "kit/db_failure.h"
+#include "kit/list_fillers.h"
 #include "register/project_store.h"
 #include "support/test_context.h"
 
@@ -38,21 +38,21 @@ TEST(ProjectNamesList, FillsNamesInStorageOrderWithOptionalAddNew)
     holder.Conopen();
     const reg::ProjectStore store(holder.cn());
     QComboBox box;
-    app::projectnames_list(&box, store.names(), QString());
+    kit::projectnames_list(&box, store.names(), QString());
     EXPECT_EQ(items(box), QStringList{QStringLiteral("Add New")});
-    app::projectnames_list(&box, store.names(), QStringLiteral("N"));
+    kit::projectnames_list(&box, store.names(), QStringLiteral("N"));
     EXPECT_TRUE(items(box).isEmpty());
 
     // Identifiers sort differently from storage order; names keep storage order.
     addProject(holder.cn(), QStringLiteral("Z9"), QStringLiteral("O'Brien's Café 50%"));
     addProject(holder.cn(), QStringLiteral("A1"), QStringLiteral("Alpha"));
     addProject(holder.cn(), QStringLiteral("M5"), QStringLiteral("Alpha"));
-    app::projectnames_list(&box, store.names(), QString());
+    kit::projectnames_list(&box, store.names(), QString());
     EXPECT_EQ(items(box),
               QStringList({QStringLiteral("Add New"), QStringLiteral("O'Brien's Café 50%"),
                            QStringLiteral("Alpha"), QStringLiteral("Alpha")}));
     QListWidget list;
-    app::projectnames_list(&list, store.names(), QStringLiteral("N"));
+    kit::projectnames_list(&list, store.names(), QStringLiteral("N"));
     ASSERT_EQ(list.count(), 3);
     EXPECT_EQ(list.item(0)->text(), QStringLiteral("O'Brien's Café 50%"));
 }
@@ -75,29 +75,29 @@ TEST(ListFillers, AFailureShowsTheDescriptionAndKeepsTheList)
         {"project names, closed",
          [](data::Timeconnectionclass& cn, QComboBox* box) {
              if (const auto names =
-                     app::guarded(*messages, [&] { return reg::ProjectStore(cn.cn()).names(); }))
-                 app::projectnames_list(box, *names, QString());
+                     kit::guarded(*messages, [&] { return reg::ProjectStore(cn.cn()).names(); }))
+                 kit::projectnames_list(box, *names, QString());
          },
          nullptr, "The database connection is not open."},
         {"project names, no table",
          [](data::Timeconnectionclass& cn, QComboBox* box) {
              if (const auto names =
-                     app::guarded(*messages, [&] { return reg::ProjectStore(cn.cn()).names(); }))
-                 app::projectnames_list(box, *names, QStringLiteral("N"));
+                     kit::guarded(*messages, [&] { return reg::ProjectStore(cn.cn()).names(); }))
+                 kit::projectnames_list(box, *names, QStringLiteral("N"));
          },
          "project", "no such table: project"},
         {"phases, closed",
          [](data::Timeconnectionclass& cn, QComboBox* box) {
-             if (const auto phases = app::guarded(
+             if (const auto phases = kit::guarded(
                      *messages, [&] { return taskbased::TaskStore(cn.cn()).standardPhases(); }))
-                 app::Phasenames(box, *phases);
+                 kit::Phasenames(box, *phases);
          },
          nullptr, "The database connection is not open."},
         {"phases, no table",
          [](data::Timeconnectionclass& cn, QComboBox* box) {
-             if (const auto phases = app::guarded(
+             if (const auto phases = kit::guarded(
                      *messages, [&] { return taskbased::TaskStore(cn.cn()).standardPhases(); }))
-                 app::Phasenames(box, *phases);
+                 kit::Phasenames(box, *phases);
          },
          "tocsz_task_master", "no such table: tocsz_task_master"},
     };
@@ -148,7 +148,7 @@ TEST(StandardPhases, ListsEachPhaseOfTheStandardTypeOnceWithoutBlanks)
                    r);
     QComboBox box;
     box.addItem(QStringLiteral("old"));
-    app::Phasenames(&box, taskbased::TaskStore(db).standardPhases());
+    kit::Phasenames(&box, taskbased::TaskStore(db).standardPhases());
     EXPECT_EQ(items(box), QStringList({QStringLiteral("Design"), QStringLiteral("Analysis"),
                                        QStringLiteral("Testing")}));
 }

@@ -1,10 +1,14 @@
+#include "app/features.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
-#include "app/screen.h"
-#include "app/screens.h"
 #include "data/query.h"
+#include "estimation/cost/cost_feature.h"
+#include "kit/screen.h"
+#include "register/register_feature.h"
 #include "support/log_capture.h"
 #include "support/screen_test.h"
+#include "tracking/registers_feature.h"
+#include "tracking/timesheet/timesheet_feature.h"
 
 #include <QAction>
 #include <QLabel>
@@ -12,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QToolBar>
 
@@ -40,34 +45,36 @@ class MainWindowTest : public ::testing::Test
 protected:
     MainWindowTest()
     {
-        m_registry.add(app::screen::companyDetails, [](base::AppContext&) {
+        // Every feature, with two stand-in screens that show what the window does.
+        app::registerFeatures(m_registry);
+        m_registry.add(reg::kCompanyDetails, [](base::AppContext&) {
             auto* w = new QWidget;
             w->setObjectName(QStringLiteral("Frm_CompanyDetails"));
             w->setWindowTitle(QStringLiteral("Company Details"));
             return w;
         });
         m_registry.add(
-            app::screen::administration,
+            reg::kAdministration,
             [](base::AppContext&) {
                 auto* w = new QWidget;
                 w->setWindowTitle(QStringLiteral("R&D Administration"));
                 return w;
             },
-            app::ScreenRegistry::Placement::Normal);
+            kit::ScreenRegistry::Placement::Normal);
         m_window = std::make_unique<app::MainWindow>(m_t.context(), m_registry);
         m_window->load();
     }
 
     TestContext m_t;
-    app::ScreenRegistry m_registry;
+    kit::ScreenRegistry m_registry;
     std::unique_ptr<app::MainWindow> m_window;
 };
 
 // A screen that counts its activations.
-class CountingScreen : public app::Screen
+class CountingScreen : public kit::Screen
 {
 public:
-    CountingScreen(base::AppContext& context, const QString& caption) : app::Screen(context)
+    CountingScreen(base::AppContext& context, const QString& caption) : kit::Screen(context)
     {
         setWindowTitle(caption);
     }
@@ -78,7 +85,7 @@ public:
 TEST(MainWindowActivation, RunsOnlyWhenTheUserSwitchesBetweenChildWindows)
 {
     TestContext t;
-    app::ScreenRegistry registry;
+    kit::ScreenRegistry registry;
     CountingScreen* first = nullptr;
     CountingScreen* second = nullptr;
     registry.add("first",
@@ -110,7 +117,7 @@ TEST(MainWindowLabels, TheCaptionFollowsTheLabelTable)
         data::exec(cn.cn(), "INSERT INTO drk_labels VALUES ('Veltrano', 'Estimator'), "
                             "('&Tools', '&Extras')");
     }
-    app::ScreenRegistry registry;
+    kit::ScreenRegistry registry;
     app::MainWindow window(t.context(), registry);
     window.load();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Estimator"));
@@ -142,15 +149,49 @@ TEST_F(MainWindowTest, HasTheCaptionAndTheMenuTree)
     EXPECT_EQ(guide->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
-TEST_F(MainWindowTest, EntriesOfScreensNotBuiltAreDisabled)
+// A feature's entries go where it places them: into the main window's own menus or a
+// menu of its own (before "Window"), in the order of their positions whatever the
+// order of registration; tool bar buttons likewise, before "stop" and "help". An
+// entry whose screen has no factory shows disabled.
+TEST(MainWindowRegistrations, EntriesAndButtonsGoWhereTheFeaturesPlaceThem)
 {
-    EXPECT_TRUE(child<QAction>(m_window.get(), QStringLiteral("mnuCompanyDetails"))->isEnabled());
-    EXPECT_TRUE(child<QAction>(m_window.get(), QStringLiteral("mnuAdminstration"))->isEnabled());
-    EXPECT_FALSE(child<QAction>(m_window.get(), QStringLiteral("mnuCostItems"))->isEnabled());
-    EXPECT_FALSE(child<QAction>(m_window.get(), QStringLiteral("timesheet"))->isEnabled());
-    EXPECT_TRUE(child<QAction>(m_window.get(), QStringLiteral("admin"))->isEnabled());
-    EXPECT_TRUE(child<QAction>(m_window.get(), QStringLiteral("help"))->isEnabled());
-    EXPECT_TRUE(child<QAction>(m_window.get(), QStringLiteral("mnuExit"))->isEnabled());
+    TestContext t;
+    kit::ScreenRegistry registry;
+    const auto blank = [](base::AppContext&) { return new QWidget; };
+    registry.add("second", blank);
+    registry.addMenuEntry("second", {"File/Estimation", 20, "mnuSecond", "Second"});
+    registry.add("first", blank);
+    registry.addMenuEntry("first", {"File/Estimation", 10, "mnuFirst", "First"});
+    registry.addMenuEntry("first", {"File", 10, "mnuFirstAgain", "First again"});
+    registry.add("ledger", blank);
+    registry.addMenuEntry("ledger", {"Tracking", 10, "mnuLedger", "Ledger"});
+    registry.addMenuEntry("missing", {"Tools", 5, "mnuMissing", "Not built"});
+    registry.addToolButton("ledger", {20, "ledger", "Open the ledger", QStyle::SP_FileIcon});
+    registry.addToolButton("first", {10, "first", "First screen", QStyle::SP_DirIcon});
+    app::MainWindow window(t.context(), registry);
+
+    QStringList top;
+    for (QAction* a : window.menuBar()->actions())
+        top << a->text();
+    EXPECT_EQ(top, QStringList({"&File", "&Tools", "&Reports", "&Tracking", "&Window", "&Help"}));
+    EXPECT_EQ(actionTexts(menu(window, "mnuFile")),
+              QStringList({"First again", "&Estimation", "-", "E&xit"}));
+    EXPECT_EQ(actionTexts(menu(window, "mnuEstimation")), QStringList({"First", "Second"}));
+    EXPECT_EQ(actionTexts(menu(window, "mnuTracking")), QStringList({"Ledger"}));
+    EXPECT_FALSE(child<QAction>(&window, QStringLiteral("mnuMissing"))->isEnabled());
+    EXPECT_TRUE(child<QAction>(&window, QStringLiteral("mnuLedger"))->isEnabled());
+
+    QStringList keys;
+    for (QAction* a : child<QToolBar>(&window, QStringLiteral("Toolbar1"))->actions())
+        keys << a->objectName();
+    EXPECT_EQ(keys, QStringList({"first", "ledger", "stop", "help"}));
+    EXPECT_EQ(child<QAction>(&window, QStringLiteral("ledger"))->toolTip(),
+              QStringLiteral("Open the ledger"));
+
+    child<QAction>(&window, QStringLiteral("mnuLedger"))->trigger();
+    ASSERT_EQ(window.mdiArea()->subWindowList().size(), 1);
+    child<QAction>(&window, QStringLiteral("first"))->trigger();
+    EXPECT_EQ(window.mdiArea()->subWindowList().size(), 2);
 }
 
 TEST_F(MainWindowTest, ToolBarHasTenButtonsWithKeysAndToolTipsInOrder)
@@ -182,7 +223,7 @@ TEST_F(MainWindowTest, AScreenOpenedTwiceExistsOnce)
     EXPECT_EQ(m_window->mdiArea()->subWindowList().size(), 2);
     EXPECT_EQ(m_window->mdiArea()->activeSubWindow()->widget()->objectName(),
               QStringLiteral("Frm_CompanyDetails"));
-    EXPECT_EQ(m_window->openScreen(app::screen::costItems), nullptr);
+    EXPECT_EQ(m_window->openScreen(QStringLiteral("no_such_screen")), nullptr);
 }
 
 // A tool bar button or a menu entry whose screen fails to open leaves the click
@@ -190,12 +231,13 @@ TEST_F(MainWindowTest, AScreenOpenedTwiceExistsOnce)
 TEST(MainWindowCommands, AFailureOpeningAScreenIsLoggedAndShowsNothing)
 {
     TestContext t;
-    app::ScreenRegistry registry;
-    registry.add(app::screen::timesheet, [](base::AppContext&) -> QWidget* {
+    kit::ScreenRegistry registry;
+    app::registerFeatures(registry); // the entries, with three screens that fail below
+    registry.add(timesheet::kScreenId, [](base::AppContext&) -> QWidget* {
         throw data::DbError("no such table: tocsz_timesheet");
     });
-    registry.add(app::screen::defects, [](base::AppContext&) -> QWidget* { throw 42; });
-    registry.add(app::screen::costItems, [](base::AppContext&) -> QWidget* {
+    registry.add(tracking::kDefects, [](base::AppContext&) -> QWidget* { throw 42; });
+    registry.add(cost::kItemsScreenId, [](base::AppContext&) -> QWidget* {
         throw data::DbError("no such table: tocsz_cost_items");
     });
     app::MainWindow window(t.context(), registry);
@@ -215,8 +257,8 @@ TEST(MainWindowCommands, AFailureOpeningAScreenIsLoggedAndShowsNothing)
 
 TEST_F(MainWindowTest, WindowMenuListsChildWindowsWithAmpersandsAsTyped)
 {
-    m_window->openScreen(app::screen::companyDetails);
-    m_window->openScreen(app::screen::administration);
+    m_window->openScreen(reg::kCompanyDetails);
+    m_window->openScreen(reg::kAdministration);
     QMenu* windows = menu(*m_window, "mnuWindow");
     Q_EMIT windows->aboutToShow();
     EXPECT_EQ(actionTexts(windows), QStringList({"Company Details", "R&&D Administration"}));
@@ -240,7 +282,7 @@ TEST_F(MainWindowTest, StatusBarShowsStatusDateAndTime)
 
 TEST_F(MainWindowTest, ExitAndStopEndTheProgramAtOnce)
 {
-    m_window->openScreen(app::screen::companyDetails);
+    m_window->openScreen(reg::kCompanyDetails);
     child<QAction>(m_window.get(), QStringLiteral("mnuExit"))->trigger();
     EXPECT_EQ(m_t.endRequests, 1);
     EXPECT_EQ(m_t.lastEndStatus, 0);
@@ -251,8 +293,8 @@ TEST_F(MainWindowTest, ExitAndStopEndTheProgramAtOnce)
 
 TEST_F(MainWindowTest, ClosingTheMainWindowClosesEveryChildFirst)
 {
-    m_window->openScreen(app::screen::companyDetails);
-    m_window->openScreen(app::screen::administration);
+    m_window->openScreen(reg::kCompanyDetails);
+    m_window->openScreen(reg::kAdministration);
     m_window->show();
     EXPECT_TRUE(m_window->close());
     EXPECT_TRUE(m_window->mdiArea()->subWindowList().isEmpty());
@@ -282,8 +324,8 @@ TEST_F(MainWindowTest, HelpOpensTheUserGuideOrSaysItIsMissing)
 TEST(MainWindowCopyEntries, OpenTheCopyScreenMaximizedOnce)
 {
     TestContext t;
-    app::ScreenRegistry registry;
-    app::registerScreens(registry);
+    kit::ScreenRegistry registry;
+    app::registerFeatures(registry);
     app::MainWindow window(t.context(), registry);
     window.show();
     window.load();

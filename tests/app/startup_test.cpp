@@ -14,7 +14,7 @@ namespace {
 TEST(Startup, SplashComesFirstAndTheMainWindowAfterItsTimer)
 {
     TestContext t;
-    app::ScreenRegistry registry;
+    kit::ScreenRegistry registry;
     app::Startup startup(t.context(), registry);
     ASSERT_TRUE(startup.begin());
     ASSERT_NE(startup.splash(), nullptr);
@@ -37,7 +37,7 @@ TEST(Startup, SplashComesFirstAndTheMainWindowAfterItsTimer)
 TEST(Startup, MissingMainDatabaseEndsBeforeAnyMainWindow)
 {
     TestContext t(TestContext::Databases::None);
-    app::ScreenRegistry registry;
+    kit::ScreenRegistry registry;
     app::Startup startup(t.context(), registry);
     EXPECT_FALSE(startup.begin());
     EXPECT_EQ(t.endRequests, 1);
@@ -66,7 +66,7 @@ TEST(Startup, TheSplashTimerCannotFireWhileTheMissingDatabaseMessageIsOpen)
 TEST(Startup, MissingReportDatabaseDoesNotStopStartUp)
 {
     TestContext t(TestContext::Databases::MainOnly);
-    app::ScreenRegistry registry;
+    kit::ScreenRegistry registry;
     app::Startup startup(t.context(), registry);
     ASSERT_TRUE(startup.begin());
     startup.splash()->timerFired();

@@ -1,5 +1,5 @@
+#include "app/features.h"
 #include "app/main_window.h"
-#include "app/screens.h"
 #include "data/query.h"
 #include "estimation/effdist/effdist_screen.h"
 #include "estimation/effdist/effdist_store.h"
@@ -416,8 +416,8 @@ namespace {
 TEST(EffDistMenu, TheEstimationMenuOpensTheScreen)
 {
     testing_support::TestContext t;
-    app::ScreenRegistry registry;
-    app::registerScreens(registry);
+    kit::ScreenRegistry registry;
+    app::registerFeatures(registry);
     app::MainWindow window(t.context(), registry);
     window.show();
     window.load();

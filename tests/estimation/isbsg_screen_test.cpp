@@ -1,5 +1,5 @@
+#include "app/features.h"
 #include "app/main_window.h"
-#include "app/screens.h"
 #include "data/query.h"
 #include "estimation/isbsg/effort_chart.h"
 #include "estimation/isbsg/isbsg_screen.h"
@@ -359,8 +359,8 @@ namespace {
 TEST(IsbsgMenu, TheEntryOpensTheScreen)
 {
     testing_support::TestContext t;
-    app::ScreenRegistry registry;
-    app::registerScreens(registry);
+    kit::ScreenRegistry registry;
+    app::registerFeatures(registry);
     app::MainWindow window(t.context(), registry);
     window.show();
     window.load();

@@ -3,18 +3,24 @@
 // reader, in the staged estimation data of the summary, and on every screen that
 // follows the techniques. An object points project whose unit was never saved (the
 // screen's default of 10 person hours per object point) is added through its screen.
-#include "app/screen_registry.h"
-#include "app/screens.h"
+#include "app/features.h"
 #include "base/numbers.h"
 #include "data/query.h"
 #include "estimation/common/effort.h"
+#include "estimation/cost/cost_feature.h"
+#include "estimation/effdist/effdist_feature.h"
+#include "estimation/isbsg/isbsg_feature.h"
 #include "estimation/objpoints/objpoints_technique.h"
 #include "estimation/refresh.h"
 #include "estimation/ssu/ssu.h"
 #include "estimation/stored_results.h"
 #include "estimation/technique.h"
+#include "estimation/testunits/testunits_feature.h"
+#include "kit/screen_registry.h"
 #include "samples/samples.h"
+#include "schedule/schedule_feature.h"
 #include "support/screen_test.h"
+#include "tracking/orgmetrics/orgmetrics_feature.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -75,7 +81,7 @@ class OneFigureTest : public testing_support::ScreenTest
 protected:
     void SetUp() override
     {
-        app::registerScreens(m_registry);
+        app::registerFeatures(m_registry);
         QString error;
         ASSERT_TRUE(samples::addSamples(db(), &error)) << error.toStdString();
         addHoursObjectPoints();
@@ -85,7 +91,7 @@ protected:
     QWidget* openScreen(const QString& id)
     {
         closeScreens();
-        const app::ScreenRegistry::Entry* entry = m_registry.find(id);
+        const kit::ScreenRegistry::Entry* entry = m_registry.find(id);
         if (!entry)
             throw std::runtime_error("no screen " + id.toStdString());
         QWidget* screen = entry->create(m_t.context());
@@ -177,7 +183,7 @@ protected:
         return base::val(child<QLineEdit>(QLatin1String(box))->text());
     }
 
-    app::ScreenRegistry m_registry;
+    kit::ScreenRegistry m_registry;
 };
 
 TEST_F(OneFigureTest, EveryScreenShowsTheSameEffortInPersonDays)
@@ -209,23 +215,23 @@ TEST_F(OneFigureTest, EveryScreenShowsTheSameEffortInPersonDays)
             << "estimation summary";
     }
 
-    openScreen(app::screen::costEstimation);
+    openScreen(cost::kScreenId);
     for (const Project& p : all) {
         choose("cmb_proj_name", p);
         EXPECT_DOUBLE_EQ(number("txt_pd"), days.value(p.id)) << "cost " << p.id.toStdString();
     }
-    openScreen(app::screen::schedule);
+    openScreen(schedule::kScreenId);
     for (const Project& p : all) {
         choose("cmb_proj_name", p);
         EXPECT_DOUBLE_EQ(number("txt_pd"), days.value(p.id)) << "schedule " << p.id.toStdString();
     }
-    openScreen(app::screen::effortDistribution);
+    openScreen(effdist::kScreenId);
     for (const Project& p : all) {
         choose("cmb_prjname", p);
         EXPECT_DOUBLE_EQ(number("txt_effort"), days.value(p.id))
             << "effort distribution " << p.id.toStdString();
     }
-    openScreen(app::screen::isbsg);
+    openScreen(isbsg::kScreenId);
     for (const Project& p : all) {
         if (p.tech != QLatin1String("Function Points"))
             continue;
@@ -235,7 +241,7 @@ TEST_F(OneFigureTest, EveryScreenShowsTheSameEffortInPersonDays)
                          estimation::round2(days.value(p.id) / estimation::personMonthsToDays(1)))
             << "isbsg " << p.id.toStdString();
     }
-    openScreen(app::screen::testUnits);
+    openScreen(testunits::kScreenId);
     for (const Project& p : all) {
         const std::optional<double> size = estimation::projectFigures(db(), p.id)->size;
         if (!size)
@@ -243,7 +249,7 @@ TEST_F(OneFigureTest, EveryScreenShowsTheSameEffortInPersonDays)
         choose("cmb_prjname", p);
         EXPECT_DOUBLE_EQ(number("txt_size"), *size) << "test units " << p.id.toStdString();
     }
-    openScreen(app::screen::orgMetrics);
+    openScreen(orgmetrics::kScreenId);
     child<QTabWidget>("SSTab1")->setCurrentIndex(2);
     auto* list = child<QTreeWidget>("lsw_effort");
     QHash<QString, double> estimated;

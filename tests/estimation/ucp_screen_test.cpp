@@ -1,9 +1,9 @@
 #include "app/main_window.h"
-#include "app/screen_registry.h"
 #include "data/query.h"
 #include "estimation/technique_fixture.h"
 #include "estimation/ucp/ucp_screen.h"
 #include "estimation/ucp/ucp_technique.h"
+#include "kit/screen_registry.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -671,7 +671,7 @@ protected:
         m_registry.add(ucp::kScreenId,
                        [this](base::AppContext& c) { return m_screen = new ucp::UcpScreen(c); });
         m_registry.add(QStringLiteral("other"), [](base::AppContext& c) {
-            auto* other = new app::Screen(c);
+            auto* other = new kit::Screen(c);
             other->setWindowTitle(QStringLiteral("Other"));
             return other;
         });
@@ -682,7 +682,7 @@ protected:
     QTabWidget* tabs() { return m_screen->findChild<QTabWidget*>("UcTab"); }
 
     testing_support::TestContext m_t;
-    app::ScreenRegistry m_registry;
+    kit::ScreenRegistry m_registry;
     std::unique_ptr<app::MainWindow> m_window;
     ucp::UcpScreen* m_screen = nullptr;
 };

@@ -1,5 +1,6 @@
+#include "app/features.h"
 #include "app/main_window.h"
-#include "app/screens.h"
+#include "refdata/refdata_feature.h"
 #include "support/test_context.h"
 
 #include <QAccessible>
@@ -15,8 +16,8 @@ namespace {
 TEST(RefdataMenu, TheToolsEntriesOpenTheirScreens)
 {
     testing_support::TestContext t;
-    app::ScreenRegistry registry;
-    app::registerScreens(registry);
+    kit::ScreenRegistry registry;
+    app::registerFeatures(registry);
     app::MainWindow window(t.context(), registry);
     window.show();
     window.load();
@@ -74,8 +75,8 @@ QStringList tabOrder(QWidget* screen)
 TEST(RefdataMenu, ControlsAreNamedAndVisitedInLayoutOrder)
 {
     testing_support::TestContext t;
-    app::ScreenRegistry registry;
-    app::registerScreens(registry);
+    kit::ScreenRegistry registry;
+    app::registerFeatures(registry);
     app::MainWindow window(t.context(), registry);
     window.show();
     window.load();
@@ -84,15 +85,15 @@ TEST(RefdataMenu, ControlsAreNamedAndVisitedInLayoutOrder)
         const QString& screen;
         QStringList order;
     } cases[] = {
-        {app::screen::projectTypes,
+        {refdata::kProjectTypes,
          {"txt_desc=Project Type", "cmd_save=Save", "lvw_list=List of Existing Project Types"}},
-        {app::screen::projectPhases,
+        {refdata::kProjectPhases,
          {"cmb_prjtype=Project Type", "txt_desc=Development Phase", "cmd_save=Save",
           "lvw_list=List of Existing Phases"}},
-        {app::screen::tasks,
+        {refdata::kTasks,
          {"cmb_prjtype=Project Type", "cmb_phase=Development Phase", "txt_desc=Development Task",
           "cmd_save=Save", "lvw_list=List of ExistingTasks"}},
-        {app::screen::useCaseFactors,
+        {refdata::kUseCaseFactors,
          {"txt_factor=Factor Description", "txt_wt=Factor Weight", "cmd_save=Save",
           "factlist=Use case factors"}},
     };

@@ -1,5 +1,5 @@
+#include "app/features.h"
 #include "app/main_window.h"
-#include "app/screens.h"
 #include "data/connection.h"
 #include "data/query.h"
 #include "estimation/fpa/fpa_screen.h"
@@ -8,6 +8,7 @@
 #include "reports/page_layout.h"
 #include "reports/page_view.h"
 #include "reports/report_viewer.h"
+#include "reports/reports_feature.h"
 #include "support/test_context.h"
 
 #include <QApplication>
@@ -363,12 +364,12 @@ TEST_F(ViewerTest, EstimationReportsTellsProjectsOfOneNameApart)
 // Estimation Reports opens maximized from the main window.
 TEST_F(ViewerTest, EstimationReportsOpensMaximized)
 {
-    app::ScreenRegistry registry;
-    app::registerScreens(registry);
+    kit::ScreenRegistry registry;
+    app::registerFeatures(registry);
     app::MainWindow window(m_t.context(), registry);
     window.show();
     window.load();
-    QMdiSubWindow* reports = window.openScreen(app::screen::estimationReports);
+    QMdiSubWindow* reports = window.openScreen(reports::kEstimationReports);
     ASSERT_NE(reports, nullptr);
     EXPECT_TRUE(reports->isMaximized());
 }
@@ -418,13 +419,13 @@ TEST_F(ViewerTest, TheTrackingViewerShowsATemplateForAProjectAfreshEachTime)
     data::exec(reportDb.acn(), "INSERT INTO tbl_prj_status (field1, field2) VALUES ('b', '2'), "
                                "('a', '1')");
 
-    app::ScreenRegistry registry;
-    app::registerScreens(registry);
+    kit::ScreenRegistry registry;
+    app::registerFeatures(registry);
     app::MainWindow window(m_t.context(), registry);
     window.show();
     window.load();
-    app::showTrackingReport(m_t.context(), {"rpt_lines.rpt", QStringLiteral("O'Brien's Shop")});
-    QMdiSubWindow* sub = window.openScreen(app::screen::trackingReports);
+    kit::showTrackingReport(m_t.context(), {"rpt_lines.rpt", QStringLiteral("O'Brien's Shop")});
+    QMdiSubWindow* sub = window.openScreen(kit::screen::trackingReports);
     ASSERT_NE(sub, nullptr);
     auto* v = qobject_cast<reports::ReportViewer*>(sub->widget());
     ASSERT_NE(v, nullptr);
@@ -436,18 +437,18 @@ TEST_F(ViewerTest, TheTrackingViewerShowsATemplateForAProjectAfreshEachTime)
 
     data::exec(reportDb.acn(), "DELETE FROM tbl_prj_status");
     data::exec(reportDb.acn(), "INSERT INTO tbl_prj_status (field1, field2) VALUES ('c', '3')");
-    app::showTrackingReport(m_t.context(), {"rpt_lines.rpt", QStringLiteral("Billing")});
-    EXPECT_EQ(window.openScreen(app::screen::trackingReports), sub) << "one tracking viewer";
+    kit::showTrackingReport(m_t.context(), {"rpt_lines.rpt", QStringLiteral("Billing")});
+    EXPECT_EQ(window.openScreen(kit::screen::trackingReports), sub) << "one tracking viewer";
     EXPECT_TRUE(v->text().contains("Northwind & Co / Billing"));
     EXPECT_TRUE(v->text().contains("line c=3."));
     EXPECT_FALSE(v->text().contains("line a=1."));
 
-    app::showTrackingReport(m_t.context(), {"rpt_org.rpt", std::nullopt});
+    kit::showTrackingReport(m_t.context(), {"rpt_org.rpt", std::nullopt});
     EXPECT_TRUE(v->error().isEmpty()) << v->error().toStdString();
     EXPECT_TRUE(v->text().contains("All of Northwind & Co"));
 
     m_t.context().showReport({"Function Points", "P1", "Billing"});
-    QMdiSubWindow* estimation = window.openScreen(app::screen::reportViewer);
+    QMdiSubWindow* estimation = window.openScreen(kit::screen::reportViewer);
     ASSERT_NE(estimation, nullptr);
     EXPECT_NE(estimation, sub);
     EXPECT_EQ(estimation->widget()->windowTitle(), QStringLiteral("Estimation Reports"));

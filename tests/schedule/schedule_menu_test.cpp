@@ -1,6 +1,6 @@
 // The menu entries of scheduling are enabled and open their screens maximized, once.
+#include "app/features.h"
 #include "app/main_window.h"
-#include "app/screens.h"
 #include "support/test_context.h"
 
 #include <QAction>
@@ -14,8 +14,8 @@ namespace {
 TEST(ScheduleMenu, TheEntriesOpenTheirScreens)
 {
     testing_support::TestContext t;
-    app::ScreenRegistry registry;
-    app::registerScreens(registry);
+    kit::ScreenRegistry registry;
+    app::registerFeatures(registry);
     app::MainWindow window(t.context(), registry);
     window.show();
     window.load();

@@ -1,10 +1,11 @@
-#include "app/screen_registry.h"
-#include "app/screens.h"
-#include "app/tracking_reports.h"
+#include "app/features.h"
 #include "data/query.h"
+#include "kit/screen_registry.h"
+#include "kit/tracking_reports.h"
 #include "reports/report.h"
 #include "support/screen_test.h"
 #include "tracking/orgmetrics/org_metrics_screen.h"
+#include "tracking/orgmetrics/orgmetrics_feature.h"
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -85,15 +86,15 @@ protected:
         exec("INSERT INTO toccm_chmcategory (foccm_chm_category) VALUES ('Scope'), ('Design')");
         exec("INSERT INTO toccm_chgmgr (foccm_project_id, foccm_chmcategory) "
              "VALUES ('P1', 'Scope'), ('P2', 'scope'), ('P2', 'Design'), ('P1', 'Scope')");
-        m_t.context().shared<app::TrackingReports>().show =
-            [this](const app::TrackingReportRequest& r) { requests << r; };
+        m_t.context().shared<kit::TrackingReports>().show =
+            [this](const kit::TrackingReportRequest& r) { requests << r; };
     }
 
     void exec(const QString& sql, const QVariantList& binds = {}) { data::exec(db(), sql, binds); }
     QTreeWidget* list(const QString& name) { return child<QTreeWidget>(name); }
     void showTab(int index) { child<QTabWidget>("SSTab1")->setCurrentIndex(index); }
 
-    QList<app::TrackingReportRequest> requests;
+    QList<kit::TrackingReportRequest> requests;
 };
 
 TEST_F(OrgMetricsScreenTest, OpeningTellsOnceOfTheUnknownUserAndShowsTheProductivity)
@@ -277,11 +278,11 @@ TEST_F(OrgMetricsScreenTest, EmptyOrganisationShowsFallbacks)
 // The tool bar button "reports" opens the metrics screen.
 TEST(OrgMetricsRegistration, TheReportsButtonOpensTheScreen)
 {
-    app::ScreenRegistry registry;
-    app::registerScreens(registry);
-    EXPECT_TRUE(registry.has(app::screen::orgMetrics));
+    kit::ScreenRegistry registry;
+    app::registerFeatures(registry);
+    EXPECT_TRUE(registry.has(orgmetrics::kScreenId));
     testing_support::TestContext t;
-    std::unique_ptr<QWidget> screen(registry.find(app::screen::orgMetrics)->create(t.context()));
+    std::unique_ptr<QWidget> screen(registry.find(orgmetrics::kScreenId)->create(t.context()));
     EXPECT_NE(qobject_cast<OrgMetricsScreen*>(screen.get()), nullptr);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/tracking_reports.h"
 #include "base/dates.h"
 #include "data/connection.h"
 #include "data/query.h"
+#include "kit/tracking_reports.h"
 #include "support/screen_test.h"
 
 #include <QComboBox>
@@ -21,8 +21,8 @@ class ResolutionScreenTest : public testing_support::ScreenTest
 protected:
     ResolutionScreenTest()
     {
-        m_t.context().shared<app::TrackingReports>().show =
-            [this](const app::TrackingReportRequest& request) { requests << request; };
+        m_t.context().shared<kit::TrackingReports>().show =
+            [this](const kit::TrackingReportRequest& request) { requests << request; };
         addProject("P1", "Billing", "Function Points");
         addModule("P1", "Core");
         addModule("P1", "Cust'mer");
@@ -92,5 +92,5 @@ protected:
     static QString shown(int y, int m, int d) { return base::shortDate(QDate(y, m, d)); }
 
     data::AccessClass m_reports{m_t.context()};
-    QList<app::TrackingReportRequest> requests;
+    QList<kit::TrackingReportRequest> requests;
 };

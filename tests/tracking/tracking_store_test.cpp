@@ -1,6 +1,6 @@
-#include "app/tracking_reports.h"
 #include "data/connection.h"
 #include "data/query.h"
+#include "kit/tracking_reports.h"
 #include "support/test_context.h"
 #include "tracking/tracking_store.h"
 #include "tracking/user_projects.h"
@@ -196,8 +196,8 @@ QStringList firstFields(const QList<tracking::RegisterLine>& lines)
 // the request reaches the tracking viewer with the template and the project.
 TEST_F(TrackingStoreTest, PrintingStagesTheLinesInOrderAndAsksTheTrackingViewer)
 {
-    QList<app::TrackingReportRequest> requests;
-    m_t.context().shared<app::TrackingReports>().show = [&](const app::TrackingReportRequest& r) {
+    QList<kit::TrackingReportRequest> requests;
+    m_t.context().shared<kit::TrackingReports>().show = [&](const kit::TrackingReportRequest& r) {
         requests << r;
     };
     data::AccessClass reports(m_t.context());
@@ -226,7 +226,7 @@ TEST_F(TrackingStoreTest, PrintingStagesTheLinesInOrderAndAsksTheTrackingViewer)
 TEST_F(TrackingStoreTest, APrintThatFailsLeavesThePreviousLinesAndShowsNoReport)
 {
     int shown = 0;
-    m_t.context().shared<app::TrackingReports>().show = [&](const app::TrackingReportRequest&) {
+    m_t.context().shared<kit::TrackingReports>().show = [&](const kit::TrackingReportRequest&) {
         ++shown;
     };
     ASSERT_TRUE(tracking::printRegister(m_t.context(), {line("kept 1"), line("kept 2")},

@@ -1,5 +1,5 @@
-#include "app/tracking_reports.h"
 #include "data/query.h"
+#include "kit/tracking_reports.h"
 #include "support/screen_test.h"
 #include "tracking/tracking_store.h"
 #include "tracking/wbs/wbs_screen.h"
@@ -26,8 +26,8 @@ protected:
             exec("INSERT INTO tocsz_component (foc_sz_projectid, foc_sz_comp_module) "
                  "VALUES ('P1', ?)",
                  {module});
-        m_t.context().shared<app::TrackingReports>().show =
-            [this](const app::TrackingReportRequest& r) { requests << r; };
+        m_t.context().shared<kit::TrackingReports>().show =
+            [this](const kit::TrackingReportRequest& r) { requests << r; };
     }
 
     void exec(const QString& sql, const QVariantList& binds = {}) { data::exec(db(), sql, binds); }
@@ -84,7 +84,7 @@ protected:
                                   "FROM tocsz_pro_component ORDER BY rowid");
     }
 
-    QList<app::TrackingReportRequest> requests;
+    QList<kit::TrackingReportRequest> requests;
 };
 
 TEST_F(WbsScreenTest, OpensOnTheFirstProjectWithItsEstimateModulesAndSortedLists)

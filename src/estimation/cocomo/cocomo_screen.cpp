@@ -1,9 +1,9 @@
 #include "estimation/cocomo/cocomo_screen.h"
 
-#include "app/input_helpers.h"
 #include "base/numbers.h"
 #include "data/query.h"
 #include "estimation/cocomo/cocomo_store.h"
+#include "kit/input_helpers.h"
 #include "ui_cocomo_screen.h"
 
 #include <QGridLayout>
@@ -45,10 +45,10 @@ void CocomoScreen::setUpControls()
         lists[size_t(i)]->addItems(ratings(drivers()[size_t(i)]));
         lists[size_t(i)]->setCurrentIndex(-1);
     }
-    app::attachKeyFilter(m_ui->txt_loc, app::filter_digits);
-    app::limitTyping(m_ui->txt_loc, 6);
-    app::selectAllOnFocus(m_ui->txt_loc);
-    app::setDefaultButton(this, m_ui->Command1);
+    kit::attachKeyFilter(m_ui->txt_loc, kit::filter_digits);
+    kit::limitTyping(m_ui->txt_loc, 6);
+    kit::selectAllOnFocus(m_ui->txt_loc);
+    kit::setDefaultButton(this, m_ui->Command1);
     // The lists of each group stand together at its top.
     for (QGridLayout* grid :
          {m_ui->lay_product, m_ui->lay_computer, m_ui->lay_personnel, m_ui->lay_project})
@@ -57,7 +57,7 @@ void CocomoScreen::setUpControls()
     connect(m_ui->Command1, &QPushButton::clicked, this, &CocomoScreen::saveProject);
     connect(m_ui->cmd_coco_save, &QPushButton::clicked, this, [this] { saveRecord(); });
     connect(m_ui->cmd_rep, &QPushButton::clicked, this, &CocomoScreen::printReport);
-    app::onLeave(m_ui->TxtPdFp, [this] { pdPerFpLeft(); });
+    kit::onLeave(m_ui->TxtPdFp, [this] { pdPerFpLeft(); });
 }
 
 void CocomoScreen::load()
@@ -134,12 +134,12 @@ void CocomoScreen::pdPerFpLeft()
     const QString text = m_ui->TxtPdFp->text();
     if (!text.isEmpty() && !base::isNumeric(text)) {
         messages().info(QStringLiteral("Please Enter Integers"), kInformation);
-        app::returnFocus(m_ui->TxtPdFp);
+        kit::returnFocus(m_ui->TxtPdFp);
         return;
     }
     if (base::val(text) == 0) {
         messages().info(QStringLiteral("Person Days can not be zero!!"), kInformation);
-        app::returnFocus(m_ui->TxtPdFp);
+        kit::returnFocus(m_ui->TxtPdFp);
         return;
     }
     recalculate();
@@ -159,7 +159,7 @@ bool CocomoScreen::saveRecord()
     static const QRegularExpression sixDigits(QStringLiteral("^[0-9]{0,6}$"));
     if (!sixDigits.match(m_ui->txt_loc->text().trimmed()).hasMatch()) {
         messages().info(QStringLiteral("Please Enter Integers"), kInformation);
-        app::returnFocus(m_ui->txt_loc);
+        kit::returnFocus(m_ui->txt_loc);
         return false;
     }
     recalculate();

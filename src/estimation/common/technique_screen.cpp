@@ -1,8 +1,8 @@
 #include "estimation/common/technique_screen.h"
 
-#include "app/accessibility.h"
-#include "app/labels.h"
 #include "base/numbers.h"
+#include "kit/accessibility.h"
+#include "kit/labels.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -13,7 +13,7 @@ namespace estimation {
 
 TechniqueScreen::TechniqueScreen(base::AppContext& context, const QString& technique,
                                  QWidget* parent)
-    : app::Screen(context, parent), m_technique(technique)
+    : kit::Screen(context, parent), m_technique(technique)
 {
 }
 
@@ -24,7 +24,7 @@ void TechniqueScreen::copyHandOver()
 
 void TechniqueScreen::setLabelsAndCaption(const QString& labelKey)
 {
-    app::setlbls(m_context, this, labelKey);
+    kit::setlbls(m_context, this, labelKey);
     setWindowTitle(m_handOver.nameproject);
 }
 
@@ -63,7 +63,7 @@ void TechniqueScreen::applyUnit()
     if (m_productivity->text().trimmed().isEmpty())
         m_productivity->setText(defaultProductivity(unit()));
     if (m_effortCaption)
-        app::setCaption(m_effortCaption, effortCaption(unit()));
+        kit::setCaption(m_effortCaption, effortCaption(unit()));
 }
 
 void TechniqueScreen::connectProjectButtons(QPushButton* save, QPushButton* print,

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/screen.h"
 #include "estimation/common/project_results.h"
+#include "kit/screen.h"
 
 class QComboBox;
 class QLabel;
@@ -17,7 +17,7 @@ namespace estimation {
 // - the unit list beside the productivity box, with its defaults and the effort caption;
 // - "Save project", "Print Report" and "Close Project";
 // - the project-results writer.
-class TechniqueScreen : public app::Screen
+class TechniqueScreen : public kit::Screen
 {
     Q_OBJECT
 

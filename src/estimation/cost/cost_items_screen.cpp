@@ -1,11 +1,11 @@
 #include "estimation/cost/cost_items_screen.h"
 
-#include "app/input_helpers.h"
-#include "app/labels.h"
 #include "base/numbers.h"
 #include "data/query.h"
 #include "estimation/cost/cost.h"
 #include "estimation/cost/cost_store.h"
+#include "kit/input_helpers.h"
+#include "kit/labels.h"
 #include "ui_cost_items_screen.h"
 
 #include <QHeaderView>
@@ -14,15 +14,15 @@
 namespace cost {
 
 CostItemsScreen::CostItemsScreen(base::AppContext& context, QWidget* parent)
-    : app::Screen(context, parent), m_ui(std::make_unique<Ui::matls>())
+    : kit::Screen(context, parent), m_ui(std::make_unique<Ui::matls>())
 {
     m_ui->setupUi(this);
     m_ui->savematl->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     m_ui->matlcancel->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-    app::limitTyping(m_ui->cmb_matdesc, 50);
-    app::selectAllOnFocus(m_ui->cmb_matdesc);
-    app::attachSinglePointFilter(m_ui->matrate);
-    app::selectAllOnFocus(m_ui->matrate);
+    kit::limitTyping(m_ui->cmb_matdesc, 50);
+    kit::selectAllOnFocus(m_ui->cmb_matdesc);
+    kit::attachSinglePointFilter(m_ui->matrate);
+    kit::selectAllOnFocus(m_ui->matrate);
     m_ui->matlist1->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_ui->matlist1->header()->setStretchLastSection(false);
     connect(m_ui->matlist1, &QTreeWidget::itemDoubleClicked, this, &CostItemsScreen::pick);
@@ -31,7 +31,7 @@ CostItemsScreen::CostItemsScreen(base::AppContext& context, QWidget* parent)
 
     openConnection();
     fillList();
-    app::setlbls(m_context, this, QStringLiteral("cost items"));
+    kit::setlbls(m_context, this, QStringLiteral("cost items"));
 }
 
 CostItemsScreen::~CostItemsScreen() = default;
@@ -112,7 +112,7 @@ void CostItemsScreen::remove()
             CostStore(db()).removeItem(description);
             transaction.commit();
         } catch (const data::DbError& failure) {
-            app::logFailure(QStringLiteral("Deleting a cost item"), failure);
+            kit::logFailure(QStringLiteral("Deleting a cost item"), failure);
         }
     }
     fillList();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screen.h"
+#include "kit/screen.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ namespace cost {
 
 // "Maintain Cost Items": the master list of cost items and their unit costs, from
 // which the cost lines of a project are chosen.
-class CostItemsScreen : public app::Screen
+class CostItemsScreen : public kit::Screen
 {
     Q_OBJECT
 

@@ -1,11 +1,11 @@
 #include "estimation/cost/cost_screen.h"
 
-#include "app/input_helpers.h"
-#include "app/labels.h"
 #include "base/numbers.h"
 #include "data/query.h"
 #include "estimation/cost/cost_store.h"
 #include "estimation/technique.h"
+#include "kit/input_helpers.h"
+#include "kit/labels.h"
 #include "reports/report_viewer.h"
 #include "ui_cost_screen.h"
 
@@ -24,14 +24,14 @@ const QString kReportRequest = QStringLiteral("Project Costing");
 } // namespace
 
 CostScreen::CostScreen(base::AppContext& context, QWidget* parent)
-    : app::Screen(context, parent), m_ui(std::make_unique<Ui::frm_cost_estimation>())
+    : kit::Screen(context, parent), m_ui(std::make_unique<Ui::frm_cost_estimation>())
 {
     m_ui->setupUi(this);
     setUpControls();
     openConnection();
     fillProjects();
     fillItems();
-    app::setlbls(m_context, this, QStringLiteral("cost estimation"));
+    kit::setlbls(m_context, this, QStringLiteral("cost estimation"));
 }
 
 CostScreen::~CostScreen() = default;
@@ -40,18 +40,18 @@ void CostScreen::setUpControls()
 {
     m_ui->savematl->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     m_ui->Command2->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-    app::attachSinglePointFilter(m_ui->txt_cost_pd);
-    app::selectAllOnFocus(m_ui->txt_cost_pd);
-    app::attachSinglePointFilter(m_ui->txt_qty);
-    app::limitTyping(m_ui->txt_qty, 5);
-    app::selectAllOnFocus(m_ui->txt_qty);
+    kit::attachSinglePointFilter(m_ui->txt_cost_pd);
+    kit::selectAllOnFocus(m_ui->txt_cost_pd);
+    kit::attachSinglePointFilter(m_ui->txt_qty);
+    kit::limitTyping(m_ui->txt_qty, 5);
+    kit::selectAllOnFocus(m_ui->txt_qty);
     m_ui->cmd_prntcost->setEnabled(false);
     m_ui->lvw_cost->header()->setStretchLastSection(false);
     m_ui->lvw_cost->header()->setSectionResizeMode(1, QHeaderView::Stretch);
 
     connect(m_ui->cmb_proj_name, &QComboBox::currentIndexChanged, this, &CostScreen::selectProject);
     connect(m_ui->txt_costitem, &QComboBox::currentIndexChanged, this, &CostScreen::selectItem);
-    app::onLeave(m_ui->txt_cost_pd, [this] { costPerPdLeft(); });
+    kit::onLeave(m_ui->txt_cost_pd, [this] { costPerPdLeft(); });
     connect(m_ui->savematl, &QToolButton::clicked, this, &CostScreen::saveLine);
     connect(m_ui->Command2, &QToolButton::clicked, this, &CostScreen::deleteLine);
     connect(m_ui->Command1, &QPushButton::clicked, this, &CostScreen::saveCosting);
@@ -64,7 +64,7 @@ void CostScreen::fillProjects()
     const auto names = guarded([&] { return CostStore(db()).projectNames(); });
     {
         const QSignalBlocker blocker(m_ui->cmb_proj_name);
-        app::fillCombo(m_ui->cmb_proj_name, names.value_or(QStringList()));
+        kit::fillCombo(m_ui->cmb_proj_name, names.value_or(QStringList()));
     }
     if (m_ui->cmb_proj_name->count() > 0)
         m_ui->cmb_proj_name->setCurrentIndex(0);
@@ -79,7 +79,7 @@ void CostScreen::fillItems()
     const QString chosen = box->currentText();
     {
         const QSignalBlocker blocker(box);
-        app::fillCombo(box, *items);
+        kit::fillCombo(box, *items);
         if (box->count() > 0)
             box->setCurrentIndex(std::max(0, box->findText(chosen)));
     }

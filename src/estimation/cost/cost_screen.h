@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/screen.h"
 #include "estimation/cost/cost.h"
+#include "kit/screen.h"
 
 #include <memory>
 
@@ -18,7 +18,7 @@ namespace cost {
 // "Project Cost Estimation": prices a project's effort at a cost per person-day, adds
 // up to ten cost lines of the cost item master, stores the costing in the project row
 // and shows the cost report in place of its input frame.
-class CostScreen : public app::Screen
+class CostScreen : public kit::Screen
 {
     Q_OBJECT
 

@@ -1,11 +1,11 @@
 #include "estimation/effdist/effdist_screen.h"
 
-#include "app/input_helpers.h"
-#include "app/labels.h"
 #include "base/numbers.h"
 #include "data/query.h"
 #include "estimation/effdist/effdist_store.h"
 #include "estimation/technique.h"
+#include "kit/input_helpers.h"
+#include "kit/labels.h"
 #include "tracking/tracking_store.h"
 #include "tracking/user_projects.h"
 #include "ui_effdist_screen.h"
@@ -44,13 +44,13 @@ QStringList categoriesOf(const QList<PhaseRow>& rows)
 } // namespace
 
 EffDistScreen::EffDistScreen(base::AppContext& context, QWidget* parent)
-    : app::Screen(context, parent), m_ui(std::make_unique<Ui::Frm_Eff_Dist>())
+    : kit::Screen(context, parent), m_ui(std::make_unique<Ui::Frm_Eff_Dist>())
 {
     m_ui->setupUi(this);
     m_ui->savematl->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    app::limitTyping(m_ui->matrate, 5);
-    app::attachSinglePointFilter(m_ui->matrate);
-    app::selectAllOnFocus(m_ui->matrate);
+    kit::limitTyping(m_ui->matrate, 5);
+    kit::attachSinglePointFilter(m_ui->matrate);
+    kit::selectAllOnFocus(m_ui->matrate);
     // Phase names are read whole; the row numbers need little room.
     m_ui->matlist1->setColumnWidth(0, 60);
     m_ui->matlist1->setColumnWidth(1, 260);
@@ -71,7 +71,7 @@ EffDistScreen::EffDistScreen(base::AppContext& context, QWidget* parent)
         guarded([&] { return tracking::lookUpUser(m_context, db()); });
     if (empid)
         guarded([&] { tracking::fill_user_projects(m_ui->cmb_prjname, db(), *empid, messages()); });
-    app::setlbls(m_context, this, QStringLiteral("eff dist"));
+    kit::setlbls(m_context, this, QStringLiteral("eff dist"));
 }
 
 EffDistScreen::~EffDistScreen() = default;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/screen.h"
 #include "estimation/effdist/effdist.h"
+#include "kit/screen.h"
 
 #include <memory>
 
@@ -20,7 +20,7 @@ namespace effdist {
 // estimated person-days over the phases of its type, lets the user change a phase's
 // share and stores the distribution. A bar chart beside the list shows the
 // person-days of each phase as the list holds them.
-class EffDistScreen : public app::Screen
+class EffDistScreen : public kit::Screen
 {
     Q_OBJECT
 

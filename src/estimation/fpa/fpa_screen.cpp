@@ -1,11 +1,11 @@
 #include "estimation/fpa/fpa_screen.h"
 
-#include "app/accessibility.h"
-#include "app/input_helpers.h"
-#include "app/report_list.h"
 #include "base/numbers.h"
 #include "data/query.h"
 #include "estimation/fpa/fpa_store.h"
+#include "kit/accessibility.h"
+#include "kit/input_helpers.h"
+#include "kit/report_list.h"
 #include "ui_fpa_screen.h"
 
 #include <QFocusEvent>
@@ -53,26 +53,26 @@ void FpaScreen::setUpControls()
         m_ui->cbo_comp_Type->addItem(typeName(t));
     setUpProductivity(m_ui->cmb_productivity, m_ui->Txt_Productivity, m_ui->Lbl_EFF_Per_Days);
 
-    app::limitTyping(m_ui->Txt_comp_Desc, 50);
-    app::limitTyping(m_ui->cmb_module_name, kModuleLength);
-    app::attachKeyFilter(m_ui->txt_ftrs, app::filter_digits);
-    app::limitTyping(m_ui->txt_ftrs, 2);
-    app::attachKeyFilter(m_ui->txt_dets, app::filter_digits);
-    app::limitTyping(m_ui->txt_dets, 3);
-    app::limitTyping(m_ui->txt_notes, 255);
-    app::attachSinglePointFilter(m_ui->Txt_Productivity);
-    app::limitTyping(m_ui->Txt_Productivity, 5);
+    kit::limitTyping(m_ui->Txt_comp_Desc, 50);
+    kit::limitTyping(m_ui->cmb_module_name, kModuleLength);
+    kit::attachKeyFilter(m_ui->txt_ftrs, kit::filter_digits);
+    kit::limitTyping(m_ui->txt_ftrs, 2);
+    kit::attachKeyFilter(m_ui->txt_dets, kit::filter_digits);
+    kit::limitTyping(m_ui->txt_dets, 3);
+    kit::limitTyping(m_ui->txt_notes, 255);
+    kit::attachSinglePointFilter(m_ui->Txt_Productivity);
+    kit::limitTyping(m_ui->Txt_Productivity, 5);
     for (QLineEdit* box :
          {m_ui->Txt_comp_Desc, m_ui->txt_ftrs, m_ui->txt_dets, m_ui->Txt_Productivity})
-        app::selectAllOnFocus(box);
-    app::selectAllOnFocus(m_ui->txt_notes);
-    app::setDefaultButton(this, m_ui->Cmd_Save);
+        kit::selectAllOnFocus(box);
+    kit::selectAllOnFocus(m_ui->txt_notes);
+    kit::setDefaultButton(this, m_ui->Cmd_Save);
 
     hideDelete();
 
     for (QTreeWidget* list :
          {m_ui->Lvw_EI, m_ui->Lvw_EO, m_ui->Lvw_EQ, m_ui->Lvw_ILF, m_ui->Lvw_EIF, m_ui->Lvw_vaf}) {
-        app::makeReportList(list);
+        kit::makeReportList(list);
         list->header()->setStretchLastSection(true);
         list->installEventFilter(this);
     }
@@ -101,7 +101,7 @@ void FpaScreen::connectControls()
     connect(m_ui->cmd_Vsave, &QPushButton::clicked, this, &FpaScreen::SZ_VAF_Save);
     connect(m_ui->cmb_productivity, qOverload<int>(&QComboBox::activated), this,
             &FpaScreen::unitChanged);
-    app::onLeave(m_ui->Txt_Productivity, [this] { productivityLeft(); });
+    kit::onLeave(m_ui->Txt_Productivity, [this] { productivityLeft(); });
     for (QTreeWidget* list : componentLists()) {
         connect(list, &QTreeWidget::itemClicked, this, &FpaScreen::showNotes);
         connect(list, &QTreeWidget::itemDoubleClicked, this,
@@ -199,7 +199,7 @@ void FpaScreen::typeChanged()
     const QString tip = files ? QStringLiteral("Record Element Types")
                               : QStringLiteral("No. of File Types Referenced");
     // The box is renamed with its caption, so that a screen reader says what it holds.
-    app::setCaption(m_ui->Label31, files ? QStringLiteral("RETs") : QStringLiteral("FTRs"));
+    kit::setCaption(m_ui->Label31, files ? QStringLiteral("RETs") : QStringLiteral("FTRs"));
     m_ui->Label31->setToolTip(tip);
     m_ui->txt_ftrs->setToolTip(tip);
 }
@@ -217,7 +217,7 @@ void FpaScreen::tabShown(int index)
 void FpaScreen::showSummaryTab()
 {
     refreshFigures();
-    app::setCaption(m_ui->Lbl_EFF_Per_Days, effortCaption(unit()));
+    kit::setCaption(m_ui->Lbl_EFF_Per_Days, effortCaption(unit()));
     m_ui->lbl_notes->setVisible(false);
 }
 
@@ -288,7 +288,7 @@ void FpaScreen::fill_component_list(int tab)
         rows.reserve(components.size());
         int number = 0;
         for (const Component& c : components) {
-            auto* row = new app::ListRow(QStringList{QString::number(++number), orSpace(c.module),
+            auto* row = new kit::ListRow(QStringList{QString::number(++number), orSpace(c.module),
                                                      c.name, c.complexity, orSpace(c.notes)});
             row->setSortKey(0, number);
             rows << row;
@@ -458,7 +458,7 @@ void FpaScreen::fill_vaf_list(const Ratings& ratings)
 {
     m_ui->Lvw_vaf->clear();
     for (size_t i = 0; i < kGscs.size(); ++i) {
-        auto* row = new app::ListRow(
+        auto* row = new kit::ListRow(
             m_ui->Lvw_vaf, QStringList{QString::number(i + 1), QString::number(ratings[i]),
                                        QString::fromLatin1(kGscs[i].name)});
         row->setSortKey(0, int(i + 1));

@@ -1,12 +1,12 @@
 #include "estimation/isbsg/isbsg_screen.h"
 
-#include "app/input_helpers.h"
-#include "app/labels.h"
 #include "base/numbers.h"
 #include "estimation/isbsg/effort_chart.h"
 #include "estimation/isbsg/isbsg_store.h"
 #include "estimation/stored_results.h"
 #include "estimation/technique.h"
+#include "kit/input_helpers.h"
+#include "kit/labels.h"
 #include "reports/report_viewer.h"
 #include "ui_isbsg_screen.h"
 
@@ -31,29 +31,29 @@ QString sizeText(double size)
 } // namespace
 
 IsbsgScreen::IsbsgScreen(base::AppContext& context, QWidget* parent)
-    : app::Screen(context, parent), m_ui(std::make_unique<Ui::frm_isbsg>())
+    : kit::Screen(context, parent), m_ui(std::make_unique<Ui::frm_isbsg>())
 {
     m_ui->setupUi(this);
     setUpControls();
     setUpChart();
     openConnection();
     fillProjects();
-    app::setlbls(m_context, this, QStringLiteral("isbsg"));
+    kit::setlbls(m_context, this, QStringLiteral("isbsg"));
 }
 
 IsbsgScreen::~IsbsgScreen() = default;
 
 void IsbsgScreen::setUpControls()
 {
-    app::attachSinglePointFilter(m_ui->txt_wt);
-    app::limitTyping(m_ui->txt_wt, 5);
-    app::selectAllOnFocus(m_ui->txt_wt);
-    app::onEnter(m_ui->txt_wt, [this] {
+    kit::attachSinglePointFilter(m_ui->txt_wt);
+    kit::limitTyping(m_ui->txt_wt, 5);
+    kit::selectAllOnFocus(m_ui->txt_wt);
+    kit::onEnter(m_ui->txt_wt, [this] {
         m_rememberedText = m_ui->txt_wt->text();
         m_rememberedSize = base::val(m_rememberedText);
     });
-    app::attachKeyFilter(m_ui->txt_team, app::filter_digits);
-    app::limitTyping(m_ui->txt_team, 3);
+    kit::attachKeyFilter(m_ui->txt_team, kit::filter_digits);
+    kit::limitTyping(m_ui->txt_team, 3);
     m_ui->matlist1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     // The report takes the place of the inputs until "Exit".
@@ -66,8 +66,8 @@ void IsbsgScreen::setUpControls()
     connect(m_ui->savematl, &QPushButton::clicked, this, &IsbsgScreen::recalculateClicked);
     connect(m_ui->cmd_rep, &QPushButton::clicked, this, &IsbsgScreen::printReport);
     connect(m_ui->cmdrepexit, &QPushButton::clicked, this, &IsbsgScreen::exitReport);
-    app::onLeave(m_ui->txt_wt, [this] { sizeLeft(); });
-    app::setDefaultButton(this, m_ui->savematl);
+    kit::onLeave(m_ui->txt_wt, [this] { sizeLeft(); });
+    kit::setDefaultButton(this, m_ui->savematl);
 }
 
 void IsbsgScreen::setUpChart()
@@ -183,7 +183,7 @@ void IsbsgScreen::recalculateClicked()
 {
     if (base::val(m_ui->txt_wt->text()) <= 0) {
         messages().info(QStringLiteral("Size in FP be can not be less than or equal to zero"));
-        app::returnFocus(m_ui->txt_wt);
+        kit::returnFocus(m_ui->txt_wt);
         return;
     }
     calculate();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/screen.h"
 #include "estimation/isbsg/isbsg.h"
+#include "kit/screen.h"
 
 #include <memory>
 #include <optional>
@@ -22,7 +22,7 @@ class EffortChart;
 // function point project of the given size and maximum team size, listed and drawn
 // beside the project's own estimate, and printed as a report shown in place of the
 // inputs until "Exit".
-class IsbsgScreen : public app::Screen
+class IsbsgScreen : public kit::Screen
 {
     Q_OBJECT
 

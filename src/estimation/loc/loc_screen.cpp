@@ -1,9 +1,9 @@
 #include "estimation/loc/loc_screen.h"
 
-#include "app/input_helpers.h"
-#include "app/report_list.h"
 #include "base/numbers.h"
 #include "data/query.h"
+#include "kit/input_helpers.h"
+#include "kit/report_list.h"
 #include "ui_loc_screen.h"
 
 #include <QFocusEvent>
@@ -40,19 +40,19 @@ LocScreen::~LocScreen() = default;
 void LocScreen::setUpControls()
 {
     m_ui->CmpType->addItems(componentTypes());
-    app::attachKeyFilter(m_ui->MinLines, app::filter_digits);
-    app::limitTyping(m_ui->MinLines, 6);
-    app::attachKeyFilter(m_ui->LkLines, app::filter_decimal);
-    app::limitTyping(m_ui->LkLines, 6);
-    app::attachKeyFilter(m_ui->MaxLines, app::filter_digits);
-    app::limitTyping(m_ui->MaxLines, 6);
-    app::attachSinglePointFilter(m_ui->txt_locpd);
-    app::limitTyping(m_ui->txt_locpd, 4);
+    kit::attachKeyFilter(m_ui->MinLines, kit::filter_digits);
+    kit::limitTyping(m_ui->MinLines, 6);
+    kit::attachKeyFilter(m_ui->LkLines, kit::filter_decimal);
+    kit::limitTyping(m_ui->LkLines, 6);
+    kit::attachKeyFilter(m_ui->MaxLines, kit::filter_digits);
+    kit::limitTyping(m_ui->MaxLines, 6);
+    kit::attachSinglePointFilter(m_ui->txt_locpd);
+    kit::limitTyping(m_ui->txt_locpd, 4);
     for (QLineEdit* box : {m_ui->MinLines, m_ui->LkLines, m_ui->MaxLines, m_ui->txt_locpd,
                            m_ui->Modname->lineEdit()})
-        app::selectAllOnFocus(box);
+        kit::selectAllOnFocus(box);
     m_ui->CmpName->installEventFilter(this);
-    app::makeReportList(m_ui->Loc_list);
+    kit::makeReportList(m_ui->Loc_list);
     m_ui->Loc_list->header()->setStretchLastSection(true);
     m_ui->Loc_list->setColumnWidth(0, 50);
     m_ui->Loc_list->setColumnWidth(1, 180);
@@ -73,7 +73,7 @@ void LocScreen::connectControls()
     for (QComboBox* box : {m_ui->Modname, m_ui->CmpName})
         connect(box->lineEdit(), &QLineEdit::textEdited, this,
                 [this, box](const QString& text) { nameTyped(box, text); });
-    app::onLeave(m_ui->txt_locpd, [this] { productivityLeft(); });
+    kit::onLeave(m_ui->txt_locpd, [this] { productivityLeft(); });
 }
 
 bool LocScreen::eventFilter(QObject* watched, QEvent* event)
@@ -85,7 +85,7 @@ bool LocScreen::eventFilter(QObject* watched, QEvent* event)
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
             refillComponentNames();
     }
-    return app::Screen::eventFilter(watched, event);
+    return kit::Screen::eventFilter(watched, event);
 }
 
 void LocScreen::load()
@@ -132,7 +132,7 @@ void LocScreen::showComponents(const QList<Component>& components)
     int number = 0;
     for (const Component& c : components) {
         counts << c.counts;
-        rows << new app::ListRow(
+        rows << new kit::ListRow(
             QStringList{QString::number(++number), c.module, c.name, c.type,
                         base::plainText(c.counts.minimum), base::plainText(c.counts.likely),
                         base::plainText(c.counts.maximum), QString::number(expectedLoc(c.counts))});
@@ -295,12 +295,12 @@ void LocScreen::saveProject()
     switch (checkLocPerDay(perDay)) {
     case ProductivityCheck::NotAboveZero:
         messages().info(QStringLiteral("LOC per PD can not be less than or equal to zero"));
-        app::returnFocus(m_ui->txt_locpd);
+        kit::returnFocus(m_ui->txt_locpd);
         return;
     case ProductivityCheck::TooHigh:
         messages().info(
             QStringLiteral("LOC per PD seems to be very high - can not be more than 250"));
-        app::returnFocus(m_ui->txt_locpd);
+        kit::returnFocus(m_ui->txt_locpd);
         return;
     case ProductivityCheck::Ok:
         break;

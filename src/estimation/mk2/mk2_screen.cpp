@@ -1,10 +1,10 @@
 #include "estimation/mk2/mk2_screen.h"
 
-#include "app/input_helpers.h"
-#include "app/report_list.h"
 #include "base/numbers.h"
 #include "data/query.h"
 #include "estimation/mk2/mk2_store.h"
+#include "kit/input_helpers.h"
+#include "kit/report_list.h"
 #include "ui_mk2_screen.h"
 
 #include <QEvent>
@@ -67,28 +67,28 @@ std::array<QLineEdit*, kRatingCount> Mk2Screen::ratingBoxes() const
 void Mk2Screen::setUpControls()
 {
     setUpProductivity(m_ui->cmb_productivity, m_ui->Txt_Productivity, m_ui->lbl_effort);
-    app::limitTyping(m_ui->Txt_comp_Desc, kNameLength);
-    app::limitTyping(m_ui->txt_etrs, kNameLength);
+    kit::limitTyping(m_ui->Txt_comp_Desc, kNameLength);
+    kit::limitTyping(m_ui->txt_etrs, kNameLength);
     for (QLineEdit* dets : {m_ui->txt_ipdets, m_ui->txt_opdets}) {
-        app::attachKeyFilter(dets, app::filter_digits);
-        app::limitTyping(dets, 5);
+        kit::attachKeyFilter(dets, kit::filter_digits);
+        kit::limitTyping(dets, 5);
     }
-    app::attachSinglePointFilter(m_ui->Txt_Productivity);
-    app::limitTyping(m_ui->Txt_Productivity, 6);
-    app::attachKeyFilter(m_ui->TxtPdFp, app::filter_decimal);
-    app::limitTyping(m_ui->TxtPdFp, 6);
-    app::selectAllOnFocus(m_ui->TxtPdFp);
+    kit::attachSinglePointFilter(m_ui->Txt_Productivity);
+    kit::limitTyping(m_ui->Txt_Productivity, 6);
+    kit::attachKeyFilter(m_ui->TxtPdFp, kit::filter_decimal);
+    kit::limitTyping(m_ui->TxtPdFp, 6);
+    kit::selectAllOnFocus(m_ui->TxtPdFp);
     m_ui->TxtPdFp->installEventFilter(this);
     for (QLineEdit* box : ratingBoxes()) {
-        app::attachKeyFilter(box, app::filter_digits);
-        app::limitTyping(box, 1);
-        app::selectAllOnFocus(box);
+        kit::attachKeyFilter(box, kit::filter_digits);
+        kit::limitTyping(box, 1);
+        kit::selectAllOnFocus(box);
     }
-    app::setDefaultButton(this, m_ui->Cmd_Save);
+    kit::setDefaultButton(this, m_ui->Cmd_Save);
     m_ui->cmd_trans_del->setVisible(false);
 
     for (QTreeWidget* list : {m_ui->lvw_etrs, m_ui->Lvw_EI}) {
-        app::makeReportList(list);
+        kit::makeReportList(list);
         list->header()->setStretchLastSection(true);
     }
     m_ui->lvw_etrs->setColumnWidth(0, 60);
@@ -111,8 +111,8 @@ void Mk2Screen::connectControls()
     connect(m_ui->cmb_productivity, qOverload<int>(&QComboBox::activated), this,
             &Mk2Screen::unitChanged);
     connect(m_ui->TxtPdFp, &QLineEdit::textChanged, this, &Mk2Screen::perDaysPerFpChanged);
-    app::onLeave(m_ui->Txt_Productivity, [this] { productivityLeft(); });
-    app::onLeave(m_ui->TxtPdFp, [this] { perDaysPerFpChanged(); });
+    kit::onLeave(m_ui->Txt_Productivity, [this] { productivityLeft(); });
+    kit::onLeave(m_ui->TxtPdFp, [this] { perDaysPerFpChanged(); });
     connectProjectButtons(m_ui->Save_Project, m_ui->cmd_rep, m_ui->cmd_Cancel);
 }
 
@@ -216,7 +216,7 @@ void Mk2Screen::SZ_VAF_Save()
     if (const auto bad = firstRatingAboveFive(ratings)) {
         messages().info(QStringLiteral("Please enter less than 5 only"),
                         QStringLiteral("Information"));
-        app::returnFocus(ratingBoxes()[size_t(*bad)]);
+        kit::returnFocus(ratingBoxes()[size_t(*bad)]);
         return;
     }
     if (!changeProject([&](Mk2Store& store) { store.saveRatings(m_projectId, ratings); }, false))
@@ -260,7 +260,7 @@ void Mk2Screen::show_etr_slots()
     QList<QTreeWidgetItem*> rows;
     for (int i = 0; i < kMaxEtrs; ++i) {
         auto* row =
-            new app::ListRow(QStringList{QString::number(i + 1), m_slots.slots()[size_t(i)]});
+            new kit::ListRow(QStringList{QString::number(i + 1), m_slots.slots()[size_t(i)]});
         row->setSortKey(0, i + 1);
         rows << row;
     }
@@ -329,7 +329,7 @@ void Mk2Screen::fillTransactionList()
     for (const LogicalTransaction& t : transactions) {
         EtrSlots slots;
         slots.load(t.etrs);
-        auto* row = new app::ListRow(QStringList{QString::number(++n), t.name,
+        auto* row = new kit::ListRow(QStringList{QString::number(++n), t.name,
                                                  QString::number(slots.used()), number(t.inputDets),
                                                  number(t.outputDets)});
         row->setSortKey(0, n);
@@ -420,7 +420,7 @@ void Mk2Screen::productivityLeft()
     if (productivity() == 0) {
         messages().info(QStringLiteral("Productivity can't be zero!!"));
         m_ui->Txt_Productivity->setText(QStringLiteral("0.66"));
-        app::returnFocus(m_ui->Txt_Productivity);
+        kit::returnFocus(m_ui->Txt_Productivity);
     }
     showSummary(
         summary(m_summary.totals, m_summary.tcaf, productivity(), EffortRounding::Unrounded));

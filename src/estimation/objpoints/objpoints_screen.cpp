@@ -1,10 +1,10 @@
 #include "estimation/objpoints/objpoints_screen.h"
 
-#include "app/input_helpers.h"
-#include "app/labels.h"
-#include "app/report_list.h"
 #include "base/numbers.h"
 #include "data/query.h"
+#include "kit/input_helpers.h"
+#include "kit/labels.h"
+#include "kit/report_list.h"
 #include "ui_objpoints_screen.h"
 
 #include <QHeaderView>
@@ -74,20 +74,20 @@ void ObjPointsScreen::setUpControls()
     setUpProductivity(m_ui->cmb_productivity, m_ui->Txt_Productivity, m_ui->Lbl_Est_Eff);
     for (Unit u : {Unit::PersonHours, Unit::PersonDays})
         m_ui->cmb_productivity->setItemText(int(u), unitListText(u));
-    app::limitTyping(m_ui->cmb_module, kNameLength);
-    app::limitTyping(m_ui->Txt_Obj_Name, kNameLength);
-    app::attachKeyFilter(m_ui->Txt_Perc_SwReuse, app::filter_decimal);
-    app::limitTyping(m_ui->Txt_Perc_SwReuse, 5);
-    app::attachSinglePointFilter(m_ui->Txt_Productivity);
-    app::limitTyping(m_ui->Txt_Productivity, 5);
-    app::limitTyping(m_ui->TxtPdFp, 6);
+    kit::limitTyping(m_ui->cmb_module, kNameLength);
+    kit::limitTyping(m_ui->Txt_Obj_Name, kNameLength);
+    kit::attachKeyFilter(m_ui->Txt_Perc_SwReuse, kit::filter_decimal);
+    kit::limitTyping(m_ui->Txt_Perc_SwReuse, 5);
+    kit::attachSinglePointFilter(m_ui->Txt_Productivity);
+    kit::limitTyping(m_ui->Txt_Productivity, 5);
+    kit::limitTyping(m_ui->TxtPdFp, 6);
     for (QLineEdit* box :
          {m_ui->Txt_Obj_Name, m_ui->Txt_Perc_SwReuse, m_ui->Txt_Productivity, m_ui->TxtPdFp})
-        app::selectAllOnFocus(box);
-    app::setDefaultButton(this, m_ui->Cmd_OSave);
+        kit::selectAllOnFocus(box);
+    kit::setDefaultButton(this, m_ui->Cmd_OSave);
     m_ui->cmd_delete->setEnabled(false);
     for (QTreeWidget* list : objectLists()) {
-        app::makeReportList(list);
+        kit::makeReportList(list);
         list->header()->setStretchLastSection(true);
         list->setColumnWidth(0, 60);
         list->setColumnWidth(1, 200);
@@ -106,9 +106,9 @@ void ObjPointsScreen::connectControls()
     connectProjectButtons(m_ui->Save_Project, m_ui->cmd_rep, m_ui->Cmd_OCancel);
     connect(m_ui->cmb_productivity, qOverload<int>(&QComboBox::activated), this,
             &ObjPointsScreen::unitChanged);
-    app::onLeave(m_ui->Txt_Perc_SwReuse, [this] { reuseLeft(); });
-    app::onLeave(m_ui->Txt_Productivity, [this] { productivityLeft(); });
-    app::onLeave(m_ui->TxtPdFp, [this] { perDaysLeft(); });
+    kit::onLeave(m_ui->Txt_Perc_SwReuse, [this] { reuseLeft(); });
+    kit::onLeave(m_ui->Txt_Productivity, [this] { productivityLeft(); });
+    kit::onLeave(m_ui->TxtPdFp, [this] { perDaysLeft(); });
     m_ui->cmb_module->lineEdit()->installEventFilter(
         new ModuleKeys(this, [this] { return moduleKeyPressed(); }));
     for (QTreeWidget* list : objectLists())
@@ -191,7 +191,7 @@ void ObjPointsScreen::tabShown(int index)
 {
     m_ui->Cmd_OSave->setText(QStringLiteral("Save"));
     if (index == kSummaryTab) {
-        app::setDefaultButton(this, m_ui->Cmd_OSave);
+        kit::setDefaultButton(this, m_ui->Cmd_OSave);
         resetEntry();
     } else {
         fillList(index);
@@ -274,7 +274,7 @@ void ObjPointsScreen::fillList(int tab)
         rows.reserve(objects.size());
         int number = 0;
         for (const Object& o : objects)
-            rows << new app::ListRow(
+            rows << new kit::ListRow(
                 QStringList{QString::number(++number), o.module, o.name, o.complexity});
         list->addTopLevelItems(rows);
     });
@@ -403,11 +403,11 @@ void ObjPointsScreen::reuseLeft()
         box->setText(QStringLiteral("0"));
     if (base::val(box->text()) >= 100) {
         messages().info(kReuseTooHigh, kInformation);
-        app::returnFocus(box);
+        kit::returnFocus(box);
     }
     if (!box->text().trimmed().isEmpty() && !base::isNumeric(box->text())) {
         messages().info(kIntegers, kInformation);
-        app::returnFocus(box);
+        kit::returnFocus(box);
         return;
     }
     // The effort and equivalent function points follow the new NOP at once, so that
@@ -423,12 +423,12 @@ void ObjPointsScreen::productivityLeft()
     QLineEdit* box = m_ui->Txt_Productivity;
     if (productivity() <= 0) {
         messages().info(kProductivityZero, kInformation);
-        app::returnFocus(box);
+        kit::returnFocus(box);
         return;
     }
     if (!base::isNumeric(box->text())) {
         messages().info(kIntegers, kInformation);
-        app::returnFocus(box);
+        kit::returnFocus(box);
         return;
     }
     showFigures(figuresOf(m_figures.counts, m_nopRounded));
@@ -449,7 +449,7 @@ void ObjPointsScreen::perDaysLeft()
     if (perDaysFp() <= 0) {
         messages().info(QStringLiteral("Persondays per Function Point cannot be Blank or Zero..."),
                         QStringLiteral("Persondays per FP"));
-        app::returnFocus(m_ui->TxtPdFp);
+        kit::returnFocus(m_ui->TxtPdFp);
         return;
     }
     showEquivalentFp();

@@ -1,10 +1,10 @@
 #include "estimation/ssu/ssu_screen.h"
 
-#include "app/input_helpers.h"
-#include "app/report_list.h"
 #include "base/numbers.h"
 #include "data/query.h"
 #include "estimation/ssu/ssu_store.h"
+#include "kit/input_helpers.h"
+#include "kit/report_list.h"
 #include "ui_ssu_screen.h"
 
 #include <QComboBox>
@@ -97,25 +97,25 @@ void SsuScreen::setUpControls()
     m_ui->cmb_time_unit->addItems({kHoursPerSsu, kSsuPerDay});
     m_ui->cmb_time_unit->setCurrentIndex(-1);
 
-    app::limitTyping(m_ui->txt_pe, kPeLength);
-    app::limitTyping(m_ui->txt_wtade, kWeightLength);
-    app::limitTyping(m_ui->txt_wtcde, kWeightLength);
+    kit::limitTyping(m_ui->txt_pe, kPeLength);
+    kit::limitTyping(m_ui->txt_wtade, kWeightLength);
+    kit::limitTyping(m_ui->txt_wtcde, kWeightLength);
     for (QLineEdit* box : {m_ui->txt_nde, m_ui->txt_ade, m_ui->txt_cde}) {
-        app::attachKeyFilter(box, app::filter_digits);
-        app::limitTyping(box, kCountLength);
+        kit::attachKeyFilter(box, kit::filter_digits);
+        kit::limitTyping(box, kCountLength);
     }
     for (QLineEdit* box : phaseNameBoxes())
-        app::limitTyping(box, kPhaseNameLength);
+        kit::limitTyping(box, kPhaseNameLength);
     for (QLineEdit* box : productivityBoxes()) {
-        app::attachSinglePointFilter(box);
-        app::limitTyping(box, kFigureLength);
+        kit::attachSinglePointFilter(box);
+        kit::limitTyping(box, kFigureLength);
     }
-    app::attachSinglePointFilter(m_ui->TxtPdFp);
-    app::limitTyping(m_ui->TxtPdFp, kFigureLength);
-    app::setDefaultButton(this, m_ui->cmd_task_save);
+    kit::attachSinglePointFilter(m_ui->TxtPdFp);
+    kit::limitTyping(m_ui->TxtPdFp, kFigureLength);
+    kit::setDefaultButton(this, m_ui->cmd_task_save);
     m_ui->cmd_delete->setEnabled(false);
 
-    app::makeReportList(m_ui->lv_pelist);
+    kit::makeReportList(m_ui->lv_pelist);
     m_ui->lv_pelist->header()->setStretchLastSection(true);
     m_ui->lv_pelist->setColumnWidth(1, 180);
     m_ui->lv_pelist->setColumnWidth(2, 260);
@@ -147,11 +147,11 @@ void SsuScreen::connectControls()
     connect(m_ui->cmb_time_unit, qOverload<int>(&QComboBox::activated), this,
             &SsuScreen::compute_phase_efforts);
     connect(m_ui->lv_pelist, &QTreeWidget::itemDoubleClicked, this, &SsuScreen::openForEditing);
-    app::onLeave(m_ui->txt_wtade,
+    kit::onLeave(m_ui->txt_wtade,
                  [this] { weightLeft(m_ui->txt_wtade, kDefaultAdeWeight, m_weights.ade); });
-    app::onLeave(m_ui->txt_wtcde,
+    kit::onLeave(m_ui->txt_wtcde,
                  [this] { weightLeft(m_ui->txt_wtcde, kDefaultCdeWeight, m_weights.cde); });
-    app::onLeave(m_ui->TxtPdFp, [this] { compute_phase_efforts(); });
+    kit::onLeave(m_ui->TxtPdFp, [this] { compute_phase_efforts(); });
 }
 
 void SsuScreen::load()
@@ -301,7 +301,7 @@ void SsuScreen::fill_pe_list()
     int number = 0;
     for (const ProcessElement& pe : pes) {
         const ListFigures f = listFigures(pe, m_weights);
-        rows << new app::ListRow(QStringList{
+        rows << new kit::ListRow(QStringList{
             QString::number(++number), pe.module, pe.name, pe.nature, countText(pe.counts.nde),
             countText(pe.counts.ade), countText(pe.counts.cde), base::plainText(f.normalized),
             base::plainText(f.ssu)});

@@ -1,10 +1,10 @@
 #include "estimation/taskbased/taskbased_screen.h"
 
-#include "app/input_helpers.h"
-#include "app/list_fillers.h"
-#include "app/report_list.h"
 #include "base/numbers.h"
 #include "data/query.h"
+#include "kit/input_helpers.h"
+#include "kit/list_fillers.h"
+#include "kit/report_list.h"
 #include "ui_taskbased_screen.h"
 
 #include <QFocusEvent>
@@ -37,24 +37,24 @@ TaskBasedScreen::~TaskBasedScreen() = default;
 void TaskBasedScreen::setUpControls()
 {
     for (QLineEdit* box : {m_ui->txt_optimistic, m_ui->txt_mostlikely, m_ui->txt_pessimistic}) {
-        app::attachSinglePointFilter(box);
-        app::limitTyping(box, 3);
-        app::selectAllOnFocus(box);
+        kit::attachSinglePointFilter(box);
+        kit::limitTyping(box, 3);
+        kit::selectAllOnFocus(box);
     }
-    app::attachKeyFilter(m_ui->TxtPdFp, app::filter_decimal);
-    app::limitTyping(m_ui->TxtPdFp, 6);
+    kit::attachKeyFilter(m_ui->TxtPdFp, kit::filter_decimal);
+    kit::limitTyping(m_ui->TxtPdFp, 6);
     m_ui->cmb_task_name->installEventFilter(this);
     m_ui->lvw_tsk_summary->setAccessibleName(QStringLiteral("Summary"));
     m_ui->Lvw_taskbased->setAccessibleName(QStringLiteral("Task Based Estimation List"));
     for (QTreeWidget* list : {m_ui->lvw_tsk_summary, m_ui->Lvw_taskbased}) {
-        app::makeReportList(list);
+        kit::makeReportList(list);
         list->header()->setStretchLastSection(true);
     }
     m_ui->lvw_tsk_summary->setColumnWidth(1, 260);
     m_ui->Lvw_taskbased->setColumnWidth(1, 160);
     m_ui->Lvw_taskbased->setColumnWidth(2, 220);
     m_ui->Lvw_taskbased->setColumnWidth(3, 180);
-    app::setDefaultButton(this, m_ui->cmd_task_save);
+    kit::setDefaultButton(this, m_ui->cmd_task_save);
 }
 
 void TaskBasedScreen::connectControls()
@@ -68,8 +68,8 @@ void TaskBasedScreen::connectControls()
             &TaskBasedScreen::rowDoubleClicked);
     connect(m_ui->cmb_module->lineEdit(), &QLineEdit::textEdited, this,
             &TaskBasedScreen::moduleTyped);
-    app::onLeave(m_ui->cmb_task_name, [this] { taskLeft(); });
-    app::onLeave(m_ui->TxtPdFp, [this] { pdPerFpLeft(); });
+    kit::onLeave(m_ui->cmb_task_name, [this] { taskLeft(); });
+    kit::onLeave(m_ui->TxtPdFp, [this] { pdPerFpLeft(); });
 }
 
 bool TaskBasedScreen::eventFilter(QObject* watched, QEvent* event)
@@ -81,7 +81,7 @@ bool TaskBasedScreen::eventFilter(QObject* watched, QEvent* event)
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
             fillTasks();
     }
-    return app::Screen::eventFilter(watched, event);
+    return kit::Screen::eventFilter(watched, event);
 }
 
 void TaskBasedScreen::load()
@@ -92,7 +92,7 @@ void TaskBasedScreen::load()
     m_ui->SSTab1->setCurrentIndex(0);
     m_ui->txt_prjname->setText(m_handOver.nameproject);
     if (const auto phases = guarded([&] { return TaskStore(db()).standardPhases(); }))
-        app::Phasenames(m_ui->cmb_phase, *phases);
+        kit::Phasenames(m_ui->cmb_phase, *phases);
     m_ui->cmb_phase->setCurrentIndex(m_ui->cmb_phase->count() > 0 ? 0 : -1);
     fillTasks();
     m_ui->cmd_task_save->setText(QStringLiteral("Save"));
@@ -168,7 +168,7 @@ void TaskBasedScreen::taskLeft()
 void TaskBasedScreen::tabChanged(int index)
 {
     if (index == 0)
-        app::setDefaultButton(this, m_ui->cmd_task_save);
+        kit::setDefaultButton(this, m_ui->cmd_task_save);
     else
         fillTaskList();
 }
@@ -182,7 +182,7 @@ void TaskBasedScreen::fillTaskList()
     rows.reserve(tasks.size());
     int number = 0;
     for (const Task& t : tasks)
-        rows << new app::ListRow(QStringList{
+        rows << new kit::ListRow(QStringList{
             QString::number(++number), t.module, t.name, t.phase,
             base::plainText(t.estimates.optimistic), base::plainText(t.estimates.likely),
             base::plainText(t.estimates.pessimistic), base::plainText(t.average)});
@@ -352,7 +352,7 @@ void TaskBasedScreen::showTotals(const QList<TaskEffort>& efforts)
     QList<QTreeWidgetItem*> rows;
     int number = 0;
     for (const PhaseTotal& p : m_figures.phases)
-        rows << new app::ListRow(QStringList{QString::number(++number), p.phase,
+        rows << new kit::ListRow(QStringList{QString::number(++number), p.phase,
                                              QString::number(p.tasks),
                                              base::plainText(base::roundHalfEven(p.expected, 2))});
     m_ui->lvw_tsk_summary->clear();

@@ -1,12 +1,12 @@
 #include "estimation/testunits/testunits_screen.h"
 
-#include "app/input_helpers.h"
-#include "app/labels.h"
 #include "base/format_up_to_two.h"
 #include "base/numbers.h"
 #include "data/query.h"
 #include "estimation/refresh.h"
 #include "estimation/testunits/testunits_store.h"
+#include "kit/input_helpers.h"
+#include "kit/labels.h"
 #include "ui_testunits_screen.h"
 
 #include <QEvent>
@@ -37,7 +37,7 @@ float single(const QLineEdit* box)
 } // namespace
 
 TestUnitsScreen::TestUnitsScreen(base::AppContext& context, QWidget* parent)
-    : app::Screen(context, parent), m_ui(std::make_unique<Ui::frm_tstpts>()), m_acn(context)
+    : kit::Screen(context, parent), m_ui(std::make_unique<Ui::frm_tstpts>()), m_acn(context)
 {
     m_ui->setupUi(this);
     setUpControls();
@@ -49,20 +49,20 @@ TestUnitsScreen::~TestUnitsScreen() = default;
 
 void TestUnitsScreen::setUpControls()
 {
-    app::limitTyping(m_ui->txt_size, kSizeLength);
-    app::limitTyping(m_ui->txt_techwt, kWeightLength);
+    kit::limitTyping(m_ui->txt_size, kSizeLength);
+    kit::limitTyping(m_ui->txt_techwt, kWeightLength);
     for (QLineEdit* box :
          {m_ui->txt_apwt, m_ui->txt_langwt, m_ui->txt_toolswt, m_ui->txt_productivity}) {
-        app::attachSinglePointFilter(box);
-        app::limitTyping(box, kWeightLength);
+        kit::attachSinglePointFilter(box);
+        kit::limitTyping(box, kWeightLength);
     }
-    app::attachSinglePointFilter(m_ui->txt_wt);
-    app::limitTyping(m_ui->txt_wt, kTestWeightLength);
-    app::limitTyping(m_ui->txt_test, kTestNameLength);
+    kit::attachSinglePointFilter(m_ui->txt_wt);
+    kit::limitTyping(m_ui->txt_wt, kTestWeightLength);
+    kit::limitTyping(m_ui->txt_test, kTestNameLength);
     for (QLineEdit* box : {m_ui->txt_size, m_ui->txt_apwt, m_ui->txt_langwt, m_ui->txt_toolswt,
                            m_ui->txt_test, m_ui->txt_wt, m_ui->txt_techwt, m_ui->txt_productivity})
-        app::selectAllOnFocus(box);
-    app::setDefaultButton(this, m_ui->cmd_save);
+        kit::selectAllOnFocus(box);
+    kit::setDefaultButton(this, m_ui->cmd_save);
     m_ui->tstlist->header()->setStretchLastSection(true);
     m_ui->tstlist->setColumnWidth(0, 60);
     m_ui->tstlist->setColumnWidth(1, 260);
@@ -80,10 +80,10 @@ void TestUnitsScreen::connectControls()
     // Leaving the application weight does not recalculate: the factors follow at the
     // next recalculation.
     for (QLineEdit* box : {m_ui->txt_techwt, m_ui->txt_langwt, m_ui->txt_toolswt})
-        app::onLeave(box, [this] { recalculate(); });
-    app::onLeave(m_ui->txt_productivity, [this] { productivityLeft(); });
-    app::onEnter(m_ui->txt_size, [this] { m_rememberedSize = single(m_ui->txt_size); });
-    app::onLeave(m_ui->txt_size, [this] { sizeLeft(); });
+        kit::onLeave(box, [this] { recalculate(); });
+    kit::onLeave(m_ui->txt_productivity, [this] { productivityLeft(); });
+    kit::onEnter(m_ui->txt_size, [this] { m_rememberedSize = single(m_ui->txt_size); });
+    kit::onLeave(m_ui->txt_size, [this] { sizeLeft(); });
     connect(m_ui->tstlist, &QTreeWidget::itemClicked, this, &TestUnitsScreen::listClicked);
     connect(m_ui->tstlist, &QTreeWidget::itemDoubleClicked, this, &TestUnitsScreen::editRow);
     connect(m_ui->cmd_tstsave, &QPushButton::clicked, this, &TestUnitsScreen::saveTest);
@@ -100,8 +100,8 @@ void TestUnitsScreen::load()
     guarded([&] {
         TestUnitsStore store(db());
         m_ui->cmb_prjname->addItems(store.projectNames());
-        app::fillCombo(m_ui->cmb_app, store.applicationTypes());
-        app::fillCombo(m_ui->cmb_lang, store.languages());
+        kit::fillCombo(m_ui->cmb_app, store.applicationTypes());
+        kit::fillCombo(m_ui->cmb_lang, store.languages());
     });
     if (m_ui->cmb_prjname->count() > 0) {
         m_ui->cmb_prjname->setCurrentIndex(0);
@@ -113,7 +113,7 @@ void TestUnitsScreen::load()
     m_ui->txt_test->setEnabled(false);
     m_ui->cmd_deltest->setEnabled(false);
     m_ui->cmd_tstsave->setEnabled(false);
-    app::setlbls(m_context, this, QStringLiteral("tstpts"));
+    kit::setlbls(m_context, this, QStringLiteral("tstpts"));
 }
 
 bool TestUnitsScreen::openReportConnection()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/screen.h"
 #include "estimation/testunits/testunits.h"
+#include "kit/screen.h"
 
 #include <QList>
 #include <QString>
@@ -20,7 +20,7 @@ namespace testunits {
 // project's development size into STU and testing effort through the weights of the
 // tests, application, language and tools, stores one record per project, and prints
 // the summary through the report viewer.
-class TestUnitsScreen : public app::Screen
+class TestUnitsScreen : public kit::Screen
 {
     Q_OBJECT
 

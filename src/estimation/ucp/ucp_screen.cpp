@@ -1,11 +1,11 @@
 #include "estimation/ucp/ucp_screen.h"
 
-#include "app/accessibility.h"
-#include "app/input_helpers.h"
-#include "app/report_list.h"
 #include "base/numbers.h"
 #include "data/query.h"
 #include "estimation/common/project_results.h"
+#include "kit/accessibility.h"
+#include "kit/input_helpers.h"
+#include "kit/report_list.h"
 #include "ui_ucp_screen.h"
 
 #include <QHeaderView>
@@ -116,18 +116,18 @@ void UcpScreen::setUpControls()
                                     complexityName(Complexity::Average),
                                     complexityName(Complexity::Complex)});
 
-    app::limitTyping(m_ui->Txt_Usename_Desc, 25);
-    app::selectAllOnFocus(m_ui->Txt_Usename_Desc);
+    kit::limitTyping(m_ui->Txt_Usename_Desc, 25);
+    kit::selectAllOnFocus(m_ui->Txt_Usename_Desc);
     for (QLineEdit* box : {m_ui->Txt_simp, m_ui->Txt_Aver, m_ui->Txt_Complex}) {
-        app::attachKeyFilter(box, app::filter_decimal);
-        app::limitTyping(box, 3);
-        app::selectAllOnFocus(box);
+        kit::attachKeyFilter(box, kit::filter_decimal);
+        kit::limitTyping(box, 3);
+        kit::selectAllOnFocus(box);
     }
-    app::attachSinglePointFilter(m_ui->Txt_UAW7);
-    app::limitTyping(m_ui->Txt_UAW7, 5);
-    app::selectAllOnFocus(m_ui->Txt_UAW7);
-    app::limitTyping(m_ui->TxtPdFp, 6);
-    app::selectAllOnFocus(m_ui->TxtPdFp);
+    kit::attachSinglePointFilter(m_ui->Txt_UAW7);
+    kit::limitTyping(m_ui->Txt_UAW7, 5);
+    kit::selectAllOnFocus(m_ui->Txt_UAW7);
+    kit::limitTyping(m_ui->TxtPdFp, 6);
+    kit::selectAllOnFocus(m_ui->TxtPdFp);
     m_ui->cmb_module->lineEdit()->installEventFilter(this);
 
     for (size_t i = 0; i < kTechnicalFactorCount; ++i) {
@@ -141,29 +141,29 @@ void UcpScreen::setUpControls()
         row.weight->setText(base::plainText(m_environmentalWeights[i]));
     }
     for (const FactorRow& row : technicalRows()) {
-        app::attachKeyFilter(row.rating, filter_rating);
-        app::limitTyping(row.rating, 1);
-        app::selectAllOnFocus(row.rating);
+        kit::attachKeyFilter(row.rating, filter_rating);
+        kit::limitTyping(row.rating, 1);
+        kit::selectAllOnFocus(row.rating);
     }
     for (const FactorRow& row : environmentalRows()) {
-        app::attachKeyFilter(row.rating, filter_rating);
-        app::limitTyping(row.rating, 1);
-        app::selectAllOnFocus(row.rating);
+        kit::attachKeyFilter(row.rating, filter_rating);
+        kit::limitTyping(row.rating, 1);
+        kit::selectAllOnFocus(row.rating);
     }
 
     m_ui->Lvw_UseCase->setAccessibleName(QStringLiteral("Use Case List"));
-    app::makeReportList(m_ui->Lvw_UseCase);
+    kit::makeReportList(m_ui->Lvw_UseCase);
     m_ui->Lvw_UseCase->header()->setStretchLastSection(true);
     m_ui->Lvw_UseCase->setColumnWidth(0, 60);
     m_ui->Lvw_UseCase->setColumnWidth(1, 200);
     m_ui->Lvw_UseCase->setColumnWidth(2, 220);
     m_ui->Lvw_UseCase->setColumnWidth(3, 100);
-    app::setDefaultButton(this, m_ui->Cmd_Usave);
+    kit::setDefaultButton(this, m_ui->Cmd_Usave);
 }
 
 void UcpScreen::setFactorCaption(const FactorRow& row, const QString& caption)
 {
-    app::setCaption(row.caption, caption);
+    kit::setCaption(row.caption, caption);
     row.weight->setAccessibleName(caption + QStringLiteral(" Weight"));
     row.calculated->setAccessibleName(caption + QStringLiteral(" Calculated Factor"));
 }
@@ -183,18 +183,18 @@ void UcpScreen::connectControls()
             &UcpScreen::cancelEnvironmentalFactors);
     connect(m_ui->cmb_productivity, qOverload<int>(&QComboBox::activated), this,
             &UcpScreen::unitChanged);
-    app::onLeave(m_ui->Txt_UAW7, [this] { productivityLeft(); });
-    app::onLeave(m_ui->TxtPdFp, [this] { pdPerFpLeft(); });
+    kit::onLeave(m_ui->Txt_UAW7, [this] { productivityLeft(); });
+    kit::onLeave(m_ui->TxtPdFp, [this] { pdPerFpLeft(); });
     // The captions of T9 and E1 carry the refusal with one blank, the others with two.
     for (size_t i = 0; i < kTechnicalFactorCount; ++i) {
         const FactorRow row = technicalRows()[i];
-        app::onLeave(row.rating, [this, row, i] {
+        kit::onLeave(row.rating, [this, row, i] {
             ratingLeft(row.rating, i == 8, m_technicalWeights[i], row.calculated);
         });
     }
     for (size_t i = 0; i < kEnvironmentalFactorCount; ++i) {
         const FactorRow row = environmentalRows()[i];
-        app::onLeave(row.rating, [this, row, i] {
+        kit::onLeave(row.rating, [this, row, i] {
             ratingLeft(row.rating, i == 0, m_environmentalWeights[i], row.calculated);
         });
     }
@@ -408,7 +408,7 @@ void UcpScreen::tabChanged(int index)
     m_ui->txt_envi_factors->setText(base::plainTextSingle(float(m_ecf)));
     switch (index) {
     case kSummaryTab:
-        app::setDefaultButton(this, m_ui->Cmd_Usave);
+        kit::setDefaultButton(this, m_ui->Cmd_Usave);
         break;
     case kListTab:
         fillUseCaseList();
@@ -416,12 +416,12 @@ void UcpScreen::tabChanged(int index)
     case kTechnicalTab:
         showFactorTable(true);
         m_ui->Txt_Av1->setFocus();
-        app::setDefaultButton(this, m_ui->Cmd_TSvae);
+        kit::setDefaultButton(this, m_ui->Cmd_TSvae);
         break;
     case kEnvironmentalTab:
         showFactorTable(false);
         m_ui->Txt_Eav1->setFocus();
-        app::setDefaultButton(this, m_ui->Cmd_Esave);
+        kit::setDefaultButton(this, m_ui->Cmd_Esave);
         break;
     default:
         break;
@@ -458,7 +458,7 @@ void UcpScreen::fillUseCaseList()
     rows.reserve(qsizetype(list.size()));
     int number = 0;
     for (const StoredUseCase& u : list) {
-        auto* row = new app::ListRow(QStringList{QString::number(++number), u.module, u.name,
+        auto* row = new kit::ListRow(QStringList{QString::number(++number), u.module, u.name,
                                                  u.complexity, QString::number(u.simpleActors),
                                                  QString::number(u.averageActors),
                                                  QString::number(u.complexActors)});
@@ -492,7 +492,7 @@ bool UcpScreen::validateUseCase()
 {
     const auto refuse = [this](const QString& text, QWidget* focus) {
         messages().info(text, kInformation);
-        app::returnFocus(focus);
+        kit::returnFocus(focus);
         return false;
     };
     const QString module = m_ui->cmb_module->currentText().trimmed();
@@ -582,7 +582,7 @@ void UcpScreen::ratingLeft(QLineEdit* box, bool oneBlank, double weight, QLineEd
                            : QStringLiteral("Please enter less than  or equal to 5 only");
     if (!refusal.isEmpty()) {
         messages().info(refusal, kInformation);
-        app::returnFocus(box);
+        kit::returnFocus(box);
         return;
     }
     calculated->setText(base::plainText(weight * base::val(text)));
@@ -660,7 +660,7 @@ void UcpScreen::productivityLeft()
         refusal = QStringLiteral("Productivity can not be zero!!");
     if (!refusal.isEmpty()) {
         messages().info(refusal, kInformation);
-        app::returnFocus(m_ui->Txt_UAW7);
+        kit::returnFocus(m_ui->Txt_UAW7);
         return;
     }
     const double productivity = base::val(text);
@@ -682,7 +682,7 @@ void UcpScreen::pdPerFpLeft()
         refusal = QStringLiteral("Person Days can not be zero!!");
     if (!refusal.isEmpty()) {
         messages().info(refusal, kInformation);
-        app::returnFocus(m_ui->TxtPdFp);
+        kit::returnFocus(m_ui->TxtPdFp);
         return;
     }
     showEquivalentFp();

@@ -1,7 +1,7 @@
 #include "tracking/orgmetrics/org_metrics_screen.h"
 
-#include "app/labels.h"
 #include "estimation/refresh.h"
+#include "kit/labels.h"
 #include "tracking/orgmetrics/metrics_charts.h"
 #include "tracking/orgmetrics/org_metrics_store.h"
 #include "tracking/user_projects.h"
@@ -31,7 +31,7 @@ void fillList(QTreeWidget* list, const QList<QStringList>& rows)
 }
 
 OrgMetricsScreen::OrgMetricsScreen(base::AppContext& context, QWidget* parent)
-    : app::Screen(context, parent), m_ui(std::make_unique<Ui::frm_org_metrics>()),
+    : kit::Screen(context, parent), m_ui(std::make_unique<Ui::frm_org_metrics>()),
       m_reports(context)
 {
     m_ui->setupUi(this);
@@ -59,7 +59,7 @@ OrgMetricsScreen::OrgMetricsScreen(base::AppContext& context, QWidget* parent)
     if (m_reports.isOpen())
         estimation::refreshEstimationData(m_context);
     computeTab(0);
-    app::setlbls(m_context, this, QStringLiteral("org metrics"));
+    kit::setlbls(m_context, this, QStringLiteral("org metrics"));
 
     connect(m_ui->SSTab1, &QTabWidget::currentChanged, this, &OrgMetricsScreen::computeTab);
     connect(m_ui->cmd_rpt, &QPushButton::clicked, this, &OrgMetricsScreen::print);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screen.h"
+#include "kit/screen.h"
 #include "tracking/orgmetrics/org_metrics.h"
 
 #include <memory>
@@ -17,7 +17,7 @@ namespace orgmetrics {
 // "Organizational Metrics": productivity, defect, effort, change and schedule figures
 // over every project, one tab each, recomputed whenever a tab is shown, with charts
 // beside the lists; "Print Report" stages the lists for the tracking report viewer.
-class OrgMetricsScreen : public app::Screen
+class OrgMetricsScreen : public kit::Screen
 {
     Q_OBJECT
 

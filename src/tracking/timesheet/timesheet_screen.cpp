@@ -1,8 +1,8 @@
 #include "tracking/timesheet/timesheet_screen.h"
 
-#include "app/input_helpers.h"
-#include "app/labels.h"
 #include "base/numbers.h"
+#include "kit/input_helpers.h"
+#include "kit/labels.h"
 #include "tracking/timesheet/timesheet.h"
 #include "tracking/timesheet/timesheet_store.h"
 #include "tracking/tracking_store.h"
@@ -61,7 +61,7 @@ void addMissing(QComboBox* box, const QStringList& items)
 
 void refill(QComboBox* box, QStringList items)
 {
-    items = app::sortedCaseInsensitive(std::move(items));
+    items = kit::sortedCaseInsensitive(std::move(items));
     const QSignalBlocker quiet(box);
     box->clear();
     box->addItems(items);
@@ -71,7 +71,7 @@ void refill(QComboBox* box, QStringList items)
 } // namespace
 
 TimesheetScreen::TimesheetScreen(base::AppContext& context, QWidget* parent)
-    : app::Screen(context, parent), m_ui(std::make_unique<Ui::frm_timesheet>())
+    : kit::Screen(context, parent), m_ui(std::make_unique<Ui::frm_timesheet>())
 {
     m_ui->setupUi(this);
     setUpControls();
@@ -127,7 +127,7 @@ void TimesheetScreen::load()
         tracking::fill_user_projects(m_ui->cmbprojectname, db(), m_empid, messages(), true);
     });
     load_day();
-    app::setlbls(m_context, this, QStringLiteral("timesheet"));
+    kit::setlbls(m_context, this, QStringLiteral("timesheet"));
 }
 
 void TimesheetScreen::showFrozenDate()
@@ -333,10 +333,10 @@ void TimesheetScreen::rowDoubleClicked(QTreeWidgetItem* item)
         }
         projectChosen();
     }
-    app::selectIfListed(m_ui->cmb_module, row.module);
-    app::selectIfListed(m_ui->cmb_component, row.component);
-    app::selectIfListed(m_ui->cmbactivitytm, row.phase); // refills the tasks
-    app::selectIfListed(m_ui->cmb_task, row.task);
+    kit::selectIfListed(m_ui->cmb_module, row.module);
+    kit::selectIfListed(m_ui->cmb_component, row.component);
+    kit::selectIfListed(m_ui->cmbactivitytm, row.phase); // refills the tasks
+    kit::selectIfListed(m_ui->cmb_task, row.task);
     m_ui->dt_fromtime->setTime(readTime(row.from));
     m_ui->dt_totime->setTime(readTime(row.to));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screen.h"
+#include "kit/screen.h"
 
 #include <QDate>
 #include <QTime>
@@ -19,7 +19,7 @@ namespace timesheet {
 // The timesheet of one day of the user: periods of work on a project's module and
 // component, phase and task, edited in the list and saved in one step. Days up to
 // the frozen date can be looked at but not changed.
-class TimesheetScreen : public app::Screen
+class TimesheetScreen : public kit::Screen
 {
     Q_OBJECT
 

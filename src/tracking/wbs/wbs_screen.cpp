@@ -1,9 +1,9 @@
 #include "tracking/wbs/wbs_screen.h"
 
-#include "app/input_helpers.h"
-#include "app/labels.h"
-#include "app/report_list.h"
 #include "base/numbers.h"
+#include "kit/input_helpers.h"
+#include "kit/labels.h"
+#include "kit/report_list.h"
 #include "tracking/tracking_store.h"
 #include "tracking/user_projects.h"
 #include "tracking/wbs/wbs_store.h"
@@ -37,7 +37,7 @@ QString numberText(double value)
 } // namespace
 
 WbsScreen::WbsScreen(base::AppContext& context, QWidget* parent)
-    : app::Screen(context, parent), m_ui(std::make_unique<Ui::frm_wbs_summary>())
+    : kit::Screen(context, parent), m_ui(std::make_unique<Ui::frm_wbs_summary>())
 {
     m_ui->setupUi(this);
     setUpControls();
@@ -50,15 +50,15 @@ WbsScreen::~WbsScreen() = default;
 void WbsScreen::setUpControls()
 {
     for (QLineEdit* box : {m_ui->txt_size, m_ui->txt_effort}) {
-        app::attachSinglePointFilter(box);
-        app::limitTyping(box, kNumberLength);
+        kit::attachSinglePointFilter(box);
+        kit::limitTyping(box, kNumberLength);
     }
-    app::limitTyping(m_ui->txt_comp_name, kModuleLength);
+    kit::limitTyping(m_ui->txt_comp_name, kModuleLength);
     for (Work work : kWorks)
         m_ui->cmb_filter->addItem(workName(work));
     m_ui->cmb_filter->setCurrentIndex(-1);
     for (QTreeWidget* list : {m_ui->summarylist, m_ui->wbslist}) {
-        app::makeReportList(list);
+        kit::makeReportList(list);
         list->header()->setStretchLastSection(true);
         list->setColumnWidth(0, 64);
     }
@@ -89,13 +89,13 @@ void WbsScreen::load()
         const WbsStore store(db());
         for (auto [box, items] : {std::pair{m_ui->cmb_attr, store.attributes()},
                                   std::pair{m_ui->cmb_comp_type, store.componentTypes()}}) {
-            fillQuietly(box, app::sortedCaseInsensitive(items));
+            fillQuietly(box, kit::sortedCaseInsensitive(items));
             if (box->count() > 0)
                 box->setCurrentIndex(0);
         }
         fillPhases();
     });
-    app::setlbls(m_context, this, QStringLiteral("wbs summary"));
+    kit::setlbls(m_context, this, QStringLiteral("wbs summary"));
 }
 
 void WbsScreen::projectChosen(int index)
@@ -173,7 +173,7 @@ void WbsScreen::fill_element_list()
     rows.reserve(elements.size());
     int number = 0;
     for (const Element& e : elements) {
-        auto* row = new app::ListRow(QStringList{QString::number(++number), e.module, e.component,
+        auto* row = new kit::ListRow(QStringList{QString::number(++number), e.module, e.component,
                                                  e.type, e.attribute, numberText(e.size),
                                                  numberText(e.effort), e.phase, e.task});
         row->setSortKey(0, number);
@@ -276,15 +276,15 @@ void WbsScreen::editElement(QTreeWidgetItem* item)
     const Element& e = **found;
     m_ui->cmb_mod_name->setEditText(e.module);
     m_ui->txt_comp_name->setText(e.component);
-    app::selectIfListed(m_ui->cmb_comp_type, e.type);
+    kit::selectIfListed(m_ui->cmb_comp_type, e.type);
     m_ui->cmb_attr->setEditText(e.attribute);
     m_ui->txt_size->setText(numberText(e.size));
     m_ui->txt_effort->setText(numberText(e.effort));
     m_ui->chk_rev->setChecked(e.review);
     m_ui->chk_ut->setChecked(e.unitTesting);
     m_ui->chk_int->setChecked(e.integration);
-    app::selectIfListed(m_ui->cmb_phase, e.phase); // refills the tasks
-    app::selectIfListed(m_ui->cmb_task, e.task);
+    kit::selectIfListed(m_ui->cmb_phase, e.phase); // refills the tasks
+    kit::selectIfListed(m_ui->cmb_task, e.task);
 }
 
 void WbsScreen::printRegister()

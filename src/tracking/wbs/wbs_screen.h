@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screen.h"
+#include "kit/screen.h"
 #include "tracking/wbs/wbs.h"
 
 #include <memory>
@@ -18,7 +18,7 @@ class WbsStore;
 // The work breakdown summary: defines the elements of a project allocated to the
 // user, lists them (all, or those flagged for a kind of work), shows the progress of
 // each kind of work and prints the work breakdown register.
-class WbsScreen : public app::Screen
+class WbsScreen : public kit::Screen
 {
     Q_OBJECT
 

@@ -1,0 +1,388 @@
+#include "kit/input_helpers.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace kit {
+namespace {
+
+constexpr int kBackspace = 8;
+
+bool isDigitKey(int key)
+{
+    return key >= '0' && key <= '9';
+}
+
+QLineEdit* lineEditOf(QWidget* box)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(box))
+        return edit;
+    if (auto* combo = qobject_cast<QComboBox*>(box))
+        return combo->lineEdit();
+    return nullptr;
+}
+
+// Runs a test on each typed character of a key press; consumes the press when the
+// test refuses it.
+class TypingFilter : public QObject
+{
+public:
+    TypingFilter(QObject* parent, std::function<bool(QObject*, int)> accept)
+        : QObject(parent), m_accept(std::move(accept))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Keys that move on or confirm belong to the screen, not to the box.
+        switch (key->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            return false;
+        default:
+            break;
+        }
+        const QString text = key->text();
+        if (text.isEmpty())
+            return false; // navigation and editing keys type nothing
+        return !m_accept(watched, text.at(0).unicode());
+    }
+
+private:
+    std::function<bool(QObject*, int)> m_accept;
+};
+
+class FocusSelector : public QObject
+{
+public:
+    FocusSelector(QLineEdit* box, bool trimmed) : QObject(box), m_box(box), m_trimmed(trimmed) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            select();
+            // Again after the mouse press that gave the focus, which places the cursor.
+            QTimer::singleShot(0, this, [this] {
+                if (m_box->hasFocus())
+                    select();
+            });
+        }
+        return false;
+    }
+
+private:
+    void select()
+    {
+        const QString text = m_box->text();
+        m_box->setSelection(0, m_trimmed ? int(text.trimmed().size()) : int(text.size()));
+    }
+    QLineEdit* m_box;
+    bool m_trimmed;
+};
+
+// The whole text of a multi-line box, selected as FocusSelector does.
+class PlainFocusSelector : public QObject
+{
+public:
+    explicit PlainFocusSelector(QPlainTextEdit* box) : QObject(box), m_box(box) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            m_box->selectAll();
+            QTimer::singleShot(0, this, [this] {
+                if (m_box->hasFocus())
+                    m_box->selectAll();
+            });
+        }
+        return false;
+    }
+
+private:
+    QPlainTextEdit* m_box;
+};
+
+// The child window (or top-level window) a control belongs to.
+QWidget* ownerOf(QWidget* widget)
+{
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        if (qobject_cast<QMdiSubWindow*>(w) || w->isWindow())
+            return w;
+    return widget;
+}
+
+// A focus change the user made by moving within the window, not one caused by a
+// message box, another window or a menu opening or closing.
+bool movedWithinWindow(const QEvent* event)
+{
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+           reason != Qt::MenuBarFocusReason;
+}
+
+class LeaveWatcher : public QObject
+{
+public:
+    LeaveWatcher(QWidget* box, std::function<void()> handler)
+        : QObject(box), m_handler(std::move(handler))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::FocusOut)
+            return false;
+        auto* box = static_cast<QWidget*>(watched);
+        if (!movedWithinWindow(event))
+            return false;
+        // Only a move to another control of the same window counts: not closing the
+        // window, not a handler of this window putting the focus back somewhere.
+        QWidget* next = QApplication::focusWidget();
+        QWidget* window = ownerOf(box);
+        if (!next || next == box || ownerOf(next) != window || !box->isVisible() ||
+            window->property(kLeaveRunning).toBool())
+            return false;
+        window->setProperty(kLeaveRunning, true);
+        m_handler();
+        window->setProperty(kLeaveRunning, false);
+        return false;
+    }
+
+private:
+    static constexpr const char* kLeaveRunning = "veltranoLeaveHandlerRunning";
+    std::function<void()> m_handler;
+};
+
+class EnterWatcher : public QObject
+{
+public:
+    EnterWatcher(QWidget* box, std::function<void()> handler)
+        : QObject(box), m_handler(std::move(handler))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn && movedWithinWindow(event))
+            m_handler();
+        return false;
+    }
+
+private:
+    std::function<void()> m_handler;
+};
+
+const char* const kDefaultButtonProperty = "veltranoDefaultButton";
+
+class DefaultButtonFilter : public QObject
+{
+public:
+    explicit DefaultButtonFilter(QWidget* screen) : QObject(screen), m_screen(screen) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        QWidget* focus = QApplication::focusWidget();
+        if (qobject_cast<QTextEdit*>(focus) || qobject_cast<QPlainTextEdit*>(focus) ||
+            qobject_cast<QAbstractItemView*>(focus))
+            return false; // multi-line boxes and lists keep their Enter
+        if (auto* combo = qobject_cast<QComboBox*>(focus); combo && combo->view()->isVisible())
+            return false;
+        QPushButton* button = defaultButton(m_screen);
+        if (!button || !button->isEnabled() || !button->isVisible())
+            return false;
+        if (focus && focus != button && qobject_cast<QPushButton*>(focus))
+            return false; // a focused button takes Enter itself
+        button->click();
+        return true;
+    }
+
+private:
+    QWidget* m_screen;
+};
+
+} // namespace
+
+void filter_digits(int& key)
+{
+    if (key != kBackspace && !isDigitKey(key))
+        key = 0;
+}
+
+void filter_decimal(int& key)
+{
+    if (key != kBackspace && key != '.' && !isDigitKey(key))
+        key = 0;
+}
+
+void filter_name_chars(int& key)
+{
+    const bool letter = (key >= 'a' && key <= 'z') || (key >= 'A' && key <= 'Z');
+    const bool other =
+        key == kBackspace || key == ' ' || key == '-' || key == '.' || key == '/' || key == '_';
+    if (!letter && !isDigitKey(key) && !other)
+        key = 0;
+}
+
+void attachKeyFilter(QWidget* box, KeyFilter filter)
+{
+    QWidget* edit = lineEditOf(box);
+    QWidget* target = edit ? edit : box;
+    target->installEventFilter(new TypingFilter(target, [filter](QObject*, int key) {
+        filter(key);
+        return key != 0;
+    }));
+}
+
+void limitTyping(QWidget* box, int maxLength)
+{
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
+        plain->installEventFilter(new TypingFilter(plain, [plain, maxLength](QObject*, int key) {
+            if (key < 32 && key != '\r' && key != '\n')
+                return true; // Backspace and control keys
+            const QString text = plain->toPlainText();
+            const qsizetype selected = plain->textCursor().selectedText().size();
+            return text.size() - selected + 1 <= maxLength;
+        }));
+        return;
+    }
+    QLineEdit* edit = lineEditOf(box);
+    if (!edit)
+        return;
+    edit->installEventFilter(new TypingFilter(edit, [edit, maxLength](QObject*, int key) {
+        if (key < 32 || key == 127)
+            return true; // Backspace and control keys
+        const qsizetype after = edit->text().size() - edit->selectedText().size() + 1;
+        return after <= maxLength;
+    }));
+}
+
+void attachSinglePointFilter(QLineEdit* box)
+{
+    box->installEventFilter(new TypingFilter(box, [box](QObject*, int key) {
+        filter_decimal(key);
+        if (key == '.') {
+            // The text as it will be once the typed point replaces the selection.
+            QString rest = box->text();
+            if (box->hasSelectedText())
+                rest.remove(box->selectionStart(), box->selectedText().size());
+            if (rest.contains(QLatin1Char('.')))
+                return false;
+        }
+        return key != 0;
+    }));
+}
+
+void selectAllOnFocus(QLineEdit* box, bool trimmedLength)
+{
+    box->installEventFilter(new FocusSelector(box, trimmedLength));
+}
+
+void selectAllOnFocus(QPlainTextEdit* box)
+{
+    box->installEventFilter(new PlainFocusSelector(box));
+}
+
+void flat_buttons(QWidget* screen)
+{
+    for (QPushButton* button : screen->findChildren<QPushButton*>()) {
+        button->setFlat(true);
+        button->setStyleSheet(QStringLiteral(
+            "QPushButton { border: 1px solid palette(mid); border-radius: 0; padding: 3px 12px; "
+            "background: palette(button); }"
+            "QPushButton:pressed { background: palette(midlight); }"
+            "QPushButton:focus { border: 1px solid palette(highlight); }"));
+    }
+    screen->update();
+}
+
+void onLeave(QWidget* box, std::function<void()> handler)
+{
+    box->installEventFilter(new LeaveWatcher(box, std::move(handler)));
+}
+
+void onEnter(QWidget* box, std::function<void()> handler)
+{
+    box->installEventFilter(new EnterWatcher(box, std::move(handler)));
+}
+
+void returnFocus(QWidget* box)
+{
+    box->setFocus();
+    QLineEdit* edit = lineEditOf(box);
+    if (!edit)
+        return;
+    edit->selectAll();
+    QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
+}
+
+void setDefaultButton(QWidget* screen, QPushButton* button)
+{
+    if (!screen->property(kDefaultButtonProperty).isValid())
+        screen->installEventFilter(new DefaultButtonFilter(screen));
+    screen->setProperty(kDefaultButtonProperty, QVariant::fromValue(static_cast<QObject*>(button)));
+    // Show which button is the default, as dialogs do.
+    for (QPushButton* b : screen->findChildren<QPushButton*>())
+        b->setDefault(b == button);
+}
+
+QPushButton* defaultButton(QWidget* screen)
+{
+    return qobject_cast<QPushButton*>(screen->property(kDefaultButtonProperty).value<QObject*>());
+}
+
+void selectIfListed(QComboBox* box, const QString& text)
+{
+    const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        box->setCurrentIndex(index);
+}
+
+QStringList sortedCaseInsensitive(QStringList items)
+{
+    std::stable_sort(items.begin(), items.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    return items;
+}
+
+void fillCombo(QComboBox* box, const QStringList& items)
+{
+    const QString typed = box->isEditable() ? box->currentText() : QString();
+    const bool blocked = box->blockSignals(true);
+    box->clear();
+    box->addItems(items);
+    box->setCurrentIndex(-1);
+    if (box->isEditable())
+        box->setEditText(typed);
+    box->blockSignals(blocked);
+}
+
+} // namespace kit

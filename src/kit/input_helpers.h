@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+class QWidget;
+
+// Shared behaviours of entry controls. Each is attached to a control in one line.
+namespace kit {
+
+// Keystroke filters: `key` is the character code of a typed key; a filter sets it
+// to 0 to discard the keystroke.
+// Digits and Backspace.
+void filter_digits(int& key);
+// Digits, Backspace and any number of decimal points.
+void filter_decimal(int& key);
+// Backspace, blank, ASCII letters and digits, "-", ".", "/" and "_".
+void filter_name_chars(int& key);
+
+using KeyFilter = void (*)(int&);
+
+// Applies a keystroke filter to what is typed into `box` (a line edit, or an
+// editable combo box). Keys that type no character (arrows, Delete, Home...) pass;
+// pasting through the context menu is not filtered.
+void attachKeyFilter(QWidget* box, KeyFilter filter);
+
+// Limits typing to `maxLength` characters without cutting a longer text set from code
+// (a line edit, an editable combo box or a multi-line plain text box).
+void limitTyping(QWidget* box, int maxLength);
+
+// Digits, Backspace and one decimal point: a second point is discarded.
+void attachSinglePointFilter(QLineEdit* box);
+
+// Selects the whole text when the box gets the focus, so typing replaces it. With
+// `trimmedLength`, only as many characters as the text has without its surrounding
+// blanks are selected (from the start).
+void selectAllOnFocus(QLineEdit* box, bool trimmedLength = false);
+// The same for a multi-line box: its whole text is selected when it gets the focus,
+// again after the mouse press that gave the focus (which places the cursor).
+void selectAllOnFocus(QPlainTextEdit* box);
+
+// Draws every command button of the screen flat, with a thin sunken edge.
+void flat_buttons(QWidget* screen);
+
+// Runs `handler` when the focus leaves `box` for another control of the same
+// window. It does not run when a message box opens or another window is activated,
+// nor again while its own handler is running (the handler may show a message and
+// put the focus back).
+void onLeave(QWidget* box, std::function<void()> handler);
+
+// "Entering a box": runs `handler` when the user moves the focus into `box`, not when
+// it comes back because a message box closed or the user returned from another window
+// or a menu (what a box remembers on entry must not be overwritten then).
+void onEnter(QWidget* box, std::function<void()> handler);
+
+// Puts the focus back on `box` and selects its whole text: what a leave handler
+// does after refusing the value. The selection is made again once the focus change
+// that the handler interrupted has finished (it would otherwise clear it).
+void returnFocus(QWidget* box);
+
+// Makes `button` the one that Enter presses on `screen` (a child window, where
+// QPushButton::setDefault has no effect). Multi-line boxes keep their Enter. Calling
+// it again moves the default to another button; null removes it.
+void setDefaultButton(QWidget* screen, QPushButton* button);
+QPushButton* defaultButton(QWidget* screen);
+
+// Replaces the entries of a combo box; the list starts with nothing selected, and an
+// editable box keeps the text typed in it.
+void fillCombo(QComboBox* box, const QStringList& items);
+
+// Selects the entry with exactly `text` (letter case counts) when the list holds one;
+// otherwise the selection stays as it is.
+void selectIfListed(QComboBox* box, const QString& text);
+
+// `items` in alphabetical order without regard to letter case; equal names keep
+// their order.
+QStringList sortedCaseInsensitive(QStringList items);
+
+} // namespace kit

@@ -1,0 +1,26 @@
+#include "kit/screen.h"
+
+#include <QMdiSubWindow>
+
+namespace kit {
+
+Screen::Screen(base::AppContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context), m_cn(context)
+{
+}
+
+void Screen::closeScreen()
+{
+    if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        window->close();
+    else
+        close();
+}
+
+void Screen::openConnection()
+{
+    if (!m_cn.isOpen())
+        m_cn.Conopen();
+}
+
+} // namespace kit
