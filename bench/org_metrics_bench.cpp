@@ -7,7 +7,7 @@
 #include "estimation/refresh.h"
 #include "mixed_projects.h"
 #include "support/test_context.h"
-#include "tracking/org_metrics_literal.h"
+#include "tracking/orgmetrics/org_metrics_literal.h"
 #include "tracking/orgmetrics/org_metrics_screen.h"
 #include "tracking/orgmetrics/org_metrics_store.h"
 

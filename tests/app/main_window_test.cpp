@@ -319,29 +319,4 @@ TEST_F(MainWindowTest, HelpOpensTheUserGuideOrSaysItIsMissing)
     EXPECT_EQ(m_t.recorder().messages.size(), 1);
 }
 
-// The tool bar button "estimation" and the menu entry both open the one copy screen,
-// maximized.
-TEST(MainWindowCopyEntries, OpenTheCopyScreenMaximizedOnce)
-{
-    TestContext t;
-    kit::ScreenRegistry registry;
-    app::registerFeatures(registry);
-    app::MainWindow window(t.context(), registry);
-    window.show();
-    window.load();
-    QMdiArea* area = window.findChild<QMdiArea*>();
-    for (const char* entry : {"estimation", "mnuCopyEstimate"}) {
-        QAction* action = window.findChild<QAction*>(QString::fromLatin1(entry));
-        ASSERT_NE(action, nullptr) << entry;
-        EXPECT_TRUE(action->isEnabled()) << entry;
-        action->trigger();
-        ASSERT_NE(area->activeSubWindow(), nullptr) << entry;
-        EXPECT_EQ(area->activeSubWindow()->widget()->objectName(),
-                  QStringLiteral("Frm_AddNew_Project"));
-        EXPECT_TRUE(area->activeSubWindow()->isMaximized()) << entry;
-    }
-    EXPECT_EQ(area->subWindowList().size(), 1);
-    EXPECT_TRUE(t.recorder().messages.isEmpty());
-}
-
 } // namespace

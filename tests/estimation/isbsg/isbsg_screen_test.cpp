@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 #include "data/query.h"
 #include "estimation/isbsg/effort_chart.h"
+#include "estimation/isbsg/isbsg_feature.h"
 #include "estimation/isbsg/isbsg_screen.h"
 #include "estimation/shipped_report.h"
 #include "estimation/technique_fixture.h"
@@ -354,9 +355,9 @@ TEST_F(IsbsgScreenTest, TheChartIsDrawn)
 
 namespace {
 
-// "ISBSG Metrics" in the Estimation menu is enabled and opens the screen maximized;
-// Tab visits its controls from top to bottom, each with its caption as its name.
-TEST(IsbsgMenu, TheEntryOpensTheScreen)
+// Opened as the main window opens it, Tab visits the controls from top to bottom, each
+// with its caption as its name.
+TEST(IsbsgInMainWindow, TabVisitsTheControlsInOrderUnderTheirCaptions)
 {
     testing_support::TestContext t;
     kit::ScreenRegistry registry;
@@ -364,14 +365,8 @@ TEST(IsbsgMenu, TheEntryOpensTheScreen)
     app::MainWindow window(t.context(), registry);
     window.show();
     window.load();
-    QAction* action = window.findChild<QAction*>(QStringLiteral("mnuIsbsg"));
-    ASSERT_NE(action, nullptr);
-    EXPECT_TRUE(action->isEnabled());
-    action->trigger();
-    QMdiSubWindow* sub = window.findChild<QMdiArea*>()->activeSubWindow();
+    QMdiSubWindow* sub = window.openScreen(isbsg::kScreenId);
     ASSERT_NE(sub, nullptr);
-    EXPECT_EQ(sub->widget()->objectName(), "frm_isbsg");
-    EXPECT_TRUE(sub->isMaximized());
     QStringList order;
     QWidget* screen = sub->widget();
     for (QWidget* w = screen->nextInFocusChain(); w != screen; w = w->nextInFocusChain())

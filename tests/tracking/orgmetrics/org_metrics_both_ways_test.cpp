@@ -5,8 +5,8 @@
 #include "data/query.h"
 #include "estimation/refresh.h"
 #include "support/test_context.h"
-#include "tracking/org_metrics_literal.h"
 #include "tracking/orgmetrics/org_metrics.h"
+#include "tracking/orgmetrics/org_metrics_literal.h"
 #include "tracking/orgmetrics/org_metrics_store.h"
 
 #include <gtest/gtest.h>

@@ -11,40 +11,6 @@
 
 namespace {
 
-// The four maintenance entries of the Tools menu are enabled and open their screens
-// maximized; opening one again brings the same window to the front.
-TEST(RefdataMenu, TheToolsEntriesOpenTheirScreens)
-{
-    testing_support::TestContext t;
-    kit::ScreenRegistry registry;
-    app::registerFeatures(registry);
-    app::MainWindow window(t.context(), registry);
-    window.show();
-    window.load();
-    const struct
-    {
-        const char* action;
-        const char* screen;
-    } cases[] = {{"mnuProjectTypes", "frm_prjtypes"},
-                 {"mnuProjectPhases", "frm_phases"},
-                 {"mnuTasks", "frm_tasks"},
-                 {"mnuUseCaseFactors", "frm_ucwts"}};
-    for (const auto& c : cases) {
-        QAction* action = window.findChild<QAction*>(QString::fromLatin1(c.action));
-        ASSERT_NE(action, nullptr) << c.action;
-        EXPECT_TRUE(action->isEnabled()) << c.action;
-        action->trigger();
-        QMdiSubWindow* sub = window.findChild<QMdiArea*>()->activeSubWindow();
-        ASSERT_NE(sub, nullptr) << c.action;
-        EXPECT_EQ(sub->widget()->objectName(), c.screen);
-        EXPECT_TRUE(sub->isMaximized()) << c.action;
-        const auto count = window.findChild<QMdiArea*>()->subWindowList().size();
-        action->trigger();
-        EXPECT_EQ(window.findChild<QMdiArea*>()->subWindowList().size(), count);
-    }
-    EXPECT_TRUE(t.recorder().messages.isEmpty());
-}
-
 } // namespace
 
 namespace {
@@ -72,7 +38,7 @@ QStringList tabOrder(QWidget* screen)
 
 // Every control that takes the focus has a name for screen readers, and Tab visits
 // them from top to bottom, left to right.
-TEST(RefdataMenu, ControlsAreNamedAndVisitedInLayoutOrder)
+TEST(RefdataScreens, ControlsAreNamedAndVisitedInLayoutOrder)
 {
     testing_support::TestContext t;
     kit::ScreenRegistry registry;

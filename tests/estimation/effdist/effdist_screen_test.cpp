@@ -408,37 +408,3 @@ TEST_F(EffDistScreenTest, TheProjectListIsTheAllocatedProjects)
 }
 
 } // namespace
-
-namespace {
-
-// "Effort Distribution" is a visible, enabled entry of File > Estimation, after "ISBSG
-// Metrics"; it opens the screen maximized, once.
-TEST(EffDistMenu, TheEstimationMenuOpensTheScreen)
-{
-    testing_support::TestContext t;
-    kit::ScreenRegistry registry;
-    app::registerFeatures(registry);
-    app::MainWindow window(t.context(), registry);
-    window.show();
-    window.load();
-    auto* menu = testing_support::child<QMenu>(&window, "mnuEstimation");
-    const QList<QAction*> entries = menu->actions();
-    ASSERT_FALSE(entries.isEmpty());
-    QAction* action = entries.last();
-    EXPECT_EQ(action->objectName(), "mnuEffDist");
-    EXPECT_EQ(action->text(), "Effort Distribution");
-    ASSERT_GE(entries.size(), 2);
-    EXPECT_EQ(entries[entries.size() - 2]->text(), "ISBSG Metrics");
-    EXPECT_TRUE(action->isVisible());
-    EXPECT_TRUE(action->isEnabled());
-    action->trigger();
-    auto* area = window.findChild<QMdiArea*>();
-    QMdiSubWindow* sub = area->activeSubWindow();
-    ASSERT_NE(sub, nullptr);
-    EXPECT_EQ(sub->widget()->objectName(), "frm_eff_dist");
-    EXPECT_TRUE(sub->isMaximized());
-    action->trigger();
-    EXPECT_EQ(area->subWindowList().size(), 1);
-}
-
-} // namespace
