@@ -113,6 +113,30 @@ function(veltrano_technique_list out stores)
     set(${stores} ${libraries} PARENT_SCOPE)
 endfunction()
 
+# veltrano_add_technique_folder(NAME [CALC_SOURCES ...] [CALC_DEPENDS targets...])
+# A technique's folder, laid out as every technique's is, in the namespace NAME:
+#   NAME.cpp/.h                   the formulas         -> veltrano_NAME_calc
+#   NAME_store.cpp/.h             the store, and
+#   NAME_technique.cpp/.h         its descriptor       -> veltrano_NAME_store
+#   NAME_screen.cpp/.h/.ui        the screen, and
+#   NAME_feature.cpp              its registration     -> veltrano_NAME
+# The technique joins the technique list and the feature the application.
+function(veltrano_add_technique_folder name)
+    cmake_parse_arguments(ARG "" "" "CALC_SOURCES;CALC_DEPENDS" ${ARGN})
+    veltrano_add_computation(${name}_calc
+        SOURCES ${name}.cpp ${name}.h ${ARG_CALC_SOURCES}
+        DEPENDS ${ARG_CALC_DEPENDS})
+    veltrano_add_store(${name}_store
+        SOURCES ${name}_store.cpp ${name}_store.h ${name}_technique.cpp ${name}_technique.h
+        DEPENDS veltrano_${name}_calc veltrano_technique_kit)
+    veltrano_add_library(${name}
+        SOURCES ${name}_screen.cpp ${name}_screen.h ${name}_screen.ui ${name}_feature.cpp
+        DEPENDS veltrano_${name}_store veltrano_technique_common)
+    veltrano_add_technique(STORE ${name}_store DESCRIPTOR ${name}::technique
+        HEADER estimation/${name}/${name}_technique.h)
+    veltrano_add_feature(LIBRARY ${name} REGISTER ${name}::registerFeature)
+endfunction()
+
 # veltrano_keep_widget_free(TARGET...)
 # Holds other targets (programs among them) to the rule of a store: Qt Core, Qt Sql,
 # computation and store libraries only.
