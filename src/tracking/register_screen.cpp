@@ -142,6 +142,9 @@ void RegisterScreen::placeFields()
     QGridLayout* grid = m_ui->entryLayout;
     grid->removeItem(m_ui->buttonLayout);
     m_ui->buttonLayout->setParent(nullptr); // added again below the fields
+    // Both columns of boxes share the width, whichever fields the register has.
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
     int row = 0;
     int column = 0;
     for (const RegisterField& field : m_description.fields) {
