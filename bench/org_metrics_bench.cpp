@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -176,7 +177,8 @@ BENCHMARK(OrgMetricsLiteral)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->I
 
 namespace {
 
-// The grouped reads one by one, and the estimation-data refresh the opening runs.
+// The grouped reads one by one, and the estimation-data refresh the opening runs;
+// case 5 is the floor of the hours by project (case 1).
 void OrgMetricsRead(benchmark::State& state)
 {
     Organisation& o = organisation();
@@ -198,13 +200,22 @@ void OrgMetricsRead(benchmark::State& state)
         case 3:
             rows = estimation::refreshEstimationData(o.t.context()) ? 1 : 0;
             break;
-        default:
+        case 4:
             rows = store.defectsByCategory().size() + store.changesByCategory().size();
             break;
+        default: {
+            // The floor of case 1: the same statement, its rows stepped through only.
+            QSqlQuery q = data::exec(main.cn(), "SELECT ts_prjid, SUM(ts_totaltime) FROM "
+                                                "timesheets GROUP BY ts_prjid");
+            rows = 0;
+            while (q.next())
+                ++rows;
+            break;
+        }
         }
     }
     state.counters["rows"] = double(rows);
 }
-BENCHMARK(OrgMetricsRead)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(OrgMetricsRead)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

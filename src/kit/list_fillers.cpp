@@ -1,36 +1,38 @@
 #include "kit/list_fillers.h"
 
 #include <QComboBox>
-#include <QListWidget>
+#include <QListView>
+#include <QStringListModel>
 
 namespace kit {
 namespace {
 
 void fill(ListTarget cbo, const QStringList& texts, bool addNew)
 {
-    cbo.clear();
-    if (addNew)
-        cbo.add(QStringLiteral("Add New"));
-    for (const QString& text : texts)
-        cbo.add(text);
+    if (!addNew)
+        return cbo.set(texts);
+    QStringList all;
+    all.reserve(texts.size() + 1);
+    all << QStringLiteral("Add New") << texts;
+    cbo.set(all);
 }
 
 } // namespace
 
-void ListTarget::clear()
+void ListTarget::set(const QStringList& texts)
 {
-    if (m_combo)
+    if (m_combo) {
         m_combo->clear();
-    if (m_list)
-        m_list->clear();
-}
-
-void ListTarget::add(const QString& text)
-{
-    if (m_combo)
-        m_combo->addItem(text);
-    if (m_list)
-        m_list->addItem(text);
+        m_combo->addItems(texts);
+    }
+    if (m_list) {
+        auto* model = qobject_cast<QStringListModel*>(m_list->model());
+        if (!model) {
+            model = new QStringListModel(m_list);
+            m_list->setModel(model);
+        }
+        model->setStringList(texts);
+    }
 }
 
 void projectnames_list(ListTarget cbo, const QStringList& names, const QString& want)

@@ -4,25 +4,26 @@
 #include <QStringList>
 
 class QComboBox;
-class QListWidget;
+class QListView;
 
 // The list fillers: they write lists a store has read into the list controls of a
 // screen. A screen reads the list inside guarded() and fills only when the read
 // succeeded, so a failure leaves the control as it was.
 namespace kit {
 
-// A list control that the list fillers write into: a combo box or a list box.
+// A list control that the list fillers write into: a combo box, or a list view over a
+// string model (made when the view has none), which takes the whole list at once
+// however long it is.
 class ListTarget
 {
 public:
     ListTarget(QComboBox* combo) : m_combo(combo) {}
-    ListTarget(QListWidget* list) : m_list(list) {}
-    void clear();
-    void add(const QString& text);
+    ListTarget(QListView* list) : m_list(list) {}
+    void set(const QStringList& texts);
 
 private:
     QComboBox* m_combo = nullptr;
-    QListWidget* m_list = nullptr;
+    QListView* m_list = nullptr;
 };
 
 // Fills `cbo` with the project names (in the order given), after an "Add New" item

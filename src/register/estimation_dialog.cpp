@@ -25,7 +25,7 @@ EstimationDialog::EstimationDialog(base::AppContext& context, QWidget* parent)
     connect(m_ui->opt_open, &QRadioButton::toggled, this, &EstimationDialog::optionChanged);
     connect(m_ui->cmd_ok, &QPushButton::clicked, this, &EstimationDialog::ok);
     connect(m_ui->cmd_cancel, &QPushButton::clicked, this, &EstimationDialog::closeScreen);
-    connect(m_ui->lst_projects, &QListWidget::itemDoubleClicked, this, &EstimationDialog::ok);
+    connect(m_ui->lst_projects, &QListView::doubleClicked, this, &EstimationDialog::ok);
     kit::setDefaultButton(this, m_ui->cmd_ok);
     load();
 }
@@ -56,14 +56,14 @@ void EstimationDialog::ok()
         context.openScreen(reg::kCopyEstimate);
         return;
     }
-    QListWidgetItem* item = m_ui->lst_projects->currentItem();
-    if (!item || !item->isSelected()) {
+    const QModelIndex item = m_ui->lst_projects->currentIndex();
+    if (!item.isValid() || !m_ui->lst_projects->selectionModel()->isSelected(item)) {
         messages().info(QStringLiteral("Please Select/Create a Project"),
                         QStringLiteral("Project"));
         m_ui->lst_projects->setFocus();
         return;
     }
-    const QString name = item->text();
+    const QString name = item.data().toString();
     const bool found = guarded([&] {
         const auto project = ProjectStore(db()).byName(name);
         context.handOver.Project_Id = project ? project->id : QString();

@@ -93,6 +93,22 @@ TEST(Schema, ProjectKeepsItsColumnOrderAndAUniqueCaseInsensitiveId)
               1);
 }
 
+// The booked hours by project are summed from an index that holds both columns: no row
+// of the timesheet table is read and nothing is sorted, at a million rows as at ten.
+TEST(Schema, BookedHoursByProjectAreReadFromTheirIndexAlone)
+{
+    TestContext t;
+    data::Timeconnectionclass main(t.context());
+    main.Conopen();
+    QSqlQuery plan = data::exec(main.cn(), "EXPLAIN QUERY PLAN SELECT ts_prjid, "
+                                           "SUM(ts_totaltime) FROM timesheets GROUP BY ts_prjid");
+    QStringList steps;
+    while (plan.next())
+        steps << plan.value(3).toString();
+    EXPECT_EQ(steps, QStringList{"SCAN timesheets USING COVERING INDEX "
+                                 "ix_timesheets_ts_prjid_ts_totaltime"});
+}
+
 TEST(Schema, ShipsProjectTypesWithPhasesAndTasks)
 {
     TestContext t;
@@ -478,7 +494,7 @@ TEST(Schema, AChangedScriptComesWithANewVersion)
         int version;
         const char* fingerprint;
     } recorded[] = {
-        {data::DatabaseKind::Main, 7, "761f0dbbef73"},
+        {data::DatabaseKind::Main, 8, "661864aa2cbd"},
         {data::DatabaseKind::Report, 3, "cc1c6b7e7fe3"},
     };
     for (const auto& r : recorded) {

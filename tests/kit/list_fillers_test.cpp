@@ -7,7 +7,7 @@
 #include "support/test_context.h"
 
 #include <QComboBox>
-#include <QListWidget>
+#include <QListView>
 
 #include <gtest/gtest.h>
 
@@ -51,10 +51,13 @@ TEST(ProjectNamesList, FillsNamesInStorageOrderWithOptionalAddNew)
     EXPECT_EQ(items(box),
               QStringList({QStringLiteral("Add New"), QStringLiteral("O'Brien's Café 50%"),
                            QStringLiteral("Alpha"), QStringLiteral("Alpha")}));
-    QListWidget list;
+    // A list view gets the names as one model; filling it again replaces them.
+    QListView list;
+    kit::projectnames_list(&list, {QStringLiteral("old")}, QStringLiteral("N"));
     kit::projectnames_list(&list, store.names(), QStringLiteral("N"));
-    ASSERT_EQ(list.count(), 3);
-    EXPECT_EQ(list.item(0)->text(), QStringLiteral("O'Brien's Café 50%"));
+    ASSERT_EQ(list.model()->rowCount(), 3);
+    EXPECT_EQ(list.model()->index(0, 0).data().toString(), QStringLiteral("O'Brien's Café 50%"));
+    EXPECT_EQ(list.model()->index(2, 0).data().toString(), QStringLiteral("Alpha"));
 }
 
 // A failed read, run as the screens run it (guarded, then filled only when it

@@ -1,7 +1,7 @@
 #include "register/estimation_dialog.h"
 #include "register_fixture.h"
 
-#include <QListWidget>
+#include <QListView>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,13 +13,22 @@ class EstimationDialogTest : public RegisterTest
 {
 protected:
     reg::EstimationDialog* dialog = nullptr;
-    QListWidget* list() { return child<QListWidget>("lst_projects"); }
+    QListView* list() { return child<QListView>("lst_projects"); }
+    // The names the list shows, in order.
+    QStringList rows()
+    {
+        QStringList out;
+        for (int r = 0; list()->model() && r < list()->model()->rowCount(); ++r)
+            out << list()->model()->index(r, 0).data().toString();
+        return out;
+    }
+    void selectRow(int row) { list()->setCurrentIndex(list()->model()->index(row, 0)); }
     void ok() { click("cmd_ok"); }
     void select(const QString& name)
     {
-        const auto items = list()->findItems(name, Qt::MatchExactly);
-        ASSERT_FALSE(items.isEmpty());
-        list()->setCurrentItem(items.first());
+        const qsizetype row = rows().indexOf(name);
+        ASSERT_GE(row, 0);
+        selectRow(int(row));
     }
     bool closed() { return m_area.subWindowList().isEmpty(); }
 };
@@ -44,16 +53,15 @@ TEST_F(EstimationDialogTest, ListsProjectsInStorageOrderWithTheCaption)
     addProject("A1", "O'Brien's Café 50%", "SSU");
     dialog = open<reg::EstimationDialog>();
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Open / Copy a Project Estimation"));
-    ASSERT_EQ(list()->count(), 2);
-    EXPECT_EQ(list()->item(0)->text(), QStringLiteral("Zeta"));
-    EXPECT_EQ(list()->item(1)->text(), QStringLiteral("O'Brien's Café 50%"));
+    EXPECT_EQ(rows(), QStringList({"Zeta", "O'Brien's Café 50%"}));
+    EXPECT_TRUE(list()->uniformItemSizes()) << "a long list is laid out without measuring rows";
     EXPECT_TRUE(child<QRadioButton>("opt_open")->isChecked());
 }
 
 TEST_F(EstimationDialogTest, OkWithoutASelectionAsksForAProject)
 {
     dialog = open<reg::EstimationDialog>();
-    EXPECT_EQ(list()->count(), 0);
+    EXPECT_TRUE(rows().isEmpty());
     ok();
     ASSERT_EQ(m_t.recorder().messages.size(), 1);
     EXPECT_EQ(m_t.recorder().messages[0].text, QStringLiteral("Please Select/Create a Project"));
@@ -86,7 +94,7 @@ TEST_F(EstimationDialogTest, TwoProjectsWithOneNameGiveTheFirstStoredRow)
     addProject("P2", "Twin", "LOC");
     addProject("P1", "Twin", "SSU");
     dialog = open<reg::EstimationDialog>();
-    list()->setCurrentRow(1);
+    selectRow(1);
     ok();
     EXPECT_EQ(m_t.context().handOver.Project_Id, QStringLiteral("P2"));
     EXPECT_EQ(opened, QStringList{"loc"});

@@ -134,11 +134,10 @@ QHash<QString, QString> OrgMetricsStore::projectNames() const
 
 QHash<QString, double> OrgMetricsStore::hoursByProject() const
 {
-    // One pass over the rows, sorted by project: through the project index each row
-    // would be fetched from the table on its own, which costs more. (The unary plus
-    // keeps the index out of the grouping.)
+    // One pass over the index of booked hours by project, which holds both columns:
+    // no row of the table is read and nothing is sorted.
     return grouped<double>(m_db, QStringLiteral("SELECT ts_prjid, SUM(ts_totaltime) "
-                                                "FROM timesheets GROUP BY +ts_prjid"));
+                                                "FROM timesheets GROUP BY ts_prjid"));
 }
 
 QStringList OrgMetricsStore::phases() const
