@@ -3,6 +3,7 @@
 #include "data/connection.h"
 #include "data/query.h"
 #include "register/administration.h"
+#include "register/estimation_dialog.h"
 #include "register/project_list_model.h"
 #include "register/project_store.h"
 #include "support/test_context.h"
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSqlQuery>
@@ -86,6 +88,7 @@ BENCHMARK(AdministrationOpen)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(20000)
+    ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
@@ -156,7 +159,58 @@ BENCHMARK(AdministrationListQuery)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(20000)
+    ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+
+// The open-estimate dialog, until its list of every project is painted, beside its
+// floor: the statement that returns the same names, stepped through.
+void OpenEstimateDialog(benchmark::State& state)
+{
+    testing_support::TestContext t;
+    fillRegister(t, int(state.range(0)));
+    QMdiArea area;
+    area.resize(1400, 780);
+    area.show();
+    QCoreApplication::processEvents();
+    int painted = 0;
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        auto* dialog = new reg::EstimationDialog(t.context());
+        auto* list = dialog->findChild<QListView*>(QStringLiteral("lst_projects"));
+        PaintCounter counter;
+        list->viewport()->installEventFilter(&counter);
+        QMdiSubWindow* window = area.addSubWindow(dialog);
+        window->show();
+        QCoreApplication::processEvents();
+        painted += counter.paints > 0 ? 1 : 0;
+        rows = list->model()->rowCount();
+        state.PauseTiming();
+        list->viewport()->removeEventFilter(&counter);
+        delete window;
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["painted"] = double(painted) / double(state.iterations());
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(OpenEstimateDialog)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void OpenEstimateDialogFloor(benchmark::State& state)
+{
+    testing_support::TestContext t;
+    fillRegister(t, int(state.range(0)));
+    data::Timeconnectionclass cn(t.context());
+    cn.Conopen();
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        QSqlQuery q = data::exec(cn.cn(), "SELECT foc_sz_project_name FROM project ORDER BY rowid");
+        rows = 0;
+        while (q.next())
+            ++rows;
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(OpenEstimateDialogFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -6,9 +6,11 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -377,8 +379,21 @@ void fillCombo(QComboBox* box, const QStringList& items)
 {
     const QString typed = box->isEditable() ? box->currentText() : QString();
     const bool blocked = box->blockSignals(true);
-    box->clear();
-    box->addItems(items);
+    auto* model = qobject_cast<QStringListModel*>(box->model());
+    if (!model || model->parent() != box) {
+        model = new QStringListModel(box);
+        box->setModel(model); // the box's own model before it goes with the box
+        if (auto* list = qobject_cast<QListView*>(box->view()))
+            list->setUniformItemSizes(true);
+    }
+    // Sizing to the contents measures every entry; past a screenful of entries the
+    // box takes its width from a typical entry instead.
+    constexpr qsizetype kMeasured = 1000;
+    if (items.size() > kMeasured && box->sizeAdjustPolicy() != QComboBox::AdjustToContents) {
+        box->setMinimumContentsLength(24);
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    }
+    model->setStringList(items);
     box->setCurrentIndex(-1);
     if (box->isEditable())
         box->setEditText(typed);

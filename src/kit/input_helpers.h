@@ -73,7 +73,10 @@ void setDefaultButton(QWidget* screen, QPushButton* button);
 QPushButton* defaultButton(QWidget* screen);
 
 // Replaces the entries of a combo box; the list starts with nothing selected, and an
-// editable box keeps the text typed in it.
+// editable box keeps the text typed in it. The entries go in as one string model, so
+// a list of every project (100,000 of them) fills at once; such a long list is not
+// measured entry by entry to size the box, and its drop-down lays out rows of one
+// height.
 void fillCombo(QComboBox* box, const QStringList& items);
 
 // Selects the entry with exactly `text` (letter case counts) when the list holds one;

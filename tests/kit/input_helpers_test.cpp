@@ -308,4 +308,31 @@ TEST(FillCombo, StartsWithNothingSelectedAndKeepsTypedText)
     EXPECT_EQ(editable.currentIndex(), -1);
 }
 
+// A list of every project fills at once and keeps working as a list: filled again,
+// it holds the new entries only; entries added later and a search by text work; a
+// long list no longer sizes the box to its longest entry; no selection handler runs.
+TEST(FillCombo, ALongListFillsAsOneModelAndStaysAnOrdinaryList)
+{
+    QComboBox box;
+    int changes = 0;
+    QObject::connect(&box, &QComboBox::currentIndexChanged, [&] { ++changes; });
+    QStringList names;
+    for (int i = 0; i < 5000; ++i)
+        names << QStringLiteral("Project %1").arg(i);
+    names << QStringLiteral("A project with a very long name that nobody should measure");
+    kit::fillCombo(&box, {QStringLiteral("old")});
+    EXPECT_EQ(box.sizeAdjustPolicy(), QComboBox::AdjustToContentsOnFirstShow) << "a short list";
+    kit::fillCombo(&box, names);
+    EXPECT_EQ(box.count(), 5001);
+    EXPECT_EQ(box.currentIndex(), -1);
+    EXPECT_EQ(box.findText(QStringLiteral("old")), -1);
+    EXPECT_EQ(box.findText(QStringLiteral("Project 4321")), 4321);
+    EXPECT_EQ(box.sizeAdjustPolicy(), QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box.addItem(QStringLiteral("Added"));
+    EXPECT_EQ(box.itemText(5001), QStringLiteral("Added"));
+    box.setCurrentIndex(2);
+    EXPECT_EQ(box.currentText(), QStringLiteral("Project 2"));
+    EXPECT_EQ(changes, 1) << "filling is quiet; choosing is not";
+}
+
 } // namespace
