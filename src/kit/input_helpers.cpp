@@ -1,6 +1,7 @@
 #include "kit/input_helpers.h"
 
 #include <QAbstractItemView>
+#include <QAbstractListModel>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -375,24 +376,84 @@ QStringList sortedCaseInsensitive(QStringList items)
     return items;
 }
 
+namespace {
+
+// Texts with a key each, for a combo box: the text shows, the key is its user data.
+class KeyedListModel : public QAbstractListModel
+{
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void set(const QStringList& texts, const QStringList& keys)
+    {
+        beginResetModel();
+        m_texts = texts;
+        m_keys = keys;
+        m_keys.resize(m_texts.size());
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_texts.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= m_texts.size())
+            return {};
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return m_texts[index.row()];
+        if (role == Qt::UserRole)
+            return m_keys[index.row()];
+        return {};
+    }
+
+private:
+    QStringList m_texts;
+    QStringList m_keys;
+};
+
+// Sizing to the contents measures every entry; past a screenful of entries the box
+// takes its width from a typical entry instead.
+void sizeForLength(QComboBox* box, qsizetype entries)
+{
+    constexpr qsizetype kMeasured = 1000;
+    if (entries > kMeasured && box->sizeAdjustPolicy() != QComboBox::AdjustToContents) {
+        box->setMinimumContentsLength(24);
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    }
+}
+
+// The box's own model of the given type, made (with rows of one height in the
+// drop-down) when it has another.
+template <class Model> Model* ownModel(QComboBox* box)
+{
+    auto* model = dynamic_cast<Model*>(box->model());
+    if (!model || model->parent() != box) {
+        model = new Model(box);
+        box->setModel(model); // the previous model of the box goes with it
+        if (auto* list = qobject_cast<QListView*>(box->view()))
+            list->setUniformItemSizes(true);
+    }
+    return model;
+}
+
+} // namespace
+
+void fillKeyedCombo(QComboBox* box, const QStringList& texts, const QStringList& keys)
+{
+    const bool blocked = box->blockSignals(true);
+    sizeForLength(box, texts.size());
+    ownModel<KeyedListModel>(box)->set(texts, keys);
+    box->setCurrentIndex(-1);
+    box->blockSignals(blocked);
+}
+
 void fillCombo(QComboBox* box, const QStringList& items)
 {
     const QString typed = box->isEditable() ? box->currentText() : QString();
     const bool blocked = box->blockSignals(true);
-    auto* model = qobject_cast<QStringListModel*>(box->model());
-    if (!model || model->parent() != box) {
-        model = new QStringListModel(box);
-        box->setModel(model); // the box's own model before it goes with the box
-        if (auto* list = qobject_cast<QListView*>(box->view()))
-            list->setUniformItemSizes(true);
-    }
-    // Sizing to the contents measures every entry; past a screenful of entries the
-    // box takes its width from a typical entry instead.
-    constexpr qsizetype kMeasured = 1000;
-    if (items.size() > kMeasured && box->sizeAdjustPolicy() != QComboBox::AdjustToContents) {
-        box->setMinimumContentsLength(24);
-        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    }
+    auto* model = ownModel<QStringListModel>(box);
+    sizeForLength(box, items.size());
     model->setStringList(items);
     box->setCurrentIndex(-1);
     if (box->isEditable())

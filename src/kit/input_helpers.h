@@ -79,6 +79,11 @@ QPushButton* defaultButton(QWidget* screen);
 // height.
 void fillCombo(QComboBox* box, const QStringList& items);
 
+// The same for entries that each carry a key (a project's identifier, read back with
+// itemData()), so that two entries of one text stay apart. `keys` holds one key for
+// each text. The list is replaced whole; it takes no entries one by one.
+void fillKeyedCombo(QComboBox* box, const QStringList& texts, const QStringList& keys);
+
 // Selects the entry with exactly `text` (letter case counts) when the list holds one;
 // otherwise the selection stays as it is.
 void selectIfListed(QComboBox* box, const QString& text);

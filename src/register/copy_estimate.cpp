@@ -24,11 +24,15 @@ void showDate(QDateEdit* box, const QDate& date)
 // then selects.
 void fillQuietly(QComboBox* box, const QList<ListedName>& projects)
 {
-    const QSignalBlocker blocker(box);
-    box->clear();
-    for (const ListedName& p : projects)
-        box->addItem(p.name, p.id);
-    box->setCurrentIndex(-1);
+    QStringList names;
+    QStringList ids;
+    names.reserve(projects.size());
+    ids.reserve(projects.size());
+    for (const ListedName& p : projects) {
+        names << p.name;
+        ids << p.id;
+    }
+    kit::fillKeyedCombo(box, names, ids);
 }
 
 } // namespace

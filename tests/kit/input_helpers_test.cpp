@@ -336,3 +336,29 @@ TEST(FillCombo, ALongListFillsAsOneModelAndStaysAnOrdinaryList)
 }
 
 } // namespace
+
+namespace {
+
+// Entries that carry keys: two of one text keep their own keys, a refill replaces the
+// whole list, and filling runs no selection handler.
+TEST(FillKeyedCombo, EachEntryKeepsItsKeyAndARefillReplacesTheList)
+{
+    QComboBox box;
+    int changes = 0;
+    QObject::connect(&box, &QComboBox::currentIndexChanged, [&] { ++changes; });
+    kit::fillKeyedCombo(&box, {"Twin", "Twin", "Solo"}, {"P2", "P1", "P3"});
+    ASSERT_EQ(box.count(), 3);
+    EXPECT_EQ(box.currentIndex(), -1);
+    EXPECT_EQ(box.itemText(1), QStringLiteral("Twin"));
+    EXPECT_EQ(box.itemData(0).toString(), QStringLiteral("P2"));
+    EXPECT_EQ(box.itemData(1).toString(), QStringLiteral("P1"));
+    EXPECT_EQ(box.findData(QStringLiteral("P3")), 2);
+    kit::fillKeyedCombo(&box, {"Other"}, {"Q1"});
+    ASSERT_EQ(box.count(), 1);
+    EXPECT_EQ(box.itemData(0).toString(), QStringLiteral("Q1"));
+    EXPECT_EQ(changes, 0);
+    box.setCurrentIndex(0);
+    EXPECT_EQ(changes, 1);
+}
+
+} // namespace

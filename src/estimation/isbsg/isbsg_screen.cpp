@@ -85,13 +85,16 @@ void IsbsgScreen::fillProjects()
     const auto projects = guarded([&] { return IsbsgStore(db()).functionPointProjects(); });
     if (!projects)
         return;
-    QSignalBlocker block(m_ui->cmb_project);
-    m_ui->cmb_project->clear();
     // The identifier travels with the name, so two projects of one name stay apart.
-    for (const ProjectEntry& p : *projects)
-        m_ui->cmb_project->addItem(p.name, p.id);
-    m_ui->cmb_project->setCurrentIndex(-1);
-    block.unblock();
+    QStringList names;
+    QStringList ids;
+    names.reserve(projects->size());
+    ids.reserve(projects->size());
+    for (const ProjectEntry& p : *projects) {
+        names << p.name;
+        ids << p.id;
+    }
+    kit::fillKeyedCombo(m_ui->cmb_project, names, ids);
     if (m_ui->cmb_project->count() > 0)
         m_ui->cmb_project->setCurrentIndex(0);
 }
