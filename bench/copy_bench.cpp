@@ -51,7 +51,7 @@ void CopyOpen(benchmark::State& state)
     for (auto _ : state)
         reg::CopyEstimate screen(t.context());
 }
-BENCHMARK(CopyOpen)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(CopyOpen)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void CopyActivate(benchmark::State& state)
 {

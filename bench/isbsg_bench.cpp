@@ -49,7 +49,7 @@ void IsbsgOpen(benchmark::State& state)
     for (auto _ : state)
         isbsg::IsbsgScreen screen(t.context());
 }
-BENCHMARK(IsbsgOpen)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(IsbsgOpen)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Projects far down the list, printed and not, in turn.
 void IsbsgChooseProject(benchmark::State& state)

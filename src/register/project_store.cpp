@@ -53,8 +53,7 @@ QList<ListedProject> ProjectStore::listByName() const
                                                   "foc_sz_project_type, foc_sz_project_incharge, "
                                                   "foc_sz_project_start_date, "
                                                   "foc_sz_project_end_date, foc_sz_estime "
-                                                  "FROM project ORDER BY foc_sz_project_name, "
-                                                  "") +
+                                                  "FROM project ORDER BY foc_sz_project_name, ") +
                                        data::storedOrder());
     QList<ListedProject> out;
     while (q.next()) {
