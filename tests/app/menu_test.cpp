@@ -78,8 +78,9 @@ TEST(Menus, EveryEntryAndButtonOpensItsScreenOnce)
         QMdiSubWindow* sub = area->activeSubWindow();
         ASSERT_NE(sub, nullptr) << c.action;
         EXPECT_EQ(sub->widget()->objectName(), QString::fromLatin1(c.form)) << c.action;
-        if (c.maximized)
+        if (c.maximized) {
             EXPECT_TRUE(sub->isMaximized()) << c.action;
+        }
         const auto open = area->subWindowList().size();
         action->trigger();
         EXPECT_EQ(area->subWindowList().size(), open) << c.action;
