@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -489,7 +490,14 @@ void PagedReport::paint(QPainter& painter, int index) const
 
 bool PagedReport::writePdf(const QString& path, const QString& title) const
 {
-    QPdfWriter writer(path);
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && writePdf(&file, title) && file.commit();
+}
+
+bool PagedReport::writePdf(QIODevice* device, const QString& title,
+                           const std::function<bool(int)>& pageDone) const
+{
+    QPdfWriter writer(device);
     writer.setResolution(int(kDotsPerInch));
     writer.setPageLayout(QPageLayout(m_paper, QPageLayout::Portrait, QMarginsF()));
     writer.setTitle(title);
@@ -501,6 +509,10 @@ bool PagedReport::writePdf(const QString& path, const QString& title) const
         if (i > 0)
             writer.newPage();
         paint(painter, i);
+        if (pageDone && !pageDone(i + 1)) {
+            painter.end();
+            return false;
+        }
     }
     return painter.end();
 }

@@ -8,8 +8,10 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
+class QIODevice;
 class QPainter;
 class QPrinter;
 
@@ -66,7 +68,14 @@ public:
 
     // Paints one page onto a painter whose coordinates are dots.
     void paint(QPainter& painter, int index) const;
-    // Writes every page to a PDF file; false when the file cannot be written.
+    // Writes every page as PDF to `device` (open for writing). After each page,
+    // `pageDone(pages written)` may say false to stop; false when stopped or when the
+    // device cannot be written. Reads only this laid-out report, so it may run on
+    // another thread while this one shows the same pages.
+    bool writePdf(QIODevice* device, const QString& title,
+                  const std::function<bool(int)>& pageDone = {}) const;
+    // Writes every page to a PDF file; false when the file cannot be written. An
+    // existing file of that name is replaced only by a whole new one.
     bool writePdf(const QString& path, const QString& title) const;
     // Prints the pages the printer's range asks for (all when it names none).
     bool print(QPrinter& printer) const;

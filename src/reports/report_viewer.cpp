@@ -11,6 +11,7 @@
 #include "reports/report_store.h"
 #include "ui_report_viewer.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,9 +19,13 @@
 #include <QMdiSubWindow>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
+#include <QSaveFile>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <atomic>
 
 namespace reports {
 
@@ -52,7 +57,14 @@ ReportViewer::ReportViewer(base::AppContext& context, Kind kind, QWidget* parent
                  kind == Kind::Tracking ? QStringLiteral("sql reps") : QStringLiteral("est reps"));
 }
 
-ReportViewer::~ReportViewer() = default;
+ReportViewer::~ReportViewer()
+{
+    if (m_exportThread) {
+        m_cancelExport();
+        m_exportThread->wait();
+        delete m_exportThread;
+    }
+}
 
 const QString& ReportViewer::text() const
 {
@@ -144,12 +156,73 @@ void ReportViewer::display(const QString& caption, const QString& printedOn)
 
 bool ReportViewer::exportPdf(const QString& path)
 {
-    // An older file of that name must go first: otherwise a write that fails would
-    // leave it looking like the new export.
-    if (QFileInfo::exists(path) && !QFile::remove(path))
-        return false;
     return m_pages->writePdf(path, m_ui->lbl_report->text()) && QFileInfo(path).isFile() &&
            QFileInfo(path).size() > 0;
+}
+
+void ReportViewer::exportPdfInBackground(const QString& path)
+{
+    if (m_exporting)
+        return;
+    m_exporting = true;
+    m_ui->cmd_pdf->setEnabled(false);
+    // What the thread shares with this screen: the laid-out pages (read only), the
+    // PDF as it is written, whether it was written, and the user's Cancel.
+    struct Export
+    {
+        std::shared_ptr<const PagedReport> pages;
+        QString title;
+        QByteArray pdf;
+        bool written = false;
+        std::atomic_bool cancelled = false;
+    };
+    auto job = std::make_shared<Export>();
+    job->pages = m_pages;
+    job->title = m_ui->lbl_report->text();
+
+    auto* progress = new QProgressDialog(QStringLiteral("Exporting to PDF..."),
+                                         QStringLiteral("Cancel"), 0, m_pages->pageCount(), this);
+    progress->setObjectName(QStringLiteral("dlg_pdf_progress"));
+    progress->setWindowTitle(QStringLiteral("Export to PDF"));
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setAutoClose(false);
+    progress->setAutoReset(false);
+    progress->setMinimumDuration(400); // a short export shows no dialog
+    progress->setValue(0);
+    connect(progress, &QProgressDialog::canceled, this, [job] { job->cancelled = true; });
+    m_cancelExport = [job] { job->cancelled = true; };
+
+    QThread* worker = QThread::create([job, progress] {
+        QBuffer buffer(&job->pdf);
+        buffer.open(QIODevice::WriteOnly);
+        job->written = job->pages->writePdf(&buffer, job->title, [&](int pages) {
+            QMetaObject::invokeMethod(
+                progress, [progress, pages] { progress->setValue(pages); }, Qt::QueuedConnection);
+            return !job->cancelled;
+        });
+    });
+    connect(worker, &QThread::finished, this, [this, worker, progress, job, path] {
+        worker->deleteLater();
+        progress->deleteLater();
+        m_exportThread = nullptr;
+        m_exporting = false;
+        m_ui->cmd_pdf->setEnabled(true);
+        // Decided here, after every Cancel the user gave has arrived: a cancelled
+        // export writes nothing.
+        if (job->cancelled || progress->wasCanceled()) {
+            Q_EMIT exportFinished(false);
+            return;
+        }
+        QSaveFile file(path);
+        const bool written = job->written && file.open(QIODevice::WriteOnly) &&
+                             file.write(job->pdf) == job->pdf.size() && file.commit();
+        if (!written)
+            messages().notify(QStringLiteral("The PDF file %1 cannot be written.").arg(path),
+                              base::MessageService::Icon::Warning);
+        Q_EMIT exportFinished(written);
+    });
+    m_exportThread = worker;
+    worker->start();
 }
 
 void ReportViewer::exportChosenPdf()
@@ -160,9 +233,7 @@ void ReportViewer::exportChosenPdf()
         return;
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         path += QStringLiteral(".pdf");
-    if (!exportPdf(path))
-        messages().notify(QStringLiteral("The PDF file %1 cannot be written.").arg(path),
-                          base::MessageService::Icon::Warning);
+    exportPdfInBackground(path);
 }
 
 void ReportViewer::print()

@@ -4,9 +4,11 @@
 #include "kit/screen_registry.h"
 #include "kit/tracking_reports.h"
 
+#include <functional>
 #include <memory>
 
 class QPrinter;
+class QThread;
 
 namespace Ui {
 class frm_est_reps;
@@ -50,6 +52,15 @@ public:
 
     // Writes the pages to a PDF file; false when the file cannot be written.
     bool exportPdf(const QString& path);
+    // Writes the pages to a PDF file on a thread of its own, with a progress dialog
+    // whose Cancel stops it; the screen stays responsive meanwhile. The file is written
+    // whole or not at all: cancelled, it is not written and an older file of that name
+    // stays. Says whether it was written through exportFinished().
+    void exportPdfInBackground(const QString& path);
+    bool exporting() const { return m_exporting; }
+
+Q_SIGNALS:
+    void exportFinished(bool written);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -68,6 +79,11 @@ private:
     QString m_html;
     QString m_error;
     bool m_watchingClose = false;
+    bool m_exporting = false;
+    // The thread of an export under way, and its Cancel: a screen closed meanwhile
+    // cancels it and waits for it to stop.
+    QThread* m_exportThread = nullptr;
+    std::function<void()> m_cancelExport;
 };
 
 } // namespace reports

@@ -21,8 +21,10 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -57,6 +59,13 @@ protected:
     }
 
     void exec(const QString& sql) { data::exec(m_db.cn(), sql); }
+
+    // Lets a background export run to its end (the thread's finish wakes the loop).
+    static void finishExport(reports::ReportViewer* v)
+    {
+        while (v->exporting())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
 
     reports::ReportViewer* viewer()
     {
@@ -103,7 +112,13 @@ TEST_F(ViewerTest, ExportingToPdfWritesTheFiguresWithPageNumbers)
     const QString path = m_t.dir() + "/out/Billing estimate";
     QDir().mkpath(m_t.dir() + "/out");
     m_t.files().paths = {path};
+    QSignalSpy finished(v, &reports::ReportViewer::exportFinished);
     v->findChild<QPushButton*>("cmd_pdf")->click();
+    EXPECT_FALSE(v->findChild<QPushButton*>("cmd_pdf")->isEnabled()) << "one export at a time";
+    finishExport(v);
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_TRUE(finished[0][0].toBool());
+    EXPECT_TRUE(v->findChild<QPushButton*>("cmd_pdf")->isEnabled());
     ASSERT_TRUE(QFile::exists(path + ".pdf"));
     const QString text = pdfText(path + ".pdf");
     EXPECT_TRUE(text.contains("Function Point Estimate")) << text.toStdString();
@@ -122,11 +137,66 @@ TEST_F(ViewerTest, AnExportThatCannotBeWrittenIsReported)
     QDir().mkpath(dir + "/old.pdf"); // a folder where the file should go
     m_t.files().paths = {dir + "/old.pdf"};
     v->findChild<QPushButton*>("cmd_pdf")->click();
+    finishExport(v);
     ASSERT_EQ(m_t.recorder().messages.size(), 1);
     EXPECT_TRUE(m_t.recorder().messages[0].text.contains("cannot be written"));
     m_t.files().paths.clear();
     v->findChild<QPushButton*>("cmd_pdf")->click(); // cancelled: nothing happens
     EXPECT_EQ(m_t.recorder().messages.size(), 1);
+}
+
+// A long export is cancelled from its progress dialog: nothing is written, an older
+// file of that name stays as it was, no message shows, and the next export works.
+// Closing the screen during an export stops it too.
+TEST_F(ViewerTest, ACancelledOrAbandonedExportWritesNothing)
+{
+    data::AccessClass report(m_t.context());
+    report.Conopen();
+    ASSERT_TRUE(estimation::refreshEstimationData(m_t.context()));
+    data::exec(report.acn(), "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                             "WHERE i < 600) INSERT INTO report_estimationdata (focsz_prjid, "
+                             "focsz_prjname, focsz_tech, focsz_size, focsz_pd, foc_sz_equi_fp) "
+                             "SELECT 'ID' || i, 'Row ' || i, 'LOC', i, i * 0.5, 1 FROM n");
+    auto* v = viewer();
+    v->showReport({"Estimation Summary", {}, {}});
+    ASSERT_GE(v->pages().pageCount(), 8);
+    const QString path = m_t.dir() + "/summary.pdf";
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("an older export");
+    }
+    m_t.files().paths = {path};
+    QSignalSpy finished(v, &reports::ReportViewer::exportFinished);
+    v->findChild<QPushButton*>("cmd_pdf")->click();
+    auto* progress = v->findChild<QProgressDialog*>("dlg_pdf_progress");
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->maximum(), v->pages().pageCount());
+    auto* cancel = progress->findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
+    cancel->click();
+    finishExport(v);
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_FALSE(finished[0][0].toBool());
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("an older export"));
+    EXPECT_TRUE(m_t.recorder().messages.isEmpty());
+
+    m_t.files().paths = {path};
+    v->findChild<QPushButton*>("cmd_pdf")->click();
+    finishExport(v);
+    ASSERT_EQ(finished.size(), 2);
+    EXPECT_TRUE(finished[1][0].toBool());
+    EXPECT_TRUE(pdfText(path).contains("Row 600"));
+
+    const QString abandoned = m_t.dir() + "/abandoned.pdf";
+    m_t.files().paths = {abandoned};
+    v->findChild<QPushButton*>("cmd_pdf")->click();
+    ASSERT_TRUE(v->exporting());
+    delete v->parentWidget(); // the child window closes with the screen in it
+    EXPECT_FALSE(QFile::exists(abandoned));
 }
 
 TEST_F(ViewerTest, TheSummaryListsEveryStagedProjectWithTotals)
