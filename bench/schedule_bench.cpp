@@ -11,7 +11,9 @@
 #include "support/test_context.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -101,5 +103,55 @@ void ScheduleHolidayList(benchmark::State& state)
         schedule::HolidaysScreen screen(t.context());
 }
 BENCHMARK(ScheduleHolidayList)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The schedule screen opened over a register of many projects (each in the project
+// list, the first one scheduled), beside its floor: the statement that lists the
+// same names (each once, in the order first stored).
+void fillProjects(testing_support::TestContext& t, int n)
+{
+    data::Timeconnectionclass cn(t.context());
+    cn.Conopen();
+    data::exec(cn.cn(),
+               "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
+               "foc_et_est_tech) WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL "
+               "SELECT i + 1 FROM c WHERE i < ?) SELECT 'P' || i, 'Project ' || i, "
+               "'Task Based Estimation' FROM c",
+               {n});
+    data::exec(cn.cn(), "INSERT INTO tocsz_task_values (foc_sz_project_id, foc_sz_task_name, "
+                        "foc_sz_average) VALUES ('P1', 'Code', 200)");
+}
+
+void ScheduleOpen(benchmark::State& state)
+{
+    testing_support::TestContext t;
+    fillProjects(t, int(state.range(0)));
+    int listed = 0;
+    for (auto _ : state) {
+        schedule::ScheduleScreen screen(t.context());
+        listed = screen.findChild<QComboBox*>("cmb_proj_name")->count();
+    }
+    state.counters["projects"] = listed;
+}
+BENCHMARK(ScheduleOpen)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void ScheduleOpenFloor(benchmark::State& state)
+{
+    testing_support::TestContext t;
+    fillProjects(t, int(state.range(0)));
+    data::Timeconnectionclass cn(t.context());
+    cn.Conopen();
+    int rows = 0;
+    for (auto _ : state) {
+        QSqlQuery q = data::exec(cn.cn(), "SELECT foc_sz_project_name FROM project WHERE "
+                                          "foc_sz_project_name IS NOT NULL AND "
+                                          "foc_sz_project_name <> '' GROUP BY "
+                                          "foc_sz_project_name ORDER BY MIN(rowid)");
+        rows = 0;
+        while (q.next())
+            ++rows;
+    }
+    state.counters["projects"] = rows;
+}
+BENCHMARK(ScheduleOpenFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
