@@ -85,6 +85,10 @@ bool ConnectionHolder::reopen()
             return false;
         }
         upgradeIfOlder(db, m_kind);
+        // Pages are read through a memory map of the file rather than copied by a
+        // system call each: a list of 100,000 projects reads its pages straight from
+        // the operating system's cache. The map only reserves address space.
+        exec(db, QStringLiteral("PRAGMA mmap_size = 268435456"));
     } catch (const DbError& e) {
         // Not a database, unreadable, locked, read-only or newer than this program.
         const QString plain = plainWords(e.message());
