@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace reg {
 namespace {
@@ -142,19 +143,32 @@ QList<ListedName> CopyStore::sources(const QString& technique, const QString& ex
                                             "project WHERE foc_et_est_tech = ? ORDER BY ") +
                                  data::storedOrder(),
                              {technique});
-    QList<ListedName> out;
+    // Each name once, whatever its letter case, sorted without regard to it: the
+    // folded name is made once a row and serves both.
+    struct Source
+    {
+        QString folded;
+        ListedName entry;
+    };
+    std::vector<Source> found;
     QSet<QString> seen;
     while (q.next()) {
-        const QString name = q.value(0).toString();
-        if (name.isEmpty() || seen.contains(name.toCaseFolded()))
+        QString name = q.value(0).toString();
+        if (name.isEmpty())
             continue;
-        seen.insert(name.toCaseFolded());
-        if (name != except)
-            out << ListedName{name, q.value(1).toString()};
+        QString folded = name.toCaseFolded();
+        const qsizetype before = seen.size();
+        seen.insert(folded);
+        if (seen.size() == before || name == except)
+            continue;
+        found.push_back({std::move(folded), {std::move(name), q.value(1).toString()}});
     }
-    std::stable_sort(out.begin(), out.end(), [](const ListedName& a, const ListedName& b) {
-        return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
-    });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Source& a, const Source& b) { return a.folded < b.folded; });
+    QList<ListedName> out;
+    out.reserve(qsizetype(found.size()));
+    for (Source& source : found)
+        out << std::move(source.entry);
     return out;
 }
 
