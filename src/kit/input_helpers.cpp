@@ -4,6 +4,7 @@
 #include <QAbstractListModel>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -412,15 +413,50 @@ private:
     QStringList m_keys;
 };
 
-// Sizing to the contents measures every entry; past a screenful of entries the box
-// takes its width from a typical entry instead.
-void sizeForLength(QComboBox* box, qsizetype entries)
+const char* const kFindable = "veltranoFindByTyping";
+
+// Lets the user find an entry of a long list by typing part of it: the box takes
+// typing, a pop-up lists the entries that contain what was typed (letter case
+// ignored), and choosing one selects it. Text that names no entry is put back to the
+// chosen entry when the box is left, so the box never holds a text of its own.
+void findByTyping(QComboBox* box)
+{
+    if (box->property(kFindable).toBool())
+        return;
+    box->setProperty(kFindable, true);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    QLineEdit* edit = box->lineEdit();
+    edit->setAccessibleName(box->accessibleName());
+    edit->setPlaceholderText(QStringLiteral("Type to find"));
+    QCompleter* completer = box->completer();
+    completer->setFilterMode(Qt::MatchContains);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    if (auto* popup = qobject_cast<QListView*>(completer->popup()))
+        popup->setUniformItemSizes(true);
+    QObject::connect(edit, &QLineEdit::editingFinished, box, [box] {
+        const int found = box->findText(box->currentText(), Qt::MatchFixedString);
+        if (found >= 0 && found != box->currentIndex())
+            box->setCurrentIndex(found);
+        else
+            box->setEditText(box->currentIndex() >= 0 ? box->itemText(box->currentIndex())
+                                                      : QString());
+    });
+}
+
+// Past a screenful of entries a box takes its width from a typical entry instead of
+// measuring every one, and the user finds an entry by typing part of it.
+void fitForLength(QComboBox* box, qsizetype entries)
 {
     constexpr qsizetype kMeasured = 1000;
-    if (entries > kMeasured && box->sizeAdjustPolicy() != QComboBox::AdjustToContents) {
+    if (entries <= kMeasured)
+        return;
+    if (box->sizeAdjustPolicy() != QComboBox::AdjustToContents) {
         box->setMinimumContentsLength(24);
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     }
+    findByTyping(box);
 }
 
 // The box's own model of the given type, made (with rows of one height in the
@@ -442,19 +478,22 @@ template <class Model> Model* ownModel(QComboBox* box)
 void fillKeyedCombo(QComboBox* box, const QStringList& texts, const QStringList& keys)
 {
     const bool blocked = box->blockSignals(true);
-    sizeForLength(box, texts.size());
     ownModel<KeyedListModel>(box)->set(texts, keys);
+    fitForLength(box, texts.size());
     box->setCurrentIndex(-1);
+    box->setEditText(QString());
     box->blockSignals(blocked);
 }
 
 void fillCombo(QComboBox* box, const QStringList& items)
 {
-    const QString typed = box->isEditable() ? box->currentText() : QString();
+    // A box that takes typing keeps what was typed in it; one that finds by typing
+    // holds no text of its own.
+    const bool keepsTyping = box->isEditable() && !box->property(kFindable).toBool();
+    const QString typed = keepsTyping ? box->currentText() : QString();
     const bool blocked = box->blockSignals(true);
-    auto* model = ownModel<QStringListModel>(box);
-    sizeForLength(box, items.size());
-    model->setStringList(items);
+    ownModel<QStringListModel>(box)->setStringList(items);
+    fitForLength(box, items.size());
     box->setCurrentIndex(-1);
     if (box->isEditable())
         box->setEditText(typed);

@@ -74,9 +74,11 @@ QPushButton* defaultButton(QWidget* screen);
 
 // Replaces the entries of a combo box; the list starts with nothing selected, and an
 // editable box keeps the text typed in it. The entries go in as one string model, so
-// a list of every project (100,000 of them) fills at once; such a long list is not
-// measured entry by entry to size the box, and its drop-down lays out rows of one
-// height.
+// a list of every project (100,000 of them) fills at once. A list longer than a
+// screenful is not measured entry by entry to size the box, its drop-down lays out
+// rows of one height, and the user finds an entry by typing part of it: a pop-up
+// lists the entries containing the typed text (letter case ignored) and choosing one
+// selects it; text that names no entry is put back when the box is left.
 void fillCombo(QComboBox* box, const QStringList& items);
 
 // The same for entries that each carry a key (a project's identifier, read back with

@@ -1,8 +1,10 @@
 #include "kit/input_helpers.h"
 #include "support/test_context.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -359,6 +361,68 @@ TEST(FillKeyedCombo, EachEntryKeepsItsKeyAndARefillReplacesTheList)
     EXPECT_EQ(changes, 0);
     box.setCurrentIndex(0);
     EXPECT_EQ(changes, 1);
+}
+
+} // namespace
+
+namespace {
+
+// A long list is found by typing part of an entry: the pop-up offers the entries that
+// contain it, whatever the letter case, and choosing one selects it; text that names
+// no entry is put back to the chosen entry when the box is left; a refill leaves no
+// typed text behind. A short list stays as it was.
+TEST(FindByTyping, ALongListFindsEntriesContainingWhatIsTyped)
+{
+    QWidget screen;
+    auto* box = new QComboBox(&screen);
+    box->setAccessibleName(QStringLiteral("Project"));
+    auto* other = new QLineEdit(&screen);
+    screen.show();
+    QApplication::setActiveWindow(&screen); // so that focus moves, and leaving is seen
+    QStringList names;
+    QStringList ids;
+    for (int i = 0; i < 3000; ++i) {
+        names << QStringLiteral("Project %1").arg(i, 4, 10, QLatin1Char('0'));
+        ids << QStringLiteral("P%1").arg(i);
+    }
+    kit::fillKeyedCombo(box, {"Short", "List"}, {"S", "L"});
+    EXPECT_FALSE(box->isEditable()) << "a short list takes no typing";
+
+    kit::fillKeyedCombo(box, names, ids);
+    ASSERT_TRUE(box->isEditable());
+    EXPECT_EQ(box->lineEdit()->accessibleName(), QStringLiteral("Project"));
+    EXPECT_TRUE(box->currentText().isEmpty());
+    int changes = 0;
+    QObject::connect(box, &QComboBox::currentIndexChanged, [&] { ++changes; });
+
+    box->setFocus();
+    QTest::keyClicks(box->lineEdit(), QStringLiteral("ject 271"));
+    QCompleter* completer = box->completer();
+    EXPECT_EQ(completer->completionCount(), 10) << "Project 2710 to Project 2719";
+    completer->setCurrentRow(3);
+    Q_EMIT completer->activated(completer->currentIndex());
+    EXPECT_EQ(box->currentText(), QStringLiteral("Project 2713"));
+    EXPECT_EQ(box->currentData().toString(), QStringLiteral("P2713"));
+    EXPECT_EQ(changes, 1);
+
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), QStringLiteral("no such project"));
+    other->setFocus();
+    EXPECT_EQ(box->currentText(), QStringLiteral("Project 2713")) << "put back on leaving";
+    EXPECT_EQ(box->currentIndex(), 2713);
+
+    box->setFocus();
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), QStringLiteral("project 0042"));
+    if (completer->popup()->isVisible()) // the user closes the offer and moves on
+        QTest::keyClick(completer->popup(), Qt::Key_Escape);
+    other->setFocus();
+    EXPECT_EQ(box->currentIndex(), 42) << "a whole name typed selects its entry";
+    EXPECT_EQ(changes, 2);
+
+    kit::fillKeyedCombo(box, names, ids);
+    EXPECT_TRUE(box->currentText().isEmpty());
+    EXPECT_EQ(box->currentIndex(), -1);
 }
 
 } // namespace
