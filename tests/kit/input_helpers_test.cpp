@@ -394,6 +394,9 @@ TEST(FindByTyping, ALongListFindsEntriesContainingWhatIsTyped)
     EXPECT_TRUE(box->currentText().isEmpty());
     int changes = 0;
     QObject::connect(box, &QComboBox::currentIndexChanged, [&] { ++changes; });
+    // Screens that act on the user's choice alone listen to activated().
+    QList<int> chosen;
+    QObject::connect(box, &QComboBox::activated, [&](int index) { chosen << index; });
 
     box->setFocus();
     QTest::keyClicks(box->lineEdit(), QStringLiteral("ject 271"));
@@ -404,12 +407,14 @@ TEST(FindByTyping, ALongListFindsEntriesContainingWhatIsTyped)
     EXPECT_EQ(box->currentText(), QStringLiteral("Project 2713"));
     EXPECT_EQ(box->currentData().toString(), QStringLiteral("P2713"));
     EXPECT_EQ(changes, 1);
+    EXPECT_EQ(chosen, QList<int>{2713});
 
     box->lineEdit()->selectAll();
     QTest::keyClicks(box->lineEdit(), QStringLiteral("no such project"));
     other->setFocus();
     EXPECT_EQ(box->currentText(), QStringLiteral("Project 2713")) << "put back on leaving";
     EXPECT_EQ(box->currentIndex(), 2713);
+    EXPECT_EQ(chosen, QList<int>{2713}) << "putting back is no choice";
 
     box->setFocus();
     box->lineEdit()->selectAll();
@@ -419,6 +424,7 @@ TEST(FindByTyping, ALongListFindsEntriesContainingWhatIsTyped)
     other->setFocus();
     EXPECT_EQ(box->currentIndex(), 42) << "a whole name typed selects its entry";
     EXPECT_EQ(changes, 2);
+    EXPECT_EQ(chosen, QList<int>({2713, 42}));
 
     kit::fillKeyedCombo(box, names, ids);
     EXPECT_TRUE(box->currentText().isEmpty());

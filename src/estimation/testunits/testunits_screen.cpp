@@ -99,7 +99,7 @@ void TestUnitsScreen::load()
     openReportConnection();
     guarded([&] {
         TestUnitsStore store(db());
-        m_ui->cmb_prjname->addItems(store.projectNames());
+        kit::fillCombo(m_ui->cmb_prjname, store.projectNames());
         kit::fillCombo(m_ui->cmb_app, store.applicationTypes());
         kit::fillCombo(m_ui->cmb_lang, store.languages());
     });
