@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <functional>
+
 namespace app {
 namespace {
 
@@ -119,7 +121,8 @@ void MainWindow::buildMenus()
     QHash<QString, QMenu*> menus;
     QHash<QString, QList<Item>> items;
     QStringList order;
-    const auto menuFor = [&](const QString& path) {
+    // The menu of a path, made (with the menus above it) the first time it is named.
+    std::function<QMenu*(const QString&)> menuFor = [&](const QString& path) {
         if (QMenu* menu = menus.value(path))
             return menu;
         const OwnMenu* own = nullptr;
@@ -133,22 +136,19 @@ void MainWindow::buildMenus()
                                 : QStringLiteral("mnu") + QString(name).remove(QLatin1Char(' ')));
         menus.insert(path, menu);
         const QString parent = path.section(QLatin1Char('/'), 0, -2);
-        if (parent.isEmpty())
+        if (parent.isEmpty()) {
             order << path;
-        else
+        } else {
+            menuFor(parent);
             items[parent].append(Item{own ? own->position : 1000, menu->menuAction()});
+        }
         return menu;
     };
     for (const OwnMenu& m : kOwnMenus)
         menuFor(QString::fromLatin1(m.path));
     for (const auto& [screenId, entry] : m_registry.menuEntries()) {
-        QString path = entry.menu;
-        // A menu below another one comes with its parent.
-        for (qsizetype at = path.indexOf(QLatin1Char('/')); at >= 0;
-             at = path.indexOf(QLatin1Char('/'), at + 1))
-            menuFor(path.left(at));
-        menuFor(path);
-        items[path].append(
+        menuFor(entry.menu);
+        items[entry.menu].append(
             Item{entry.position, screenAction(entry.text, entry.objectName, screenId)});
     }
     for (auto it = items.begin(); it != items.end(); ++it) {
@@ -189,18 +189,19 @@ void MainWindow::buildToolBar()
     std::stable_sort(buttons.begin(), buttons.end(), [](const auto& a, const auto& b) {
         return a.button.position < b.button.position;
     });
+    for (const auto& [screenId, button] : buttons) {
+        QAction* action = screenAction(button.text.trimmed(), button.objectName, screenId);
+        action->setIcon(style()->standardIcon(button.icon));
+        action->setToolTip(button.text);
+        bar->addAction(action);
+    }
+    // The window's own buttons.
     const auto add = [&](const QString& key, const QString& text, QStyle::StandardPixmap icon) {
-        QAction* action = bar->addAction(style()->standardIcon(icon), text.trimmed());
+        QAction* action = bar->addAction(style()->standardIcon(icon), text);
         action->setObjectName(key);
         action->setToolTip(text);
         return action;
     };
-    for (const auto& [screenId, button] : buttons) {
-        QAction* action = add(button.objectName, button.text, button.icon);
-        action->setEnabled(m_registry.has(screenId));
-        const QString id = screenId;
-        connect(action, &QAction::triggered, this, [this, id] { openScreenFromCommand(id); });
-    }
     connect(add(QStringLiteral("stop"), QStringLiteral("Exit"), QStyle::SP_BrowserStop),
             &QAction::triggered, this, &MainWindow::endProgram);
     connect(add(QStringLiteral("help"), QStringLiteral("Help"), QStyle::SP_MessageBoxQuestion),
