@@ -189,8 +189,8 @@ void ReportViewer::exportPdfInBackground(const QString& path)
     progress->setAutoReset(false);
     progress->setMinimumDuration(400); // a short export shows no dialog
     progress->setValue(0);
-    connect(progress, &QProgressDialog::canceled, this, [job] { job->cancelled = true; });
     m_cancelExport = [job] { job->cancelled = true; };
+    connect(progress, &QProgressDialog::canceled, this, m_cancelExport);
 
     QThread* worker = QThread::create([job, progress] {
         QBuffer buffer(&job->pdf);
