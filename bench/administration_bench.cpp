@@ -20,6 +20,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 namespace {
 
 void fillRegister(testing_support::TestContext& t, int n)
@@ -57,31 +59,50 @@ public:
     }
 };
 
-void AdministrationOpen(benchmark::State& state)
+// Opens the screen `make` builds in a child window of a wide main area (maximized, or
+// at its own size), once an iteration, until it is laid out and painted, and closes it
+// untimed. Counts how many openings painted the view named `view`, and hands each
+// screen to `opened` before it closes.
+template <class View>
+void openUntilPainted(benchmark::State& state, const std::function<QWidget*()>& make,
+                      const QString& view, bool maximized,
+                      const std::function<void(View*)>& opened = {})
 {
-    testing_support::TestContext t;
-    fillRegister(t, int(state.range(0)));
     QMdiArea area;
     area.resize(1400, 780);
     area.show();
     QCoreApplication::processEvents();
     int painted = 0;
     for (auto _ : state) {
-        auto* screen = new reg::Administration(t.context());
-        auto* list = screen->findChild<QTreeView*>(QStringLiteral("Lvw_projects"));
+        QWidget* screen = make();
+        auto* list = screen->findChild<View*>(view);
         PaintCounter counter;
         list->viewport()->installEventFilter(&counter);
         QMdiSubWindow* window = area.addSubWindow(screen);
-        window->showMaximized();
+        if (maximized)
+            window->showMaximized();
+        else
+            window->show();
         QCoreApplication::processEvents(); // lays out and paints the screen
         painted += counter.paints > 0 ? 1 : 0;
         state.PauseTiming();
+        if (opened)
+            opened(list);
         list->viewport()->removeEventFilter(&counter);
         delete window;
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
     state.counters["painted"] = double(painted) / double(state.iterations());
+}
+
+void AdministrationOpen(benchmark::State& state)
+{
+    testing_support::TestContext t;
+    fillRegister(t, int(state.range(0)));
+    openUntilPainted<QTreeView>(
+        state, [&] { return new reg::Administration(t.context()); }, QStringLiteral("Lvw_projects"),
+        true);
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(AdministrationOpen)
@@ -169,29 +190,11 @@ void OpenEstimateDialog(benchmark::State& state)
 {
     testing_support::TestContext t;
     fillRegister(t, int(state.range(0)));
-    QMdiArea area;
-    area.resize(1400, 780);
-    area.show();
-    QCoreApplication::processEvents();
-    int painted = 0;
     qsizetype rows = 0;
-    for (auto _ : state) {
-        auto* dialog = new reg::EstimationDialog(t.context());
-        auto* list = dialog->findChild<QListView*>(QStringLiteral("lst_projects"));
-        PaintCounter counter;
-        list->viewport()->installEventFilter(&counter);
-        QMdiSubWindow* window = area.addSubWindow(dialog);
-        window->show();
-        QCoreApplication::processEvents();
-        painted += counter.paints > 0 ? 1 : 0;
-        rows = list->model()->rowCount();
-        state.PauseTiming();
-        list->viewport()->removeEventFilter(&counter);
-        delete window;
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
-    state.counters["painted"] = double(painted) / double(state.iterations());
+    openUntilPainted<QListView>(
+        state, [&] { return new reg::EstimationDialog(t.context()); },
+        QStringLiteral("lst_projects"), false,
+        [&](QListView* list) { rows = list->model()->rowCount(); });
     state.counters["rows"] = double(rows);
 }
 BENCHMARK(OpenEstimateDialog)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
