@@ -1,7 +1,9 @@
 #pragma once
 
 #include "estimation/common/project_results.h"
+#include "estimation/technique.h"
 #include "kit/screen.h"
+#include "kit/screen_registry.h"
 
 class QComboBox;
 class QLabel;
@@ -68,5 +70,16 @@ private:
     QLabel* m_effortCaption = nullptr;
     QPushButton* m_print = nullptr;
 };
+
+// What a technique's feature registers: its screen (opened from the open-estimate
+// dialog, under the technique's screen id), its report template and its guide page.
+template <class Screen>
+void registerTechniqueScreen(kit::ScreenRegistry& registry, const Technique& technique,
+                             const QString& guidePage)
+{
+    registry.add(technique.screen, [](base::AppContext& context) { return new Screen(context); });
+    registry.addTemplates({technique.report.file});
+    registry.addGuidePages({guidePage});
+}
 
 } // namespace estimation
