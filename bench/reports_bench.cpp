@@ -2,6 +2,7 @@
 // summary of up to 10,000 projects rendered, shown and exported to PDF.
 #include "data/connection.h"
 #include "data/query.h"
+#include "data/row.h"
 #include "estimation/refresh.h"
 #include "mixed_projects.h"
 #include "reports/html_blocks.h"
@@ -14,6 +15,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <benchmark/benchmark.h>
 
@@ -54,8 +57,34 @@ double peakMb()
     return 0;
 }
 
-// The summary as the user gets it: rendered, laid out and shown in the viewer with
-// its first page painted, then exported to PDF.
+// The rows of the summary as the database returns them, read as text: the floor of
+// everything the report does with them.
+qint64 readSummaryRows(const QString& reportDb)
+{
+    QElapsedTimer timer;
+    timer.start();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "floor");
+        db.setDatabaseName(reportDb);
+        db.open();
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        q.exec(data::withStoredOrder("SELECT focsz_prjid, focsz_prjname, focsz_tech, focsz_size, "
+                                     "focsz_pd, foc_sz_equi_fp FROM report_estimationdata ORDER "
+                                     "BY STORED_ORDER"));
+        qsizetype chars = 0;
+        while (q.next())
+            for (int i = 0; i < 6; ++i)
+                chars += q.value(i).toString().size();
+        benchmark::DoNotOptimize(chars);
+    }
+    QSqlDatabase::removeDatabase("floor");
+    return timer.elapsed();
+}
+
+// The summary as the user gets it: rendered, its first page laid out and painted in
+// the viewer (show_ms, with the peak memory then), the other pages laid out (rest_ms),
+// then exported to PDF. The floor is the SQL that returns the same rows.
 void SummaryViewer(benchmark::State& state)
 {
     testing_support::TestContext t;
@@ -68,16 +97,21 @@ void SummaryViewer(benchmark::State& state)
     viewer.show();
     auto* view = viewer.findChild<reports::PageView*>("reportPreview");
     for (auto _ : state) {
+        state.counters["floor_sql_ms"] = double(readSummaryRows(t.context().reportDatabasePath()));
         QElapsedTimer timer;
         timer.start();
         viewer.showReport({"Estimation Summary", {}, {}});
         view->viewport()->repaint();
         const qint64 show = timer.restart();
+        state.counters["show_peak_MB"] = peakMb();
+        const int pages = viewer.pages().pageCount();
+        const qint64 rest = timer.restart();
         viewer.exportPdf(QDir(t.dir()).filePath("summary.pdf"));
         const qint64 pdf = timer.restart();
         state.counters["show_ms"] = double(show);
+        state.counters["rest_ms"] = double(rest);
         state.counters["pdf_ms"] = double(pdf);
-        state.counters["pages"] = viewer.pages().pageCount();
+        state.counters["pages"] = pages;
     }
     state.counters["peak_MB"] = peakMb();
     state.SetComplexityN(state.range(0));
@@ -90,8 +124,8 @@ BENCHMARK(SummaryViewer)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
-// The stages one by one: the template filled in, the HTML read into blocks, the
-// pages laid out, the first page painted, the PDF written.
+// The stages one by one: the template filled in and read into blocks, the first
+// pages laid out and painted, the other pages laid out, the PDF written.
 void measureStages(benchmark::State& state, const QString& templateText, const QString& subreport)
 {
     testing_support::TestContext t;
@@ -113,19 +147,20 @@ void measureStages(benchmark::State& state, const QString& templateText, const Q
         r.setParameter(1, "Co");
         if (reports::Report* sub = r.subreport(subreport))
             sub->setTableLocation(1, t.context().reportDatabasePath());
-        const auto result = r.render("15/03/2026");
+        const auto result = r.renderDocument("15/03/2026");
         const qint64 render = timer.restart();
-        const reports::BlockDocument blocks = reports::parseHtml(result.html);
-        const qint64 parse = timer.restart();
-        auto pages = std::make_shared<reports::PagedReport>(reports::PagedReport::layOut(blocks));
-        const qint64 layout = timer.restart();
+        auto pages = reports::PagedReport::start(result.document);
+        pages->layOutPages(2);
+        const qint64 first = timer.restart();
         view.setReport(pages);
         view.viewport()->repaint();
         const qint64 show = timer.restart();
+        pages->finishLayout();
+        const qint64 layout = timer.restart();
         pages->writePdf(QDir(t.dir()).filePath("s.pdf"), "bench");
         const qint64 pdf = timer.restart();
         state.counters["render_ms"] = double(render);
-        state.counters["parse_ms"] = double(parse);
+        state.counters["first_pages_ms"] = double(first);
         state.counters["layout_ms"] = double(layout);
         state.counters["show_ms"] = double(show);
         state.counters["pdf_ms"] = double(pdf);

@@ -495,6 +495,11 @@ private:
         if (tag == QLatin1String("tr") && m_table) {
             m_table->rows.emplace_back();
             m_inCell = false;
+            if (const QString name = attrs.value(QStringLiteral("data-stream"));
+                !name.isEmpty() && m_table->streamName.isEmpty()) {
+                m_table->streamName = name;
+                m_table->streamAt = int(m_table->rows.size() - 1);
+            }
         } else if ((tag == QLatin1String("td") || tag == QLatin1String("th")) && m_table) {
             if (m_table->rows.empty())
                 m_table->rows.emplace_back();
@@ -597,7 +602,20 @@ private:
         if (!m_table)
             return;
         Table& t = *m_table;
-        std::erase_if(t.rows, [](const TableRow& r) { return r.cells.empty(); });
+        // Empty rows go; the prototype of streamed rows keeps its place among the rest.
+        std::vector<TableRow> kept;
+        kept.reserve(t.rows.size());
+        for (size_t r = 0; r < t.rows.size(); ++r) {
+            if (!t.streamName.isEmpty() && int(r) == t.streamAt) {
+                if (t.rows[r].cells.empty())
+                    t.streamName.clear();
+                else
+                    t.streamAt = int(kept.size());
+            }
+            if (!t.rows[r].cells.empty())
+                kept.push_back(std::move(t.rows[r]));
+        }
+        t.rows = std::move(kept);
         while (t.headingRows < int(t.rows.size()) &&
                std::all_of(t.rows[size_t(t.headingRows)].cells.begin(),
                            t.rows[size_t(t.headingRows)].cells.end(),
@@ -715,6 +733,38 @@ QString runsText(const std::vector<TextRun>& runs)
 
 } // namespace
 
+void RowStream::fill(int index, TableRow& out) const
+{
+    if (out.cells.size() != prototype.cells.size())
+        out = prototype;
+    const QString* texts = values.data() + size_t(index) * size_t(slots);
+    for (size_t c = 0; c < prototype.cells.size(); ++c) {
+        const int slot = slotOfCell[c];
+        if (slot < 0)
+            continue;
+        std::vector<TextRun>& runs = out.cells[c].runs;
+        const QString& text = texts[slot];
+        if (text.isEmpty()) {
+            runs.clear();
+        } else {
+            runs.resize(1);
+            runs[0].text = text;
+            runs[0].style = prototype.cells[c].runs[0].style;
+        }
+    }
+}
+
+const TableRow& Table::row(int index, TableRow& scratch) const
+{
+    if (!stream || index < streamAt)
+        return rows[size_t(index)];
+    if (index < streamAt + stream->rows) {
+        stream->fill(index - streamAt, scratch);
+        return scratch;
+    }
+    return rows[size_t(index - stream->rows)];
+}
+
 QString BlockDocument::plainText() const
 {
     QString out;
@@ -724,7 +774,10 @@ QString BlockDocument::plainText() const
             out += QLatin1Char('\n');
             continue;
         }
-        for (const TableRow& row : std::get<Table>(block).rows) {
+        const Table& table = std::get<Table>(block);
+        TableRow scratch;
+        for (int r = 0; r < table.rowCount(); ++r) {
+            const TableRow& row = table.row(r, scratch);
             for (size_t i = 0; i < row.cells.size(); ++i) {
                 if (i > 0)
                     out += QLatin1Char('\t');

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -84,6 +85,21 @@ struct TableRow
     std::vector<TableCell> cells;
 };
 
+// Rows of one shape read straight from a query, without a round trip through HTML:
+// the cells of `prototype`, each either the same in every row or showing one slot
+// of the row. A hundred thousand rows keep one text per slot and nothing else.
+struct RowStream
+{
+    TableRow prototype;
+    std::vector<int> slotOfCell; // per cell of the prototype: its slot, or -1
+    int slots = 0;
+    int rows = 0;
+    std::vector<QString> values; // row after row, `slots` texts each
+
+    // Row `index` into `out`, which keeps its storage from one row to the next.
+    void fill(int index, TableRow& out) const;
+};
+
 struct Table
 {
     Length width;
@@ -94,6 +110,16 @@ struct Table
     double spacing = 1.5; // points
     int headingRows = 0;  // rows at the top made of <th> cells only: repeated on each page
     std::vector<TableRow> rows;
+    // Streamed rows, standing between rows[streamAt - 1] and rows[streamAt].
+    std::shared_ptr<const RowStream> stream;
+    int streamAt = 0;
+    // While the document is read: the query whose rows stream in place of the row
+    // rows[streamAt] (that row being their prototype).
+    QString streamName;
+
+    int rowCount() const { return int(rows.size()) + (stream ? stream->rows : 0); }
+    // Row `index`, counting the streamed rows; `scratch` holds a streamed one.
+    const TableRow& row(int index, TableRow& scratch) const;
 };
 
 using Block = std::variant<Paragraph, Table>;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace reports {
@@ -57,34 +58,39 @@ struct Columns
 
 int columnCount(const Table& table)
 {
-    int n = 0;
-    for (const TableRow& row : table.rows) {
-        int span = 0;
+    // Streamed rows all have the cells of their prototype.
+    const auto span = [](const TableRow& row) {
+        int n = 0;
         for (const TableCell& c : row.cells)
-            span += c.colspan;
-        n = std::max(n, span);
-    }
+            n += c.colspan;
+        return n;
+    };
+    int n = table.stream ? span(table.stream->prototype) : 0;
+    for (const TableRow& row : table.rows)
+        n = std::max(n, span(row));
     return n;
 }
 
 } // namespace
 
-// Places the blocks of a document on pages, top to bottom.
+// Places the blocks of a document on pages, top to bottom, as far as it is asked to
+// go: it keeps its place between calls.
 class Layouter
 {
 public:
-    Layouter(const BlockDocument& doc, const PageOptions& options, PagedReport& out)
-        : m_doc(doc), m_options(options), m_out(out)
+    Layouter(std::shared_ptr<const BlockDocument> doc, const PageOptions& options, PagedReport& out)
+        : m_doc(std::move(doc)), m_options(options)
     {
+        m_out = &out;
         const QSizeF points = options.size.sizePoints();
-        m_out.m_paper = options.size;
-        m_out.m_pageSize = points * PagedReport::kDotsPerPoint;
+        out.m_paper = options.size;
+        out.m_pageSize = points * PagedReport::kDotsPerPoint;
         m_margin = options.marginMm * kDotsPerMm;
         m_left = m_margin;
-        m_contentWidth = m_out.m_pageSize.width() - 2 * m_margin;
+        m_contentWidth = out.m_pageSize.width() - 2 * m_margin;
         m_top = m_margin;
-        m_bottom = m_out.m_pageSize.height() - m_margin;
-        std::vector<TextStyle> styles = doc.styles;
+        m_bottom = out.m_pageSize.height() - m_margin;
+        std::vector<TextStyle> styles = m_doc->styles;
         TextStyle foot;
         foot.pointSize = 8;
         foot.color = QColor(0x66, 0x66, 0x66);
@@ -105,30 +111,52 @@ public:
             font.setHintingPreference(QFont::PreferNoHinting);
             // No ligatures: "fi" stays two letters that a search of the PDF finds.
             font.setStyleStrategy(QFont::PreferNoShaping);
-            m_out.m_fonts.push_back(font);
-            m_out.m_colors.push_back(s.color);
+            out.m_fonts.push_back(font);
+            out.m_colors.push_back(s.color);
             m_metrics.emplace_back(font);
             m_spaceWidth.push_back(m_metrics.back().horizontalAdvance(QLatin1Char(' ')));
         }
+        out.m_foot = {options.footer, m_footStyle, m_left, m_left + m_contentWidth,
+                      out.m_pageSize.height() - m_margin / 2};
     }
 
-    void run()
+    // Lays out until `pages` pages are whole (a page is whole once the next one has
+    // begun) or the document ends; true at the end, when the feet of the pages
+    // are written.
+    bool run(PagedReport& out, int pages)
     {
-        newPage();
-        double gapBelow = 0;
-        for (const Block& block : m_doc.blocks) {
+        m_out = &out;
+        if (m_out->m_pages.empty())
+            newPage();
+        const auto whole = [&] { return int(m_out->m_pages.size()) - 1 >= pages; };
+        while (m_block < m_doc->blocks.size()) {
+            if (whole())
+                return false;
+            const Block& block = m_doc->blocks[m_block];
             if (const auto* p = std::get_if<Paragraph>(&block)) {
-                advance(std::max(gapBelow, p->marginTop));
+                advance(std::max(m_gapBelow, p->marginTop));
                 placeParagraph(*p);
-                gapBelow = p->marginBottom;
-            } else {
-                advance(gapBelow);
-                placeTable(std::get<Table>(block));
-                gapBelow = 0;
+                m_gapBelow = p->marginBottom;
+                ++m_block;
+                continue;
             }
+            const Table& t = std::get<Table>(block);
+            if (m_row < 0) {
+                advance(m_gapBelow);
+                beginTable(t);
+            }
+            while (m_row < t.rowCount()) {
+                if (whole())
+                    return false;
+                placeRow(t, m_row++);
+            }
+            m_y += t.spacing * PagedReport::kDotsPerPoint;
+            m_gapBelow = 0;
+            m_row = -1;
+            ++m_block;
         }
         addFooters();
-        m_out.m_text = m_doc.plainText();
+        return true;
     }
 
 private:
@@ -136,10 +164,10 @@ private:
 
     void newPage()
     {
-        m_out.m_pages.emplace_back();
+        m_out->m_pages.emplace_back();
         m_y = m_top;
     }
-    Page& page() { return m_out.m_pages.back(); }
+    Page& page() { return m_out->m_pages.back(); }
     bool pageIsEmpty() const { return m_y <= m_top; }
 
     void advance(double gapPoints)
@@ -284,7 +312,9 @@ private:
         const double room = m_contentWidth - spacing * (n + 1);
         std::vector<Length> given(static_cast<size_t>(n), Length{});
         std::vector<double> natural(size_t(n), 0), minimum(size_t(n), 0);
-        for (const TableRow& row : t.rows) {
+        TableRow scratch;
+        for (int r = 0; r < t.rowCount(); ++r) {
+            const TableRow& row = t.row(r, scratch);
             int col = 0;
             for (const TableCell& c : row.cells) {
                 if (c.colspan == 1 && col < n && c.width.isSet() && !given[size_t(col)].isSet())
@@ -299,7 +329,8 @@ private:
                 ? std::min(t.width.resolve(m_contentWidth), m_contentWidth) - spacing * (n + 1)
                 : room;
         if (!allGiven || !t.width.isSet()) {
-            for (const TableRow& row : t.rows) {
+            for (int r = 0; r < t.rowCount(); ++r) {
+                const TableRow& row = t.row(r, scratch);
                 int col = 0;
                 for (const TableCell& c : row.cells) {
                     if (c.colspan == 1 && col < n && !given[size_t(col)].isSet()) {
@@ -388,58 +419,58 @@ private:
         }
     }
 
-    void placeTable(const Table& t)
+    void beginTable(const Table& t)
     {
-        const Columns cols = planColumns(t);
+        m_cols = planColumns(t);
         const double spacing = t.spacing * PagedReport::kDotsPerPoint;
-        std::vector<RowBox> heading;
-        double headingHeight = 0;
+        m_heading.clear();
+        m_headingHeight = 0;
         for (int r = 0; r < t.headingRows; ++r) {
-            heading.push_back(layRow(t, t.rows[size_t(r)], cols));
-            headingHeight += heading.back().height + spacing;
+            m_heading.push_back(layRow(t, t.rows[size_t(r)], m_cols));
+            m_headingHeight += m_heading.back().height + spacing;
         }
+        m_row = t.headingRows;
+    }
+
+    void placeRow(const Table& t, int r)
+    {
+        const double spacing = t.spacing * PagedReport::kDotsPerPoint;
         auto emitHeading = [&] {
-            for (const RowBox& h : heading) {
+            for (const RowBox& h : m_heading) {
                 emitRow(t, h, m_y + spacing);
                 m_y += spacing + h.height;
             }
         };
-        for (size_t r = size_t(t.headingRows); r < t.rows.size(); ++r) {
-            const RowBox row = layRow(t, t.rows[r], cols);
-            const bool first = r == size_t(t.headingRows);
-            const double needed = spacing + row.height + (first ? headingHeight : 0);
-            if (m_y + needed > m_bottom && !pageIsEmpty()) {
-                newPage();
-                emitHeading();
-            } else if (first) {
-                emitHeading();
-            }
-            emitRow(t, row, m_y + spacing);
-            m_y += spacing + row.height;
+        const RowBox row = layRow(t, t.row(r, m_scratch), m_cols);
+        const bool first = r == t.headingRows;
+        const double needed = spacing + row.height + (first ? m_headingHeight : 0);
+        if (m_y + needed > m_bottom && !pageIsEmpty()) {
+            newPage();
+            emitHeading();
+        } else if (first) {
+            emitHeading();
         }
-        m_y += spacing;
+        emitRow(t, row, m_y + spacing);
+        m_y += spacing + row.height;
     }
 
     void addFooters()
     {
-        const int total = int(m_out.m_pages.size());
-        const QFontMetricsF& fm = metrics(m_footStyle);
-        const double baseline = m_out.m_pageSize.height() - m_margin / 2;
+        const int total = int(m_out->m_pages.size());
+        const QString totalText = QString::number(total);
+        const PagedReport::Foot& foot = m_out->m_foot;
         for (int i = 0; i < total; ++i) {
-            Page& p = m_out.m_pages[size_t(i)];
-            if (!m_options.footer.isEmpty())
-                p.texts.push_back({QPointF(m_left, baseline), m_options.footer, m_footStyle,
-                                   fm.horizontalAdvance(m_options.footer)});
-            const QString number = QStringLiteral("Page %1 of %2").arg(i + 1).arg(total);
-            const double w = fm.horizontalAdvance(number);
-            p.texts.push_back(
-                {QPointF(m_left + m_contentWidth - w, baseline), number, m_footStyle, w});
+            Page& p = m_out->m_pages[size_t(i)];
+            if (!foot.text.isEmpty())
+                p.texts.push_back({QPointF(foot.left, foot.baseline), foot.text, foot.style,
+                                   metrics(foot.style).horizontalAdvance(foot.text)});
+            p.texts.push_back(m_out->pageNumber(i, totalText));
         }
     }
 
-    const BlockDocument& m_doc;
-    const PageOptions& m_options;
-    PagedReport& m_out;
+    std::shared_ptr<const BlockDocument> m_doc;
+    PageOptions m_options;
+    PagedReport* m_out = nullptr;
     std::vector<QFontMetricsF> m_metrics;
     std::vector<double> m_spaceWidth;
     int m_footStyle = 0;
@@ -449,13 +480,71 @@ private:
     double m_top = 0;
     double m_bottom = 0;
     double m_y = 0;
+    // Where the layout stands: the block, and within a table the next row (-1
+    // outside one) with the table's columns and its heading rows.
+    size_t m_block = 0;
+    int m_row = -1;
+    double m_gapBelow = 0;
+    Columns m_cols;
+    std::vector<RowBox> m_heading;
+    double m_headingHeight = 0;
+    TableRow m_scratch;
 };
+
+PagedReport::PagedReport() = default;
+PagedReport::PagedReport(PagedReport&&) noexcept = default;
+PagedReport& PagedReport::operator=(PagedReport&&) noexcept = default;
+PagedReport::~PagedReport() = default;
 
 PagedReport PagedReport::layOut(const BlockDocument& document, const PageOptions& options)
 {
     PagedReport report;
-    Layouter(document, options, report).run();
+    // The document is read only while this call lasts: it is lent, not kept.
+    const std::shared_ptr<const BlockDocument> lent(&document, [](const BlockDocument*) {});
+    Layouter(lent, options, report).run(report, std::numeric_limits<int>::max());
+    report.m_text = document.plainText();
     return report;
+}
+
+std::shared_ptr<PagedReport> PagedReport::start(std::shared_ptr<const BlockDocument> document,
+                                                const PageOptions& options)
+{
+    auto report = std::make_shared<PagedReport>();
+    report->m_document = document;
+    report->m_layouter = std::make_unique<Layouter>(std::move(document), options, *report);
+    return report;
+}
+
+bool PagedReport::layOutPages(int pages)
+{
+    if (m_layouter && m_layouter->run(*this, pages))
+        m_layouter.reset();
+    return isComplete();
+}
+
+void PagedReport::finishLayout()
+{
+    layOutPages(std::numeric_limits<int>::max());
+}
+
+int PagedReport::pageCount() const
+{
+    // The last page stays open to more rows until the layout ends.
+    return isComplete() ? int(m_pages.size()) : std::max(0, int(m_pages.size()) - 1);
+}
+
+const QString& PagedReport::text() const
+{
+    if (m_text.isEmpty() && m_document)
+        m_text = m_document->plainText();
+    return m_text;
+}
+
+PageText PagedReport::pageNumber(int index, const QString& total) const
+{
+    const QString number = QStringLiteral("Page %1 of %2").arg(index + 1).arg(total);
+    const double w = QFontMetricsF(m_fonts[size_t(m_foot.style)]).horizontalAdvance(number);
+    return {QPointF(m_foot.right - w, m_foot.baseline), number, m_foot.style, w};
 }
 
 void PagedReport::paint(QPainter& painter, int index) const
@@ -477,13 +566,21 @@ void PagedReport::paint(QPainter& painter, int index) const
         }
     }
     int style = -1;
-    for (const PageText& t : p.texts) {
+    const auto draw = [&](const PageText& t) {
         if (t.style != style) {
             style = t.style;
             painter.setFont(m_fonts[size_t(style)]);
             painter.setPen(m_colors[size_t(style)]);
         }
         painter.drawText(t.baseline, t.text);
+    };
+    for (const PageText& t : p.texts)
+        draw(t);
+    if (!isComplete()) {
+        // The feet are written when the last page is known; until then they are drawn.
+        if (!m_foot.text.isEmpty())
+            draw({QPointF(m_foot.left, m_foot.baseline), m_foot.text, m_foot.style, 0});
+        draw(pageNumber(index, QStringLiteral("\u2026")));
     }
     painter.restore();
 }

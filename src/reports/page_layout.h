@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QIODevice;
@@ -50,6 +51,8 @@ struct PageOptions
     QString footer;
 };
 
+class Layouter;
+
 class PagedReport
 {
 public:
@@ -57,21 +60,38 @@ public:
     static constexpr double kDotsPerInch = 1200;
     static constexpr double kDotsPerPoint = kDotsPerInch / 72;
 
+    // Lays the whole document out.
     static PagedReport layOut(const BlockDocument& document, const PageOptions& options = {});
+    // Lays out no page yet: layOutPages() and finishLayout() go on as far as pages are
+    // needed, so the first page of a long report shows before the last is placed.
+    static std::shared_ptr<PagedReport> start(std::shared_ptr<const BlockDocument> document,
+                                              const PageOptions& options = {});
 
-    int pageCount() const { return int(m_pages.size()); }
+    PagedReport();
+    PagedReport(PagedReport&&) noexcept;
+    PagedReport& operator=(PagedReport&&) noexcept;
+    ~PagedReport();
+
+    // Goes on until `pages` pages are whole or the document ends; true at the end.
+    bool layOutPages(int pages);
+    void finishLayout();
+    // Whether every page is laid out; until then the foot of a page says "Page n of …".
+    bool isComplete() const { return !m_layouter; }
+
+    // The pages laid out so far (every page once complete).
+    int pageCount() const;
     QSizeF pageSize() const { return m_pageSize; } // in dots
     const Page& page(int index) const { return m_pages[size_t(index)]; }
     const QFont& font(int style) const { return m_fonts[size_t(style)]; }
     // The document as plain text, for screen readers and searching.
-    const QString& text() const { return m_text; }
+    const QString& text() const;
 
     // Paints one page onto a painter whose coordinates are dots.
     void paint(QPainter& painter, int index) const;
     // Writes every page as PDF to `device` (open for writing). After each page,
     // `pageDone(pages written)` may say false to stop; false when stopped or when the
     // device cannot be written. Reads only this laid-out report, so it may run on
-    // another thread while this one shows the same pages.
+    // another thread while this one shows the same pages. The layout must be complete.
     bool writePdf(QIODevice* device, const QString& title,
                   const std::function<bool(int)>& pageDone = {}) const;
     // Writes every page to a PDF file; false when the file cannot be written. An
@@ -83,12 +103,27 @@ public:
 private:
     friend class Layouter;
 
+    // Where the foot of every page goes: the footer text at the left, the page
+    // number at the right.
+    struct Foot
+    {
+        QString text;
+        int style = 0;
+        double left = 0;
+        double right = 0;
+        double baseline = 0;
+    };
+    PageText pageNumber(int index, const QString& total) const;
+
     QSizeF m_pageSize;
     QPageSize m_paper;
     std::vector<QFont> m_fonts;
     std::vector<QColor> m_colors;
     std::vector<Page> m_pages;
-    QString m_text;
+    Foot m_foot;
+    std::shared_ptr<const BlockDocument> m_document; // kept for text() until it is read
+    std::unique_ptr<Layouter> m_layouter;            // while pages remain to be laid out
+    mutable QString m_text;
 };
 
 } // namespace reports

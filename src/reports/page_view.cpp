@@ -27,12 +27,22 @@ PageView::PageView(QWidget* parent) : QAbstractScrollArea(parent)
 void PageView::setReport(std::shared_ptr<const PagedReport> report)
 {
     m_report = std::move(report);
-    setAccessibleDescription(m_report ? m_report->text() : QString());
+    // The text of a report still being laid out is given when its layout ends.
+    setAccessibleDescription(m_report && m_report->isComplete() ? m_report->text() : QString());
     if (m_fitWidth)
         fitToWidth();
     updateScrollBars();
     verticalScrollBar()->setValue(0);
     viewport()->update();
+}
+
+void PageView::pagesAdded()
+{
+    updateScrollBars();
+    if (m_report && m_report->isComplete()) {
+        setAccessibleDescription(m_report->text());
+        viewport()->update(); // the feet now name the last page
+    }
 }
 
 double PageView::scale() const

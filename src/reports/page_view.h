@@ -20,6 +20,8 @@ public:
     explicit PageView(QWidget* parent = nullptr);
 
     void setReport(std::shared_ptr<const PagedReport> report);
+    // More pages of the report are laid out: the scroll range grows with them.
+    void pagesAdded();
 
     double zoom() const { return m_zoom; }
     void setZoom(double zoom);

@@ -18,6 +18,9 @@
 #include <kainjow/mustache.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <set>
 
 namespace reports {
 namespace {
@@ -117,28 +120,45 @@ private:
 };
 
 // A value as a report shows it: numbers as plain decimal text, nothing for Null.
-std::string cellText(const QVariant& value)
+QString valueText(const QVariant& value)
 {
     if (value.isNull())
         return {};
     switch (value.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:
-        return utf8(base::plainText(value.toDouble()));
+        return base::plainText(value.toDouble());
     default:
-        return utf8(value.toString());
+        return value.toString();
     }
 }
 
+std::string cellText(const QVariant& value)
+{
+    return utf8(valueText(value));
+}
+
 // Fixed decimals, halves to even; text that is not a number is left as it is.
+QString withDecimals(const QString& text, int decimals)
+{
+    const QString shown = text.trimmed();
+    if (!base::isNumeric(shown))
+        return shown;
+    return QString::number(base::roundHalfEven(base::val(shown), decimals), 'f', decimals);
+}
+
+// An ISO date as a short date; other text is left as it is.
+QString asDate(const QString& text)
+{
+    const QString iso = text.trimmed();
+    const QDate date = base::fromIsoDate(iso);
+    return date.isValid() ? base::shortDate(date) : iso;
+}
+
 mu::data fixedDecimals(int decimals)
 {
     return mu::lambda2{[decimals](const std::string& text, const mu::renderer& render) {
-        const QString shown = fromUtf8(render(text, false)).trimmed();
-        if (!base::isNumeric(shown))
-            return utf8(shown);
-        const double v = base::roundHalfEven(base::val(shown), decimals);
-        return utf8(QString::number(v, 'f', decimals));
+        return utf8(withDecimals(fromUtf8(render(text, false)), decimals));
     }};
 }
 
@@ -159,6 +179,285 @@ mu::data chunked(const mu::data& rows)
         chunks.push_back(chunk);
     }
     return chunks;
+}
+
+// Streamed rows. A query whose one section in the body is one table row, with tags
+// that name its columns (alone or inside a number or date format) or values of the
+// whole report, has its rows read straight into the table: the row is rendered once,
+// with a slot mark where each column goes, read as the prototype of every row, and
+// each row's texts fill its slots. This gives the blocks the HTML would give, without
+// writing and reading the HTML of every row.
+constexpr char16_t kSlotOpen = 0xE000;
+constexpr char16_t kSlotClose = 0xE001;
+
+enum class SlotFormat
+{
+    Plain,
+    Decimals0,
+    Decimals1,
+    Decimals2,
+    Date
+};
+
+struct Slot
+{
+    int column = -1; // in the query's record; -1: the row number
+    SlotFormat format = SlotFormat::Plain;
+};
+
+struct StreamPlan
+{
+    qsizetype begin = 0; // the section in the body, tags included
+    qsizetype end = 0;
+    QString section; // what replaces it: the row with slot marks
+    std::vector<Slot> slots;
+};
+
+using Streams = std::map<QString, std::shared_ptr<RowStream>>;
+
+QString slotMark(int slot)
+{
+    return QChar(kSlotOpen) + QString::number(slot) + QChar(kSlotClose);
+}
+
+std::optional<StreamPlan> planStream(const QString& body, const QString& name,
+                                     const QStringList& columns)
+{
+    const QString open = QStringLiteral("{{#") + name + QStringLiteral("}}");
+    const QString close = QStringLiteral("{{/") + name + QStringLiteral("}}");
+    const qsizetype begin = body.indexOf(open);
+    const qsizetype closeAt = begin < 0 ? -1 : body.indexOf(close, begin);
+    if (closeAt < 0 || body.indexOf(open, begin + 1) >= 0 || body.indexOf(close, closeAt + 1) >= 0)
+        return std::nullopt;
+    // Any other use of the name than "no rows" ({{^name}}) needs the rows themselves.
+    const QRegularExpression otherUse(
+        QStringLiteral(R"(\{\{\s*[&{]?\s*%1\s*\})").arg(QRegularExpression::escape(name)));
+    if (body.contains(otherUse))
+        return std::nullopt;
+    const QString row = body.mid(begin + open.size(), closeAt - begin - open.size()).trimmed();
+    if (!row.startsWith(QLatin1String("<tr")) || row.size() < 4 ||
+        !(row[3] == u'>' || row[3].isSpace()) || !row.endsWith(QLatin1String("</tr>")) ||
+        row.indexOf(QLatin1String("<tr"), 1) >= 0)
+        return std::nullopt;
+
+    static const QRegularExpression formatted(
+        QStringLiteral(R"(\{\{#(n0|n1|n2|date)\}\}\{\{\s*(\w+)\s*\}\}\{\{/\1\}\})"));
+    static const QRegularExpression plain(QStringLiteral(R"(\{\{\s*(\w+)\s*\}\})"));
+    StreamPlan plan;
+    plan.begin = begin;
+    plan.end = closeAt + close.size();
+    QString out = QStringLiteral("<tr data-stream=\"%1\"").arg(name);
+    qsizetype pos = 3;
+    for (qsizetype tag = row.indexOf(QLatin1String("{{"), pos); tag >= 0;
+         tag = row.indexOf(QLatin1String("{{"), pos)) {
+        out += row.mid(pos, tag - pos);
+        QRegularExpressionMatch m = formatted.match(row, tag, QRegularExpression::NormalMatch,
+                                                    QRegularExpression::AnchorAtOffsetMatchOption);
+        QString column;
+        SlotFormat format = SlotFormat::Plain;
+        if (m.hasMatch()) {
+            column = m.captured(2);
+            const QString f = m.captured(1);
+            format = f == QLatin1String("n0")   ? SlotFormat::Decimals0
+                     : f == QLatin1String("n1") ? SlotFormat::Decimals1
+                     : f == QLatin1String("n2") ? SlotFormat::Decimals2
+                                                : SlotFormat::Date;
+        } else {
+            m = plain.match(row, tag, QRegularExpression::NormalMatch,
+                            QRegularExpression::AnchorAtOffsetMatchOption);
+            if (!m.hasMatch())
+                return std::nullopt; // sections, raw values, comments: the HTML way
+            column = m.captured(1);
+        }
+        const int index = int(columns.indexOf(column));
+        if (index >= 0 || column == QLatin1String("row_number")) {
+            out += slotMark(int(plan.slots.size()));
+            plan.slots.push_back({index, format});
+        } else {
+            out += m.captured(0); // a value of the whole report, the same in every row
+        }
+        pos = m.capturedEnd(0);
+    }
+    out += row.mid(pos);
+    plan.section = open + out + close;
+    return plan;
+}
+
+// A text as the HTML reader leaves it in a cell: runs of blanks made one space,
+// none at either end.
+QString asReadInCell(const QString& text)
+{
+    const auto blank = [](QChar c) {
+        return c == u' ' || c == u'\n' || c == u'\t' || c == u'\r' || c == u'\f';
+    };
+    bool plain = text.isEmpty() || (!blank(text.front()) && !blank(text.back()));
+    for (qsizetype i = 1; plain && i + 1 < text.size(); ++i)
+        plain = !blank(text[i]) || (text[i] == u' ' && !blank(text[i + 1]));
+    if (plain)
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const bool blank = c == u' ' || c == u'\n' || c == u'\t' || c == u'\r' || c == u'\f';
+        if (!blank)
+            out += c;
+        else if (!out.isEmpty() && out.back() != u' ')
+            out += u' ';
+    }
+    if (out.endsWith(u' '))
+        out.chop(1);
+    return out;
+}
+
+// A slot's value as its helper shows it: what the helper makes of valueText().
+QString slotText(const QVariant& value, SlotFormat format)
+{
+    int decimals = -1;
+    switch (format) {
+    case SlotFormat::Plain:
+        return valueText(value);
+    case SlotFormat::Date:
+        return asDate(valueText(value));
+    case SlotFormat::Decimals0:
+        decimals = 0;
+        break;
+    case SlotFormat::Decimals1:
+        decimals = 1;
+        break;
+    case SlotFormat::Decimals2:
+        decimals = 2;
+        break;
+    }
+    // A stored number is rounded as it is: its plain text holds the same 15 digits
+    // that the rounding reads, so the trip through text gives the same figure.
+    const int type = value.typeId();
+    if (!value.isNull() &&
+        (type == QMetaType::Double || type == QMetaType::Int || type == QMetaType::LongLong)) {
+        const double v = value.toDouble();
+        if (std::isfinite(v))
+            return QString::number(base::roundHalfEven(v, decimals), 'f', decimals);
+    }
+    return withDecimals(valueText(value), decimals);
+}
+
+// Texts that repeat down a column (techniques, units, round figures) are kept once;
+// a column of texts that rarely repeat (names, identifiers) is soon left alone.
+class SharedTexts
+{
+public:
+    void share(QString& text)
+    {
+        if (m_off)
+            return;
+        if (const auto it = m_texts.constFind(text); it != m_texts.constEnd()) {
+            text = it.value();
+            ++m_hits;
+        } else if (m_texts.size() < kMaxShared) {
+            m_texts.insert(text, text);
+        }
+        if (++m_looks == kTrial && m_hits * 2 < m_looks) {
+            m_off = true;
+            m_texts.clear();
+        }
+    }
+
+private:
+    static constexpr qsizetype kMaxShared = 4096;
+    static constexpr int kTrial = 8192;
+    QHash<QString, QString> m_texts;
+    int m_looks = 0;
+    int m_hits = 0;
+    bool m_off = false;
+};
+
+void readStream(QSqlQuery& q, const StreamPlan& plan, RowStream& stream)
+{
+    stream.slots = int(plan.slots.size());
+    std::vector<SharedTexts> shared(plan.slots.size());
+    int number = 0;
+    while (q.next()) {
+        ++number;
+        for (size_t i = 0; i < plan.slots.size(); ++i) {
+            const Slot& slot = plan.slots[i];
+            QString text =
+                asReadInCell(slot.column < 0 ? QString::number(number)
+                                             : slotText(q.value(slot.column), slot.format));
+            shared[i].share(text);
+            stream.values.push_back(std::move(text));
+        }
+        ++stream.rows;
+    }
+}
+
+bool hasSlotMark(const std::vector<TextRun>& runs)
+{
+    return std::any_of(runs.begin(), runs.end(),
+                       [](const TextRun& r) { return r.text.contains(QChar(kSlotOpen)); });
+}
+
+// The slot a cell shows: its whole text is one slot mark. -1: no mark; -2: a mark
+// with other text, which a stream cannot fill.
+int cellSlot(const TableCell& cell)
+{
+    if (!hasSlotMark(cell.runs))
+        return -1;
+    if (cell.runs.size() != 1)
+        return -2;
+    const QString& t = cell.runs[0].text;
+    if (t.size() < 3 || t.front() != QChar(kSlotOpen) || t.back() != QChar(kSlotClose))
+        return -2;
+    bool ok = false;
+    const int slot = t.mid(1, t.size() - 2).toInt(&ok);
+    return ok ? slot : -2;
+}
+
+// Puts each stream in the table that holds its prototype row. False when a stream
+// does not fit: a slot outside its own cell, or a prototype outside a table.
+bool attachStreams(BlockDocument& doc, const Streams& streams)
+{
+    std::set<QString> attached;
+    for (Block& block : doc.blocks) {
+        Table* t = std::get_if<Table>(&block);
+        if (!t || t->streamName.isEmpty())
+            continue;
+        const auto it = streams.find(t->streamName);
+        t->streamName.clear();
+        if (it == streams.end() || !attached.insert(it->first).second)
+            return false;
+        RowStream& stream = *it->second;
+        TableRow prototype = std::move(t->rows[size_t(t->streamAt)]);
+        t->rows.erase(t->rows.begin() + t->streamAt);
+        std::vector<int> uses(size_t(stream.slots), 0);
+        for (const TableCell& cell : prototype.cells) {
+            const int slot = cellSlot(cell);
+            if (slot < -1 || slot >= stream.slots)
+                return false;
+            if (slot >= 0)
+                ++uses[size_t(slot)];
+            stream.slotOfCell.push_back(slot);
+        }
+        if (std::any_of(uses.begin(), uses.end(), [](int n) { return n != 1; }))
+            return false;
+        stream.prototype = std::move(prototype);
+        t->stream = it->second;
+        t->headingRows = std::min(t->headingRows, t->streamAt);
+    }
+    for (const auto& [name, stream] : streams)
+        if (stream->rows > 0 && !attached.count(name))
+            return false;
+    // No mark may be left where no stream fills it.
+    for (const Block& block : doc.blocks) {
+        if (const auto* p = std::get_if<Paragraph>(&block)) {
+            if (hasSlotMark(p->runs))
+                return false;
+            continue;
+        }
+        for (const TableRow& row : std::get<Table>(block).rows)
+            for (const TableCell& cell : row.cells)
+                if (hasSlotMark(cell.runs))
+                    return false;
+    }
+    return true;
 }
 
 QString subreportKey(const QString& name)
@@ -336,9 +635,12 @@ struct RenderContext
     }
 
     // Renders one level: runs its queries, then its subreports, then its body.
-    bool render(const Report& report, const mu::data& shared, std::string& html, QString* error)
+    // `streams`, when given, takes the rows of the queries that can stream.
+    bool render(const Report& report, const mu::data& shared, std::string& html, QString* error,
+                Streams* streams = nullptr)
     {
         const ReportTemplate& t = *report.m_template;
+        QString bodyText = t.body;
         mu::data data = shared;
         QMap<QString, QString> named;
         for (auto it = t.parameters.constBegin(); it != t.parameters.constEnd(); ++it) {
@@ -352,13 +654,33 @@ struct RenderContext
             data.set(utf8(it.value()), utf8(report.m_values.value(it.key())));
         }
         for (const ReportQuery& query : t.queries) {
+            const QString chunks = query.name + QStringLiteral("_chunks");
+            QSqlQuery q;
+            if (!execQuery(report, query, named, q, error))
+                return false;
+            if (streams && !t.body.contains(chunks)) {
+                const QSqlRecord record = q.record();
+                QStringList columns;
+                for (int i = 0; i < record.count(); ++i)
+                    columns << record.fieldName(i);
+                if (const auto plan = planStream(bodyText, query.name, columns)) {
+                    auto stream = std::make_shared<RowStream>();
+                    readStream(q, *plan, *stream);
+                    // The section shows once, as the prototype, when there are rows.
+                    mu::data once{mu::data::type::list};
+                    if (stream->rows > 0)
+                        once.push_back(mu::data{mu::data::type::object});
+                    data.set(utf8(query.name), once);
+                    bodyText.replace(plan->begin, plan->end - plan->begin, plan->section);
+                    (*streams)[query.name] = std::move(stream);
+                    continue;
+                }
+            }
             // The rows go straight into the data: a copy of ten thousand rows would
             // double the memory a long report needs.
             data.set(utf8(query.name), mu::data{mu::data::type::list});
             auto& rows = const_cast<mu::data&>(*data.get(utf8(query.name)));
-            if (!runQuery(report, query, named, rows, error))
-                return false;
-            const QString chunks = query.name + QStringLiteral("_chunks");
+            readRows(q, rows);
             if (t.body.contains(chunks))
                 data.set(utf8(chunks), chunked(rows));
         }
@@ -370,7 +692,7 @@ struct RenderContext
             }
             data.set(utf8(subreportKey(name)), inner);
         }
-        mu::mustache body{utf8(t.body)};
+        mu::mustache body{utf8(bodyText)};
         if (!body.is_valid()) {
             *error = QStringLiteral("The body of %1 is not valid: %2")
                          .arg(report.m_source, fromUtf8(body.error_message()));
@@ -384,8 +706,8 @@ struct RenderContext
         return true;
     }
 
-    bool runQuery(const Report& report, const ReportQuery& query,
-                  const QMap<QString, QString>& named, mu::data& rows, QString* error)
+    bool execQuery(const Report& report, const ReportQuery& query,
+                   const QMap<QString, QString>& named, QSqlQuery& q, QString* error)
     {
         const QString path = report.m_tables.value(query.table);
         if (path.isEmpty()) {
@@ -396,7 +718,7 @@ struct RenderContext
         QSqlDatabase db = connection(path, error);
         if (!error->isEmpty())
             return false;
-        QSqlQuery q(db);
+        q = QSqlQuery(db);
         q.setForwardOnly(true);
         if (!q.prepare(data::withStoredOrder(query.sql))) {
             *error = QStringLiteral("Query %1: %2").arg(query.name, q.lastError().text());
@@ -418,6 +740,11 @@ struct RenderContext
             *error = QStringLiteral("Query %1: %2").arg(query.name, q.lastError().text());
             return false;
         }
+        return true;
+    }
+
+    static void readRows(QSqlQuery& q, mu::data& rows)
+    {
         const QSqlRecord record = q.record();
         int number = 0;
         while (q.next()) {
@@ -427,12 +754,29 @@ struct RenderContext
                 row.set(utf8(record.fieldName(i)), cellText(q.value(i)));
             rows.push_back(row);
         }
-        return true;
     }
 
     QStringList names;
     QHash<QString, QString> byPath;
 };
+
+namespace {
+
+mu::data sharedData(const QString& title, const QString& printedOn)
+{
+    mu::data shared{mu::data::type::object};
+    shared.set("title", utf8(title));
+    shared.set("printed_on", utf8(printedOn));
+    shared.set("n0", fixedDecimals(0));
+    shared.set("n1", fixedDecimals(1));
+    shared.set("n2", fixedDecimals(2));
+    shared.set("date", mu::lambda2{[](const std::string& text, const mu::renderer& render) {
+                   return utf8(asDate(fromUtf8(render(text, false))));
+               }});
+    return shared;
+}
+
+} // namespace
 
 RenderResult Report::render(const QString& printedOn) const
 {
@@ -442,27 +786,52 @@ RenderResult Report::render(const QString& printedOn) const
         result.html = errorPage(m_source, m_error);
         return result;
     }
-    mu::data shared{mu::data::type::object};
-    shared.set("title", utf8(m_template->title));
-    shared.set("printed_on", utf8(printedOn));
-    shared.set("n0", fixedDecimals(0));
-    shared.set("n1", fixedDecimals(1));
-    shared.set("n2", fixedDecimals(2));
-    shared.set("date", mu::lambda2{[](const std::string& text, const mu::renderer& render) {
-                   const QString iso = fromUtf8(render(text, false)).trimmed();
-                   const QDate date = base::fromIsoDate(iso);
-                   return utf8(date.isValid() ? base::shortDate(date) : iso);
-               }});
     RenderContext context;
     std::string html;
     QString error;
-    if (!context.render(*this, shared, html, &error)) {
+    if (!context.render(*this, sharedData(m_template->title, printedOn), html, &error)) {
         result.error = error;
         result.html = errorPage(m_template->title, error);
         return result;
     }
     result.ok = true;
     result.html = fromUtf8(html);
+    return result;
+}
+
+RenderedDocument Report::renderDocument(const QString& printedOn) const
+{
+    RenderedDocument result;
+    if (!isValid()) {
+        result.error = m_error;
+        result.document = std::make_shared<BlockDocument>(parseHtml(errorPage(m_source, m_error)));
+        return result;
+    }
+    Streams streams;
+    std::string html;
+    QString error;
+    {
+        RenderContext context;
+        if (!context.render(*this, sharedData(m_template->title, printedOn), html, &error,
+                            &streams)) {
+            result.error = error;
+            result.document =
+                std::make_shared<BlockDocument>(parseHtml(errorPage(m_template->title, error)));
+            return result;
+        }
+    }
+    auto document = std::make_shared<BlockDocument>(parseHtml(fromUtf8(html)));
+    if (!attachStreams(*document, streams)) {
+        // A row the blocks cannot take as it stands: read the report through its HTML.
+        streams.clear();
+        const RenderResult whole = render(printedOn);
+        result.ok = whole.ok;
+        result.error = whole.error;
+        result.document = std::make_shared<BlockDocument>(parseHtml(whole.html));
+        return result;
+    }
+    result.ok = true;
+    result.document = std::move(document);
     return result;
 }
 

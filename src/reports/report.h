@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/html_blocks.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -39,6 +41,14 @@ struct RenderResult
     QString error; // empty when ok
 };
 
+// A report read straight into blocks: what render() gives, read as the layout takes it.
+struct RenderedDocument
+{
+    bool ok = false;
+    std::shared_ptr<BlockDocument> document; // the report, or a page that states the error
+    QString error;                           // empty when ok
+};
+
 // One report opened from a template file, with its table locations and parameter
 // values: the operations the screens use to print.
 class Report
@@ -69,6 +79,10 @@ public:
     // Runs the queries and fills the body. `printedOn` is the date text shown as the
     // date of printing.
     RenderResult render(const QString& printedOn = {}) const;
+    // The same report as blocks. The rows of a query whose section in the body is one
+    // table row go straight into the table (see "Report templates" in the user guide),
+    // so a report of a hundred thousand rows is never written out as HTML.
+    RenderedDocument renderDocument(const QString& printedOn = {}) const;
 
 private:
     Report() = default;

@@ -22,6 +22,7 @@
 #include <QProgressDialog>
 #include <QSaveFile>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -35,6 +36,9 @@ ReportViewer::ReportViewer(base::AppContext& context, Kind kind, QWidget* parent
       m_pages(std::make_shared<PagedReport>())
 {
     m_ui->setupUi(this);
+    m_layoutTimer = new QTimer(this);
+    m_layoutTimer->setInterval(0);
+    connect(m_layoutTimer, &QTimer::timeout, this, &ReportViewer::layOutMore);
     if (kind == Kind::Tracking)
         setWindowTitle(QStringLiteral("Reports"));
     m_printer->setPageSize(QPageSize(QPageSize::A4));
@@ -66,9 +70,35 @@ ReportViewer::~ReportViewer()
     }
 }
 
-const QString& ReportViewer::text() const
+const PagedReport& ReportViewer::pages()
 {
-    return m_pages->text();
+    if (!m_pages->isComplete()) {
+        m_pages->finishLayout();
+        layOutMore();
+    }
+    return *m_pages;
+}
+
+const QString& ReportViewer::text()
+{
+    return pages().text();
+}
+
+bool ReportViewer::layoutComplete() const
+{
+    return m_pages->isComplete();
+}
+
+void ReportViewer::layOutMore()
+{
+    // A slice of pages per turn of the event loop: some milliseconds of work, so the
+    // screen answers the user between slices.
+    constexpr int kPagesPerSlice = 40;
+    const bool done =
+        m_pages->isComplete() || m_pages->layOutPages(m_pages->pageCount() + kPagesPerSlice);
+    if (done)
+        m_layoutTimer->stop();
+    m_view->pagesAdded();
 }
 
 void ReportViewer::showEvent(QShowEvent* event)
@@ -112,18 +142,20 @@ void ReportViewer::showReport(const base::ReportRequest& request)
 {
     const ReportDefinition* definition = findReport(request.request);
     QString printedOn = base::shortDate(m_context.clock().today());
+    std::shared_ptr<const BlockDocument> document;
     if (!definition) {
         m_error = QStringLiteral("There is no report for \"%1\".").arg(request.request);
-        m_html = errorPage(QStringLiteral("Estimation Reports"), m_error);
+        document = std::make_shared<BlockDocument>(
+            parseHtml(errorPage(QStringLiteral("Estimation Reports"), m_error)));
     } else {
         const Report report = prepareReport(*definition, m_context.appDir(),
                                             {companyName(), request.projectId, request.projectName},
                                             m_context.sharedDir());
-        const RenderResult result = report.render(printedOn);
-        m_html = result.html;
+        RenderedDocument result = report.renderDocument(printedOn);
         m_error = result.error;
+        document = std::move(result.document);
     }
-    display(definition ? request.request : QString(), printedOn);
+    display(definition ? request.request : QString(), printedOn, std::move(document));
 }
 
 void ReportViewer::showTrackingReport(const kit::TrackingReportRequest& request)
@@ -139,24 +171,31 @@ void ReportViewer::showTrackingReport(const kit::TrackingReportRequest& request)
         report.clearParameter(2);
         report.setParameter(2, *request.projectName);
     }
-    const RenderResult result = report.render(printedOn);
-    m_html = result.html;
+    RenderedDocument result = report.renderDocument(printedOn);
     m_error = result.error;
-    display(report.isValid() ? report.title() : QString(), printedOn);
+    display(report.isValid() ? report.title() : QString(), printedOn, std::move(result.document));
 }
 
-void ReportViewer::display(const QString& caption, const QString& printedOn)
+void ReportViewer::display(const QString& caption, const QString& printedOn,
+                           std::shared_ptr<const BlockDocument> document)
 {
     m_ui->lbl_report->setText(caption);
     PageOptions options;
     options.footer = QStringLiteral("Printed on %1").arg(printedOn);
-    m_pages = std::make_shared<PagedReport>(PagedReport::layOut(parseHtml(m_html), options));
+    m_pages = PagedReport::start(std::move(document), options);
+    // The pages a screen shows at once; the rest follow while the user reads them.
+    constexpr int kFirstPages = 2;
+    m_pages->layOutPages(kFirstPages);
     m_view->setReport(m_pages);
+    if (m_pages->isComplete())
+        m_layoutTimer->stop();
+    else
+        m_layoutTimer->start();
 }
 
 bool ReportViewer::exportPdf(const QString& path)
 {
-    return m_pages->writePdf(path, m_ui->lbl_report->text()) && QFileInfo(path).isFile() &&
+    return pages().writePdf(path, m_ui->lbl_report->text()) && QFileInfo(path).isFile() &&
            QFileInfo(path).size() > 0;
 }
 
@@ -164,6 +203,7 @@ void ReportViewer::exportPdfInBackground(const QString& path)
 {
     if (m_exporting)
         return;
+    pages(); // the PDF holds every page
     m_exporting = true;
     m_ui->cmd_pdf->setEnabled(false);
     // What the thread shares with this screen: the laid-out pages (read only), the
@@ -240,7 +280,7 @@ void ReportViewer::print()
 {
     m_printer->setFromTo(0, 0);
     QPrintDialog dialog(m_printer.get(), this);
-    dialog.setMinMax(1, std::max(1, m_pages->pageCount()));
+    dialog.setMinMax(1, std::max(1, pages().pageCount()));
     if (dialog.exec() == QDialog::Accepted)
         m_pages->print(*m_printer);
 }

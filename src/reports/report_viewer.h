@@ -9,6 +9,7 @@
 
 class QPrinter;
 class QThread;
+class QTimer;
 
 namespace Ui {
 class frm_est_reps;
@@ -16,11 +17,13 @@ class frm_est_reps;
 
 namespace reports {
 
+struct BlockDocument;
 class PagedReport;
 class PageView;
 
 // Shows a report page by page: print, export to PDF, zoom. The report is laid out
-// once when it is shown; the preview, the PDF and the printer all paint those pages.
+// once, its first pages when it is shown and the rest in slices while the screen
+// waits for the user; the preview, the PDF and the printer all paint those pages.
 // Two instances serve the application: the estimation viewer ("Estimation Reports",
 // label key "est reps") and the tracking viewer ("Reports", label key "sql reps").
 class ReportViewer : public kit::Screen, public kit::ReportTarget, public kit::TrackingReportTarget
@@ -43,12 +46,13 @@ public:
     // Renders the tracking template of the request afresh and shows it.
     void showTrackingReport(const kit::TrackingReportRequest& request) override;
 
-    // The document as last rendered (an error page when it could not be).
-    const QString& html() const { return m_html; }
     const QString& error() const { return m_error; }
-    // The pages as last laid out, and their text as a reader takes it in.
-    const PagedReport& pages() const { return *m_pages; }
-    const QString& text() const;
+    // The pages, laid out to the end, and their text as a reader takes it in.
+    const PagedReport& pages();
+    const QString& text();
+    // Whether the pages are laid out to the end. A long report shows its first pages
+    // at once and lays out the rest while the user reads them.
+    bool layoutComplete() const;
 
     // Writes the pages to a PDF file; false when the file cannot be written.
     bool exportPdf(const QString& path);
@@ -66,7 +70,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void display(const QString& caption, const QString& printedOn);
+    void display(const QString& caption, const QString& printedOn,
+                 std::shared_ptr<const BlockDocument> document);
+    void layOutMore();
     void exportChosenPdf();
     void print();
     QString companyName();
@@ -75,9 +81,9 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     PageView* m_view = nullptr;
     data::AccessClass m_acn;
-    std::shared_ptr<const PagedReport> m_pages;
-    QString m_html;
+    std::shared_ptr<PagedReport> m_pages;
     QString m_error;
+    QTimer* m_layoutTimer = nullptr; // lays out the pages after those shown first
     bool m_watchingClose = false;
     bool m_exporting = false;
     // The thread of an export under way, and its Cancel: a screen closed meanwhile

@@ -102,7 +102,7 @@ TEST_F(ViewerTest, TheFunctionPointReportShowsTheProjectsFigures)
           "10 Person Hours", "Unadjusted function points"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n"
                                                                 << text.toStdString();
-    EXPECT_TRUE(v->html().contains("<td class=\"n\">90</td>")) << "the ILF total";
+    EXPECT_TRUE(text.contains(QRegularExpression("\t90(\t|\n)"))) << "the ILF total";
 }
 
 TEST_F(ViewerTest, ExportingToPdfWritesTheFiguresWithPageNumbers)
@@ -315,6 +315,52 @@ TEST_F(ViewerTest, ALongTableRepeatsItsHeadingOnEveryPageAndLosesNoRow)
         EXPECT_EQ(seen[i], i + 1);
     EXPECT_TRUE(text.contains(QRegularExpression("Total of 300 projects\\s+22575.00")));
     EXPECT_TRUE(text.contains(QRegularExpression("\\s150.00\\s"))) << "the last row's effort";
+}
+
+// A long report shows its first pages at once; the others are laid out while the
+// screen waits for the user, and until then a page's foot cannot name the last page.
+TEST_F(ViewerTest, ALongReportShowsItsFirstPagesAndLaysOutTheRestInTheBackground)
+{
+    data::AccessClass report(m_t.context());
+    report.Conopen();
+    data::exec(report.acn(), "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                             "WHERE i < 3000) INSERT INTO report_estimationdata (focsz_prjid, "
+                             "focsz_prjname, focsz_pd) SELECT 'ID' || i, 'Row' || i, i FROM n");
+    auto* v = viewer();
+    auto* view = v->findChild<reports::PageView*>("reportPreview");
+    v->showReport({"Estimation Summary", {}, {}});
+    ASSERT_FALSE(v->layoutComplete()) << "3000 rows are more than the first pages";
+    EXPECT_TRUE(view->accessibleDescription().isEmpty()) << "given once the text is whole";
+    const int firstRange = view->verticalScrollBar()->maximum();
+    EXPECT_GT(firstRange, 0) << "the first pages can be scrolled";
+
+    // Each turn of the event loop lays out one more slice; the scroll range follows.
+    int turns = 0;
+    while (!v->layoutComplete() && turns < 1000) {
+        QCoreApplication::processEvents();
+        ++turns;
+    }
+    ASSERT_TRUE(v->layoutComplete());
+    EXPECT_GT(turns, 1) << "laid out in slices, not in one go";
+    EXPECT_GT(view->verticalScrollBar()->maximum(), firstRange);
+    EXPECT_TRUE(view->accessibleDescription().contains("Row3000"));
+    const int pages = v->pages().pageCount();
+    ASSERT_GT(pages, 40);
+
+    // Pages painted before the end say "of …"; the whole report names its last page.
+    auto doc = std::make_shared<reports::BlockDocument>(
+        reports::parseHtml(QString("<p>Line</p>").repeated(200)));
+    const auto partial = reports::PagedReport::start(doc);
+    ASSERT_FALSE(partial->layOutPages(1));
+    ASSERT_EQ(partial->pageCount(), 1);
+    ASSERT_TRUE(partial->writePdf(m_t.dir() + "/partial.pdf", "partial"));
+    EXPECT_TRUE(
+        pdfText(m_t.dir() + "/partial.pdf").contains(QString::fromUtf8("Page 1 of \u2026")));
+    const QString path = m_t.dir() + "/whole.pdf";
+    ASSERT_TRUE(v->exportPdf(path));
+    const QStringList texts = pdfText(path).split(QChar('\f'), Qt::SkipEmptyParts);
+    ASSERT_GE(texts.size(), pages);
+    EXPECT_TRUE(texts[1].contains(QString("Page 2 of %1").arg(pages)));
 }
 
 // The pages not in view are not drawn; scrolling draws the ones that come into view.

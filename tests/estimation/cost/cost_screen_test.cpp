@@ -281,8 +281,8 @@ TEST_F(CostScreenTest, PrintShowsTheReportInPlaceOfTheInputs)
     EXPECT_TRUE(child<QPushButton>("cmdrepexit")->isVisible());
     EXPECT_TRUE(screen->reportView()->error().isEmpty())
         << screen->reportView()->error().toStdString();
-    EXPECT_TRUE(screen->reportView()->html().contains(QStringLiteral("<b>140300.00</b>")));
-    EXPECT_TRUE(screen->reportView()->html().contains(QStringLiteral("Laptop computer")));
+    EXPECT_TRUE(screen->reportView()->text().contains(QStringLiteral("140300.00")));
+    EXPECT_TRUE(screen->reportView()->text().contains(QStringLiteral("Laptop computer")));
 
     click("cmdrepexit");
     EXPECT_FALSE(screen->reportView()->isVisible());
