@@ -9,7 +9,9 @@
 #include "data/connection.h"
 #include "data/query.h"
 #include "data/schema.h"
+#include "estimation/refresh.h"
 #include "estimation/technique.h"
+#include "kit/screen_registry.h"
 #include "register/project_store.h"
 
 #include <QApplication>
@@ -102,6 +104,9 @@ int main(int argc, char* argv[])
     base::AppContext context(scratch.path(), std::make_unique<CautiousMessages>(),
                              std::make_unique<NoFiles>(), std::make_unique<base::Clock>());
     context.endProgram = [](int) {};
+    // The report viewer shows the summary of the data, from the templates of the build.
+    context.setSharedDir(QStringLiteral(VELTRANO_TEMPLATE_DIR));
+    estimation::refreshEstimationData(context);
     kit::ScreenRegistry registry;
     app::registerFeatures(registry);
     app::MainWindow window(context, registry);
@@ -118,6 +123,9 @@ int main(int argc, char* argv[])
         QMdiSubWindow* child = window.openScreen(id);
         if (!child)
             continue;
+        if (id == kit::screen::reportViewer)
+            if (auto* viewer = dynamic_cast<kit::ReportTarget*>(child->widget()))
+                viewer->showReport({QStringLiteral("Estimation Summary"), {}, {}});
         QCoreApplication::processEvents();
         const QString file = QDir(outDir).filePath(id + QStringLiteral(".png"));
         if (!child->widget()->grab().save(file)) {

@@ -1,9 +1,11 @@
 #include "reports/page_layout.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRawFont>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -566,13 +568,40 @@ void PagedReport::paint(QPainter& painter, int index) const
         }
     }
     int style = -1;
+    // The layout measured every text in fonts whose letters do not join or change
+    // shape: each letter is its own glyph, found in the font's table, so the text is
+    // not shaped again here. Text the font has no glyph for is drawn as text, for
+    // the fallback fonts to supply it. The fonts are made per call: a raw font is
+    // not to be shared between the threads that paint one report.
+    std::vector<QRawFont> raw(m_fonts.size());
+    QGlyphRun run;
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
     const auto draw = [&](const PageText& t) {
         if (t.style != style) {
             style = t.style;
             painter.setFont(m_fonts[size_t(style)]);
             painter.setPen(m_colors[size_t(style)]);
+            if (!raw[size_t(style)].isValid())
+                raw[size_t(style)] = QRawFont::fromFont(m_fonts[size_t(style)]);
+            run.setRawFont(raw[size_t(style)]);
         }
-        painter.drawText(t.baseline, t.text);
+        const QRawFont& font = raw[size_t(style)];
+        glyphs = font.glyphIndexesForString(t.text);
+        if (!font.isValid() || glyphs.size() != t.text.size() || glyphs.contains(0u)) {
+            painter.drawText(t.baseline, t.text);
+            return;
+        }
+        const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs);
+        positions.resize(glyphs.size());
+        QPointF at(0, 0);
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            positions[i] = at;
+            at += advances[i];
+        }
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+        painter.drawGlyphRun(t.baseline, run);
     };
     for (const PageText& t : p.texts)
         draw(t);
