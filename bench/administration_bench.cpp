@@ -184,6 +184,29 @@ BENCHMARK(AdministrationListQuery)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
+// The floor of reading the whole list: the statement that returns the same rows,
+// stepped through. The screen opens on its first rows and reads the rest in slices.
+void AdministrationListFloor(benchmark::State& state)
+{
+    testing_support::TestContext t;
+    fillRegister(t, int(state.range(0)));
+    data::Timeconnectionclass cn(t.context());
+    cn.Conopen();
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        QSqlQuery q(cn.cn());
+        q.setForwardOnly(true);
+        q.exec("SELECT foc_sz_project_id, foc_sz_project_name, foc_sz_project_type, "
+               "foc_sz_project_incharge, foc_sz_project_start_date, foc_sz_project_end_date, "
+               "foc_sz_estime FROM project ORDER BY foc_sz_project_name, rowid");
+        rows = 0;
+        while (q.next())
+            ++rows;
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(AdministrationListFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 // The open-estimate dialog, until its list of every project is painted, beside its
 // floor: the statement that returns the same names, stepped through.
 void OpenEstimateDialog(benchmark::State& state)

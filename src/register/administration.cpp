@@ -12,6 +12,7 @@
 
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QTimer>
 
 namespace reg {
 namespace {
@@ -124,15 +125,61 @@ void Administration::setUpProjectList()
     for (int column = 0; column < ProjectListModel::ColumnCount; ++column)
         header->resizeSection(column, header->sectionSizeHint(column));
     // A click on a heading sorts by its column, a second click reverses the order.
-    connect(header, &QHeaderView::sortIndicatorChanged, m_projects, &ProjectListModel::sort);
+    connect(header, &QHeaderView::sortIndicatorChanged, this,
+            [this](int column, Qt::SortOrder order) {
+                finishProjectList();
+                m_projects->sort(column, order);
+            });
+    m_listTimer = new QTimer(this);
+    m_listTimer->setInterval(0);
+    connect(m_listTimer, &QTimer::timeout, this, &Administration::readMoreProjects);
 }
+
+namespace {
+
+// Rows read before the screen shows: more than a maximized list shows.
+constexpr qsizetype kFirstRows = 200;
+// Rows read per turn of the event loop after that: some milliseconds of work.
+constexpr qsizetype kSliceRows = 5000;
+
+} // namespace
 
 void Administration::fillProjectList()
 {
-    if (!guarded([&] { m_projects->setProjects(ProjectStore(db()).listByName()); }))
+    m_listTimer->stop();
+    m_reader.reset();
+    const bool read = guarded([&] {
+        auto reader = std::make_unique<ProjectListReader>(db());
+        m_projects->setProjects(reader->next(kFirstRows));
+        if (!reader->atEnd())
+            m_reader = std::move(reader);
+    });
+    if (m_reader)
+        m_listTimer->start();
+    if (!read)
         return;
     // Refilled rows come in the order of their names, whatever the list was sorted by.
+    const QSignalBlocker quiet(m_ui->Lvw_projects->header());
     m_ui->Lvw_projects->header()->setSortIndicator(-1, Qt::AscendingOrder);
+}
+
+void Administration::readMoreProjects()
+{
+    if (!m_reader) {
+        m_listTimer->stop();
+        return;
+    }
+    const bool read = guarded([&] { m_projects->appendProjects(m_reader->next(kSliceRows)); });
+    if (!read || m_reader->atEnd()) {
+        m_listTimer->stop();
+        m_reader.reset();
+    }
+}
+
+void Administration::finishProjectList()
+{
+    while (m_reader)
+        readMoreProjects();
 }
 
 void Administration::fillProjectIds()
@@ -282,6 +329,7 @@ bool Administration::validate()
 
 void Administration::save()
 {
+    finishProjectList(); // the statement that reads the list is done before any write
     if (!validate())
         return;
     ProjectHeader p;

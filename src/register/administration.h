@@ -5,6 +5,7 @@
 #include <memory>
 
 class QModelIndex;
+class QTimer;
 
 namespace Ui {
 class MainForm;
@@ -14,6 +15,7 @@ namespace reg {
 
 struct ProjectHeader;
 class ProjectListModel;
+class ProjectListReader;
 
 // The project register: lists every project; creates a project or changes the
 // header of an existing one.
@@ -37,6 +39,8 @@ private:
     void load();
     void setUpProjectList();
     void fillProjectList();
+    void readMoreProjects();
+    void finishProjectList();
     void fillProjectIds();
     void fillProjectTypes();
     void fillHiddenLists();
@@ -52,6 +56,10 @@ private:
 
     std::unique_ptr<Ui::MainForm> m_ui;
     ProjectListModel* m_projects = nullptr;
+    // The list shows its first rows at once and reads the others a slice at a time
+    // while the screen waits for the user; sorting and saving read them all first.
+    std::unique_ptr<ProjectListReader> m_reader;
+    QTimer* m_listTimer = nullptr;
     bool m_newProject = true;
 };
 

@@ -47,6 +47,15 @@ void ProjectListModel::setProjects(QList<ListedProject> projects)
     endResetModel();
 }
 
+void ProjectListModel::appendProjects(const QList<ListedProject>& projects)
+{
+    if (projects.isEmpty())
+        return;
+    beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + projects.size() - 1));
+    m_rows.append(projects);
+    endInsertRows();
+}
+
 int ProjectListModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(m_rows.size());

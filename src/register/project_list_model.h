@@ -29,6 +29,8 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     void setProjects(QList<ListedProject> projects);
+    // More rows at the end, as a list read in parts receives them.
+    void appendProjects(const QList<ListedProject>& projects);
     const ListedProject& project(int row) const { return m_rows.at(row); }
 
     int rowCount(const QModelIndex& parent = {}) const override;

@@ -7,6 +7,8 @@
 
 #include <QSqlQuery>
 
+#include <limits>
+
 namespace reg {
 namespace {
 
@@ -47,21 +49,36 @@ std::optional<ProjectHeader> firstHeader(const QSqlDatabase& db, const QString& 
 
 } // namespace
 
-QList<ListedProject> ProjectStore::listByName() const
+ProjectListReader::ProjectListReader(const QSqlDatabase& db)
+    : m_query(data::exec(db, QStringLiteral("SELECT foc_sz_project_id, foc_sz_project_name, "
+                                            "foc_sz_project_type, foc_sz_project_incharge, "
+                                            "foc_sz_project_start_date, "
+                                            "foc_sz_project_end_date, foc_sz_estime "
+                                            "FROM project ORDER BY foc_sz_project_name, ") +
+                                 data::storedOrder()))
 {
-    QSqlQuery q = data::exec(m_db, QStringLiteral("SELECT foc_sz_project_id, foc_sz_project_name, "
-                                                  "foc_sz_project_type, foc_sz_project_incharge, "
-                                                  "foc_sz_project_start_date, "
-                                                  "foc_sz_project_end_date, foc_sz_estime "
-                                                  "FROM project ORDER BY foc_sz_project_name, ") +
-                                       data::storedOrder());
+}
+
+QList<ListedProject> ProjectListReader::next(qsizetype count)
+{
     QList<ListedProject> out;
-    while (q.next()) {
-        out.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                    q.value(3).toString(), base::fromIsoDate(q.value(4).toString()),
-                    base::fromIsoDate(q.value(5).toString()), q.value(6).toDouble()});
+    while (!m_end && out.size() < count) {
+        if (!m_query.next()) {
+            m_end = true;
+            m_query.finish();
+            break;
+        }
+        out.append({m_query.value(0).toString(), m_query.value(1).toString(),
+                    m_query.value(2).toString(), m_query.value(3).toString(),
+                    base::fromIsoDate(m_query.value(4).toString()),
+                    base::fromIsoDate(m_query.value(5).toString()), m_query.value(6).toDouble()});
     }
     return out;
+}
+
+QList<ListedProject> ProjectStore::listByName() const
+{
+    return ProjectListReader(m_db).next(std::numeric_limits<qsizetype>::max());
 }
 
 QStringList ProjectStore::ids() const

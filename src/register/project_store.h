@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 
@@ -45,6 +46,22 @@ struct CompanyRecord
 {
     QString name;
     QString address;
+};
+
+// The register's list read a part at a time, in the order of ProjectStore::listByName():
+// a screen shows the first rows at once and reads the others while the user looks.
+// The statement stays open between parts; the reader closes it at the end.
+class ProjectListReader
+{
+public:
+    explicit ProjectListReader(const QSqlDatabase& db);
+    // Up to `count` more rows; fewer at the end.
+    QList<ListedProject> next(qsizetype count);
+    bool atEnd() const { return m_end; }
+
+private:
+    QSqlQuery m_query;
+    bool m_end = false;
 };
 
 class ProjectStore

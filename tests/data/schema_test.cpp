@@ -109,6 +109,22 @@ TEST(Schema, BookedHoursByProjectAreReadFromTheirIndexAlone)
                                  "ix_timesheets_ts_prjid_ts_totaltime"});
 }
 
+// The register lists its projects in the order of their names from an index: the
+// first rows come without every project being sorted first.
+TEST(Schema, TheListOfProjectsByNameIsReadFromItsIndex)
+{
+    TestContext t;
+    data::Timeconnectionclass main(t.context());
+    main.Conopen();
+    QSqlQuery plan = data::exec(main.cn(), "EXPLAIN QUERY PLAN SELECT foc_sz_project_id, "
+                                           "foc_sz_project_name FROM project ORDER BY "
+                                           "foc_sz_project_name, rowid");
+    QStringList steps;
+    while (plan.next())
+        steps << plan.value(3).toString();
+    EXPECT_EQ(steps, QStringList{"SCAN project USING INDEX ix_project_foc_sz_project_name"});
+}
+
 TEST(Schema, ShipsProjectTypesWithPhasesAndTasks)
 {
     TestContext t;
@@ -494,7 +510,7 @@ TEST(Schema, AChangedScriptComesWithANewVersion)
         int version;
         const char* fingerprint;
     } recorded[] = {
-        {data::DatabaseKind::Main, 8, "661864aa2cbd"},
+        {data::DatabaseKind::Main, 9, "25d56ac97d72"},
         {data::DatabaseKind::Report, 3, "cc1c6b7e7fe3"},
     };
     for (const auto& r : recorded) {

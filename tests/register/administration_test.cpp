@@ -627,6 +627,53 @@ TEST_F(AdministrationTest, ClickingAHeadingSortsByItsColumnAndAgainReverses)
     EXPECT_EQ(column(0), QStringList({"P2", "P1", "P4", "P3"}));
 }
 
+// A long register shows its first rows at once and reads the others while the user
+// looks; sorting and saving do not wait for the event loop to have read them.
+TEST_F(AdministrationTest, ALongListIsReadInPartsAndSortsOrSavesWhole)
+{
+    data::exec(db(), "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                     "1500) INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
+                     "foc_sz_estime) SELECT printf('P%04d', i), printf('Name %04d', (i * 7) % "
+                     "1500), i FROM n");
+    const QStringList byName = data::column(
+        db(), "SELECT foc_sz_project_id FROM project ORDER BY foc_sz_project_name, rowid");
+    ASSERT_EQ(byName.size(), 1500);
+
+    openScreen();
+    EXPECT_GT(rows(), 0);
+    EXPECT_LT(rows(), 1500) << "the first part only";
+    int turns = 0;
+    while (rows() < 1500 && turns++ < 1000)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(column(0), byName) << "every part in the order of the names";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rows(), 1500) << "and nothing twice";
+
+    // A heading clicked before the rest is read sorts every project.
+    screen->parentWidget()->close();
+    QCoreApplication::processEvents();
+    openScreen();
+    ASSERT_LT(rows(), 1500);
+    clickHeading(0);
+    ASSERT_EQ(rows(), 1500);
+    EXPECT_EQ(cell(0, 0), QStringLiteral("P0001"));
+    EXPECT_EQ(cell(1499, 0), QStringLiteral("P1500"));
+
+    // A save before the rest is read refills the list from the start, with the new row.
+    screen->parentWidget()->close();
+    QCoreApplication::processEvents();
+    openScreen();
+    ASSERT_LT(rows(), 1500);
+    fill("P9999", "Name 0000b");
+    save();
+    EXPECT_EQ(stored("P9999", "foc_sz_project_name").toString(), QStringLiteral("Name 0000b"));
+    turns = 0;
+    while (rows() < 1501 && turns++ < 1000)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(rows(), 1501);
+    EXPECT_EQ(cell(1, 0), QStringLiteral("P9999")) << "after Name 0000";
+}
+
 TEST_F(AdministrationTest, DoubleClickingARowShowsItsProject)
 {
     addProject("P1", "One", "LOC", 10);
