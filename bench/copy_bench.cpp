@@ -9,6 +9,9 @@
 #include "register/copy_store.h"
 #include "support/test_context.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -48,8 +51,15 @@ void CopyOpen(benchmark::State& state)
     data::Timeconnectionclass cn(t.context());
     cn.Conopen();
     fillRegister(cn.cn(), int(state.range(0)));
-    for (auto _ : state)
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
         reg::CopyEstimate screen(t.context());
+        state.counters["open_ms"] = double(timer.restart());
+        // The sources, read once the screen shows.
+        QCoreApplication::processEvents();
+        state.counters["sources_ms"] = double(timer.restart());
+    }
 }
 BENCHMARK(CopyOpen)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -98,5 +108,36 @@ void CopyOverTheSameRows(benchmark::State& state)
         reg::copyEstimate(cn.cn(), {"S1", "T1", "LOC"});
 }
 BENCHMARK(CopyOverTheSameRows)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// The two lists the screen reads as it opens, each alone, and the floor of the longer.
+void CopyStoreLists(benchmark::State& state)
+{
+    testing_support::TestContext t;
+    data::Timeconnectionclass cn(t.context());
+    cn.Conopen();
+    fillRegister(cn.cn(), int(state.range(0)));
+    const reg::CopyStore store(cn.cn());
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        benchmark::DoNotOptimize(store.unestimated());
+        state.counters["targets_ms"] = double(timer.restart());
+        benchmark::DoNotOptimize(store.sources("LOC", "Project 1"));
+        state.counters["sources_ms"] = double(timer.restart());
+        // The floor: the rows of the sources as the statement returns them.
+        QSqlQuery q = data::exec(cn.cn(), "SELECT foc_sz_project_name, foc_sz_project_id FROM "
+                                          "project WHERE foc_et_est_tech = 'LOC' ORDER BY rowid");
+        qsizetype chars = 0;
+        while (q.next())
+            chars += q.value(0).toString().size() + q.value(1).toString().size();
+        benchmark::DoNotOptimize(chars);
+        state.counters["floor_sources_ms"] = double(timer.restart());
+    }
+}
+BENCHMARK(CopyStoreLists)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace

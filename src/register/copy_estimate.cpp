@@ -7,6 +7,7 @@
 #include "ui_copy_estimate.h"
 
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace reg {
 namespace {
@@ -65,7 +66,11 @@ void CopyEstimate::load()
     m_ui->dtp_newend->setDate(today.addDays(kEndDays));
     // The people lists are filled before a target is shown in them.
     fillEmployees();
+    // The list of sources, sorted from every project of the target's technique, is
+    // the longest read: the screen shows first, with the targets, and reads it then.
+    m_opening = true;
     refresh();
+    m_opening = false;
     kit::setlbls(m_context, this, QStringLiteral("Copy Project"));
 }
 
@@ -124,8 +129,23 @@ void CopyEstimate::targetChosen(int index)
     fillSources();
 }
 
+void CopyEstimate::fillPendingSources()
+{
+    if (m_sourcesPending)
+        fillSources();
+}
+
 void CopyEstimate::fillSources()
 {
+    if (m_opening) {
+        clearSource();
+        fillQuietly(m_ui->cmb_existproj, {});
+        if (!m_sourcesPending)
+            QTimer::singleShot(0, this, &CopyEstimate::fillPendingSources);
+        m_sourcesPending = true;
+        return;
+    }
+    m_sourcesPending = false;
     // A source shown for an earlier target (perhaps of another technique) must never
     // be copied into this one: the source fields are emptied with the list.
     clearSource();
@@ -167,6 +187,7 @@ void CopyEstimate::sourceChosen(int index)
 
 void CopyEstimate::save()
 {
+    fillPendingSources();
     const QString targetName = m_ui->cmb_newproj->currentText();
     // The technique screens take the target's name from here, even when the copy is
     // refused.

@@ -31,12 +31,16 @@ private:
     void refresh();
     void targetChosen(int index);
     void fillSources();
+    // The sources of the target shown as the screen opens are read once it shows.
+    void fillPendingSources();
     void sourceChosen(int index);
     void clearSource();
     void save();
 
     std::unique_ptr<Ui::Frm_AddNew_Project> m_ui;
     QString m_targetId; // the identifier of the target shown
+    bool m_opening = false;
+    bool m_sourcesPending = false;
 };
 
 } // namespace reg

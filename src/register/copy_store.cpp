@@ -5,10 +5,10 @@
 #include "estimation/common/project_results.h"
 #include "estimation/technique.h"
 
-#include <QSet>
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -143,32 +143,34 @@ QList<ListedName> CopyStore::sources(const QString& technique, const QString& ex
                                             "project WHERE foc_et_est_tech = ? ORDER BY ") +
                                  data::storedOrder(),
                              {technique});
-    // Each name once, whatever its letter case, sorted without regard to it: the
-    // folded name is made once a row and serves both.
-    struct Source
-    {
-        QString folded;
-        ListedName entry;
-    };
-    std::vector<Source> found;
-    QSet<QString> seen;
+    // Each name once, whatever its letter case (the first in stored order), sorted
+    // without regard to it. The folded name is made once a row and serves both: the
+    // rows are sorted by it, ties in stored order, and each group gives its first.
+    QStringList names;
+    QStringList ids;
+    std::vector<QString> folded;
     while (q.next()) {
         QString name = q.value(0).toString();
         if (name.isEmpty())
             continue;
-        QString folded = name.toCaseFolded();
-        const qsizetype before = seen.size();
-        seen.insert(folded);
-        if (seen.size() == before || name == except)
-            continue;
-        found.push_back({std::move(folded), {std::move(name), q.value(1).toString()}});
+        folded.push_back(name.toCaseFolded());
+        names << std::move(name);
+        ids << q.value(1).toString();
     }
-    std::stable_sort(found.begin(), found.end(),
-                     [](const Source& a, const Source& b) { return a.folded < b.folded; });
+    std::vector<int> order(folded.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        const int c = folded[size_t(a)].compare(folded[size_t(b)]);
+        return c < 0 || (c == 0 && a < b);
+    });
     QList<ListedName> out;
-    out.reserve(qsizetype(found.size()));
-    for (Source& source : found)
-        out << std::move(source.entry);
+    for (size_t i = 0; i < order.size(); ++i) {
+        const int row = order[i];
+        if (i > 0 && folded[size_t(row)] == folded[size_t(order[i - 1])])
+            continue; // a later spelling of a name already listed
+        if (names[row] != except)
+            out << ListedName{names[row], ids[row]};
+    }
     return out;
 }
 

@@ -48,6 +48,13 @@ protected:
     {
         return value("SELECT count(*) FROM tocet_rp_effcmp WHERE focet_prjid = ?", {id}).toInt();
     }
+    // Opens the screen and lets it read what it reads once it shows (the sources).
+    reg::CopyEstimate* openShown()
+    {
+        auto* opened = open<reg::CopyEstimate>();
+        QCoreApplication::processEvents();
+        return opened;
+    }
     double estime(const QString& id)
     {
         return value("SELECT foc_sz_estime FROM project WHERE foc_sz_project_id = ?", {id})
@@ -84,6 +91,9 @@ TEST_F(CopyEstimateTest, OpensWithTheFirstTargetItsPeopleAndItsSortedSources)
     EXPECT_EQ(combo("cmb_pm")->currentText(), QStringLiteral("Max"));
     EXPECT_EQ(combo("cmb_gl")->currentText(), QStringLiteral("Gil"));
 
+    // The sources are read once the screen shows.
+    EXPECT_TRUE(items(combo("cmb_existproj")).isEmpty());
+    QCoreApplication::processEvents();
     EXPECT_EQ(items(combo("cmb_existproj")), QStringList({"Src A", "src b"}));
     EXPECT_EQ(text("txt_projid"), QStringLiteral("P3"));
     EXPECT_EQ(text("txt_projtype"), QStringLiteral("SDP"));
@@ -121,7 +131,7 @@ TEST_F(CopyEstimateTest, ASourceLeftFromAnEarlierTargetIsNotCopied)
     addProject("B1", "Bravo", "COCOMO-I", 0);
     addProject("S1", "Source", "LOC", 40);
     data::exec(db(), "INSERT INTO tocsz_loc (projid, foc_sz_mod_name) VALUES ('S1', 'M')");
-    screen = open<reg::CopyEstimate>();
+    screen = openShown();
     EXPECT_EQ(text("txt_projid"), QStringLiteral("S1"));
     combo("cmb_newproj")->setCurrentIndex(1);
     EXPECT_EQ(combo("cmb_existproj")->count(), 0);
@@ -205,7 +215,7 @@ TEST_F(CopyEstimateTest, WhenNoTargetIsLeftNothingOfTheEarlierOneStaysOnShow)
 {
     addProject("A1", "Alpha", "LOC", 0);
     addProject("S1", "Source", "LOC", 40);
-    screen = open<reg::CopyEstimate>();
+    screen = openShown();
     EXPECT_EQ(text("txt_projid"), QStringLiteral("S1"));
     data::exec(db(), "UPDATE project SET foc_sz_estime = 9 WHERE foc_sz_project_id = 'A1'");
     screen->windowActivated();
@@ -241,7 +251,7 @@ TEST_F(CopyEstimateTest, AnEntryStandsForItsOwnProjectWhenNamesRepeat)
     addProject("C1", "Dup", "COCOMO-I", 7);
     addProject("B1", "Twin", "LOC", 0);
     addProject("D1", "Dup", "LOC", 50);
-    screen = open<reg::CopyEstimate>();
+    screen = openShown();
     EXPECT_EQ(items(combo("cmb_newproj")), QStringList({"Twin"}));
     EXPECT_EQ(items(combo("cmb_existproj")), QStringList({"Dup"}));
     EXPECT_EQ(text("txt_projid"), QStringLiteral("D1"));
