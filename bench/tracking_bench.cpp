@@ -6,11 +6,13 @@
 #include "data/query.h"
 #include "support/test_context.h"
 #include "tracking/timesheet/timesheet_screen.h"
+#include "tracking/tracking_store.h"
 #include "tracking/wbs/wbs_screen.h"
 #include "tracking/wbs/wbs_store.h"
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -165,5 +167,60 @@ void WbsProgress(benchmark::State& state)
         benchmark::DoNotOptimize(wbs::WbsStore(cn.cn()).progress(QStringLiteral("W1")));
 }
 BENCHMARK(WbsProgress)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// The tracking screens over a register of `n` projects, each allocated to the local
+// user as it is added, beside the floor: the statement of the allocated projects, stepped through.
+void fillAllocated(testing_support::TestContext& t, int n)
+{
+    data::Timeconnectionclass cn(t.context());
+    cn.Conopen();
+    data::Transaction tx(cn.cn());
+    data::exec(cn.cn(),
+               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+               "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, foc_sz_project_type, "
+               "foc_et_est_tech) SELECT 'P' || i, 'Project ' || ((i * 7919) % ?), 'SDP', 'LOC' "
+               "FROM n",
+               {n, n});
+    tx.commit();
+}
+
+void TrackingScreensOpen(benchmark::State& state)
+{
+    testing_support::TestContext t;
+    fillAllocated(t, int(state.range(0)));
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        {
+            timesheet::TimesheetScreen screen(t.context());
+            state.counters["timesheet_ms"] = double(timer.restart());
+        }
+        timer.restart();
+        {
+            wbs::WbsScreen screen(t.context());
+            state.counters["wbs_ms"] = double(timer.restart());
+        }
+        data::Timeconnectionclass cn(t.context());
+        cn.Conopen();
+        timer.restart();
+        benchmark::DoNotOptimize(tracking::TrackingStore(cn.cn()).allocatedProjects(0));
+        state.counters["allocated_ms"] = double(timer.restart());
+        QSqlQuery q = data::exec(cn.cn(), "SELECT a.foc_sz_project_id, p.foc_sz_project_id, "
+                                          "p.foc_sz_project_name FROM allocation a LEFT JOIN "
+                                          "project p ON p.foc_sz_project_id = a.foc_sz_project_id "
+                                          "WHERE a.foc_sz_empid = 0 AND "
+                                          "a.foc_sz_de_allocated_date IS NULL ORDER BY a.rowid");
+        qsizetype rows = 0;
+        while (q.next())
+            rows += q.value(2).toString().isEmpty() ? 0 : 1;
+        state.counters["floor_ms"] = double(timer.restart());
+        state.counters["projects"] = double(rows);
+    }
+}
+BENCHMARK(TrackingScreensOpen)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

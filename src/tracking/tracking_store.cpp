@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <unordered_set>
+
 namespace tracking {
 
 std::optional<qint64> TrackingStore::employeeOfUser(const QString& userid) const
@@ -31,12 +33,31 @@ QList<AllocatedProject> TrackingStore::allocatedProjects(qint64 empid) const
             data::storedOrder(QStringLiteral("a")),
         {empid});
     QList<AllocatedProject> out;
-    QSet<QString> seen; // ids compare without regard to letter case, as the column does
+    // Ids compare without regard to letter case, as the column does: each is hashed
+    // and compared letter by letter with its case folded, without a folded copy.
+    struct Caseless
+    {
+        QString id;
+        bool operator==(const Caseless& o) const
+        {
+            return id.compare(o.id, Qt::CaseInsensitive) == 0;
+        }
+    };
+    struct CaselessHash
+    {
+        size_t operator()(const Caseless& k) const
+        {
+            size_t h = 0;
+            for (const QChar c : k.id)
+                h = h * 31 + c.toCaseFolded().unicode();
+            return h;
+        }
+    };
+    std::unordered_set<Caseless, CaselessHash> seen;
     while (q.next()) {
         const QString id = q.value(0).toString();
-        if (seen.contains(id.toLower()))
+        if (!seen.insert(Caseless{id}).second)
             continue;
-        seen.insert(id.toLower());
         AllocatedProject project{id, std::nullopt};
         if (!q.value(1).isNull())
             project.name = q.value(2).toString();

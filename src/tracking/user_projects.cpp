@@ -4,12 +4,15 @@
 #include "data/connection.h"
 #include "data/query.h"
 #include "kit/db_failure.h"
+#include "kit/input_helpers.h"
 #include "kit/tracking_reports.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace tracking {
 
@@ -37,18 +40,37 @@ void fill_user_projects(QComboBox* box, const QSqlDatabase& main, qint64 empid,
             messages.info(QStringLiteral(
                 "Allocation table contains wrong Project ids. Please contact Administrator"));
     }
-    if (sorted)
-        std::stable_sort(listed.begin(), listed.end(), [](const auto& a, const auto& b) {
-            return QString::compare(*a.name, *b.name, Qt::CaseInsensitive) < 0;
-        });
-    {
-        // The box would select its first entry by itself while being filled; the
-        // selection below is the one that runs the project selection.
-        const QSignalBlocker quiet(box);
+    if (sorted) {
+        // Sorted by the names with their case folded once each; equal names keep the
+        // order of the allocations.
+        std::vector<QString> folded;
+        folded.reserve(size_t(listed.size()));
         for (const AllocatedProject& project : listed)
-            box->addItem(*project.name, project.id);
-        box->setCurrentIndex(-1);
+            folded.push_back(project.name->toCaseFolded());
+        std::vector<int> order(folded.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(), [&](int a, int b) {
+            const int c = folded[size_t(a)].compare(folded[size_t(b)]);
+            return c < 0 || (c == 0 && a < b);
+        });
+        QList<AllocatedProject> inOrder;
+        inOrder.reserve(listed.size());
+        for (const int i : order)
+            inOrder << listed[i];
+        listed = std::move(inOrder);
     }
+    // One model over the names, with each project's id as the entry's data; a long
+    // list is findable by typing. The box stays quiet while it is filled: the
+    // selection below is the one that runs the project selection.
+    QStringList names;
+    QStringList ids;
+    names.reserve(listed.size());
+    ids.reserve(listed.size());
+    for (const AllocatedProject& project : listed) {
+        names << *project.name;
+        ids << project.id;
+    }
+    kit::fillKeyedCombo(box, names, ids);
     if (box->count() > 0)
         box->setCurrentIndex(0);
 }

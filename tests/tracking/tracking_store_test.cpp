@@ -6,6 +6,7 @@
 #include "tracking/user_projects.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -159,6 +160,28 @@ TEST_F(TrackingStoreTest, TheProjectListShowsNamesWithIdsAndSelectsTheFirstOnce)
         // The selection of the first entry is the one change the screen sees.
         EXPECT_EQ(selections, QStringList{items[0]});
         EXPECT_EQ(m_t.recorder().texts(), QStringList({kWrongIds, kWrongIds}));
+    }
+}
+
+// Every project is allocated to the local user: a register of thousands of projects
+// gives a project list that is one model, findable by typing, with each entry's id.
+TEST_F(TrackingStoreTest, ALongProjectListIsFindableByTyping)
+{
+    exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500) "
+         "INSERT INTO project (foc_sz_project_id, foc_sz_project_name) SELECT 'P' || i, "
+         "printf('Project %04d', i) FROM n");
+    for (const bool sorted : {false, true}) {
+        QComboBox box;
+        tracking::fill_user_projects(&box, db(), 0, m_t.recorder(), sorted);
+        ASSERT_EQ(box.count(), 1500);
+        EXPECT_EQ(tracking::projectIdOf(&box), QStringLiteral("P1")) << "the first is chosen";
+        ASSERT_TRUE(box.isEditable()) << "findable by typing";
+        QCompleter* completer = box.completer();
+        ASSERT_NE(completer, nullptr);
+        completer->setCompletionPrefix(QStringLiteral("ject 071"));
+        EXPECT_EQ(completer->completionCount(), 10) << "Project 0710 to Project 0719";
+        box.setCurrentIndex(box.findText(QStringLiteral("Project 0713")));
+        EXPECT_EQ(tracking::projectIdOf(&box), QStringLiteral("P713"));
     }
 }
 
