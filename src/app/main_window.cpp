@@ -5,6 +5,7 @@
 #include "app/help_window.h"
 #include "base/dates.h"
 #include "kit/db_failure.h"
+#include "kit/icons.h"
 #include "kit/labels.h"
 #include "kit/screen.h"
 
@@ -50,6 +51,7 @@ const OwnMenu kOwnMenus[] = {
     {"File/Estimation", "&Estimation", "mnuEstimation", 20},
     {"Tools", "&Tools", "mnuTools", 0},
     {"Reports", "&Reports", "mnuReports", 0},
+    {"Tracking", "Trac&king", "mnuTracking", 0},
 };
 
 } // namespace
@@ -185,14 +187,19 @@ void MainWindow::buildToolBar()
     QToolBar* bar = addToolBar(QStringLiteral("Toolbar1"));
     bar->setObjectName(QStringLiteral("Toolbar1"));
     bar->setMovable(false);
+    // Each button says what it opens, under an icon drawn for it.
+    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    bar->setIconSize(QSize(24, 24));
     QList<kit::ScreenRegistry::Button> buttons = m_registry.toolButtons();
     std::stable_sort(buttons.begin(), buttons.end(), [](const auto& a, const auto& b) {
         return a.button.position < b.button.position;
     });
     for (const auto& [screenId, button] : buttons) {
-        QAction* action = screenAction(button.text.trimmed(), button.objectName, screenId);
-        action->setIcon(style()->standardIcon(button.icon));
-        action->setToolTip(button.text);
+        const QString label = button.label.isEmpty() ? button.text.trimmed() : button.label;
+        QAction* action = screenAction(label, button.objectName, screenId);
+        const QIcon own = kit::icon(button.iconName);
+        action->setIcon(own.isNull() ? style()->standardIcon(button.icon) : own);
+        action->setToolTip(button.text.trimmed());
         bar->addAction(action);
     }
     // The window's own buttons.

@@ -136,6 +136,15 @@ int main(int argc, char* argv[])
         child->close();
         QCoreApplication::processEvents();
     }
+    // The main window itself, at the size of a small screen, with its menus and tool bar.
+    window.resize(1024, 768);
+    QCoreApplication::processEvents();
+    const QString whole = QDir(outDir).filePath(QStringLiteral("main_window.png"));
+    if (!window.grab().save(whole)) {
+        err << "veltrano-pictures: cannot write " << whole << "\n";
+        return 1;
+    }
+    ++written;
     QTextStream(stdout) << written << " pictures in " << outDir << "\n";
     return written > 0 ? 0 : 1;
 }

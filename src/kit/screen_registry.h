@@ -40,13 +40,17 @@ struct MenuEntry
 };
 
 // A tool bar button that opens a screen; buttons come in the order of their positions,
-// before the main window's own "stop" and "help". The text is also its tool tip.
+// before the main window's own "stop" and "help". The text is its tool tip; the label,
+// a word or two, stands under the icon. The icon is one of kit::icon()'s, or else the
+// style's standard pixmap.
 struct ToolButton
 {
     int position = 0;
     QString objectName;
     QString text;
     QStyle::StandardPixmap icon = QStyle::SP_FileIcon;
+    QString label;
+    QString iconName;
 };
 
 // What the features of the application registered: each feature folder offers one

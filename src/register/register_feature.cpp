@@ -18,9 +18,10 @@ void registerFeature(kit::ScreenRegistry& registry)
     registry.addMenuEntry(kAdministration,
                           {QStringLiteral("File"), 10, QStringLiteral("mnuAdminstration"),
                            QStringLiteral("&Adminstration")});
-    registry.addToolButton(
-        kAdministration,
-        {80, QStringLiteral("admin"), QStringLiteral("Administration"), QStyle::SP_ComputerIcon});
+    registry.addToolButton(kAdministration,
+                           {80, QStringLiteral("admin"), QStringLiteral("Administration"),
+                            QStyle::SP_ComputerIcon, QStringLiteral("Projects"),
+                            QStringLiteral("administration")});
     registry.add(
         kOpenEstimate, [](base::AppContext& context) { return new EstimationDialog(context); },
         P::Normal);
@@ -29,7 +30,8 @@ void registerFeature(kit::ScreenRegistry& registry)
                            QStringLiteral("Size && Effort Estimation")});
     registry.addToolButton(kOpenEstimate,
                            {20, QStringLiteral("open"), QStringLiteral("Open an Estimation"),
-                            QStyle::SP_DialogOpenButton});
+                            QStyle::SP_DialogOpenButton, QStringLiteral("Open"),
+                            QStringLiteral("open")});
     registry.add(kCopyEstimate,
                  [](base::AppContext& context) { return new CopyEstimate(context); });
     registry.addMenuEntry(kCopyEstimate,
@@ -38,7 +40,8 @@ void registerFeature(kit::ScreenRegistry& registry)
     registry.addToolButton(kCopyEstimate,
                            {10, QStringLiteral("estimation"),
                             QStringLiteral("Copy an Estimate from an Existing Estimate"),
-                            QStyle::SP_FileDialogNewFolder});
+                            QStyle::SP_FileDialogNewFolder, QStringLiteral("Copy"),
+                            QStringLiteral("copy")});
     registry.add(
         kCompanyDetails, [](base::AppContext& context) { return new CompanyDetails(context); },
         P::Fixed);

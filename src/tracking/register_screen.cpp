@@ -93,7 +93,12 @@ RegisterScreen::RegisterScreen(base::AppContext& context, const RegisterDescript
 
     openConnection();
     const auto empid = guarded([&] { return lookUpUser(m_context, db()); });
-    guarded([&] { fill_user_projects(m_ui->cmb_projname, db(), empid ? *empid : 0, messages()); });
+    guarded([&] {
+        const qint64 user = empid ? *empid : 0;
+        const QString opening =
+            openingProject(m_context, db(), user, m_description.table, m_description.projectColumn);
+        fill_user_projects(m_ui->cmb_projname, db(), user, messages(), false, opening);
+    });
     for (int i = 0; i < m_description.fields.size(); ++i) {
         const RegisterField& field = m_description.fields[i];
         if (field.choices != Choices::Reference)
@@ -210,6 +215,7 @@ RegisterStore RegisterScreen::store()
 void RegisterScreen::selectProject()
 {
     const QString id = projectIdOf(m_ui->cmb_projname);
+    rememberProject(m_context, id);
     const auto project = guarded([&] { return TrackingStore(db()).project(id); });
     if (!project)
         return;

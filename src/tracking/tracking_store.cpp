@@ -66,6 +66,22 @@ QList<AllocatedProject> TrackingStore::allocatedProjects(qint64 empid) const
     return out;
 }
 
+QString TrackingStore::firstAllocatedWith(qint64 empid, const QString& table,
+                                          const QString& column) const
+{
+    QSqlQuery q = data::exec(
+        m_db,
+        QStringLiteral("SELECT a.foc_sz_project_id FROM allocation a "
+                       "WHERE a.foc_sz_empid = ? AND a.foc_sz_de_allocated_date IS NULL "
+                       "AND EXISTS (SELECT 1 FROM project p WHERE p.foc_sz_project_id = "
+                       "a.foc_sz_project_id) AND EXISTS (SELECT 1 FROM %1 t WHERE t.%2 = "
+                       "a.foc_sz_project_id) ORDER BY %3 LIMIT 1")
+            .arg(data::identifier(table), data::identifier(column),
+                 data::storedOrder(QStringLiteral("a"))),
+        {empid});
+    return q.next() ? q.value(0).toString() : QString();
+}
+
 EmployeeNames TrackingStore::employeeNames() const
 {
     QSqlQuery q = data::exec(m_db, QStringLiteral("SELECT empid, ename FROM emptable "

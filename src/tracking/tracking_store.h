@@ -34,6 +34,10 @@ public:
     // The projects currently allocated to `empid` (not de-allocated), each once, in
     // the order the allocations were stored.
     QList<AllocatedProject> allocatedProjects(qint64 empid) const;
+    // The first project allocated to `empid` (in the order of allocatedProjects) that
+    // has a row in `table` (its project id in `column`); empty when none has. Table
+    // and column are the program's own names, never the user's.
+    QString firstAllocatedWith(qint64 empid, const QString& table, const QString& column) const;
 
     // Every employee's name by id.
     EmployeeNames employeeNames() const;

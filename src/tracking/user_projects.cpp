@@ -24,8 +24,32 @@ qint64 lookUpUser(base::AppContext& context, const QSqlDatabase& main)
     return 0;
 }
 
+namespace {
+
+// The project last chosen on a tracking screen in this run.
+struct LastTrackedProject
+{
+    explicit LastTrackedProject(base::AppContext&) {}
+    QString id;
+};
+
+} // namespace
+
+QString openingProject(base::AppContext& context, const QSqlDatabase& main, qint64 empid,
+                       const QString& table, const QString& column)
+{
+    const QString last = context.shared<LastTrackedProject>().id;
+    return last.isEmpty() ? TrackingStore(main).firstAllocatedWith(empid, table, column) : last;
+}
+
+void rememberProject(base::AppContext& context, const QString& projectId)
+{
+    if (!projectId.isEmpty())
+        context.shared<LastTrackedProject>().id = projectId;
+}
+
 void fill_user_projects(QComboBox* box, const QSqlDatabase& main, qint64 empid,
-                        base::MessageService& messages, bool sorted)
+                        base::MessageService& messages, bool sorted, const QString& preferredId)
 {
     {
         const QSignalBlocker quiet(box);
@@ -71,8 +95,16 @@ void fill_user_projects(QComboBox* box, const QSqlDatabase& main, qint64 empid,
         ids << project.id;
     }
     kit::fillKeyedCombo(box, names, ids);
-    if (box->count() > 0)
-        box->setCurrentIndex(0);
+    if (box->count() == 0)
+        return;
+    int chosen = 0;
+    for (qsizetype i = 0; !preferredId.isEmpty() && i < ids.size(); ++i) {
+        if (ids[i].compare(preferredId, Qt::CaseInsensitive) == 0) {
+            chosen = int(i);
+            break;
+        }
+    }
+    box->setCurrentIndex(chosen);
 }
 
 QString projectIdOf(const QComboBox* box)

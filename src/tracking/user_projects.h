@@ -35,8 +35,19 @@ qint64 lookUpUser(base::AppContext& context, const QSqlDatabase& main);
 // the allocations. Then, when the list has entries, the first is selected, which
 // emits the box's change signals (the screen's project selection runs); an empty
 // list stays without selection. Throws data::DbError (the box is then left empty).
+// `preferredId`, when listed, is selected instead of the first entry.
 void fill_user_projects(QComboBox* box, const QSqlDatabase& main, qint64 empid,
-                        base::MessageService& messages, bool sorted = false);
+                        base::MessageService& messages, bool sorted = false,
+                        const QString& preferredId = {});
+
+// The project a tracking screen opens on: the one last chosen on a tracking screen in
+// this run, otherwise the first of the user's projects with rows in `table` (project
+// id in `column`), so that a screen does not open on a project with nothing to show.
+// Empty when there is neither. Throws data::DbError.
+QString openingProject(base::AppContext& context, const QSqlDatabase& main, qint64 empid,
+                       const QString& table, const QString& column);
+// Notes the project the user chose on a tracking screen, for the next one to open on.
+void rememberProject(base::AppContext& context, const QString& projectId);
 
 // The project id carried by the selected entry of a box filled by
 // fill_user_projects; empty when nothing is selected.

@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "data/query.h"
 #include "estimation/cost/cost_feature.h"
+#include "kit/icons.h"
 #include "kit/screen.h"
 #include "register/register_feature.h"
 #include "support/log_capture.h"
@@ -131,7 +132,7 @@ TEST_F(MainWindowTest, HasTheCaptionAndTheMenuTree)
     QStringList top;
     for (QAction* a : m_window->menuBar()->actions())
         top << a->text();
-    EXPECT_EQ(top, QStringList({"&File", "&Tools", "&Reports", "&Window", "&Help"}));
+    EXPECT_EQ(top, QStringList({"&File", "&Tools", "&Reports", "Trac&king", "&Window", "&Help"}));
     EXPECT_EQ(actionTexts(menu(*m_window, "mnuFile")),
               QStringList({"&Adminstration", "&Estimation", "-", "E&xit"}));
     EXPECT_EQ(actionTexts(menu(*m_window, "mnuEstimation")),
@@ -143,6 +144,9 @@ TEST_F(MainWindowTest, HasTheCaptionAndTheMenuTree)
                            "Maintain Project Phases", "Maintain Tasks", "Maintain Use Case Factors",
                            "Maintain Holidays"}));
     EXPECT_EQ(actionTexts(menu(*m_window, "mnuReports")), QStringList({"Estimation Reports"}));
+    EXPECT_EQ(actionTexts(menu(*m_window, "mnuTracking")),
+              QStringList({"&Timesheet", "&Work Breakdown Structure", "&Defect Manager",
+                           "&Change Manager", "Organisational &Metrics"}));
     EXPECT_EQ(actionTexts(menu(*m_window, "mnuHelp")), QStringList({"&User Guide"}));
     auto* guide = child<QAction>(m_window.get(), QStringLiteral("mnuUserGuide"));
     ASSERT_NE(guide, nullptr);
@@ -173,7 +177,7 @@ TEST(MainWindowRegistrations, EntriesAndButtonsGoWhereTheFeaturesPlaceThem)
     QStringList top;
     for (QAction* a : window.menuBar()->actions())
         top << a->text();
-    EXPECT_EQ(top, QStringList({"&File", "&Tools", "&Reports", "&Tracking", "&Window", "&Help"}));
+    EXPECT_EQ(top, QStringList({"&File", "&Tools", "&Reports", "Trac&king", "&Window", "&Help"}));
     EXPECT_EQ(actionTexts(menu(window, "mnuFile")),
               QStringList({"First again", "&Estimation", "-", "E&xit"}));
     EXPECT_EQ(actionTexts(menu(window, "mnuEstimation")), QStringList({"First", "Second"}));
@@ -198,18 +202,36 @@ TEST_F(MainWindowTest, ToolBarHasTenButtonsWithKeysAndToolTipsInOrder)
 {
     auto* bar = child<QToolBar>(m_window.get(), QStringLiteral("Toolbar1"));
     ASSERT_NE(bar, nullptr);
+    // Every button says what it opens under its icon; the screens' icons are drawn for
+    // them, each its own.
+    EXPECT_EQ(bar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     QStringList keys;
     QStringList tips;
+    QStringList labels;
     for (QAction* a : bar->actions()) {
         keys << a->objectName();
         tips << a->toolTip();
+        labels << a->text();
         EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
     }
+    EXPECT_EQ(labels, QStringList({"Copy", "Open", "Timesheet", "Defects", "Work Breakdown",
+                                   "Changes", "Metrics", "Projects", "Exit", "Help"}));
+    const QStringList names = kit::iconNames();
+    QList<QImage> drawings;
+    for (const QString& name : names) {
+        const QImage drawing = kit::icon(name).pixmap(24).toImage();
+        EXPECT_FALSE(drawings.contains(drawing)) << name.toStdString() << " looks like another";
+        EXPECT_GT(drawing.pixelColor(12, 12).alpha() + drawing.pixelColor(12, 20).alpha(), 0)
+            << name.toStdString() << " is drawn";
+        drawings << drawing;
+    }
+    EXPECT_TRUE(kit::icon("no such icon").isNull());
+    EXPECT_EQ(names.size(), 8);
     EXPECT_EQ(keys, QStringList({"estimation", "open", "timesheet", "bugmgr", "wrkbkstrct", "chmgr",
                                  "reports", "admin", "stop", "help"}));
     EXPECT_EQ(tips, QStringList({"Copy an Estimate from an Existing Estimate", "Open an Estimation",
                                  "Timesheet", "Defect Manager", "Work Breakdown Structure",
-                                 "Change Manager", "Metrics ", "Administration", "Exit", "Help"}));
+                                 "Change Manager", "Metrics", "Administration", "Exit", "Help"}));
 }
 
 TEST_F(MainWindowTest, AScreenOpenedTwiceExistsOnce)

@@ -61,6 +61,11 @@ TEST(Menus, EveryEntryAndButtonOpensItsScreenOnce)
         {"wrkbkstrct", "frm_wbs_summary", true},
         {"chmgr", "frm_chm_summary", true},
         {"reports", "frm_org_metrics", true},
+        {"mnuTimesheet", "frm_timesheet", true},
+        {"mnuWbs", "frm_wbs_summary", true},
+        {"mnuDefects", "frm_def_summary", true},
+        {"mnuChanges", "frm_chm_summary", true},
+        {"mnuMetrics", "frm_org_metrics", true},
     };
     QStringList registered;
     for (const auto& command : registry.menuEntries())

@@ -83,6 +83,26 @@ TEST_F(DefectsTest, OpensOnTheFirstAllocatedProject)
 }
 
 // With no project allocated the lists stay empty and Save stores nothing.
+// A tracking screen opens on the first of the user's projects with something to
+// show, and after that on the project last chosen on any tracking screen in the run.
+TEST_F(DefectsTest, OpensOnTheFirstProjectWithDefectsThenOnTheLastChosen)
+{
+    addProject("P2", "Payroll", "LOC");
+    addProject("P3", "Stock", "LOC");
+    data::exec(db(), "INSERT INTO tocbm_bug (focbm_projectid, foc_bm_bug_desc) VALUES "
+                     "('P3', 'Totals wrong'), ('P2', 'Crash on save')");
+    openScreen();
+    EXPECT_EQ(combo("cmb_projname")->currentText(), "Payroll")
+        << "allocated before Stock, and unlike Billing it has defects";
+    EXPECT_EQ(defects()->topLevelItemCount(), 1);
+
+    combo("cmb_projname")->setCurrentIndex(combo("cmb_projname")->findText("Billing"));
+    screen->parentWidget()->close();
+    QCoreApplication::processEvents();
+    openScreen();
+    EXPECT_EQ(combo("cmb_projname")->currentText(), "Billing") << "the one chosen last";
+}
+
 TEST_F(DefectsTest, WithNoProjectSaveDoesNothing)
 {
     data::exec(db(), "DELETE FROM allocation");

@@ -4,7 +4,7 @@
 
 #include <QStyle>
 
-// Where the screen appears: on the tool bar.
+// Where the screen appears: on the tool bar and in the Tracking menu.
 namespace orgmetrics {
 
 void registerFeature(kit::ScreenRegistry& registry)
@@ -12,7 +12,10 @@ void registerFeature(kit::ScreenRegistry& registry)
     registry.add(kScreenId,
                  [](base::AppContext& context) { return new OrgMetricsScreen(context); });
     registry.addToolButton(kScreenId, {70, QStringLiteral("reports"), QStringLiteral("Metrics "),
-                                       QStyle::SP_FileDialogInfoView});
+                                       QStyle::SP_FileDialogInfoView, QStringLiteral("Metrics"),
+                                       QStringLiteral("metrics")});
+    registry.addMenuEntry(kScreenId, {QStringLiteral("Tracking"), 50, QStringLiteral("mnuMetrics"),
+                                      QStringLiteral("Organisational &Metrics")});
     registry.addTemplates({QStringLiteral("rpt_org_metrics.rpt")});
     registry.addGuidePages({QStringLiteral("metrics.html")});
 }

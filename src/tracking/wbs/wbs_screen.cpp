@@ -84,7 +84,12 @@ void WbsScreen::load()
     openConnection();
     guarded([&] { m_empid = tracking::lookUpUser(m_context, db()); });
     m_ui->cmd_delete->setEnabled(false);
-    guarded([&] { tracking::fill_user_projects(m_ui->cmb_projname, db(), m_empid, messages()); });
+    guarded([&] {
+        const QString opening = tracking::openingProject(m_context, db(), m_empid,
+                                                         QStringLiteral("tocsz_pro_component"),
+                                                         QStringLiteral("foc_wbs_id"));
+        tracking::fill_user_projects(m_ui->cmb_projname, db(), m_empid, messages(), false, opening);
+    });
     guarded([&] {
         const WbsStore store(db());
         for (auto [box, items] : {std::pair{m_ui->cmb_attr, store.attributes()},
@@ -102,6 +107,7 @@ void WbsScreen::projectChosen(int index)
 {
     if (index < 0)
         return;
+    tracking::rememberProject(m_context, tracking::projectIdOf(m_ui->cmb_projname));
     guarded([&] {
         const WbsStore store(db());
         const std::optional<tracking::TrackingStore::Project> project =
