@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -46,6 +47,8 @@ struct OwnMenu
     const char* objectName;
     int position; // in the parent menu
 };
+constexpr int kConfirmationMs = 5000;
+
 const OwnMenu kOwnMenus[] = {
     {"File", "&File", "mnuFile", 0},
     {"File/Estimation", "&Estimation", "mnuEstimation", 20},
@@ -92,6 +95,7 @@ MainWindow::~MainWindow()
     m_context.openScreen = [](const QString&) {};
     m_context.showReport = [](const base::ReportRequest&) {};
     m_context.shared<kit::TrackingReports>().show = [](const kit::TrackingReportRequest&) {};
+    m_context.messages().confirmations = nullptr;
 }
 
 void MainWindow::load()
@@ -227,6 +231,16 @@ void MainWindow::buildStatusBar()
     statusBar()->addPermanentWidget(m_datePanel);
     statusBar()->addPermanentWidget(m_timePanel);
     refreshStatusBar();
+    // Confirmations stand in the status bar for a few seconds.
+    m_context.messages().confirmations = [status = QPointer<QLabel>(status)](const QString& text) {
+        if (!status)
+            return;
+        status->setText(text);
+        QTimer::singleShot(kConfirmationMs, status, [status, text] {
+            if (status && status->text() == text)
+                status->setText(QStringLiteral("Status"));
+        });
+    };
     m_clockTimer = new QTimer(this);
     m_clockTimer->setObjectName(QStringLiteral("clockTimer"));
     m_clockTimer->setInterval(1000);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace base {
 
 // Every message box and question of the application goes through this interface.
@@ -45,6 +47,16 @@ public:
 
     virtual ~MessageService() = default;
     virtual Answer show(const Message& message) = 0;
+
+    // A short confirmation that needs no answer ("Saved: ..."): shown for a few seconds
+    // in the main window's status bar, never as a box to dismiss.
+    void confirm(const QString& text)
+    {
+        if (confirmations)
+            confirmations(text);
+    }
+    // Where confirmations go; the main window sets it to its status bar.
+    std::function<void(const QString&)> confirmations;
 
     // A message with an information icon and an OK button.
     void info(const QString& text, const QString& title = {})

@@ -1,5 +1,7 @@
 #include "kit/screen.h"
 
+#include "kit/keyboard.h"
+
 #include <QMdiSubWindow>
 
 namespace kit {
@@ -7,6 +9,12 @@ namespace kit {
 Screen::Screen(base::AppContext& context, QWidget* parent)
     : QWidget(parent), m_context(context), m_cn(context)
 {
+}
+
+void Screen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    applyKeyboardConventions(this);
 }
 
 void Screen::closeScreen()

@@ -29,6 +29,12 @@ public:
     virtual void windowActivated() {}
 
 protected:
+    // Sets up the keyboard (see kit/keyboard.h) the first time the screen shows.
+    void showEvent(QShowEvent* event) override;
+
+    // Says briefly in the status bar that `what` was saved ("Saved: what").
+    void confirmSaved(const QString& what) { messages().confirm(QStringLiteral("Saved: ") + what); }
+
     // Opens the main connection when it is closed.
     void openConnection();
     QSqlDatabase& db() { return m_cn.cn(); }

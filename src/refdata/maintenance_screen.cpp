@@ -183,6 +183,7 @@ void MaintenanceScreen::save()
         messages().info(QString::fromLatin1(m_kind.duplicateMessage));
         return;
     }
+    confirmSaved(text);
     fillList();
     m_ui->txt_desc->clear();
 }

@@ -371,6 +371,7 @@ void Administration::save()
         m_ui->txt_projname->setFocus();
         return;
     }
+    confirmSaved(QStringLiteral("project %1").arg(p.id));
     clearAfterSave();
 }
 

@@ -1,6 +1,7 @@
 #include "register/company_details.h"
 
 #include "data/query.h"
+#include "kit/keyboard.h"
 #include "kit/labels.h"
 #include "register/project_store.h"
 #include "ui_company_details.h"
@@ -13,6 +14,7 @@ CompanyDetails::CompanyDetails(base::AppContext& context, QWidget* parent)
     m_ui->setupUi(this);
     connect(m_ui->cmd_save, &QPushButton::clicked, this, &CompanyDetails::save);
     connect(m_ui->cmd_close, &QPushButton::clicked, this, &CompanyDetails::closeScreen);
+    kit::setCancelButton(this, m_ui->cmd_close);
     load();
 }
 
@@ -38,12 +40,14 @@ void CompanyDetails::save()
         m_ui->txt_companyname->setFocus();
         return;
     }
-    guarded([&] {
+    const bool saved = guarded([&] {
         data::Transaction transaction(db());
         ProjectStore(db()).saveCompany(
             {m_ui->txt_companyname->text(), m_ui->txt_address->toPlainText()});
         transaction.commit();
     });
+    if (saved)
+        confirmSaved(QStringLiteral("the company details"));
 }
 
 } // namespace reg

@@ -4,6 +4,7 @@
 #include "data/query.h"
 #include "estimation/technique.h"
 #include "kit/input_helpers.h"
+#include "kit/keyboard.h"
 #include "kit/labels.h"
 #include "kit/list_fillers.h"
 #include "kit/screen_registry.h"
@@ -26,7 +27,9 @@ EstimationDialog::EstimationDialog(base::AppContext& context, QWidget* parent)
     connect(m_ui->cmd_ok, &QPushButton::clicked, this, &EstimationDialog::ok);
     connect(m_ui->cmd_cancel, &QPushButton::clicked, this, &EstimationDialog::closeScreen);
     connect(m_ui->lst_projects, &QListView::doubleClicked, this, &EstimationDialog::ok);
+    kit::onReturn(m_ui->lst_projects, [this] { ok(); });
     kit::setDefaultButton(this, m_ui->cmd_ok);
+    kit::setCancelButton(this, m_ui->cmd_cancel);
     load();
 }
 

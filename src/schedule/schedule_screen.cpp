@@ -201,7 +201,8 @@ void ScheduleScreen::saveSchedule()
         return;
     const ScheduleFigures figures{m_ui->dt_prj_stdt->date(), m_efforts, analysts(), programmers(),
                                   totalEffort(m_efforts)};
-    guarded([&] { ScheduleStore(db()).saveSchedule(m_projectId, figures); });
+    if (guarded([&] { ScheduleStore(db()).saveSchedule(m_projectId, figures); }))
+        confirmSaved(QStringLiteral("the schedule"));
 }
 
 void ScheduleScreen::tabChanged()

@@ -46,6 +46,7 @@ RegisterDescription describe()
         .summaryCaption = "Change Request Summary",
         .countedHeading = "Raised",
         .entryTitle = "Define Change Request",
+        .entryNoun = "the change request",
         .listCaption = "Total List of Change Requests",
         .printCaption = "Print Change Request Register",
         .listName = "Change Requests",

@@ -61,6 +61,7 @@ RegisterDescription describe()
         .summaryCaption = "Defect Summary",
         .countedHeading = "Reported",
         .entryTitle = "Report Defects",
+        .entryNoun = "the defect",
         .listCaption = "Total List of Defects Reported",
         .printCaption = "Print Defect Register",
         .goneMessage = "The defect opened for correction no longer exists. Nothing was stored.",

@@ -93,6 +93,7 @@ struct RegisterDescription
     QString summaryCaption; // over the summary
     QString countedHeading; // heading of the summary's count of entries
     QString entryTitle;     // title of the entry's group
+    QString entryNoun;      // what an entry is, as "Saved: ..." names it
     QString listCaption;    // over the list of entries
     QString printCaption;   // the print button
     // A list whose caption is hidden is named by `listName`; the hidden caption then

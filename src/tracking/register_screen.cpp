@@ -372,6 +372,7 @@ void RegisterScreen::save()
         messages().info(m_description.goneMessage);
         return;
     }
+    confirmSaved(m_description.entryNoun);
     for (QWidget* box : m_boxes)
         clear(box);
     m_opened = 0;

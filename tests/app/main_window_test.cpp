@@ -234,6 +234,19 @@ TEST_F(MainWindowTest, ToolBarHasTenButtonsWithKeysAndToolTipsInOrder)
                                  "Change Manager", "Metrics", "Administration", "Exit", "Help"}));
 }
 
+// A confirmation stands in the status bar, where "Status" stood.
+TEST_F(MainWindowTest, ConfirmationsShowInTheStatusBar)
+{
+    auto* status = child<QLabel>(m_window.get(), QStringLiteral("sbStatus"));
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->text(), QStringLiteral("Status"));
+    m_t.context().messages().confirm(QStringLiteral("Saved: the company details"));
+    EXPECT_EQ(status->text(), QStringLiteral("Saved: the company details"));
+    EXPECT_TRUE(m_t.recorder().messages.isEmpty()) << "no box to dismiss";
+    m_window.reset();
+    m_t.context().messages().confirm(QStringLiteral("Saved: after the window")); // no crash
+}
+
 TEST_F(MainWindowTest, AScreenOpenedTwiceExistsOnce)
 {
     child<QAction>(m_window.get(), QStringLiteral("mnuCompanyDetails"))->trigger();

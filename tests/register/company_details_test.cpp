@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -39,6 +40,22 @@ TEST_F(CompanyDetailsTest, EmptyTableOpensEmptyAndTwoSavesLeaveOneRow)
     EXPECT_EQ(count("tocsz_companydetails"), 1);
     EXPECT_EQ(firstRow(), QStringList({"O'Brien's Café 50%", "2 Street\nCity"}));
     EXPECT_TRUE(messages().isEmpty());
+}
+
+// A save says so in the status bar, without a box; Escape closes the screen.
+TEST_F(CompanyDetailsTest, ASaveIsConfirmedBrieflyAndEscapeCloses)
+{
+    screen = open<reg::CompanyDetails>();
+    save("Acme", "1 Road");
+    EXPECT_EQ(m_t.recorder().confirmed, QStringList{"Saved: the company details"});
+    EXPECT_TRUE(messages().isEmpty());
+    save("", "1 Road");
+    EXPECT_EQ(m_t.recorder().confirmed.size(), 1) << "a refused save confirms nothing";
+    m_t.recorder().clear();
+    name()->setFocus();
+    QTest::keyClick(name(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(m_area.subWindowList().isEmpty());
 }
 
 TEST_F(CompanyDetailsTest, ShowsTheFirstRowAndReplacesOnlyItKeepingItFirst)

@@ -71,22 +71,40 @@ TEST_F(EstimationDialogTest, OkWithoutASelectionAsksForAProject)
     EXPECT_TRUE(opened.isEmpty());
 }
 
-TEST_F(EstimationDialogTest, OkHandsTheProjectOverAndOpensItsTechniqueScreen)
+// OK, or Enter on the chosen project in the list, hands the project over and opens
+// its technique's screen; Escape closes the dialog and opens nothing.
+TEST_F(EstimationDialogTest, OkOrEnterHandsTheProjectOverAndEscapeCancels)
 {
     addProject("P1", "O'Brien's Café 50%", "Function Points");
+    for (const bool byEnter : {false, true}) {
+        SCOPED_TRACE(byEnter ? "Enter" : "OK");
+        opened.clear();
+        m_t.context().handOver = {};
+        dialog = open<reg::EstimationDialog>();
+        select("O'Brien's Café 50%");
+        if (byEnter) {
+            list()->setFocus();
+            QTest::keyClick(list(), Qt::Key_Return);
+        } else {
+            ok();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(closed());
+        EXPECT_EQ(opened, QStringList{"fpa"});
+        const base::HandOver& h = m_t.context().handOver;
+        EXPECT_EQ(h.nameproject, QStringLiteral("O'Brien's Café 50%"));
+        EXPECT_EQ(h.Project_Id, QStringLiteral("P1"));
+        EXPECT_EQ(h.tech, QStringLiteral("Function Points"));
+    }
+
+    opened.clear();
     dialog = open<reg::EstimationDialog>();
     select("O'Brien's Café 50%");
     list()->setFocus();
-    QTest::keyClick(list(), Qt::Key_Return); // a list keeps its Enter
-    EXPECT_TRUE(opened.isEmpty());
-    ok();
+    QTest::keyClick(list(), Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(closed());
-    EXPECT_EQ(opened, QStringList{"fpa"});
-    const base::HandOver& h = m_t.context().handOver;
-    EXPECT_EQ(h.nameproject, QStringLiteral("O'Brien's Café 50%"));
-    EXPECT_EQ(h.Project_Id, QStringLiteral("P1"));
-    EXPECT_EQ(h.tech, QStringLiteral("Function Points"));
+    EXPECT_TRUE(opened.isEmpty());
 }
 
 TEST_F(EstimationDialogTest, TwoProjectsWithOneNameGiveTheFirstStoredRow)

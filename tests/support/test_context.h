@@ -32,8 +32,14 @@ namespace testing_support {
 class MessageRecorder : public base::MessageService
 {
 public:
+    MessageRecorder()
+    {
+        confirmations = [this](const QString& text) { confirmed << text; };
+    }
     Answer show(const Message& message) override;
 
+    // The confirmations shown in the status bar, in order.
+    QStringList confirmed;
     QList<Message> messages;
     // Answers for the next questions, in order; when empty, questions get
     // `defaultAnswer`.

@@ -184,8 +184,10 @@ void CocomoScreen::saveProject()
         transaction.commit();
         saved = true;
     });
-    if (saved)
-        m_ui->cmd_rep->setEnabled(true);
+    if (!saved)
+        return;
+    confirmProjectSaved();
+    m_ui->cmd_rep->setEnabled(true);
 }
 
 void CocomoScreen::printReport()

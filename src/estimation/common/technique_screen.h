@@ -56,6 +56,11 @@ protected:
     // open.
     virtual void printReport();
     void enablePrint(bool enabled);
+    // Says in the status bar that the project's estimate was saved.
+    void confirmProjectSaved()
+    {
+        confirmSaved(QStringLiteral("the estimate of ") + m_handOver.nameproject);
+    }
 
     // Writes the results into the project row inside the caller's transaction.
     bool writeResults(const ProjectResults& results);

@@ -238,6 +238,8 @@ void CostScreen::saveCosting()
     });
     if (saved && !*saved)
         messages().info(QStringLiteral("Wrong project Name"));
+    else if (saved)
+        confirmSaved(QStringLiteral("the costing"));
 }
 
 void CostScreen::print()

@@ -511,6 +511,7 @@ void FpaScreen::saveProject()
     if (!figures)
         return;
     showFigures(*figures);
+    confirmProjectSaved();
     enablePrint(true);
 }
 

@@ -317,6 +317,7 @@ void LocScreen::saveProject()
     if (written) {
         m_ui->TxtPdFp->setText(base::plainText(pdPerFp));
         showEquivalentFp(eq);
+        confirmProjectSaved();
     }
     m_ui->cmd_rep->setEnabled(true);
 }

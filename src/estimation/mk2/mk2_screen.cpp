@@ -470,6 +470,7 @@ void Mk2Screen::saveProject()
         .equivalentFp = m_equivalentFp};
     if (!changeProject([&](Mk2Store&) { writeResults(results); }, true))
         return;
+    confirmProjectSaved();
     enablePrint(true);
 }
 

@@ -512,6 +512,7 @@ void ObjPointsScreen::saveProject()
                             .arg(m_handOver.nameproject));
         return;
     }
+    confirmProjectSaved();
     enablePrint(true);
 }
 

@@ -442,8 +442,10 @@ void SsuScreen::saveProject()
         store.writeProjectResults(m_project, results);
         transaction.commit();
     });
-    if (saved)
-        enablePrint(true);
+    if (!saved)
+        return;
+    confirmProjectSaved();
+    enablePrint(true);
 }
 
 } // namespace ssu

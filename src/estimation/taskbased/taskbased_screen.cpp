@@ -379,6 +379,7 @@ void TaskBasedScreen::saveProject()
     const double effort = base::val(m_ui->txt_totpd->text());
     if (!guarded([&] { TaskStore(db()).writeProjectFigures(m_projectId, effort, pdPerFp, eq); }))
         return;
+    confirmProjectSaved();
     enablePrint(true);
 }
 

@@ -727,6 +727,7 @@ void UcpScreen::saveProject()
                             .arg(m_handOver.nameproject));
         return;
     }
+    confirmProjectSaved();
     enablePrint(true);
 }
 

@@ -1,5 +1,6 @@
 #include "tracking/timesheet/timesheet_screen.h"
 
+#include "base/dates.h"
 #include "base/numbers.h"
 #include "kit/input_helpers.h"
 #include "kit/labels.h"
@@ -373,11 +374,13 @@ void TimesheetScreen::saveDay()
         if (!r.projectName.trimmed().isEmpty())
             periods << NewPeriod{r.projectId, r.module, r.component, r.phase,
                                  r.task,      r.from,   r.to,        base::val(r.duration)};
-    guarded([&] {
+    const bool saved = guarded([&] {
         data::Transaction transaction(db());
         TimesheetStore(db()).replaceDay(m_empid, day, periods);
         transaction.commit();
     });
+    if (saved)
+        confirmSaved(QStringLiteral("the timesheet of %1").arg(base::shortDate(day)));
 }
 
 } // namespace timesheet

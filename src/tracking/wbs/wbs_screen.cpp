@@ -261,6 +261,7 @@ void WbsScreen::saveElement()
     });
     if (!saved)
         return;
+    confirmSaved(QStringLiteral("the element %1").arg(e.component));
     m_ui->txt_size->clear();
     m_ui->txt_effort->clear();
     for (QCheckBox* flag : {m_ui->chk_rev, m_ui->chk_ut, m_ui->chk_int})
