@@ -1,6 +1,7 @@
 // veltrano-db: creates the main and the report database in a directory, or brings
 // existing files up to the current schema without touching their rows; `samples`
-// adds the sample estimates to the databases of a directory.
+// adds the sample estimates to the databases of a directory and prints one line for
+// each project it added: identifier, name and technique, separated by tabs.
 #include "data/query.h"
 #include "data/schema.h"
 #include "samples/samples.h"
@@ -29,7 +30,7 @@ int create(const QDir& dir, QTextStream& err)
 
 // The sample projects go into the main database only; the report database is
 // staged from it by the estimation-data refresh.
-int addSamples(const QDir& dir, QTextStream& err)
+int addSamples(const QDir& dir, QTextStream& out, QTextStream& err)
 {
     const QString path = dir.filePath(data::databaseFileName(data::DatabaseKind::Main));
     if (!QFileInfo::exists(path)) {
@@ -52,10 +53,14 @@ int addSamples(const QDir& dir, QTextStream& err)
             } else {
                 data::upgradeIfOlder(db, data::DatabaseKind::Main);
                 QString error;
-                if (samples::addSamples(db, &error))
+                QList<samples::Project> added;
+                if (samples::addSamples(db, &error, &added)) {
                     status = 0;
-                else
+                    for (const samples::Project& p : added)
+                        out << p.id << '\t' << p.name << '\t' << p.technique << '\n';
+                } else {
                     err << "veltrano-db: " << error << "\n";
+                }
             }
         } catch (const data::DbError& e) {
             err << "veltrano-db: the samples were not added to " << path << ": " << e.what()
@@ -72,6 +77,7 @@ int addSamples(const QDir& dir, QTextStream& err)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
     QTextStream err(stderr);
     const QStringList args = app.arguments();
     const bool known = args.size() == 3 &&
@@ -85,5 +91,5 @@ int main(int argc, char* argv[])
         err << "veltrano-db: no such directory: " << args[2] << "\n";
         return 1;
     }
-    return args[1] == QLatin1String("create") ? create(dir, err) : addSamples(dir, err);
+    return args[1] == QLatin1String("create") ? create(dir, err) : addSamples(dir, out, err);
 }

@@ -577,7 +577,7 @@ QStringList projectIds()
     return {kFpaId, kObjId, kUcpId, kTaskId, kLocId, kCocomoId, kSsuId, kMk2Id};
 }
 
-bool addSamples(const QSqlDatabase& main, QString* error)
+bool addSamples(const QSqlDatabase& main, QString* error, QList<Project>* added)
 {
     data::Transaction transaction(main);
     QStringList taken;
@@ -607,7 +607,14 @@ bool addSamples(const QSqlDatabase& main, QString* error)
     addCosting(main);
     addSchedule(main);
     addTestUnits(main);
+    QList<Project> stored;
+    const reg::ProjectStore store(main);
+    for (const QString& id : projectIds())
+        if (const std::optional<reg::ProjectHeader> header = store.byId(id))
+            stored.append({header->id, header->name, header->tech});
     transaction.commit();
+    if (added)
+        *added = stored;
     return true;
 }
 

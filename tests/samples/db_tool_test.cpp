@@ -14,6 +14,7 @@ namespace {
 struct ToolRun
 {
     int status = -1;
+    QString out;
     QString err;
 };
 
@@ -23,6 +24,7 @@ ToolRun tool(const QStringList& args)
     p.start(QStringLiteral(VELTRANO_DB_TOOL), args);
     EXPECT_TRUE(p.waitForFinished(60000));
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromLocal8Bit(p.readAllStandardOutput()),
             QString::fromLocal8Bit(p.readAllStandardError())};
 }
 
@@ -53,6 +55,30 @@ QString snapshot(const QString& path)
     return text;
 }
 
+// The register's identifier, name and technique of each sample project, in the order
+// of samples::projectIds(), as the tool's lines should read; a missing project gives
+// no line.
+QStringList registerLines(const QString& path)
+{
+    QStringList lines;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("db_tool_reg"));
+        db.setDatabaseName(path);
+        EXPECT_TRUE(db.open());
+        for (const QString& id : samples::projectIds())
+            lines += data::column(db,
+                                  QStringLiteral("SELECT foc_sz_project_id || char(9) || "
+                                                 "foc_sz_project_name || char(9) || "
+                                                 "foc_et_est_tech FROM project WHERE "
+                                                 "foc_sz_project_id = ?"),
+                                  {id});
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("db_tool_reg"));
+    return lines;
+}
+
 TEST(DbToolSamples, AddsOnceThenRefusesWithoutWriting)
 {
     QTemporaryDir dir;
@@ -68,9 +94,36 @@ TEST(DbToolSamples, AddsOnceThenRefusesWithoutWriting)
     for (const QString& id : samples::projectIds())
         EXPECT_TRUE(added.contains(id)) << id.toStdString();
 
+    // One line for each project added, as the register holds it: identifier, name
+    // and technique, separated by tabs.
+    const QStringList printed = first.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList expected = registerLines(main);
+    ASSERT_EQ(expected.size(), samples::projectIds().size());
+    EXPECT_EQ(printed, expected) << first.out.toStdString();
+    const struct
+    {
+        const char* id;
+        const char* technique;
+    } techniques[] = {
+        {"SAMPLE-FPA", "Function Points"},
+        {"SAMPLE-COCOMO", "COCOMO-I"},
+        {"SAMPLE-MK2", "FPAII"},
+        {"SAMPLE-TASK", "Task Based Estimation"},
+    };
+    for (const auto& t : techniques) {
+        const QStringList line = printed.filter(QLatin1String(t.id) + QLatin1Char('\t'));
+        ASSERT_EQ(line.size(), 1) << t.id;
+        const QStringList fields = line.first().split(QLatin1Char('\t'));
+        ASSERT_EQ(fields.size(), 3) << line.first().toStdString();
+        EXPECT_EQ(fields[0], QLatin1String(t.id));
+        EXPECT_TRUE(fields[1].startsWith(QLatin1String("Sample "))) << fields[1].toStdString();
+        EXPECT_EQ(fields[2], QLatin1String(t.technique));
+    }
+
     const ToolRun second = tool({QStringLiteral("samples"), dir.path()});
     EXPECT_EQ(second.status, 1);
     EXPECT_TRUE(second.err.contains(QLatin1String("already"))) << second.err.toStdString();
+    EXPECT_EQ(second.out, QString()) << "nothing was added, so nothing is listed";
     EXPECT_EQ(snapshot(main), added);
 }
 
@@ -141,6 +194,7 @@ TEST(DbToolSamples, BadFilesEndInAMessageNotAnAbort)
             EXPECT_EQ(run.status, 1) << command.toStdString() << ": " << run.err.toStdString();
             EXPECT_TRUE(run.err.contains(QLatin1String(c.said), Qt::CaseInsensitive))
                 << command.toStdString() << ": " << run.err.toStdString();
+            EXPECT_EQ(run.out, QString()) << command.toStdString();
         }
         if (holder.isValid()) {
             data::exec(holder, QStringLiteral("SELECT 1")); // still usable
