@@ -151,6 +151,7 @@ void ScheduleScreen::showPhases()
     for (int c = 0; c < list->columnCount(); ++c)
         list->resizeColumnToContents(c);
     m_ui->txt_tot_sch_pd->setText(base::plainText(totalEffort(m_efforts)));
+    m_ui->gch_sched->setToday(m_context.clock().today());
     m_ui->gch_sched->setSchedule(phaseNames(), QList<Span>(m_spans.begin(), m_spans.end()),
                                  m_holidays);
 }

@@ -15,7 +15,7 @@ class Schedule;
 namespace schedule {
 
 // "Schedule a Project": the eight phases of a project laid out on the working days
-// of the calendar for its analysts and programmers, charted beside the phase list;
+// of the calendar for its analysts and programmers, charted below the phase list;
 // phase efforts edited, reset and saved; the detailed schedule of the activity
 // template, exported to a spreadsheet.
 class ScheduleScreen : public kit::Screen

@@ -432,6 +432,37 @@ TEST_F(ScheduleScreenTest, GanttChartShowsEveryPhaseAndFollowsRecalculation)
     EXPECT_LT(chart->lastDay(), d("2026-08-12"));
 }
 
+// The chart names each phase in full and marks today, as the application's clock
+// has it.
+TEST_F(ScheduleScreenTest, GanttChartNamesThePhasesAndMarksToday)
+{
+    addTaskProject("P1", "Billing", 100);
+    m_t.clock().value = QDateTime(d("2026-04-01"), QTime(9, 0));
+    openScreen();
+    setStart(d("2026-03-12"));
+    auto* chart = child<schedule::GanttChart>("gch_sched");
+    chart->resize(1000, 300);
+    ASSERT_EQ(chart->rowCount(), schedule::kPhaseCount);
+    for (int row = 0; row < schedule::kPhaseCount; ++row) {
+        EXPECT_EQ(chart->rowLabel(row), schedule::phaseNames()[row]);
+        EXPECT_GE(chart->labelRect(row).width(),
+                  QFontMetricsF(chart->font()).horizontalAdvance(schedule::phaseNames()[row]));
+    }
+    const auto today = chart->todayX();
+    ASSERT_TRUE(today);
+    EXPECT_GE(*today, chart->dayRect(d("2026-04-01")).left());
+    EXPECT_LE(*today, chart->dayRect(d("2026-04-01")).right());
+    // Five months of phases: a tick a week would crowd the chart, a tick a month does not.
+    EXPECT_EQ(chart->scale().unit, schedule::TimeScale::Unit::Month);
+    ASSERT_FALSE(chart->ticks().isEmpty());
+    EXPECT_EQ(chart->ticks().first().day, d("2026-04-01"));
+    EXPECT_TRUE(chart->ticks().first().label.endsWith("2026"));
+
+    // A start after today: no line.
+    setStart(d("2026-05-04"));
+    EXPECT_FALSE(chart->todayX());
+}
+
 // Ten million person-days run for thousands of years: laid out and charted at once.
 TEST_F(ScheduleScreenTest, AHugeEffortIsScheduledAndChartedWithoutRunningAway)
 {
@@ -453,6 +484,8 @@ TEST_F(ScheduleScreenTest, WithoutProjectsNothingIsWritten)
 {
     openScreen();
     EXPECT_EQ(child<QComboBox>("cmb_proj_name")->count(), 0);
+    EXPECT_EQ(child<schedule::GanttChart>("gch_sched")->emptyText(),
+              "No activities scheduled yet");
     click("cmd_save_sch");
     click("cmd_resch");
     enter(box("txt_analysts"), "2");
