@@ -275,7 +275,8 @@ void ScheduleScreen::exportSchedule()
     if (m_projectId.isEmpty())
         return;
     const QString file = exportFileName(m_folder, m_projectName);
-    const ExportResult result = writeSchedule(file, m_detail);
+    const ExportResult result =
+        writeSchedule(file, {m_projectName, m_ui->dt_prj_stdt->date()}, m_detail);
     switch (result.status) {
     case ExportResult::Status::Written:
         messages().info(QStringLiteral("Excel file is created at - ") + file);

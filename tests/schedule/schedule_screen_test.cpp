@@ -335,13 +335,19 @@ TEST_F(ScheduleScreenTest, ExportWritesTheDetailedScheduleToTheChosenFolder)
 
     const testing_support::XlsxSheet sheet(file);
     ASSERT_TRUE(sheet.ok);
-    EXPECT_EQ(sheet.text("A1"), "Activity");
-    EXPECT_EQ(sheet.text("A2"), "Project kick-off meeting");
-    EXPECT_EQ(sheet.text("C2"), QString::number(QDate(1899, 12, 30).daysTo(d("2026-03-13"))));
-    EXPECT_EQ(sheet.cell("C2").numberFormat, 14);
-    EXPECT_EQ(sheet.text("A55"), "Project close-out");
-    EXPECT_EQ(sheet.text("E55"), "53");
-    EXPECT_FALSE(sheet.has("A56"));
+    // The title row names the project and the start date shown on the screen.
+    EXPECT_EQ(sheet.text("A1"), "Billing/2026");
+    EXPECT_EQ(sheet.text("C1"), QString::number(QDate(1899, 12, 30).daysTo(d("2026-03-12"))));
+    EXPECT_EQ(sheet.cell("C1").numberFormat, 14);
+    EXPECT_EQ(sheet.text("A2"), "Activity");
+    EXPECT_EQ(sheet.pane.rows, 2);
+    EXPECT_EQ(sheet.text("A3"), "Project kick-off meeting");
+    EXPECT_EQ(sheet.text("C3"), QString::number(QDate(1899, 12, 30).daysTo(d("2026-03-13"))));
+    EXPECT_EQ(sheet.cell("C3").numberFormat, 14);
+    EXPECT_EQ(sheet.text("A56"), "Project close-out");
+    EXPECT_EQ(sheet.text("E56"), "53");
+    EXPECT_TRUE(sheet.cell("E56").isNumber);
+    EXPECT_FALSE(sheet.has("A57"));
 
     // A folder that has gone away.
     m_t.recorder().clear();
