@@ -3,6 +3,7 @@
 #include "schedule/schedule_screen.h"
 
 #include "base/dates.h"
+#include "data/connection.h"
 #include "data/query.h"
 #include "support/screen_test.h"
 #include "xlsx_reader.h"
@@ -469,6 +470,73 @@ TEST_F(ScheduleScreenTest, GanttChartNamesThePhasesAndMarksToday)
     EXPECT_FALSE(chart->todayX());
 }
 
+TEST_F(ScheduleScreenTest, PrintReportStagesWhatTheScreenShowsAndAsksForTheReport)
+{
+    addTaskProject("P1", "Billing", 100);
+    addTaskProject("P2", "Payroll", 30);
+    m_t.clock().value = QDateTime(d("2026-03-12"), QTime(9, 0));
+    QList<base::ReportRequest> requests;
+    m_t.context().showReport = [&](const base::ReportRequest& r) { requests << r; };
+    openScreen();
+    EXPECT_TRUE(child<QPushButton>("cmd_print_sch")->isEnabled());
+    enter(box("txt_analysts"), "2");
+    // Typed, not yet left: the print takes it as it stands.
+    box("txt_pgmrs")->setFocus();
+    QTest::keyClicks(box("txt_pgmrs"), "3");
+    click("cmd_print_sch");
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0].request, "Project Schedule");
+    EXPECT_EQ(requests[0].projectId, "P1");
+    EXPECT_EQ(requests[0].projectName, "Billing");
+    EXPECT_TRUE(messages().isEmpty());
+
+    data::AccessClass report(m_t.context());
+    report.Conopen();
+    ASSERT_TRUE(report.isOpen());
+    EXPECT_EQ(data::column(report.acn(), "SELECT project_id || '|' || project_name || '|' || "
+                                         "start_date || '|' || analysts || '|' || programmers "
+                                         "|| '|' || total_pd FROM report_schedule"),
+              QStringList{"P1|Billing|2026-03-12|2|3|113.0"});
+    // The phases and activities as the two tabs list them.
+    const QStringList phaseRows = data::column(
+        report.acn(), "SELECT name || '|' || duration || '|' || start_date || '|' || end_date "
+                      "FROM report_schedule_rows WHERE kind = 'phase' ORDER BY seq");
+    ASSERT_EQ(phaseRows.size(), schedule::kPhaseCount);
+    for (int i = 0; i < schedule::kPhaseCount; ++i) {
+        const QStringList f = phaseRows[i].split('|');
+        EXPECT_EQ(f[0], cell(phases(), i, 1));
+        EXPECT_EQ(f[1], cell(phases(), i, 3));
+        EXPECT_EQ(base::shortDate(base::fromIsoDate(f[2])), cell(phases(), i, 4));
+        EXPECT_EQ(base::shortDate(base::fromIsoDate(f[3])), cell(phases(), i, 5));
+    }
+    EXPECT_EQ(cell(phases(), 1, 3), "8"); // 15 PD by two analysts
+    const QStringList activityRows = data::column(
+        report.acn(), "SELECT name || '|' || end_date || '|' || predecessor || '|' || resources "
+                      "FROM report_schedule_rows WHERE kind = 'activity' ORDER BY seq");
+    ASSERT_EQ(activityRows.size(), detail()->topLevelItemCount());
+    ASSERT_EQ(activityRows.size(), schedule::kActivityCount);
+    for (int i = 0; i < activityRows.size(); ++i) {
+        const QStringList f = activityRows[i].split('|');
+        EXPECT_EQ(f[0], cell(detail(), i, 1));
+        EXPECT_EQ(base::shortDate(base::fromIsoDate(f[1])), cell(detail(), i, 4));
+        EXPECT_EQ(f[2], cell(detail(), i, 5));
+        EXPECT_EQ(f[3], cell(detail(), i, 6));
+    }
+    EXPECT_EQ(cell(detail(), 28, 6), "Programmers -3");
+    EXPECT_GT(data::scalar(report.acn(), "SELECT count(*) FROM report_schedule_periods").toInt(),
+              0);
+
+    // Another project's print replaces this one.
+    report.close();
+    child<QComboBox>("cmb_proj_name")->setCurrentIndex(1);
+    click("cmd_print_sch");
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests[1].projectId, "P2");
+    report.Conopen();
+    EXPECT_EQ(data::column(report.acn(), "SELECT DISTINCT project_id FROM report_schedule_rows"),
+              QStringList{"P2"});
+}
+
 // Ten million person-days run for thousands of years: laid out and charted at once.
 TEST_F(ScheduleScreenTest, AHugeEffortIsScheduledAndChartedWithoutRunningAway)
 {
@@ -488,10 +556,14 @@ TEST_F(ScheduleScreenTest, AHugeEffortIsScheduledAndChartedWithoutRunningAway)
 
 TEST_F(ScheduleScreenTest, WithoutProjectsNothingIsWritten)
 {
+    QList<base::ReportRequest> requests;
+    m_t.context().showReport = [&](const base::ReportRequest& r) { requests << r; };
     openScreen();
     EXPECT_EQ(child<QComboBox>("cmb_proj_name")->count(), 0);
-    EXPECT_EQ(child<schedule::GanttChart>("gch_sched")->emptyText(),
-              "No activities scheduled yet");
+    EXPECT_EQ(child<schedule::GanttChart>("gch_sched")->emptyText(), "No activities scheduled yet");
+    EXPECT_FALSE(child<QPushButton>("cmd_print_sch")->isEnabled());
+    click("cmd_print_sch");
+    EXPECT_TRUE(requests.isEmpty());
     click("cmd_save_sch");
     click("cmd_resch");
     enter(box("txt_analysts"), "2");
