@@ -25,7 +25,7 @@ namespace {
 
 // Raise a version whenever its script changes; the schema test reminds you.
 constexpr int kMainVersion = 9;
-constexpr int kReportVersion = 3;
+constexpr int kReportVersion = 4;
 
 // Numbered steps: changes to the rows of a file that the idempotent script cannot
 // make, each run once, when a file of an older version is brought up to date (after

@@ -26,6 +26,9 @@ const ReportDefinition* ownReport(const QString& request)
         // The benchmark comparison reads the project's record as its last print stored it.
         {QStringLiteral("ISBSG Metrics"),
          {QStringLiteral("rpt_isbsg.rpt"), {D::Main}, {V::CompanyName, V::ProjectId}, {}}},
+        // The schedule reads what its screen staged in the report database for the print.
+        {QStringLiteral("Project Schedule"),
+         {QStringLiteral("rpt_schedule.rpt"), {D::Report}, {V::CompanyName, V::ProjectId}, {}}},
     };
     for (const auto& [name, definition] : reports)
         if (name == request)

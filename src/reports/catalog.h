@@ -11,9 +11,8 @@
 namespace reports {
 
 // The definition of a request: a technique's name ("Function Points", ...), "Test
-// Points Estimation", "Project Costing", "Estimation Summary" or "ISBSG Metrics"; null
-// when no report
-// serves it.
+// Points Estimation", "Project Costing", "Estimation Summary", "ISBSG Metrics" or
+// "Project Schedule"; null when no report serves it.
 const ReportDefinition* findReport(const QString& request);
 
 // The values a report is given.

@@ -2,6 +2,7 @@
 
 #include "schedule/schedule.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -24,9 +25,20 @@ struct ExportResult
     QString error; // the writer's message when the write failed
 };
 
-// Writes the rows to `fileName` (overwriting it), on a sheet "Schedule": a heading
-// row, then one row per activity with its dates as date cells shown in the short
-// date form. The folder of `fileName` must exist and be writable.
-ExportResult writeSchedule(const QString& fileName, const QList<DetailedRow>& rows);
+// What the sheet says above the activities.
+struct SheetTitle
+{
+    QString projectName;
+    QDate start; // the project start date
+};
+
+// Writes the rows to `fileName` (overwriting it), on a sheet "Schedule": a title row
+// with the project name and its start date, a heading row, then one row per activity.
+// The two top rows stay in view while the activities scroll. Dates are date cells
+// shown in the short date form; a predecessor that is one number is a number cell,
+// a list of them ("50, 53") text. Every column is as wide as its longest content.
+// The folder of `fileName` must exist and be writable.
+ExportResult writeSchedule(const QString& fileName, const SheetTitle& title,
+                           const QList<DetailedRow>& rows);
 
 } // namespace schedule

@@ -19,6 +19,7 @@ void registerFeature(kit::ScreenRegistry& registry)
     registry.addMenuEntry(kHolidaysScreenId,
                           {QStringLiteral("Tools"), 70, QStringLiteral("mnuHolidays"),
                            QStringLiteral("Maintain Holidays")});
+    registry.addTemplates({QStringLiteral("rpt_schedule.rpt")});
     registry.addGuidePages({QStringLiteral("schedule.html")});
 }
 

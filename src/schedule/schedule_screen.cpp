@@ -2,11 +2,13 @@
 
 #include "base/dates.h"
 #include "base/numbers.h"
+#include "data/query.h"
 #include "estimation/technique.h"
 #include "kit/input_helpers.h"
 #include "kit/labels.h"
 #include "schedule/date_edit.h"
 #include "schedule/schedule_export.h"
+#include "schedule/schedule_report.h"
 #include "schedule/schedule_store.h"
 #include "ui_schedule_screen.h"
 
@@ -14,9 +16,15 @@
 #include <QStyle>
 
 namespace schedule {
+namespace {
+
+// The request under which the catalog knows the schedule's report.
+const QString kReportRequest = QStringLiteral("Project Schedule");
+
+} // namespace
 
 ScheduleScreen::ScheduleScreen(base::AppContext& context, QWidget* parent)
-    : kit::Screen(context, parent), m_ui(std::make_unique<Ui::Schedule>())
+    : kit::Screen(context, parent), m_ui(std::make_unique<Ui::Schedule>()), m_reports(context)
 {
     m_ui->setupUi(this);
     setUpControls();
@@ -39,6 +47,8 @@ void ScheduleScreen::setUpControls()
     kit::onLeave(m_ui->dt_prj_stdt, [this] { calculate(); });
     m_ui->cmd_sch_edt->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     m_ui->lvw_sched->header()->setStretchLastSection(false);
+    // Nothing to print until a project is shown.
+    m_ui->cmd_print_sch->setEnabled(false);
     for (QWidget* w :
          {static_cast<QWidget*>(m_ui->lbl_folder), static_cast<QWidget*>(m_ui->txt_folder),
           static_cast<QWidget*>(m_ui->cmd_exp_go)})
@@ -55,6 +65,7 @@ void ScheduleScreen::setUpControls()
     connect(m_ui->tab_sched, &QTabWidget::currentChanged, this, &ScheduleScreen::tabChanged);
     connect(m_ui->cmd_exp_sch, &QPushButton::clicked, this, &ScheduleScreen::showExport);
     connect(m_ui->cmd_exp_go, &QPushButton::clicked, this, &ScheduleScreen::exportSchedule);
+    connect(m_ui->cmd_print_sch, &QPushButton::clicked, this, &ScheduleScreen::printReport);
 }
 
 void ScheduleScreen::load()
@@ -91,6 +102,7 @@ void ScheduleScreen::selectProject()
             return;
         m_projectId = *id;
         m_projectName = name;
+        m_ui->cmd_print_sch->setEnabled(true);
         m_estimated = std::max(0.0, estimation::effortInPersonDays(db(), *id).value_or(0));
         m_ui->txt_pd->setText(base::plainText(m_estimated));
         const auto stored = store.schedule(*id);
@@ -151,6 +163,7 @@ void ScheduleScreen::showPhases()
     for (int c = 0; c < list->columnCount(); ++c)
         list->resizeColumnToContents(c);
     m_ui->txt_tot_sch_pd->setText(base::plainText(totalEffort(m_efforts)));
+    m_ui->gch_sched->setToday(m_context.clock().today());
     m_ui->gch_sched->setSchedule(phaseNames(), QList<Span>(m_spans.begin(), m_spans.end()),
                                  m_holidays);
 }
@@ -275,7 +288,8 @@ void ScheduleScreen::exportSchedule()
     if (m_projectId.isEmpty())
         return;
     const QString file = exportFileName(m_folder, m_projectName);
-    const ExportResult result = writeSchedule(file, m_detail);
+    const ExportResult result =
+        writeSchedule(file, {m_projectName, m_ui->dt_prj_stdt->date()}, m_detail);
     switch (result.status) {
     case ExportResult::Status::Written:
         messages().info(QStringLiteral("Excel file is created at - ") + file);
@@ -292,6 +306,33 @@ void ScheduleScreen::exportSchedule()
     m_ui->txt_folder->hide();
     m_ui->cmd_exp_go->hide();
     m_ui->cmd_exp_sch->show();
+}
+
+void ScheduleScreen::printReport()
+{
+    if (m_projectId.isEmpty())
+        return;
+    // A box may still hold a change the user has not left: the report shows what the
+    // screen shows once every box is taken.
+    calculate();
+    showDetail();
+    if (!m_reports.isOpen())
+        m_reports.Conopen(); // says so when the report database cannot be opened
+    if (!m_reports.isOpen())
+        return;
+    const ReportProject project{m_projectId, m_projectName, m_ui->dt_prj_stdt->date(), analysts(),
+                                programmers()};
+    const ScheduleReport report =
+        scheduleReport(project, m_efforts, m_durations, m_spans, m_detail);
+    const bool staged = guarded([&] {
+        data::Transaction transaction(m_reports.acn());
+        ScheduleReportStore(m_reports.acn()).stage(report);
+        transaction.commit();
+    });
+    // The viewer reads the file on a connection of its own.
+    m_reports.close();
+    if (staged)
+        m_context.showReport({kReportRequest, m_projectId, m_projectName});
 }
 
 } // namespace schedule

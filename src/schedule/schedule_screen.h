@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/connection.h"
 #include "kit/screen.h"
 #include "schedule/schedule.h"
 
@@ -15,9 +16,10 @@ class Schedule;
 namespace schedule {
 
 // "Schedule a Project": the eight phases of a project laid out on the working days
-// of the calendar for its analysts and programmers, charted beside the phase list;
+// of the calendar for its analysts and programmers, charted below the phase list;
 // phase efforts edited, reset and saved; the detailed schedule of the activity
-// template, exported to a spreadsheet.
+// template, exported to a spreadsheet; both, with their Gantt chart, printed as the
+// "Project Schedule" report.
 class ScheduleScreen : public kit::Screen
 {
     Q_OBJECT
@@ -44,6 +46,8 @@ private:
     void showEndNote();
     void showExport();
     void exportSchedule();
+    // Stages the schedule in the report database and asks for its report.
+    void printReport();
     qint64 analysts() const;
     qint64 programmers() const;
 
@@ -58,6 +62,8 @@ private:
     Holidays m_holidays;
     QList<DetailedRow> m_detail;
     QString m_folder;
+    // Open only while a print stages its rows.
+    data::AccessClass m_reports;
 };
 
 } // namespace schedule

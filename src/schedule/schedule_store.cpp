@@ -136,4 +136,44 @@ int HolidayStore::remove(const QDate& date)
     return q.numRowsAffected();
 }
 
+namespace {
+
+QVariant periodOrNull(qint64 period)
+{
+    return period < 0 ? QVariant() : QVariant(period);
+}
+
+} // namespace
+
+void ScheduleReportStore::stage(const ScheduleReport& report)
+{
+    for (const char* table : {"report_schedule", "report_schedule_rows", "report_schedule_periods"})
+        data::exec(m_db, QStringLiteral("DELETE FROM ") + QLatin1String(table));
+    const ReportProject& p = report.project;
+    data::exec(m_db,
+               QStringLiteral("INSERT INTO report_schedule (project_id, project_name, start_date, "
+                              "analysts, programmers, total_pd, period) VALUES (?, ?, ?, ?, ?, "
+                              "?, ?)"),
+               {p.id, p.name, base::isoDate(p.start), p.analysts, p.programmers, report.totalEffort,
+                periodName(report.scale)});
+    QSqlQuery row = data::prepare(
+        m_db, QStringLiteral("INSERT INTO report_schedule_rows (project_id, kind, number, name, "
+                             "effort, duration, start_date, end_date, predecessor, resources, "
+                             "milestone, first_period, last_period) VALUES (?, ?, ?, ?, ?, ?, "
+                             "?, ?, ?, ?, ?, ?, ?)"));
+    for (const ReportRow& r : report.rows)
+        data::run(row,
+                  {p.id,
+                   r.kind == ReportRow::Kind::Phase ? QStringLiteral("phase")
+                                                    : QStringLiteral("activity"),
+                   r.number, r.name, r.effort ? QVariant(*r.effort) : QVariant(), r.duration,
+                   base::isoDate(r.start), base::isoDate(r.end), r.predecessor, r.resources,
+                   r.milestone ? 1 : 0, periodOrNull(r.firstPeriod), periodOrNull(r.lastPeriod)});
+    QSqlQuery period = data::prepare(
+        m_db, QStringLiteral("INSERT INTO report_schedule_periods (project_id, number, label, "
+                             "group_label) VALUES (?, ?, ?, ?)"));
+    for (qsizetype i = 0; i < report.periods.size(); ++i)
+        data::run(period, {p.id, qint64(i), report.periods[i].label, report.periods[i].group});
+}
+
 } // namespace schedule

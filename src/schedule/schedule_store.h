@@ -1,6 +1,7 @@
 #pragma once
 
 #include "schedule/schedule.h"
+#include "schedule/schedule_report.h"
 
 #include <QDate>
 #include <QList>
@@ -13,7 +14,8 @@
 #include <optional>
 
 // The SQL of scheduling: the projects to schedule, their stored schedule rows, the
-// activity template and the holiday calendar. Every call throws data::DbError.
+// activity template, the holiday calendar, and the schedule staged in the report
+// database for printing. Every call throws data::DbError.
 namespace schedule {
 
 // A project's stored schedule row as stored; Null columns stay Null.
@@ -71,6 +73,20 @@ public:
     bool add(const QDate& date);
     // Removes every row of that date; how many there were.
     int remove(const QDate& date);
+
+private:
+    QSqlDatabase m_db;
+};
+
+// The report database's copy of the schedule being printed, which the template
+// rpt_schedule.rpt reads.
+class ScheduleReportStore
+{
+public:
+    explicit ScheduleReportStore(const QSqlDatabase& report) : m_db(report) {}
+
+    // Replaces whatever the last print staged with `report`.
+    void stage(const ScheduleReport& report);
 
 private:
     QSqlDatabase m_db;

@@ -66,7 +66,8 @@ TEST(Schema, EveryTableOfEachDatabaseExists)
                              "timesheets"})
         EXPECT_TRUE(mainTables.contains(QString::fromUtf8(name), Qt::CaseInsensitive)) << name;
     const QStringList reportTables = tables(report.acn());
-    for (const char* name : {"report_estimationdata", "tocsz_tstptrep", "tbl_prj_status"})
+    for (const char* name : {"report_estimationdata", "tocsz_tstptrep", "tbl_prj_status",
+                             "report_schedule", "report_schedule_rows", "report_schedule_periods"})
         EXPECT_TRUE(reportTables.contains(QString::fromUtf8(name), Qt::CaseInsensitive)) << name;
     EXPECT_FALSE(reportTables.contains(QStringLiteral("project")));
 }
@@ -465,6 +466,43 @@ TEST(Schema, AnOlderReportFileGetsTheStagingSequence)
               QStringList({"1b", "2a"}));
 }
 
+// A report file of version 3 gets the tables the schedule's print is staged in; what
+// the file held is kept.
+TEST(Schema, AnOlderReportFileGetsTheScheduleStaging)
+{
+    TestContext t(TestContext::Databases::None);
+    const QString path = t.context().reportDatabasePath();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "r3");
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        data::exec(db, "CREATE TABLE report_estimationdata (focsz_prjid TEXT, focsz_prjname TEXT)");
+        data::exec(db, "INSERT INTO report_estimationdata VALUES ('P1', 'Kept')");
+        data::exec(db, "CREATE TABLE tocsz_tstptrep (field1 TEXT, field2 TEXT, field3 REAL)");
+        data::exec(db, "INSERT INTO tocsz_tstptrep VALUES ('Size', '-', 100)");
+        data::exec(db, "PRAGMA user_version = 3");
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("r3");
+    QString error;
+    ASSERT_TRUE(data::createOrUpgradeFile(path, data::DatabaseKind::Report, &error))
+        << error.toStdString();
+    data::AccessClass report(t.context());
+    report.Conopen();
+    ASSERT_TRUE(report.isOpen());
+    EXPECT_EQ(columnsOf(report.acn(), "report_schedule_rows"),
+              QStringList({"seq", "project_id", "kind", "number", "name", "effort", "duration",
+                           "start_date", "end_date", "predecessor", "resources", "milestone",
+                           "first_period", "last_period"}));
+    EXPECT_EQ(columnsOf(report.acn(), "report_schedule").size(), 7);
+    EXPECT_EQ(columnsOf(report.acn(), "report_schedule_periods").size(), 4);
+    EXPECT_EQ(data::column(report.acn(), "SELECT focsz_prjname FROM report_estimationdata"),
+              QStringList{"Kept"});
+    EXPECT_EQ(data::column(report.acn(), "SELECT field1 FROM tocsz_tstptrep"), QStringList{"Size"});
+    EXPECT_EQ(data::scalar(report.acn(), "PRAGMA user_version").toInt(),
+              data::schemaVersion(data::DatabaseKind::Report));
+}
+
 // The lookup tables of the tracking screens come with the database: without
 // component types no defect, and without categories no change request, can be saved.
 TEST(Schema, ShipsTheTrackingLookupTables)
@@ -511,7 +549,7 @@ TEST(Schema, AChangedScriptComesWithANewVersion)
         const char* fingerprint;
     } recorded[] = {
         {data::DatabaseKind::Main, 9, "25d56ac97d72"},
-        {data::DatabaseKind::Report, 3, "cc1c6b7e7fe3"},
+        {data::DatabaseKind::Report, 4, "5158a3ace868"},
     };
     for (const auto& r : recorded) {
         const QByteArray hash =

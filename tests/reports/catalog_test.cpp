@@ -38,6 +38,7 @@ TEST(Catalog, EveryRequestHasItsTemplateTablesAndParameters)
         {"Project Costing", "rpt_costing.rpt", {M}, {C, I}, nullptr, {}, {}},
         {"Estimation Summary", "rpt_est_summary.rpt", {R}, {C}, nullptr, {}, {}},
         {"ISBSG Metrics", "rpt_isbsg.rpt", {M}, {C, I}, nullptr, {}, {}},
+        {"Project Schedule", "rpt_schedule.rpt", {R}, {C, I}, nullptr, {}, {}},
     };
     for (const auto& c : cases) {
         const reports::ReportDefinition* d = reports::findReport(QString::fromLatin1(c.request));
@@ -59,7 +60,7 @@ TEST(Catalog, EveryRequestHasItsTemplateTablesAndParameters)
 TEST(Catalog, OtherRequestsHaveNoReport)
 {
     for (const char* request : {"", "fpaii", "Estimation summary", "Guesswork", "SSU ",
-                                "Project costing", "ISBSG metrics"})
+                                "Project costing", "ISBSG metrics", "Project schedule", "Schedule"})
         EXPECT_EQ(reports::findReport(QString::fromLatin1(request)), nullptr) << request;
 }
 

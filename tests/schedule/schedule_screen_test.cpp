@@ -3,6 +3,7 @@
 #include "schedule/schedule_screen.h"
 
 #include "base/dates.h"
+#include "data/connection.h"
 #include "data/query.h"
 #include "support/screen_test.h"
 #include "xlsx_reader.h"
@@ -335,13 +336,19 @@ TEST_F(ScheduleScreenTest, ExportWritesTheDetailedScheduleToTheChosenFolder)
 
     const testing_support::XlsxSheet sheet(file);
     ASSERT_TRUE(sheet.ok);
-    EXPECT_EQ(sheet.text("A1"), "Activity");
-    EXPECT_EQ(sheet.text("A2"), "Project kick-off meeting");
-    EXPECT_EQ(sheet.text("C2"), QString::number(QDate(1899, 12, 30).daysTo(d("2026-03-13"))));
-    EXPECT_EQ(sheet.cell("C2").numberFormat, 14);
-    EXPECT_EQ(sheet.text("A55"), "Project close-out");
-    EXPECT_EQ(sheet.text("E55"), "53");
-    EXPECT_FALSE(sheet.has("A56"));
+    // The title row names the project and the start date shown on the screen.
+    EXPECT_EQ(sheet.text("A1"), "Billing/2026");
+    EXPECT_EQ(sheet.text("C1"), QString::number(QDate(1899, 12, 30).daysTo(d("2026-03-12"))));
+    EXPECT_EQ(sheet.cell("C1").numberFormat, 14);
+    EXPECT_EQ(sheet.text("A2"), "Activity");
+    EXPECT_EQ(sheet.pane.rows, 2);
+    EXPECT_EQ(sheet.text("A3"), "Project kick-off meeting");
+    EXPECT_EQ(sheet.text("C3"), QString::number(QDate(1899, 12, 30).daysTo(d("2026-03-13"))));
+    EXPECT_EQ(sheet.cell("C3").numberFormat, 14);
+    EXPECT_EQ(sheet.text("A56"), "Project close-out");
+    EXPECT_EQ(sheet.text("E56"), "53");
+    EXPECT_TRUE(sheet.cell("E56").isNumber);
+    EXPECT_FALSE(sheet.has("A57"));
 
     // A folder that has gone away.
     m_t.recorder().clear();
@@ -432,6 +439,104 @@ TEST_F(ScheduleScreenTest, GanttChartShowsEveryPhaseAndFollowsRecalculation)
     EXPECT_LT(chart->lastDay(), d("2026-08-12"));
 }
 
+// The chart names each phase in full and marks today, as the application's clock
+// has it.
+TEST_F(ScheduleScreenTest, GanttChartNamesThePhasesAndMarksToday)
+{
+    addTaskProject("P1", "Billing", 100);
+    m_t.clock().value = QDateTime(d("2026-04-01"), QTime(9, 0));
+    openScreen();
+    setStart(d("2026-03-12"));
+    auto* chart = child<schedule::GanttChart>("gch_sched");
+    chart->resize(1000, 300);
+    ASSERT_EQ(chart->rowCount(), schedule::kPhaseCount);
+    for (int row = 0; row < schedule::kPhaseCount; ++row) {
+        EXPECT_EQ(chart->rowLabel(row), schedule::phaseNames()[row]);
+        EXPECT_GE(chart->labelRect(row).width(),
+                  QFontMetricsF(chart->font()).horizontalAdvance(schedule::phaseNames()[row]));
+    }
+    const auto today = chart->todayX();
+    ASSERT_TRUE(today);
+    EXPECT_GE(*today, chart->dayRect(d("2026-04-01")).left());
+    EXPECT_LE(*today, chart->dayRect(d("2026-04-01")).right());
+    // Five months of phases: a tick a week would crowd the chart, a tick a month does not.
+    EXPECT_EQ(chart->scale().unit, schedule::TimeScale::Unit::Month);
+    ASSERT_FALSE(chart->ticks().isEmpty());
+    EXPECT_EQ(chart->ticks().first().day, d("2026-04-01"));
+    EXPECT_TRUE(chart->ticks().first().label.endsWith("2026"));
+
+    // A start after today: no line.
+    setStart(d("2026-05-04"));
+    EXPECT_FALSE(chart->todayX());
+}
+
+TEST_F(ScheduleScreenTest, PrintReportStagesWhatTheScreenShowsAndAsksForTheReport)
+{
+    addTaskProject("P1", "Billing", 100);
+    addTaskProject("P2", "Payroll", 30);
+    m_t.clock().value = QDateTime(d("2026-03-12"), QTime(9, 0));
+    QList<base::ReportRequest> requests;
+    m_t.context().showReport = [&](const base::ReportRequest& r) { requests << r; };
+    openScreen();
+    EXPECT_TRUE(child<QPushButton>("cmd_print_sch")->isEnabled());
+    enter(box("txt_analysts"), "2");
+    // Typed, not yet left: the print takes it as it stands.
+    box("txt_pgmrs")->setFocus();
+    QTest::keyClicks(box("txt_pgmrs"), "3");
+    click("cmd_print_sch");
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0].request, "Project Schedule");
+    EXPECT_EQ(requests[0].projectId, "P1");
+    EXPECT_EQ(requests[0].projectName, "Billing");
+    EXPECT_TRUE(messages().isEmpty());
+
+    data::AccessClass report(m_t.context());
+    report.Conopen();
+    ASSERT_TRUE(report.isOpen());
+    EXPECT_EQ(data::column(report.acn(), "SELECT project_id || '|' || project_name || '|' || "
+                                         "start_date || '|' || analysts || '|' || programmers "
+                                         "|| '|' || total_pd FROM report_schedule"),
+              QStringList{"P1|Billing|2026-03-12|2|3|113.0"});
+    // The phases and activities as the two tabs list them.
+    const QStringList phaseRows = data::column(
+        report.acn(), "SELECT name || '|' || duration || '|' || start_date || '|' || end_date "
+                      "FROM report_schedule_rows WHERE kind = 'phase' ORDER BY seq");
+    ASSERT_EQ(phaseRows.size(), schedule::kPhaseCount);
+    for (int i = 0; i < schedule::kPhaseCount; ++i) {
+        const QStringList f = phaseRows[i].split('|');
+        EXPECT_EQ(f[0], cell(phases(), i, 1));
+        EXPECT_EQ(f[1], cell(phases(), i, 3));
+        EXPECT_EQ(base::shortDate(base::fromIsoDate(f[2])), cell(phases(), i, 4));
+        EXPECT_EQ(base::shortDate(base::fromIsoDate(f[3])), cell(phases(), i, 5));
+    }
+    EXPECT_EQ(cell(phases(), 1, 3), "8"); // 15 PD by two analysts
+    const QStringList activityRows = data::column(
+        report.acn(), "SELECT name || '|' || end_date || '|' || predecessor || '|' || resources "
+                      "FROM report_schedule_rows WHERE kind = 'activity' ORDER BY seq");
+    ASSERT_EQ(activityRows.size(), detail()->topLevelItemCount());
+    ASSERT_EQ(activityRows.size(), schedule::kActivityCount);
+    for (int i = 0; i < activityRows.size(); ++i) {
+        const QStringList f = activityRows[i].split('|');
+        EXPECT_EQ(f[0], cell(detail(), i, 1));
+        EXPECT_EQ(base::shortDate(base::fromIsoDate(f[1])), cell(detail(), i, 4));
+        EXPECT_EQ(f[2], cell(detail(), i, 5));
+        EXPECT_EQ(f[3], cell(detail(), i, 6));
+    }
+    EXPECT_EQ(cell(detail(), 28, 6), "Programmers -3");
+    EXPECT_GT(data::scalar(report.acn(), "SELECT count(*) FROM report_schedule_periods").toInt(),
+              0);
+
+    // Another project's print replaces this one.
+    report.close();
+    child<QComboBox>("cmb_proj_name")->setCurrentIndex(1);
+    click("cmd_print_sch");
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests[1].projectId, "P2");
+    report.Conopen();
+    EXPECT_EQ(data::column(report.acn(), "SELECT DISTINCT project_id FROM report_schedule_rows"),
+              QStringList{"P2"});
+}
+
 // Ten million person-days run for thousands of years: laid out and charted at once.
 TEST_F(ScheduleScreenTest, AHugeEffortIsScheduledAndChartedWithoutRunningAway)
 {
@@ -451,8 +556,14 @@ TEST_F(ScheduleScreenTest, AHugeEffortIsScheduledAndChartedWithoutRunningAway)
 
 TEST_F(ScheduleScreenTest, WithoutProjectsNothingIsWritten)
 {
+    QList<base::ReportRequest> requests;
+    m_t.context().showReport = [&](const base::ReportRequest& r) { requests << r; };
     openScreen();
     EXPECT_EQ(child<QComboBox>("cmb_proj_name")->count(), 0);
+    EXPECT_EQ(child<schedule::GanttChart>("gch_sched")->emptyText(), "No activities scheduled yet");
+    EXPECT_FALSE(child<QPushButton>("cmd_print_sch")->isEnabled());
+    click("cmd_print_sch");
+    EXPECT_TRUE(requests.isEmpty());
     click("cmd_save_sch");
     click("cmd_resch");
     enter(box("txt_analysts"), "2");

@@ -2,6 +2,7 @@
 #include "schedule/schedule_export.h"
 #include "schedule/schedule_store.h"
 
+#include "base/dates.h"
 #include "data/connection.h"
 #include "data/query.h"
 #include "data/schema.h"
@@ -144,7 +145,9 @@ QString serial(const char* iso)
     return QString::number(QDate(1899, 12, 30).daysTo(d(iso)));
 }
 
-TEST_F(ScheduleExportTest, WritesHeadingsAndRowsWithRealDateCells)
+const SheetTitle kTitle{"Billing <North>", d("2026-03-12")};
+
+TEST_F(ScheduleExportTest, WritesATitleHeadingsAndRowsWithRealDateCells)
 {
     const QString file = exportFileName(m_dir.path(), "  Billing  ");
     EXPECT_EQ(file, m_dir.path() + "/Billing.xlsx");
@@ -154,7 +157,7 @@ TEST_F(ScheduleExportTest, WritesHeadingsAndRowsWithRealDateCells)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old");
     }
-    const ExportResult result = writeSchedule(file, sampleRows());
+    const ExportResult result = writeSchedule(file, kTitle, sampleRows());
     ASSERT_EQ(result.status, ExportResult::Status::Written) << result.error.toStdString();
 
     const testing_support::XlsxSheet sheet(file);
@@ -162,7 +165,7 @@ TEST_F(ScheduleExportTest, WritesHeadingsAndRowsWithRealDateCells)
     const QStringList headings{"Activity", "Duration",    "Start Date",
                                "End Date", "Predecessor", "Resources"};
     for (int c = 0; c < headings.size(); ++c)
-        EXPECT_EQ(sheet.text(QString(QChar('A' + c)) + "1"), headings[c]);
+        EXPECT_EQ(sheet.text(QString(QChar('A' + c)) + "2"), headings[c]);
 
     const struct
     {
@@ -171,15 +174,19 @@ TEST_F(ScheduleExportTest, WritesHeadingsAndRowsWithRealDateCells)
         bool number;
         int format;
     } cells[] = {
-        {"A2", "Project kick-off meeting", false, 0},
-        {"B2", "3", true, 0},
-        {"C2", serial("2026-03-13"), true, 14},
-        {"D2", serial("2026-03-17"), true, 14},
-        {"C3", serial("2028-02-29"), true, 14},
-        {"E3", "1", false, 0},
-        {"F3", "Analysts -2", false, 0},
-        {"D4", serial("2027-01-07"), true, 14},
-        {"E4", "50, 53", false, 0},
+        // The title row: the project and its start date.
+        {"A1", "Billing <North>", false, 0},
+        {"B1", "Start Date", false, 0},
+        {"C1", serial("2026-03-12"), true, 14},
+        {"A3", "Project kick-off meeting", false, 0},
+        {"B3", "3", true, 0},
+        {"C3", serial("2026-03-13"), true, 14},
+        {"D3", serial("2026-03-17"), true, 14},
+        {"C4", serial("2028-02-29"), true, 14},
+        {"E4", "1", true, 0}, // one predecessor: a number
+        {"F4", "Analysts -2", false, 0},
+        {"D5", serial("2027-01-07"), true, 14},
+        {"E5", "50, 53", false, 0}, // two: text
     };
     for (const auto& c : cells) {
         const auto cell = sheet.cell(c.ref);
@@ -187,8 +194,84 @@ TEST_F(ScheduleExportTest, WritesHeadingsAndRowsWithRealDateCells)
         EXPECT_EQ(cell.isNumber, c.number) << c.ref;
         EXPECT_EQ(cell.numberFormat, c.format) << c.ref;
     }
-    EXPECT_FALSE(sheet.has("A5"));
-    EXPECT_FALSE(sheet.has("E2")); // no predecessor: an empty cell
+    EXPECT_FALSE(sheet.has("A6"));
+    EXPECT_FALSE(sheet.has("E3")); // no predecessor: an empty cell
+    // The title and the headings stay in view.
+    EXPECT_EQ(sheet.pane.state, "frozen");
+    EXPECT_EQ(sheet.pane.rows, 2);
+    EXPECT_EQ(sheet.pane.columns, 0);
+}
+
+// A predecessor is a number cell when it is one whole number, text otherwise.
+TEST_F(ScheduleExportTest, APredecessorThatIsOneNumberIsWrittenAsANumber)
+{
+    const struct
+    {
+        const char* predecessor;
+        const char* text; // as read back; null: no cell
+        bool number;
+    } cases[] = {
+        {"48", "48", true},    {" 7 ", "7", true},    {"50, 53", "50, 53", false},
+        {"3,4", "3,4", false}, {"12a", "12a", false}, {"-1", "-1", false},
+        {"2.5", "2.5", false}, {"", nullptr, false},
+    };
+    QList<DetailedRow> rows;
+    for (const auto& c : cases)
+        rows << DetailedRow{"Work", 1, d("2026-03-13"), d("2026-03-13"), c.predecessor, ""};
+    const QString file = exportFileName(m_dir.path(), "Predecessors");
+    ASSERT_EQ(writeSchedule(file, kTitle, rows).status, ExportResult::Status::Written);
+    const testing_support::XlsxSheet sheet(file);
+    ASSERT_TRUE(sheet.ok);
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const QString ref = QStringLiteral("E%1").arg(i + 3);
+        if (!cases[i].text) {
+            EXPECT_FALSE(sheet.has(ref)) << cases[i].predecessor;
+            continue;
+        }
+        EXPECT_EQ(sheet.text(ref), cases[i].text) << cases[i].predecessor;
+        EXPECT_EQ(sheet.cell(ref).isNumber, cases[i].number) << cases[i].predecessor;
+    }
+}
+
+// Every column is at least as wide as the longest text it shows, title and headings
+// included, and not much wider.
+TEST_F(ScheduleExportTest, ColumnsAreAsWideAsTheirLongestContent)
+{
+    QList<DetailedRow> rows = sampleRows();
+    rows << DetailedRow{"Define external interface requirements with the payment provider",
+                        1234567,
+                        d("2026-03-13"),
+                        d("2026-03-13"),
+                        "48, 49, 50, 51, 52",
+                        "Programmers -9999"};
+    const QString file = exportFileName(m_dir.path(), "Widths");
+    const SheetTitle title{
+        "The project whose name is longer than any activity of the schedule, by far",
+        d("2026-03-12")};
+    ASSERT_EQ(writeSchedule(file, title, rows).status, ExportResult::Status::Written);
+    const testing_support::XlsxSheet sheet(file);
+    ASSERT_TRUE(sheet.ok);
+
+    QList<double> longest(6, 0);
+    for (auto it = sheet.cells().constBegin(); it != sheet.cells().constEnd(); ++it) {
+        const int column = it.key().at(0).unicode() - 'A';
+        const testing_support::XlsxCell& cell = it.value();
+        // A date cell shows the short date of its day, never fewer than ten characters.
+        const qsizetype shown =
+            cell.numberFormat == 14
+                ? std::max<qsizetype>(
+                      10,
+                      base::shortDate(QDate(1899, 12, 30).addDays(cell.text.toLongLong())).size())
+                : cell.text.size();
+        longest[column] = std::max(longest[column], double(shown));
+    }
+    EXPECT_EQ(longest[0], title.projectName.size());
+    EXPECT_EQ(longest[1], 10) << "Start Date, above the durations";
+    EXPECT_EQ(longest[4], 18);
+    for (int c = 0; c < 6; ++c) {
+        EXPECT_GE(sheet.columnWidth(c + 1), longest[c]) << "column " << c + 1;
+        EXPECT_LE(sheet.columnWidth(c + 1), longest[c] * 1.5 + 4) << "column " << c + 1;
+    }
 }
 
 TEST_F(ScheduleExportTest, ProjectNamesStayInsideTheChosenFolder)
@@ -205,7 +288,7 @@ TEST_F(ScheduleExportTest, ProjectNamesStayInsideTheChosenFolder)
     for (const auto& c : cases) {
         const QString file = exportFileName(m_dir.path() + " ", c.name);
         EXPECT_EQ(file, m_dir.path() + "/" + c.file) << c.name;
-        EXPECT_EQ(writeSchedule(file, sampleRows()).status, ExportResult::Status::Written)
+        EXPECT_EQ(writeSchedule(file, kTitle, sampleRows()).status, ExportResult::Status::Written)
             << c.name;
         EXPECT_TRUE(QFile::exists(file)) << c.name;
     }
@@ -214,14 +297,14 @@ TEST_F(ScheduleExportTest, ProjectNamesStayInsideTheChosenFolder)
 TEST_F(ScheduleExportTest, AMissingOrUnwritableFolderIsRefusedAndOtherFailuresReported)
 {
     const QString missing = m_dir.path() + "/missing";
-    EXPECT_EQ(writeSchedule(exportFileName(missing, "P"), sampleRows()).status,
+    EXPECT_EQ(writeSchedule(exportFileName(missing, "P"), kTitle, sampleRows()).status,
               ExportResult::Status::InvalidFolder);
     EXPECT_FALSE(QFile::exists(missing));
 
     // A folder in the place of the file: the writer's own message.
     const QString file = exportFileName(m_dir.path(), "Taken");
     ASSERT_TRUE(QDir().mkdir(file));
-    const ExportResult result = writeSchedule(file, sampleRows());
+    const ExportResult result = writeSchedule(file, kTitle, sampleRows());
     EXPECT_EQ(result.status, ExportResult::Status::WriteFailed);
     EXPECT_FALSE(result.error.isEmpty());
 
@@ -231,7 +314,7 @@ TEST_F(ScheduleExportTest, AMissingOrUnwritableFolderIsRefusedAndOtherFailuresRe
         QFile f(plain);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    EXPECT_EQ(writeSchedule(exportFileName(plain, "P"), sampleRows()).status,
+    EXPECT_EQ(writeSchedule(exportFileName(plain, "P"), kTitle, sampleRows()).status,
               ExportResult::Status::InvalidFolder);
 
     // A read-only folder (the administrator writes anywhere: then it is written).
@@ -239,7 +322,7 @@ TEST_F(ScheduleExportTest, AMissingOrUnwritableFolderIsRefusedAndOtherFailuresRe
     ASSERT_TRUE(QDir().mkdir(locked));
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
     const bool rightsApply = !QFileInfo(locked).isWritable();
-    EXPECT_EQ(writeSchedule(exportFileName(locked, "P"), sampleRows()).status,
+    EXPECT_EQ(writeSchedule(exportFileName(locked, "P"), kTitle, sampleRows()).status,
               rightsApply ? ExportResult::Status::InvalidFolder : ExportResult::Status::Written);
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

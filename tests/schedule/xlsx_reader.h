@@ -2,7 +2,8 @@
 
 // Reads back what the spreadsheet export wrote: an .xlsx file is a zip of XML parts;
 // the parts are taken out with unzip and the cells of the first sheet read with their
-// values, shared strings resolved, and the number format of their style.
+// values, shared strings resolved, and the number format of their style; besides
+// them the sheet's frozen pane and the widths of its columns.
 #include <QHash>
 #include <QProcess>
 #include <QString>
@@ -10,6 +11,15 @@
 #include <QXmlStreamReader>
 
 namespace testing_support {
+
+// The part of the sheet that stays in view: the rows above and columns left of the
+// split, when its state is "frozen".
+struct XlsxPane
+{
+    int rows = 0;
+    int columns = 0;
+    QString state;
+};
 
 struct XlsxCell
 {
@@ -38,6 +48,15 @@ public:
                 cell = {};
                 cell.isNumber = !shared && xml.attributes().value("t").isEmpty();
                 cell.numberFormat = style < formats.size() ? formats[style] : 0;
+            } else if (xml.isStartElement() && xml.name() == u"pane") {
+                pane = {xml.attributes().value("ySplit").toInt(),
+                        xml.attributes().value("xSplit").toInt(),
+                        xml.attributes().value("state").toString()};
+            } else if (xml.isStartElement() && xml.name() == u"col") {
+                const int min = xml.attributes().value("min").toInt();
+                const int max = xml.attributes().value("max").toInt();
+                for (int c = min; c <= max; ++c)
+                    m_widths.insert(c, xml.attributes().value("width").toDouble());
             } else if (xml.isStartElement() && xml.name() == u"v") {
                 const QString v = xml.readElementText();
                 cell.text = shared ? strings.value(v.toInt()) : v;
@@ -51,6 +70,12 @@ public:
     XlsxCell cell(const QString& ref) const { return m_cells.value(ref); }
     QString text(const QString& ref) const { return m_cells.value(ref).text; }
     bool has(const QString& ref) const { return m_cells.contains(ref); }
+    // Every cell, by reference ("A1", ...).
+    const QHash<QString, XlsxCell>& cells() const { return m_cells; }
+    // The width of column `column` (1 for A) in characters; 0 when the sheet does not
+    // set it.
+    double columnWidth(int column) const { return m_widths.value(column); }
+    XlsxPane pane;
     bool ok = false;
 
 private:
@@ -88,6 +113,7 @@ private:
     }
 
     QHash<QString, XlsxCell> m_cells;
+    QHash<int, double> m_widths;
 };
 
 } // namespace testing_support

@@ -38,6 +38,43 @@ CREATE TABLE IF NOT EXISTS tbl_prj_status (
     field10 TEXT COLLATE NOCASE
 );
 
+-- the schedule being printed: the project (one row), its phases and activities in the
+-- order of `seq`, and the columns of its chart. A bar covers the columns from
+-- first_period to last_period (counted from 0); a milestone takes no day.
+CREATE TABLE IF NOT EXISTS report_schedule (
+    project_id   TEXT COLLATE NOCASE,
+    project_name TEXT COLLATE NOCASE,
+    start_date   TEXT COLLATE NOCASE,
+    analysts     INTEGER,
+    programmers  INTEGER,
+    total_pd     REAL,
+    period       TEXT COLLATE NOCASE
+);
+
+CREATE TABLE IF NOT EXISTS report_schedule_rows (
+    seq          INTEGER PRIMARY KEY,
+    project_id   TEXT COLLATE NOCASE,
+    kind         TEXT COLLATE NOCASE,
+    number       INTEGER,
+    name         TEXT COLLATE NOCASE,
+    effort       REAL,
+    duration     INTEGER,
+    start_date   TEXT COLLATE NOCASE,
+    end_date     TEXT COLLATE NOCASE,
+    predecessor  TEXT COLLATE NOCASE,
+    resources    TEXT COLLATE NOCASE,
+    milestone    INTEGER,
+    first_period INTEGER,
+    last_period  INTEGER
+);
+
+CREATE TABLE IF NOT EXISTS report_schedule_periods (
+    project_id  TEXT COLLATE NOCASE,
+    number      INTEGER,
+    label       TEXT COLLATE NOCASE,
+    group_label TEXT COLLATE NOCASE
+);
+
 -- lookup indexes
 CREATE INDEX IF NOT EXISTS ix_report_estimationdata_focsz_prjid ON report_estimationdata (focsz_prjid);
 CREATE INDEX IF NOT EXISTS ix_report_estimationdata_focsz_prjname ON report_estimationdata (focsz_prjname);
