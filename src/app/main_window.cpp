@@ -68,6 +68,9 @@ MainWindow::MainWindow(base::AppContext& context, const kit::ScreenRegistry& reg
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     m_mdi->setBackground(palette().brush(QPalette::Dark));
+    // A small window opened or chosen over a maximized one keeps its own size, and the
+    // maximized one stays as it is under it.
+    m_mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(m_mdi);
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &MainWindow::subWindowActivated);
     buildMenus();
@@ -258,6 +261,19 @@ void MainWindow::refreshStatusBar()
 void MainWindow::fillWindowMenu()
 {
     m_windowMenu->clear();
+    const auto arrange = [&](const QString& text, const QString& name, auto&& how) {
+        QAction* action = m_windowMenu->addAction(text);
+        action->setObjectName(name);
+        action->setEnabled(!m_mdi->subWindowList().isEmpty());
+        connect(action, &QAction::triggered, this, how);
+    };
+    arrange(QStringLiteral("&Cascade"), QStringLiteral("mnuCascade"),
+            [this] { m_mdi->cascadeSubWindows(); });
+    arrange(QStringLiteral("&Tile"), QStringLiteral("mnuTile"),
+            [this] { m_mdi->tileSubWindows(); });
+    arrange(QStringLiteral("Close &All"), QStringLiteral("mnuCloseAll"),
+            [this] { m_mdi->closeAllSubWindows(); });
+    m_windowMenu->addSeparator();
     const QList<QMdiSubWindow*> windows = m_mdi->subWindowList();
     for (QMdiSubWindow* window : windows) {
         QAction* action = m_windowMenu->addAction(menuText(window->windowTitle()));

@@ -12,6 +12,7 @@
 #include "tracking/timesheet/timesheet_feature.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -247,6 +248,50 @@ TEST_F(MainWindowTest, ConfirmationsShowInTheStatusBar)
     m_t.context().messages().confirm(QStringLiteral("Saved: after the window")); // no crash
 }
 
+// A small window opened over a maximized one keeps its own size and leaves the
+// maximized one as it was; the Window menu lists each window once and arranges them.
+TEST(MainWindowWindows, SmallWindowsKeepTheirSizeAndTheWindowMenuArrangesThem)
+{
+    TestContext t;
+    kit::ScreenRegistry registry;
+    app::registerFeatures(registry);
+    app::MainWindow window(t.context(), registry);
+    window.resize(1280, 900);
+    window.show();
+    QMdiArea* area = window.mdiArea();
+    QMdiSubWindow* big = window.openScreen(reg::kCopyEstimate);
+    ASSERT_NE(big, nullptr);
+    ASSERT_TRUE(big->isMaximized());
+    QMdiSubWindow* small = window.openScreen(reg::kCompanyDetails);
+    ASSERT_NE(small, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(small->isMaximized());
+    EXPECT_TRUE(big->isMaximized()) << "the maximized window stays maximized";
+    EXPECT_LT(small->width(), area->viewport()->width() / 2) << "the dialog keeps its size";
+    QMdiSubWindow* admin = window.openScreen(reg::kOpenEstimate);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(admin->isMaximized()) << "a dialog of its own size";
+    EXPECT_TRUE(big->isMaximized());
+    // Back to the maximized one from the Window menu: it shows maximized.
+
+    QMenu* menu = child<QMenu>(&window, QStringLiteral("mnuWindow"));
+    Q_EMIT menu->aboutToShow();
+    QStringList texts = actionTexts(menu);
+    const auto entry = [](QMdiSubWindow* w) { return w->windowTitle().replace("&", "&&"); };
+    for (QMdiSubWindow* w : {big, small, admin})
+        EXPECT_EQ(texts.count(entry(w)), 1) << entry(w).toStdString();
+    Q_EMIT menu->aboutToShow(); // shown again: still once each
+    texts = actionTexts(menu);
+    EXPECT_EQ(texts.count(entry(big)), 1);
+    EXPECT_TRUE(texts.contains("&Cascade"));
+    EXPECT_TRUE(texts.contains("&Tile"));
+    child<QAction>(&window, QStringLiteral("mnuTile"))->trigger();
+    EXPECT_FALSE(big->isMaximized()) << "tiled windows share the area";
+    child<QAction>(&window, QStringLiteral("mnuCloseAll"))->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+}
+
 TEST_F(MainWindowTest, AScreenOpenedTwiceExistsOnce)
 {
     child<QAction>(m_window.get(), QStringLiteral("mnuCompanyDetails"))->trigger();
@@ -296,9 +341,10 @@ TEST_F(MainWindowTest, WindowMenuListsChildWindowsWithAmpersandsAsTyped)
     m_window->openScreen(reg::kAdministration);
     QMenu* windows = menu(*m_window, "mnuWindow");
     Q_EMIT windows->aboutToShow();
-    EXPECT_EQ(actionTexts(windows), QStringList({"Company Details", "R&&D Administration"}));
-    EXPECT_TRUE(windows->actions().at(1)->isChecked());
-    windows->actions().at(0)->trigger();
+    EXPECT_EQ(actionTexts(windows), QStringList({"&Cascade", "&Tile", "Close &All", "-",
+                                                 "Company Details", "R&&D Administration"}));
+    EXPECT_TRUE(windows->actions().at(5)->isChecked());
+    windows->actions().at(4)->trigger();
     EXPECT_EQ(m_window->mdiArea()->activeSubWindow()->windowTitle(),
               QStringLiteral("Company Details"));
 }
