@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -126,9 +127,18 @@ void ScheduleOpen(benchmark::State& state)
     testing_support::TestContext t;
     fillProjects(t, int(state.range(0)));
     int listed = 0;
+    data::Timeconnectionclass cn(t.context());
+    cn.Conopen();
     for (auto _ : state) {
         schedule::ScheduleScreen screen(t.context());
         listed = screen.findChild<QComboBox*>("cmb_proj_name")->count();
+        // The part of the opening that reads the names, on its own.
+        state.PauseTiming();
+        QElapsedTimer timer;
+        timer.start();
+        benchmark::DoNotOptimize(schedule::ScheduleStore(cn.cn()).projectNames());
+        state.counters["names_ms"] = double(timer.elapsed());
+        state.ResumeTiming();
     }
     state.counters["projects"] = listed;
 }
