@@ -1,6 +1,7 @@
 #include "kit/screen.h"
 
 #include "kit/keyboard.h"
+#include "kit/list_views.h"
 
 #include <QMdiSubWindow>
 
@@ -15,6 +16,7 @@ void Screen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     applyKeyboardConventions(this);
+    applyListConventions(this);
 }
 
 void Screen::closeScreen()

@@ -29,7 +29,8 @@ public:
     virtual void windowActivated() {}
 
 protected:
-    // Sets up the keyboard (see kit/keyboard.h) the first time the screen shows.
+    // Sets up the keyboard and the lists (see kit/keyboard.h and kit/list_views.h)
+    // when the screen shows.
     void showEvent(QShowEvent* event) override;
 
     // Says briefly in the status bar that `what` was saved ("Saved: what").
