@@ -81,7 +81,7 @@ class Layouter
 {
 public:
     Layouter(std::shared_ptr<const BlockDocument> doc, const PageOptions& options, PagedReport& out)
-        : m_doc(std::move(doc)), m_options(options)
+        : m_doc(std::move(doc))
     {
         m_out = &out;
         const QSizeF points = options.size.sizePoints();
@@ -471,7 +471,6 @@ private:
     }
 
     std::shared_ptr<const BlockDocument> m_doc;
-    PageOptions m_options;
     PagedReport* m_out = nullptr;
     std::vector<QFontMetricsF> m_metrics;
     std::vector<double> m_spaceWidth;
