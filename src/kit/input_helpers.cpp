@@ -1,5 +1,7 @@
 #include "kit/input_helpers.h"
 
+#include "base/text_order.h"
+
 #include <QAbstractItemView>
 #include <QAbstractListModel>
 #include <QApplication>
@@ -371,10 +373,11 @@ void selectIfListed(QComboBox* box, const QString& text)
 
 QStringList sortedCaseInsensitive(QStringList items)
 {
-    std::stable_sort(items.begin(), items.end(), [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
-    return items;
+    QStringList sorted;
+    sorted.reserve(items.size());
+    for (const int i : base::caseInsensitiveOrder(items))
+        sorted << std::move(items[i]);
+    return sorted;
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "register/copy_store.h"
 
+#include "base/text_order.h"
 #include "data/query.h"
 #include "data/row.h"
 #include "estimation/common/project_results.h"
@@ -8,7 +9,6 @@
 #include <QSqlRecord>
 
 #include <algorithm>
-#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -144,29 +144,21 @@ QList<ListedName> CopyStore::sources(const QString& technique, const QString& ex
                                  data::storedOrder(),
                              {technique});
     // Each name once, whatever its letter case (the first in stored order), sorted
-    // without regard to it. The folded name is made once a row and serves both: the
-    // rows are sorted by it, ties in stored order, and each group gives its first.
+    // without regard to it: in that order, each group of equal names gives its first.
     QStringList names;
     QStringList ids;
-    std::vector<QString> folded;
     while (q.next()) {
         QString name = q.value(0).toString();
         if (name.isEmpty())
             continue;
-        folded.push_back(name.toCaseFolded());
         names << std::move(name);
         ids << q.value(1).toString();
     }
-    std::vector<int> order(folded.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](int a, int b) {
-        const int c = folded[size_t(a)].compare(folded[size_t(b)]);
-        return c < 0 || (c == 0 && a < b);
-    });
+    const std::vector<int> order = base::caseInsensitiveOrder(names);
     QList<ListedName> out;
     for (size_t i = 0; i < order.size(); ++i) {
         const int row = order[i];
-        if (i > 0 && folded[size_t(row)] == folded[size_t(order[i - 1])])
+        if (i > 0 && names[row].compare(names[order[i - 1]], Qt::CaseInsensitive) == 0)
             continue; // a later spelling of a name already listed
         if (names[row] != except)
             out << ListedName{names[row], ids[row]};

@@ -1,6 +1,7 @@
 #include "tracking/user_projects.h"
 
 #include "base/context.h"
+#include "base/text_order.h"
 #include "data/connection.h"
 #include "data/query.h"
 #include "kit/db_failure.h"
@@ -11,8 +12,6 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
-#include <numeric>
-#include <vector>
 
 namespace tracking {
 
@@ -65,21 +64,13 @@ void fill_user_projects(QComboBox* box, const QSqlDatabase& main, qint64 empid,
                 "Allocation table contains wrong Project ids. Please contact Administrator"));
     }
     if (sorted) {
-        // Sorted by the names with their case folded once each; equal names keep the
-        // order of the allocations.
-        std::vector<QString> folded;
-        folded.reserve(size_t(listed.size()));
+        // Equal names keep the order of the allocations.
+        QStringList names;
         for (const AllocatedProject& project : listed)
-            folded.push_back(project.name->toCaseFolded());
-        std::vector<int> order(folded.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::sort(order.begin(), order.end(), [&](int a, int b) {
-            const int c = folded[size_t(a)].compare(folded[size_t(b)]);
-            return c < 0 || (c == 0 && a < b);
-        });
+            names << *project.name;
         QList<AllocatedProject> inOrder;
         inOrder.reserve(listed.size());
-        for (const int i : order)
+        for (const int i : base::caseInsensitiveOrder(names))
             inOrder << listed[i];
         listed = std::move(inOrder);
     }
