@@ -794,4 +794,24 @@ BlockDocument parseHtml(const QString& html)
     return HtmlReader(html).read();
 }
 
+QString textAsReadInCell(const QString& text)
+{
+    bool plain = text.isEmpty() || (!isBlank(text.front()) && !isBlank(text.back()));
+    for (qsizetype i = 1; plain && i + 1 < text.size(); ++i)
+        plain = !isBlank(text[i]) || (text[i] == u' ' && !isBlank(text[i + 1]));
+    if (plain)
+        return text; // shared, not copied
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (!isBlank(c))
+            out += c;
+        else if (!out.isEmpty() && out.back() != u' ')
+            out += u' ';
+    }
+    if (out.endsWith(u' '))
+        out.chop(1);
+    return out;
+}
+
 } // namespace reports

@@ -136,4 +136,8 @@ struct BlockDocument
 
 BlockDocument parseHtml(const QString& html);
 
+// A text (not markup) as the reader leaves it alone in a table cell: runs of blanks
+// made one space, none at either end.
+QString textAsReadInCell(const QString& text);
+
 } // namespace reports

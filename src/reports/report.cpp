@@ -283,32 +283,6 @@ std::optional<StreamPlan> planStream(const QString& body, const QString& name,
     return plan;
 }
 
-// A text as the HTML reader leaves it in a cell: runs of blanks made one space,
-// none at either end.
-QString asReadInCell(const QString& text)
-{
-    const auto blank = [](QChar c) {
-        return c == u' ' || c == u'\n' || c == u'\t' || c == u'\r' || c == u'\f';
-    };
-    bool plain = text.isEmpty() || (!blank(text.front()) && !blank(text.back()));
-    for (qsizetype i = 1; plain && i + 1 < text.size(); ++i)
-        plain = !blank(text[i]) || (text[i] == u' ' && !blank(text[i + 1]));
-    if (plain)
-        return text;
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        const bool blank = c == u' ' || c == u'\n' || c == u'\t' || c == u'\r' || c == u'\f';
-        if (!blank)
-            out += c;
-        else if (!out.isEmpty() && out.back() != u' ')
-            out += u' ';
-    }
-    if (out.endsWith(u' '))
-        out.chop(1);
-    return out;
-}
-
 // A slot's value as its helper shows it: what the helper makes of valueText().
 QString slotText(const QVariant& value, SlotFormat format)
 {
@@ -380,8 +354,8 @@ void readStream(QSqlQuery& q, const StreamPlan& plan, RowStream& stream)
         for (size_t i = 0; i < plan.slots.size(); ++i) {
             const Slot& slot = plan.slots[i];
             QString text =
-                asReadInCell(slot.column < 0 ? QString::number(number)
-                                             : slotText(q.value(slot.column), slot.format));
+                textAsReadInCell(slot.column < 0 ? QString::number(number)
+                                                 : slotText(q.value(slot.column), slot.format));
             shared[i].share(text);
             stream.values.push_back(std::move(text));
         }
