@@ -132,7 +132,8 @@ void ScheduleOpen(benchmark::State& state)
     for (auto _ : state) {
         schedule::ScheduleScreen screen(t.context());
         listed = screen.findChild<QComboBox*>("cmb_proj_name")->count();
-        // The part of the opening that reads the names, on its own.
+        // The opening shows the first names and reads the rest while the user looks:
+        // the whole list read on its own, for comparison with the floor.
         state.PauseTiming();
         QElapsedTimer timer;
         timer.start();
@@ -140,7 +141,7 @@ void ScheduleOpen(benchmark::State& state)
         state.counters["names_ms"] = double(timer.elapsed());
         state.ResumeTiming();
     }
-    state.counters["projects"] = listed;
+    state.counters["shown_at_open"] = listed;
 }
 BENCHMARK(ScheduleOpen)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

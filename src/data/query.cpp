@@ -1,4 +1,5 @@
 #include "data/query.h"
+#include "data/row.h"
 
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -85,6 +86,80 @@ QStringList distinctValues(const QSqlDatabase& db, const QString& table, const Q
         sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" GROUP BY ") + col + QStringLiteral(" ORDER BY MIN(rowid)");
     return column(db, sql, binds);
+}
+
+namespace {
+
+// SQLite's NOCASE: only the ASCII letters have a case.
+constexpr char16_t foldAscii(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+}
+
+} // namespace
+
+size_t DistinctReader::CaseHash::operator()(const QString& text) const
+{
+    size_t h = 1469598103934665603ull;
+    for (const QChar c : text)
+        h = (h ^ foldAscii(c.unicode())) * 1099511628211ull;
+    return h;
+}
+
+bool DistinctReader::CaseEqual::operator()(const QString& a, const QString& b) const
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (foldAscii(a[i].unicode()) != foldAscii(b[i].unicode()))
+            return false;
+    return true;
+}
+
+DistinctReader::DistinctReader(const QSqlDatabase& db, const QString& table,
+                               const QString& columnName, bool skipBlank)
+    : m_db(db)
+{
+    const QString col = identifier(columnName);
+    const QString order = storedOrder();
+    const QString select =
+        QStringLiteral("SELECT ") + order + QStringLiteral(", ") + col + QStringLiteral(" FROM ") +
+        identifier(table) + QStringLiteral(" WHERE ") +
+        (skipBlank ? col + QStringLiteral(" IS NOT NULL AND ") + col + QStringLiteral(" <> '' AND ")
+                   : QString());
+    const QString tail = QStringLiteral(" ORDER BY ") + order + QStringLiteral(" LIMIT ?");
+    m_firstSql = select + QStringLiteral("1 = 1") + tail;
+    m_sql = select + order + QStringLiteral(" > ?") + tail;
+}
+
+QStringList DistinctReader::next(qsizetype count)
+{
+    QStringList out;
+    while (!m_end && out.size() < count) {
+        // Rows are read in parts a little larger than the values still wanted, since
+        // some rows repeat a value already listed.
+        const qsizetype wanted = std::min<qsizetype>(count - out.size(), 1 << 20);
+        const qsizetype part = wanted + wanted / 4 + 16;
+        const bool first = !m_after.isValid();
+        QSqlQuery q = first ? exec(m_db, m_firstSql, {part}) : exec(m_db, m_sql, {m_after, part});
+        qsizetype rows = 0;
+        while (out.size() < count && q.next()) {
+            ++rows;
+            m_after = q.value(0);
+            const QVariant value = q.value(1);
+            if (value.isNull()) {
+                if (!std::exchange(m_seenNull, true))
+                    out << QString();
+                continue;
+            }
+            QString text = value.toString();
+            if (m_seen.insert(text).second)
+                out << std::move(text);
+        }
+        if (out.size() < count && rows < part)
+            m_end = true;
+    }
+    return out;
 }
 
 QString identifier(const QString& name)

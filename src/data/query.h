@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <stdexcept>
+#include <unordered_set>
 
 // The one way the application runs SQL: statements are prepared and every value is
 // bound as a parameter, so a name holding a quote is stored and found like any other.
@@ -46,6 +47,42 @@ QStringList column(const QSqlDatabase& db, const QString& sql, const QVariantLis
 QStringList distinctValues(const QSqlDatabase& db, const QString& table, const QString& columnName,
                            const QString& where = {}, const QVariantList& binds = {},
                            bool skipBlank = true);
+
+// The same list as distinctValues(), read a part at a time for a list
+// of every project that a screen shows at once and completes while the user looks.
+// Values that the column takes as equal (letter case ignored as the engine ignores it)
+// are listed once, as first stored. Each part is its own statement that resumes after
+// the last row read, so no statement stays open between parts. For text columns that
+// compare without regard to letter case.
+class DistinctReader
+{
+public:
+    DistinctReader(const QSqlDatabase& db, const QString& table, const QString& columnName,
+                   bool skipBlank = true);
+    // Up to `count` more distinct values; fewer only at the end. Throws DbError.
+    QStringList next(qsizetype count);
+    bool atEnd() const { return m_end; }
+
+private:
+    // Hashes and compares texts as the engine compares its text columns, without a
+    // folded copy of each.
+    struct CaseHash
+    {
+        size_t operator()(const QString& text) const;
+    };
+    struct CaseEqual
+    {
+        bool operator()(const QString& a, const QString& b) const;
+    };
+
+    QSqlDatabase m_db;
+    QString m_firstSql; // the first part
+    QString m_sql;      // every later part, after m_after
+    QVariant m_after;   // the stored-order key of the last row read
+    std::unordered_set<QString, CaseHash, CaseEqual> m_seen;
+    bool m_seenNull = false;
+    bool m_end = false;
+};
 
 // What a failure reported by the database means, in plain words for the user (a
 // locked, read-only, full or damaged file); empty when the wording is not known, and

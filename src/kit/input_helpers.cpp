@@ -14,7 +14,6 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStringListModel>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -416,6 +415,75 @@ private:
     QStringList m_keys;
 };
 
+// The texts of a combo box, one per row: filled whole or appended to in one step
+// each, and editable row by row for the box's own addItem and removeItem.
+class TextListModel : public QAbstractListModel
+{
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void set(const QStringList& texts)
+    {
+        beginResetModel();
+        m_texts = texts;
+        endResetModel();
+    }
+    void append(const QStringList& texts)
+    {
+        if (texts.isEmpty())
+            return;
+        beginInsertRows({}, int(m_texts.size()), int(m_texts.size() + texts.size() - 1));
+        m_texts += texts;
+        endInsertRows();
+    }
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_texts.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= m_texts.size())
+            return {};
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return m_texts[index.row()];
+        return {};
+    }
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override
+    {
+        if (!index.isValid() || index.row() >= m_texts.size() ||
+            (role != Qt::DisplayRole && role != Qt::EditRole))
+            return false;
+        m_texts[index.row()] = value.toString();
+        Q_EMIT dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+        return true;
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return QAbstractListModel::flags(index) | Qt::ItemIsEditable;
+    }
+    bool insertRows(int row, int count, const QModelIndex& parent) override
+    {
+        if (parent.isValid() || row < 0 || row > m_texts.size() || count < 1)
+            return false;
+        beginInsertRows({}, row, row + count - 1);
+        m_texts.insert(row, count, QString());
+        endInsertRows();
+        return true;
+    }
+    bool removeRows(int row, int count, const QModelIndex& parent) override
+    {
+        if (parent.isValid() || row < 0 || count < 1 || row + count > m_texts.size())
+            return false;
+        beginRemoveRows({}, row, row + count - 1);
+        m_texts.remove(row, count);
+        endRemoveRows();
+        return true;
+    }
+
+private:
+    QStringList m_texts;
+};
+
 const char* const kFindable = "veltranoFindByTyping";
 
 // Lets the user find an entry of a long list by typing part of it: the box takes
@@ -478,8 +546,119 @@ template <class Model> Model* ownModel(QComboBox* box)
 
 } // namespace
 
+namespace {
+
+// Reads the rest of a list for a combo box a part at a time on the event loop, and
+// all of it at once when the user reaches for the box.
+class PartFiller : public QObject
+{
+public:
+    static constexpr const char* kName = "veltranoPartFiller";
+
+    PartFiller(QComboBox* box, std::function<QStringList(qsizetype)> next, qsizetype part)
+        : QObject(box), m_box(box), m_next(std::move(next)), m_part(part)
+    {
+        setObjectName(QLatin1String(kName));
+        m_timer.setInterval(0);
+        connect(&m_timer, &QTimer::timeout, this, [this] { readPart(); });
+        m_timer.start();
+        watch();
+    }
+
+    static PartFiller* of(QComboBox* box)
+    {
+        return box->findChild<PartFiller*>(QLatin1String(kName), Qt::FindDirectChildrenOnly);
+    }
+
+    // Reads what is left; the filler is gone afterwards.
+    void finish()
+    {
+        m_timer.stop();
+        while (readPart(std::numeric_limits<qsizetype>::max()))
+            ;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::KeyPress:
+        case QEvent::FocusIn:
+        case QEvent::Wheel:
+            // Everything must be there before the user picks or types.
+            finish();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void watch()
+    {
+        m_box->installEventFilter(this);
+        if (QLineEdit* edit = m_box->lineEdit(); edit && edit != m_watchedEdit) {
+            edit->installEventFilter(this);
+            m_watchedEdit = edit;
+        }
+    }
+
+    // Appends the next part; false (and the filler deleted later) at the end.
+    bool readPart(qsizetype count = 0)
+    {
+        if (m_done)
+            return false;
+        const qsizetype wanted = count > 0 ? count : m_part;
+        const QStringList more = m_next(wanted);
+        auto* model = static_cast<TextListModel*>(m_box->model());
+        model->append(more);
+        fitForLength(m_box, model->rowCount());
+        watch();
+        if (more.size() < wanted) {
+            m_done = true;
+            m_timer.stop();
+            deleteLater();
+            return false;
+        }
+        return true;
+    }
+
+    QComboBox* m_box;
+    std::function<QStringList(qsizetype)> m_next;
+    qsizetype m_part;
+    QTimer m_timer;
+    QLineEdit* m_watchedEdit = nullptr;
+    bool m_done = false;
+};
+
+void stopFilling(QComboBox* box)
+{
+    if (PartFiller* filler = PartFiller::of(box))
+        delete filler;
+}
+
+} // namespace
+
+void fillComboInParts(QComboBox* box, std::function<QStringList(qsizetype)> next, qsizetype first,
+                      qsizetype part)
+{
+    const QStringList start = next(first);
+    fillCombo(box, start);
+    if (start.size() == first)
+        new PartFiller(box, std::move(next), part);
+}
+
+void finishFilling(QComboBox* box)
+{
+    if (PartFiller* filler = PartFiller::of(box))
+        filler->finish();
+}
+
 void fillKeyedCombo(QComboBox* box, const QStringList& texts, const QStringList& keys)
 {
+    stopFilling(box);
     const bool blocked = box->blockSignals(true);
     ownModel<KeyedListModel>(box)->set(texts, keys);
     fitForLength(box, texts.size());
@@ -490,12 +669,13 @@ void fillKeyedCombo(QComboBox* box, const QStringList& texts, const QStringList&
 
 void fillCombo(QComboBox* box, const QStringList& items)
 {
+    stopFilling(box);
     // A box that takes typing keeps what was typed in it; one that finds by typing
     // holds no text of its own.
     const bool keepsTyping = box->isEditable() && !box->property(kFindable).toBool();
     const QString typed = keepsTyping ? box->currentText() : QString();
     const bool blocked = box->blockSignals(true);
-    ownModel<QStringListModel>(box)->setStringList(items);
+    ownModel<TextListModel>(box)->set(items);
     fitForLength(box, items.size());
     box->setCurrentIndex(-1);
     if (box->isEditable())

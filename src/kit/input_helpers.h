@@ -81,6 +81,18 @@ QPushButton* defaultButton(QWidget* screen);
 // selects it; text that names no entry is put back when the box is left.
 void fillCombo(QComboBox* box, const QStringList& items);
 
+// The same for a list read a part at a time (every project name, in stored order):
+// the first `first` entries go in at once, the others are appended `part` at a time
+// on the event loop, and all that is left at once when the user reaches for the box
+// (a click, a key, the focus) or finishFilling() is called. `next(count)` gives up to
+// `count` more entries, fewer only at the end; it must not throw (a screen wraps its
+// reads in guarded() and ends the list on a failure). Filling the box again drops
+// what was still to come.
+void fillComboInParts(QComboBox* box, std::function<QStringList(qsizetype)> next,
+                      qsizetype first = 200, qsizetype part = 5000);
+// Reads at once what fillComboInParts() left to read.
+void finishFilling(QComboBox* box);
+
 // The same for entries that each carry a key (a project's identifier, read back with
 // itemData()), so that two entries of one text stay apart. `keys` holds one key for
 // each text. The list is replaced whole; it takes no entries one by one.

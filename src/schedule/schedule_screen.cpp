@@ -72,8 +72,20 @@ void ScheduleScreen::load()
 {
     openConnection();
     m_ui->dt_prj_stdt->setDate(m_context.clock().today());
-    const auto names = guarded([&] { return ScheduleStore(db()).projectNames(); });
-    kit::fillCombo(m_ui->cmb_proj_name, names.value_or(QStringList()));
+    // The first names show at once and the rest of a long list follows while the user
+    // looks; a failure to read ends the list where it stands.
+    std::shared_ptr<data::DistinctReader> reader;
+    guarded([&] {
+        reader = std::make_shared<data::DistinctReader>(ScheduleStore(db()).projectNameReader());
+    });
+    kit::fillComboInParts(m_ui->cmb_proj_name, [this, reader](qsizetype count) mutable {
+        if (!reader)
+            return QStringList();
+        auto names = guarded([&] { return reader->next(count); });
+        if (!names)
+            reader.reset();
+        return names.value_or(QStringList());
+    });
     m_ui->tab_sched->setCurrentIndex(0);
     if (m_ui->cmb_proj_name->count() > 0)
         m_ui->cmb_proj_name->setCurrentIndex(0); // selects the project

@@ -38,8 +38,12 @@ void setEfforts(data::Row& row, const Efforts& efforts)
 
 QStringList ScheduleStore::projectNames() const
 {
-    return data::distinctValues(m_db, QStringLiteral("project"),
-                                QStringLiteral("foc_sz_project_name"));
+    return projectNameReader().next(std::numeric_limits<qsizetype>::max());
+}
+
+data::DistinctReader ScheduleStore::projectNameReader() const
+{
+    return {m_db, QStringLiteral("project"), QStringLiteral("foc_sz_project_name")};
 }
 
 std::optional<QString> ScheduleStore::projectId(const QString& name) const

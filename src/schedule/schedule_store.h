@@ -3,6 +3,8 @@
 #include "schedule/schedule.h"
 #include "schedule/schedule_report.h"
 
+#include "data/query.h"
+
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
@@ -42,8 +44,10 @@ class ScheduleStore
 public:
     explicit ScheduleStore(const QSqlDatabase& db) : m_db(db) {}
 
-    // Project names, each once, in the order they were first stored.
+    // Project names, each once (letter case ignored, as the column compares them), in
+    // the order they were first stored; the reader gives them a part at a time.
     QStringList projectNames() const;
+    data::DistinctReader projectNameReader() const;
     // The identifier of the first project of that name, if any.
     std::optional<QString> projectId(const QString& name) const;
 

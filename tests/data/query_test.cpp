@@ -320,6 +320,47 @@ TEST_F(RowTest, DistinctValuesComeInFirstAppearanceOrderIgnoringCase)
               QStringList({QStringLiteral("TP"), QStringLiteral("SDP"), QStringLiteral("ERP")}));
 }
 
+// Read a part at a time, the list is the one the database gives in one statement:
+// each value once as the column compares them (ASCII letters without case, other
+// letters exact), as first stored, blanks kept or left out, whatever the part size
+// and however the values repeat across parts.
+TEST_F(RowTest, DistinctValuesReadInPartsMatchTheWholeStatement)
+{
+    data::exec(db(), QStringLiteral("DELETE FROM tocsz_task_master"));
+    const QVariantList values{
+        QStringLiteral("TP"),  QStringLiteral("SDP"), QStringLiteral("tp"), QVariant(),
+        QStringLiteral("ERP"), QStringLiteral(""),    QStringLiteral("Éa"), QStringLiteral("éa"),
+        QStringLiteral("sdp"), QStringLiteral("tP "), QVariant(),           QStringLiteral(""),
+        QStringLiteral("ERP"), QStringLiteral("Zed")};
+    for (const QVariant& v : values)
+        data::exec(
+            db(), QStringLiteral("INSERT INTO tocsz_task_master (foc_sz_prjtype) VALUES (?)"), {v});
+    // A row deleted in the middle leaves a gap in the stored order.
+    data::exec(db(), QStringLiteral("DELETE FROM tocsz_task_master WHERE foc_sz_prjtype = 'ERP' "
+                                    "AND rowid = (SELECT MIN(rowid) FROM tocsz_task_master "
+                                    "WHERE foc_sz_prjtype = 'ERP')"));
+    const QString table = QStringLiteral("tocsz_task_master");
+    const QString column = QStringLiteral("foc_sz_prjtype");
+    for (const bool skipBlank : {true, false}) {
+        const QStringList whole = data::distinctValues(db(), table, column, {}, {}, skipBlank);
+        ASSERT_EQ(whole.size(), skipBlank ? 7 : 9) << whole.join('|').toStdString();
+        for (const qsizetype part : {1, 2, 3, 5, 100}) {
+            SCOPED_TRACE(testing::Message() << "skipBlank " << skipBlank << ", parts of " << part);
+            data::DistinctReader reader(db(), table, column, skipBlank);
+            QStringList read;
+            while (!reader.atEnd()) {
+                const QStringList more = reader.next(part);
+                EXPECT_LE(more.size(), part);
+                if (more.size() < part)
+                    EXPECT_TRUE(reader.atEnd());
+                read += more;
+            }
+            EXPECT_EQ(read, whole);
+            EXPECT_TRUE(reader.next(part).isEmpty());
+        }
+    }
+}
+
 TEST_F(RowTest, StatementsOnAClosedConnectionOrWithBadSqlThrow)
 {
     EXPECT_THROW(data::exec(db(), QStringLiteral("SELECT nonsense FROM nowhere")), data::DbError);

@@ -341,6 +341,92 @@ TEST(FillCombo, ALongListFillsAsOneModelAndStaysAnOrdinaryList)
 
 namespace {
 
+// A source of numbered names that records how much was asked of it.
+struct NameSource
+{
+    int total;
+    int given = 0;
+    QList<qsizetype> asked;
+    QStringList next(qsizetype count)
+    {
+        asked << count;
+        QStringList out;
+        while (given < total && out.size() < count)
+            out << QStringLiteral("Project %1").arg(given++);
+        return out;
+    }
+};
+
+// A long list shows its first part at once and completes on the event loop without a
+// selection handler running; the user reaching for the box (a click, a key, the
+// focus) reads the rest at once, so that nothing is missing when they pick or type;
+// past a screenful the box becomes findable by typing; a refill drops what was to come.
+TEST(FillComboInParts, ShowsTheFirstPartAtOnceAndTheRestBeforeTheUserReachesIt)
+{
+    struct Case
+    {
+        const char* reach; // how the rest is asked for
+        int total;
+    };
+    for (const Case c : {Case{"event loop", 2345}, Case{"click", 2345}, Case{"key", 2345},
+                         Case{"focus", 2345}, Case{"finish", 2345}, Case{"event loop", 200},
+                         Case{"event loop", 150}, Case{"event loop", 0}}) {
+        SCOPED_TRACE(testing::Message() << c.reach << ", " << c.total << " names");
+        QWidget screen;
+        auto* box = new QComboBox(&screen);
+        auto* other = new QLineEdit(&screen);
+        screen.show();
+        QApplication::setActiveWindow(&screen);
+        other->setFocus();
+        int changes = 0;
+        QObject::connect(box, &QComboBox::currentIndexChanged, [&] { ++changes; });
+        auto source = std::make_shared<NameSource>(NameSource{c.total});
+        kit::fillComboInParts(
+            box, [source](qsizetype n) { return source->next(n); }, 200, 1000);
+        EXPECT_EQ(box->count(), std::min(c.total, 200));
+        const QString reach = QString::fromLatin1(c.reach);
+        if (reach == QLatin1String("event loop"))
+            QCoreApplication::processEvents();
+        else if (reach == QLatin1String("click"))
+            QTest::mouseClick(box, Qt::LeftButton);
+        else if (reach == QLatin1String("key"))
+            QTest::keyClick(box, Qt::Key_Down);
+        else if (reach == QLatin1String("focus"))
+            box->setFocus();
+        else
+            kit::finishFilling(box);
+        if (reach == QLatin1String("event loop") && c.total > 1200) {
+            EXPECT_LT(box->count(), c.total) << "one part per turn of the event loop";
+            for (int turn = 0; turn < 10 && box->count() < c.total; ++turn)
+                QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(box->count(), c.total);
+        if (c.total > 0)
+            EXPECT_EQ(box->itemText(c.total - 1), QStringLiteral("Project %1").arg(c.total - 1));
+        EXPECT_EQ(box->isEditable(), c.total > 1000) << "findable by typing when long";
+        if (reach != QLatin1String("key") && reach != QLatin1String("click"))
+            EXPECT_EQ(changes, 0);
+        // Nothing more is read once the list is complete.
+        const qsizetype calls = source->asked.size();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(source->asked.size(), calls);
+    }
+
+    // A refill before the end drops the rest of the first list.
+    QComboBox box;
+    auto first = std::make_shared<NameSource>(NameSource{5000});
+    kit::fillComboInParts(
+        &box, [first](qsizetype n) { return first->next(n); }, 10, 10);
+    kit::fillCombo(&box, {QStringLiteral("only")});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box.count(), 1);
+    EXPECT_EQ(first->given, 10);
+}
+
+} // namespace
+
+namespace {
+
 // Entries that carry keys: two of one text keep their own keys, a refill replaces the
 // whole list, and filling runs no selection handler.
 TEST(FillKeyedCombo, EachEntryKeepsItsKeyAndARefillReplacesTheList)
