@@ -1,9 +1,11 @@
 // veltrano-db: creates the main and the report database in a directory, or brings
-// existing files up to the current schema without touching their rows; `samples`
+// existing files up to the current schema without touching their rows; with
+// --server URL it does the same for a team database on a PostgreSQL server. `samples`
 // adds the sample estimates to the databases of a directory and prints one line for
 // each project it added: identifier, name and technique, separated by tabs.
 #include "data/query.h"
 #include "data/schema.h"
+#include "data/server.h"
 #include "samples/samples.h"
 
 #include <QCoreApplication>
@@ -25,6 +27,35 @@ int create(const QDir& dir, QTextStream& err)
             status = 1;
         }
     }
+    return status;
+}
+
+int createOnServer(const QString& url, QTextStream& err)
+{
+    QString why;
+    const auto address = data::ServerAddress::parse(url, &why);
+    if (!address) {
+        err << "veltrano-db: " << url << ": " << why << "\n";
+        return 2;
+    }
+    int status = 1;
+    {
+        QString error;
+        QSqlDatabase db = data::openServer(*address, QStringLiteral("create"), &error);
+        if (!db.isOpen()) {
+            err << "veltrano-db: cannot connect to " << address->toUrl() << ": " << error << "\n";
+        } else {
+            try {
+                data::ensureServerSchema(db);
+                status = 0;
+            } catch (const data::DbError& e) {
+                err << "veltrano-db: the schema was not made on " << address->toUrl() << ": "
+                    << e.what() << "\n";
+            }
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("create"));
     return status;
 }
 
@@ -80,10 +111,14 @@ int main(int argc, char* argv[])
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QStringList args = app.arguments();
+    if (args.size() == 4 && args[1] == QLatin1String("create") &&
+        args[2] == QLatin1String("--server"))
+        return createOnServer(args[3], err);
     const bool known = args.size() == 3 &&
                        (args[1] == QLatin1String("create") || args[1] == QLatin1String("samples"));
     if (!known) {
-        err << "usage: veltrano-db create DIR\n       veltrano-db samples DIR\n";
+        err << "usage: veltrano-db create DIR\n       veltrano-db create --server "
+               "postgresql://host[:port]/database\n       veltrano-db samples DIR\n";
         return 2;
     }
     const QDir dir(args[2]);

@@ -1,6 +1,7 @@
 #include "data/schema.h"
 
 #include "data/query.h"
+#include "data/server.h"
 
 #include <QAtomicInt>
 #include <QFileInfo>
@@ -155,7 +156,7 @@ void addMissingColumns(const QSqlDatabase& db, const QStringList& statements,
 
 // Runs the reference-data sections ("-- table: NAME" followed by its statements) of
 // tables that hold no row yet.
-void fillEmptyReferenceTables(const QSqlDatabase& db, const QString& script)
+void fillReferenceSections(const QSqlDatabase& db, const QString& script)
 {
     static const QRegularExpression marker(QStringLiteral(R"(^--\s*table:\s*(\w+)\s*$)"),
                                            QRegularExpression::MultilineOption);
@@ -207,6 +208,20 @@ QStringList upgradeSteps(DatabaseKind kind)
     return out;
 }
 
+QStringList stepsAfter(DatabaseKind kind, int version)
+{
+    QStringList out;
+    for (const UpgradeStep& step : kSteps)
+        if (step.kind == kind && step.version > version)
+            out << QString::fromUtf8(*step.script);
+    return out;
+}
+
+void fillEmptyReferenceTables(const QSqlDatabase& db, DatabaseKind kind)
+{
+    fillReferenceSections(db, referenceScript(kind));
+}
+
 QStringList splitStatements(const QString& script)
 {
     const QString sql = stripComments(script);
@@ -240,6 +255,14 @@ QStringList splitStatements(const QString& script)
 
 bool holdsSchema(const QSqlDatabase& db, DatabaseKind kind)
 {
+    if (engineOf(db) == Engine::PostgreSQL)
+        return scalar(db,
+                      QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE "
+                                     "table_schema = ? AND table_name = ?"),
+                      {kind == DatabaseKind::Main ? QStringLiteral("public")
+                                                  : AttachedReport::reportSchema(),
+                       sentinelTable(kind)})
+                   .toInt() > 0;
     return scalar(db,
                   QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
                                  "name = ? COLLATE NOCASE"),
@@ -249,7 +272,13 @@ bool holdsSchema(const QSqlDatabase& db, DatabaseKind kind)
 
 int refuseNewer(const QSqlDatabase& db, DatabaseKind kind)
 {
-    const int version = scalar(db, QStringLiteral("PRAGMA user_version")).toInt();
+    const int version =
+        engineOf(db) == Engine::PostgreSQL
+            ? scalar(
+                  db, QStringLiteral("SELECT version FROM public.veltrano_schema WHERE kind = ?"),
+                  {kind == DatabaseKind::Main ? QStringLiteral("main") : QStringLiteral("report")})
+                  .toInt()
+            : scalar(db, QStringLiteral("PRAGMA user_version")).toInt();
     if (version > schemaVersion(kind))
         throw DbError(QStringLiteral("the file was written by a newer version of Veltrano "
                                      "(schema version %1; this version reads up to %2). "
@@ -271,19 +300,22 @@ void ensureSchema(const QSqlDatabase& db, DatabaseKind kind)
     addMissingColumns(db, statements, createStatements(db));
     for (const QString& statement : statements)
         exec(db, statement);
-    fillEmptyReferenceTables(db, referenceScript(kind));
-    for (const UpgradeStep& step : kSteps)
-        if (step.kind == kind && step.version > from)
-            for (const QString& statement : splitStatements(QString::fromUtf8(*step.script)))
-                exec(db, statement);
+    fillEmptyReferenceTables(db, kind);
+    for (const QString& step : stepsAfter(kind, from))
+        for (const QString& statement : splitStatements(step))
+            exec(db, statement);
     exec(db, QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion(kind)));
     transaction.commit();
 }
 
 void upgradeIfOlder(const QSqlDatabase& db, DatabaseKind kind)
 {
-    if (refuseNewer(db, kind) < schemaVersion(kind))
-        ensureSchema(db, kind);
+    if (refuseNewer(db, kind) < schemaVersion(kind)) {
+        if (engineOf(db) == Engine::PostgreSQL)
+            ensureServerSchema(db);
+        else
+            ensureSchema(db, kind);
+    }
 }
 
 bool createOrUpgradeFile(const QString& path, DatabaseKind kind, QString* error)

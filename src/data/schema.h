@@ -31,6 +31,12 @@ QString referenceScript(DatabaseKind kind);
 // version receives once when it is brought up to date.
 QStringList upgradeSteps(DatabaseKind kind);
 
+// The scripts of the numbered steps newer than `version`, in order.
+QStringList stepsAfter(DatabaseKind kind, int version);
+
+// Runs the reference-data sections of the kind's script for tables that hold no row.
+void fillEmptyReferenceTables(const QSqlDatabase& db, DatabaseKind kind);
+
 // Splits a script into statements at semicolons outside quotes; comments are dropped.
 QStringList splitStatements(const QString& script);
 

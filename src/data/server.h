@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// A team database on a PostgreSQL server, beside the two SQLite files that stay the
+// default. The server holds both databases in one: the main tables in the default
+// schema, the report staging tables in the schema that AttachedReport names, so that
+// statements qualify them the same way on both engines.
+namespace data {
+
+enum class Engine
+{
+    SQLite,
+    PostgreSQL
+};
+
+// The engine behind an open connection.
+Engine engineOf(const QSqlDatabase& db);
+
+// Where a team database lives, as written postgresql://[user@]host[:port]/dbname.
+// The host may be a socket folder written with %2F for each slash. The password is
+// never part of it: it comes from ~/.pgpass, the service file or a prompt.
+struct ServerAddress
+{
+    QString host;
+    int port = 5432;
+    QString database;
+    QString user; // empty: the operating system user's name, as PostgreSQL takes it
+
+    // The address in `url`, or nothing with the reason in `why`.
+    static std::optional<ServerAddress> parse(const QString& url, QString* why = nullptr);
+    QString toUrl() const;
+    bool operator==(const ServerAddress&) const = default;
+};
+
+// Opens a connection named `name` to the server (the caller removes it with
+// QSqlDatabase::removeDatabase). An empty password lets the client library find one
+// in its usual places; TLS is used as the server requires. On failure the connection
+// is closed and `error` says why in the server's words.
+QSqlDatabase openServer(const ServerAddress& address, const QString& name, QString* error,
+                        const QString& password = {});
+
+// The statements that make on the server what one statement of a schema script makes
+// in a file: column types of the same meaning (text that ignores letter case as citext),
+// a row number column `rowid` that keeps the order rows were stored in, and triggers as
+// trigger functions. Other statements are standard SQL and stay as they are.
+QStringList serverStatements(const QString& fileStatement);
+
+// Creates or upgrades the main and the report schema on the server in one transaction,
+// with the reference data and the numbered steps, as ensureSchema() does for a file.
+// Throws DbError on failure (nothing is changed then), and for a database written by a
+// newer version.
+void ensureServerSchema(const QSqlDatabase& db);
+
+} // namespace data
