@@ -85,6 +85,10 @@ public:
         return (m_sharedDir.isEmpty() ? m_appDir : m_sharedDir) +
                QStringLiteral("/help/index.html");
     }
+    // Where the data lives when it is not in the two files of appDir(): the address
+    // of a team database (postgresql://host[:port]/database); empty for the files.
+    const QString& server() const { return m_server; }
+    void setServer(QString url) { m_server = std::move(url); }
     // The installed application's read-only folder of shipped templates and the user
     // guide; empty when run from the build directory, where they lie in appDir.
     const QString& sharedDir() const { return m_sharedDir; }
@@ -123,6 +127,7 @@ public:
 private:
     QString m_appDir;
     QString m_sharedDir;
+    QString m_server;
     std::unique_ptr<MessageService> m_messages;
     std::unique_ptr<FileChooser> m_files;
     std::unique_ptr<Clock> m_clock;

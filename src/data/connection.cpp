@@ -1,6 +1,7 @@
 #include "data/connection.h"
 
 #include "data/query.h"
+#include "data/server.h"
 
 #include <QAtomicInt>
 #include <QDir>
@@ -37,8 +38,9 @@ QString ConnectionHolder::whyNot() const
 {
     if (m_failure.isEmpty())
         return {};
-    return QStringLiteral("\n") + QDir::toNativeSeparators(m_path) + QStringLiteral(": ") +
-           m_failure;
+    const QString where =
+        m_context.server().isEmpty() ? QDir::toNativeSeparators(m_path) : m_context.server();
+    return QStringLiteral("\n") + where + QStringLiteral(": ") + m_failure;
 }
 
 bool ConnectionHolder::isOpen() const
@@ -55,15 +57,68 @@ void ConnectionHolder::close()
 QSqlDatabase& ConnectionHolder::connection()
 {
     if (!m_db.isValid())
-        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        m_db = QSqlDatabase::addDatabase(m_context.server().isEmpty() ? QStringLiteral("QSQLITE")
+                                                                      : QStringLiteral("QPSQL"),
+                                         m_name);
     return m_db;
 }
 
 bool ConnectionHolder::reopen()
 {
-    QSqlDatabase& db = connection();
     close();
     m_failure.clear();
+    // The place may have changed since the connection was made.
+    const bool onServer = !m_context.server().isEmpty();
+    if (m_db.isValid() && (engineOf(m_db) == Engine::PostgreSQL) != onServer) {
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    return onServer ? reopenOnServer() : reopenFile();
+}
+
+bool ConnectionHolder::reopenOnServer()
+{
+    QString why;
+    const auto address = ServerAddress::parse(m_context.server(), &why);
+    if (!address) {
+        m_failure = why;
+        return false;
+    }
+    QSqlDatabase& db = connection();
+    db.setHostName(address->host);
+    db.setPort(address->port);
+    db.setDatabaseName(address->database);
+    db.setUserName(address->user);
+    db.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=Veltrano"));
+    if (!db.open()) {
+        m_failure = db.lastError().databaseText().trimmed();
+        if (m_failure.isEmpty())
+            m_failure = db.lastError().text().trimmed();
+        return false;
+    }
+    try {
+        if (!holdsSchema(db, m_kind)) {
+            m_failure = QStringLiteral("the server database holds no Veltrano database (make "
+                                       "it with veltrano-db create --server)");
+            db.close();
+            return false;
+        }
+        upgradeIfOlder(db, m_kind);
+        // The report connection finds the staging tables by their plain names.
+        if (m_kind == DatabaseKind::Report)
+            exec(db, QStringLiteral("SET search_path = ") + AttachedReport::reportSchema() +
+                         QStringLiteral(", public"));
+    } catch (const DbError& e) {
+        m_failure = e.message();
+        db.close();
+        return false;
+    }
+    return true;
+}
+
+bool ConnectionHolder::reopenFile()
+{
+    QSqlDatabase& db = connection();
     // The file must exist: SQLite would otherwise create an empty one. mode=rw in the
     // URI keeps it from doing so even if the file vanishes in between.
     if (!QFileInfo(m_path).isFile()) {

@@ -25,9 +25,10 @@ public:
 protected:
     ConnectionHolder(base::AppContext& context, QString path, DatabaseKind kind);
 
-    // Closes the connection if open, then opens the file again. Never creates a
-    // missing file. A file that opens but holds no database of this kind counts as
-    // a failure. An older schema is upgraded in place. Returns false on failure.
+    // Closes the connection if open, then opens the file again, or the team database
+    // when the context names one. Never creates a missing file. A file (or server
+    // database) that opens but holds no database of this kind counts as a failure. An
+    // older schema is upgraded in place. Returns false on failure.
     bool reopen();
     QSqlDatabase& connection();
     // After a failed reopen(): a second line naming the file and why it could not be
@@ -42,6 +43,9 @@ private:
     QString m_name;
     QSqlDatabase m_db;
     QString m_failure; // why the last reopen() failed
+
+    bool reopenFile();
+    bool reopenOnServer();
 };
 
 // The main database (projects, estimates, master data).

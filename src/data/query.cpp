@@ -32,6 +32,13 @@ QSqlQuery exec(const QSqlDatabase& db, const QString& sql, const QVariantList& b
         throw DbError("The database connection is not open.");
     QSqlQuery q(db);
     q.setForwardOnly(true);
+    // A server prepares only statements that read or change rows; one without values
+    // to bind goes as it is.
+    if (binds.isEmpty() && db.driverName() == QLatin1String("QPSQL")) {
+        if (!q.exec(sql))
+            fail(QStringLiteral("Cannot run: ") + sql, q.lastError());
+        return q;
+    }
     if (!q.prepare(sql))
         fail(QStringLiteral("Cannot prepare: ") + sql, q.lastError());
     for (const QVariant& v : binds)
@@ -102,12 +109,15 @@ size_t DistinctReader::CaseHash::operator()(const QString& text) const
 {
     size_t h = 1469598103934665603ull;
     for (const QChar c : text)
-        h = (h ^ foldAscii(c.unicode())) * 1099511628211ull;
+        h = (h ^ (everyLetter ? c.toCaseFolded().unicode() : foldAscii(c.unicode()))) *
+            1099511628211ull;
     return h;
 }
 
 bool DistinctReader::CaseEqual::operator()(const QString& a, const QString& b) const
 {
+    if (everyLetter)
+        return a.compare(b, Qt::CaseInsensitive) == 0;
     if (a.size() != b.size())
         return false;
     for (qsizetype i = 0; i < a.size(); ++i)
@@ -118,7 +128,8 @@ bool DistinctReader::CaseEqual::operator()(const QString& a, const QString& b) c
 
 DistinctReader::DistinctReader(const QSqlDatabase& db, const QString& table,
                                const QString& columnName, bool skipBlank)
-    : m_db(db)
+    : m_db(db), m_seen(0, CaseHash{db.driverName() == QLatin1String("QPSQL")},
+                       CaseEqual{db.driverName() == QLatin1String("QPSQL")})
 {
     const QString col = identifier(columnName);
     const QString order = storedOrder();
@@ -167,7 +178,7 @@ QString identifier(const QString& name)
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     if (!plain.match(name).hasMatch())
         throw DbError(("Not a plain table or column name: " + name).toStdString());
-    return QLatin1Char('"') + name + QLatin1Char('"');
+    return name;
 }
 
 namespace {
@@ -218,16 +229,24 @@ QString plainWords(const QString& databaseMessage)
 
 bool sameText(const QSqlDatabase& db, const QString& a, const QString& b)
 {
+    if (db.driverName() == QLatin1String("QPSQL"))
+        return scalar(db, QStringLiteral("SELECT CAST(? AS citext) = CAST(? AS citext)"), {a, b})
+            .toBool();
     return scalar(db, QStringLiteral("SELECT ? = ? COLLATE NOCASE"), {a, b}).toInt() == 1;
 }
 
 AttachedReport::AttachedReport(const QSqlDatabase& main, const QSqlDatabase& report) : m_main(main)
 {
+    // A server holds the report schema in the same database.
+    if (m_main.driverName() == QLatin1String("QPSQL"))
+        return;
     exec(m_main, QStringLiteral("ATTACH DATABASE ? AS ") + reportSchema(), {report.databaseName()});
 }
 
 AttachedReport::~AttachedReport()
 {
+    if (m_main.driverName() == QLatin1String("QPSQL"))
+        return;
     QSqlQuery q(m_main);
     q.exec(QStringLiteral("DETACH DATABASE ") + reportSchema());
 }
@@ -238,10 +257,11 @@ Transaction::Transaction(const QSqlDatabase& db) : m_db(db)
         throw DbError("The database connection is not open.");
     m_depth = openDepth(m_db);
     if (m_depth == 0) {
-        // A transaction takes the write lock when it begins, so that the busy wait of
-        // the connection applies: a deferred one would fail at its first write, at
-        // once, while another program holds the lock.
-        exec(m_db, QStringLiteral("BEGIN IMMEDIATE"));
+        // A file's transaction takes the write lock when it begins, so that the busy
+        // wait of the connection applies: a deferred one would fail at its first write,
+        // at once, while another program holds the lock. A server locks row by row.
+        exec(m_db, m_db.driverName() == QLatin1String("QPSQL") ? QStringLiteral("BEGIN")
+                                                               : QStringLiteral("BEGIN IMMEDIATE"));
     } else {
         exec(m_db, QStringLiteral("SAVEPOINT ") + savepoint());
     }

@@ -65,13 +65,15 @@ public:
 
 private:
     // Hashes and compares texts as the engine compares its text columns, without a
-    // folded copy of each.
+    // folded copy of each: a file folds the ASCII letters only, a server every letter.
     struct CaseHash
     {
+        bool everyLetter = false;
         size_t operator()(const QString& text) const;
     };
     struct CaseEqual
     {
+        bool everyLetter = false;
         bool operator()(const QString& a, const QString& b) const;
     };
 
@@ -93,7 +95,9 @@ QString plainWords(const QString& databaseMessage);
 // (letter case ignored as the engine ignores it: ASCII letters only on SQLite).
 bool sameText(const QSqlDatabase& db, const QString& a, const QString& b);
 
-// A table or column name checked to be a plain identifier and quoted for SQL.
+// A table or column name checked to be a plain identifier, for SQL. It is written
+// without quotes, so that it names the same column on both engines whatever its
+// letter case (a server folds unquoted names to lower case, as its schema was made).
 // Names come from code, never from input; anything else is a programming error.
 QString identifier(const QString& name);
 

@@ -24,17 +24,24 @@ QDate d(const char* iso)
     return QDate::fromString(QString::fromLatin1(iso), Qt::ISODate);
 }
 
-class ScheduleStoreTest : public ::testing::Test
+// Each case runs on the files and on a team database.
+class ScheduleStoreTest : public ::testing::TestWithParam<testing_support::Engine>
 {
 protected:
-    ScheduleStoreTest() { m_cn.Conopen(); }
+    void SetUp() override
+    {
+        if (!m_t.available())
+            GTEST_SKIP() << m_t.whyNot().toStdString();
+        m_cn.Conopen();
+        ASSERT_TRUE(m_cn.isOpen());
+    }
     QSqlDatabase& db() { return m_cn.cn(); }
 
-    testing_support::TestContext m_t;
+    testing_support::TestContext m_t{GetParam()};
     data::Timeconnectionclass m_cn{m_t.context()};
 };
 
-TEST_F(ScheduleStoreTest, ShipsTheActivityTemplateInItsOrder)
+TEST_P(ScheduleStoreTest, ShipsTheActivityTemplateInItsOrder)
 {
     const QList<Activity> a = ScheduleStore(db()).activities();
     ASSERT_EQ(a.size(), kActivityCount);
@@ -52,8 +59,10 @@ TEST_F(ScheduleStoreTest, ShipsTheActivityTemplateInItsOrder)
 
 // A file from before the template was shipped gets it when it is brought up to date;
 // a template of the user's own is kept.
-TEST_F(ScheduleStoreTest, AnOlderFileGetsTheTemplateUnlessItHasOne)
+TEST_P(ScheduleStoreTest, AnOlderFileGetsTheTemplateUnlessItHasOne)
 {
+    if (GetParam() == testing_support::Engine::Server)
+        GTEST_SKIP() << "an upgrade of a file of an older version";
     for (const bool own : {false, true}) {
         data::exec(db(), "DELETE FROM tocsz_sched_master");
         if (own)
@@ -66,7 +75,7 @@ TEST_F(ScheduleStoreTest, AnOlderFileGetsTheTemplateUnlessItHasOne)
     }
 }
 
-TEST_F(ScheduleStoreTest, PhaseEffortsAddTheRowAndSaveScheduleOnlyUpdatesIt)
+TEST_P(ScheduleStoreTest, PhaseEffortsAddTheRowAndSaveScheduleOnlyUpdatesIt)
 {
     ScheduleStore store(db());
     const ScheduleFigures figures{d("2026-03-12"), {3, 15, 25, 35, 20, 5, 5, 5}, 2, 3, 113};
@@ -93,7 +102,7 @@ TEST_F(ScheduleStoreTest, PhaseEffortsAddTheRowAndSaveScheduleOnlyUpdatesIt)
     EXPECT_EQ(data::scalar(db(), "SELECT count(*) FROM schedule").toInt(), 1);
 }
 
-TEST_F(ScheduleStoreTest, ProjectNamesAreListedOnceInStoredOrder)
+TEST_P(ScheduleStoreTest, ProjectNamesAreListedOnceInStoredOrder)
 {
     for (const char* row : {"'P2', 'Zeta'", "'P1', 'Alpha'", "'P3', 'Zeta'", "'P4', 'O''Neil'"})
         data::exec(db(), QStringLiteral("INSERT INTO project (foc_sz_project_id, "
@@ -106,7 +115,7 @@ TEST_F(ScheduleStoreTest, ProjectNamesAreListedOnceInStoredOrder)
     EXPECT_FALSE(store.projectId("Nobody"));
 }
 
-TEST_F(ScheduleStoreTest, HolidaysAreKeptOnceEachInDateOrder)
+TEST_P(ScheduleStoreTest, HolidaysAreKeptOnceEachInDateOrder)
 {
     HolidayStore store(db());
     EXPECT_TRUE(store.holidays().isEmpty()); // shipped empty
@@ -326,5 +335,8 @@ TEST_F(ScheduleExportTest, AMissingOrUnwritableFolderIsRefusedAndOtherFailuresRe
               rightsApply ? ExportResult::Status::InvalidFolder : ExportResult::Status::Written);
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, ScheduleStoreTest, testing_support::kEngines,
+                         testing_support::engineName);
 
 } // namespace

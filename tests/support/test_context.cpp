@@ -1,6 +1,8 @@
 #include "support/test_context.h"
 
 #include "data/schema.h"
+#include "data/server.h"
+#include "support/test_server.h"
 
 #include <QDir>
 
@@ -26,7 +28,7 @@ QStringList MessageRecorder::texts() const
     return out;
 }
 
-TestContext::TestContext(Databases databases)
+void TestContext::makeContext()
 {
     // Blanks, a percent sign, a hash and a non-ASCII letter in the application
     // directory, as an installation folder may have them.
@@ -44,6 +46,11 @@ TestContext::TestContext(Databases databases)
         ++endRequests;
         lastEndStatus = status;
     };
+}
+
+TestContext::TestContext(Databases databases)
+{
+    makeContext();
     QString error;
     if (databases != Databases::None) {
         EXPECT_TRUE(data::createOrUpgradeFile(m_context->mainDatabasePath(),
@@ -55,6 +62,30 @@ TestContext::TestContext(Databases databases)
                                               data::DatabaseKind::Report, &error))
             << error.toStdString();
     }
+}
+
+TestContext::TestContext(Engine engine)
+    : TestContext(engine == Engine::Files ? Databases::Both : Databases::None)
+{
+    if (engine == Engine::Files)
+        return;
+    m_server = std::make_unique<ServerDatabase>();
+    if (!m_server->available())
+        return;
+    data::ensureServerSchema(m_server->db());
+    m_context->setServer(m_server->address().toUrl());
+}
+
+TestContext::~TestContext() = default;
+
+bool TestContext::available() const
+{
+    return !m_server || m_server->available();
+}
+
+QString TestContext::whyNot() const
+{
+    return m_server ? m_server->whyNot() : QString();
 }
 
 QMdiSubWindow* openInMdi(QMdiArea& area, QWidget* screen)

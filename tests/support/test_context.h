@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 
@@ -27,6 +29,20 @@ inline void PrintTo(const QStringList& list, std::ostream* out)
 }
 
 namespace testing_support {
+
+class ServerDatabase;
+
+// Where a test's databases live: the tests of stores and screens run on both.
+enum class Engine
+{
+    Files,
+    Server
+};
+inline const auto kEngines = ::testing::Values(Engine::Files, Engine::Server);
+inline std::string engineName(const ::testing::TestParamInfo<Engine>& info)
+{
+    return info.param == Engine::Files ? "Files" : "Server";
+}
 
 // Keeps every message shown and answers questions from a script.
 class MessageRecorder : public base::MessageService
@@ -85,6 +101,14 @@ public:
         None
     };
     explicit TestContext(Databases databases = Databases::Both);
+    // Both databases in the two files, or on a team database of the test cluster
+    // (available() is false, saying why, when no cluster runs).
+    explicit TestContext(Engine engine);
+    ~TestContext();
+
+    // False when the databases asked for could not be made; whyNot() says why.
+    bool available() const;
+    QString whyNot() const;
 
     base::AppContext& context() { return *m_context; }
     MessageRecorder& recorder() { return *m_recorder; }
@@ -96,6 +120,9 @@ public:
     int lastEndStatus = -1;
 
 private:
+    void makeContext();
+
+    std::unique_ptr<ServerDatabase> m_server;
     QTemporaryDir m_dir;
     QString m_appDir;
     MessageRecorder* m_recorder;
