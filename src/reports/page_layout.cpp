@@ -86,7 +86,10 @@ public:
         m_out = &out;
         const QSizeF points = options.size.sizePoints();
         out.m_paper = options.size;
-        out.m_pageSize = points * PagedReport::kDotsPerPoint;
+        out.m_orientation = options.orientation;
+        out.m_pageSize =
+            (options.orientation == QPageLayout::Landscape ? points.transposed() : points) *
+            PagedReport::kDotsPerPoint;
         m_margin = options.marginMm * kDotsPerMm;
         m_left = m_margin;
         m_contentWidth = out.m_pageSize.width() - 2 * m_margin;
@@ -624,7 +627,7 @@ bool PagedReport::writePdf(QIODevice* device, const QString& title,
 {
     QPdfWriter writer(device);
     writer.setResolution(int(kDotsPerInch));
-    writer.setPageLayout(QPageLayout(m_paper, QPageLayout::Portrait, QMarginsF()));
+    writer.setPageLayout(QPageLayout(m_paper, m_orientation, QMarginsF()));
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("Veltrano"));
     QPainter painter;
@@ -645,6 +648,7 @@ bool PagedReport::writePdf(QIODevice* device, const QString& title,
 bool PagedReport::print(QPrinter& printer) const
 {
     printer.setFullPage(true);
+    printer.setPageOrientation(m_orientation);
     QPainter painter;
     if (!painter.begin(&printer))
         return false;

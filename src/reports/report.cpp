@@ -59,6 +59,17 @@ public:
             query = nullptr;
             if (directive == QLatin1String("@title")) {
                 out.title = rest;
+            } else if (directive == QLatin1String("@orientation")) {
+                if (nested)
+                    return fail(error, QStringLiteral("a subreport is printed on the pages of "
+                                                      "its report: no @orientation"));
+                if (rest == QLatin1String("portrait"))
+                    out.orientation = QPageLayout::Portrait;
+                else if (rest == QLatin1String("landscape"))
+                    out.orientation = QPageLayout::Landscape;
+                else
+                    return fail(error, QStringLiteral("write @orientation portrait or "
+                                                      "@orientation landscape"));
             } else if (directive == QLatin1String("@parameter")) {
                 bool ok = false;
                 const int number = rest.section(QLatin1Char(' '), 0, 0).toInt(&ok);
@@ -549,6 +560,11 @@ const QString& Report::title() const
 {
     static const QString none;
     return m_template ? m_template->title : none;
+}
+
+QPageLayout::Orientation Report::orientation() const
+{
+    return m_template ? m_template->orientation : QPageLayout::Portrait;
 }
 
 void Report::discardSavedData()

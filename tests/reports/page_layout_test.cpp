@@ -1,10 +1,14 @@
 #include "reports/html_blocks.h"
 #include "reports/page_layout.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -150,6 +154,46 @@ TEST(PageLayout, TextLongerThanItsColumnStaysInsideItsCell)
     EXPECT_GE(firstCell.size(), 3) << "the long name wraps";
     EXPECT_EQ(firstCell.join(' '), longWords) << "and loses no word";
     EXPECT_EQ(elided, 1) << "the word longer than its column is cut short";
+}
+
+// A template may turn the paper: the pages, the PDF and the printed pages are
+// landscape.
+TEST(PageLayout, LandscapePagesAreTurnedInThePdfAndOnThePrinter)
+{
+    const reports::BlockDocument doc = reports::parseHtml("<h1>Wide</h1><p>register</p>");
+    reports::PageOptions options;
+    options.orientation = QPageLayout::Landscape;
+    const PagedReport report = PagedReport::layOut(doc, options);
+    EXPECT_EQ(report.orientation(), QPageLayout::Landscape);
+    const QSizeF a4 = QSizeF(QPageSize(QPageSize::A4).sizePoints()) * PagedReport::kDotsPerPoint;
+    EXPECT_DOUBLE_EQ(report.pageSize().width(), a4.height());
+    EXPECT_DOUBLE_EQ(report.pageSize().height(), a4.width());
+    EXPECT_EQ(PagedReport::layOut(doc).pageSize(), a4) << "portrait unless asked";
+
+    const auto mediaBox = [](const QByteArray& pdf) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(R"(/MediaBox\s*\[\s*0\s+0\s+([\d.]+)\s+([\d.]+)\s*\])")
+                .match(QString::fromLatin1(pdf));
+        return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
+    };
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(report.writePdf(&buffer, "wide"));
+    const QSizeF written = mediaBox(pdf);
+    EXPECT_NEAR(written.width(), 842, 1) << pdf.left(2000).toStdString();
+    EXPECT_NEAR(written.height(), 595, 1);
+
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("printed.pdf"));
+    ASSERT_TRUE(report.print(printer));
+    QFile printed(dir.filePath("printed.pdf"));
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    const QSizeF paper = mediaBox(printed.readAll());
+    EXPECT_NEAR(paper.width(), 842, 1);
+    EXPECT_NEAR(paper.height(), 595, 1);
 }
 
 // A row of empty cells is as high as a row of text in the same style, whatever

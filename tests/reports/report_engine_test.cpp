@@ -159,6 +159,10 @@ TEST(ReportTemplate, FormatErrorsNameTheLine)
         {"@subreport s\n@body\nx\n", "subreport without @end"},
         {"stray text\n@body\n", "line 1: text outside a query or body"},
         {"@frobnicate\n", "line 1: unknown directive @frobnicate"},
+        {"@orientation sideways\n@body\n", "line 1: write @orientation portrait or @orientation "
+                                           "landscape"},
+        {"@subreport s\n@orientation landscape\n@body\n@end\n@body\n",
+         "line 2: a subreport is printed on the pages of its report"},
     };
     for (const auto& c : cases) {
         reports::ReportTemplate t;
@@ -173,6 +177,11 @@ TEST(ReportTemplate, FormatErrorsNameTheLine)
     ASSERT_EQ(t.queries.size(), 1u);
     EXPECT_EQ(t.queries[0].table, 2);
     EXPECT_TRUE(t.body.contains("@not a directive")) << "the main body runs to the end";
+    EXPECT_EQ(t.orientation, QPageLayout::Portrait) << "unless the template turns the paper";
+    EXPECT_EQ(reports::Report::fromText("@orientation landscape\n@body\n", "x").orientation(),
+              QPageLayout::Landscape);
+    EXPECT_EQ(reports::Report::fromText("@orientation portrait\n@body\n", "x").orientation(),
+              QPageLayout::Portrait);
 }
 
 } // namespace
