@@ -21,6 +21,10 @@ struct ReportQuery
     QString name;
     int table = 1;
     QString sql;
+    // A query shown within each row of an earlier one (`@query NAME table=N in=PARENT
+    // by=COLUMN`): each row of `parent` gets the rows whose `key` column matches its own.
+    QString parent;
+    QString key;
 };
 
 struct ReportTemplate
