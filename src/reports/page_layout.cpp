@@ -9,15 +9,20 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <unordered_map>
 
 namespace reports {
 namespace {
 
 constexpr double kDotsPerMm = PagedReport::kDotsPerInch / 25.4;
 constexpr double kLineWidth = 0.5 * PagedReport::kDotsPerPoint;
+// What a text may pass its width by and still fit: the rounding of the sums that
+// place the columns, far less than any device shows.
+constexpr double kTolerance = 0.01;
 
 struct Fragment
 {
@@ -73,6 +78,260 @@ int columnCount(const Table& table)
     return n;
 }
 
+// The rows of a table that are not streamed, with the prototype of the streamed ones
+// in its place: every cell shape and width the template gives.
+template <typename F> void forEachShape(const Table& t, F&& f)
+{
+    for (size_t r = 0; r <= t.rows.size(); ++r) {
+        if (t.stream && int(r) == t.streamAt)
+            f(t.stream->prototype);
+        if (r < t.rows.size())
+            f(t.rows[r]);
+    }
+}
+
+// The widths the template gives the columns: for each, that of the first cell of that
+// column alone that gives one.
+std::vector<Length> givenWidths(const Table& t, int n)
+{
+    std::vector<Length> given(static_cast<size_t>(n));
+    forEachShape(t, [&](const TableRow& row) {
+        int col = 0;
+        for (const TableCell& c : row.cells) {
+            if (c.colspan == 1 && col < n && c.width.isSet() && !given[size_t(col)].isSet())
+                given[size_t(col)] = c.width;
+            col += c.colspan;
+        }
+    });
+    return given;
+}
+
+bool sameLength(const Length& a, const Length& b)
+{
+    return a.unit == b.unit && a.value == b.value;
+}
+
+// Whether a letter takes the same width wherever it stands: the letters of the scripts
+// whose text is not shaped (Latin, Greek, Cyrillic, Armenian, Chinese, Japanese,
+// Korean) and the punctuation and symbols beside them. Not marks that join the letter
+// before them, controls of the direction of text, nor the halves of a letter outside
+// the basic plane.
+bool standsAlone(char16_t u)
+{
+    if (u < 0x0300)
+        return u >= 0x20;
+    if (u < 0x0370)
+        return false; // combining marks
+    if (u < 0x0590)
+        return u < 0x0483 || u > 0x0489;
+    if (u < 0x2000)
+        return false; // Hebrew, Arabic, the Indic scripts and others that join or combine
+    if (u < 0x2070)
+        return !(u >= 0x200B && u <= 0x200F) && !(u >= 0x2028 && u <= 0x202E) && u < 0x2060;
+    if (u < 0x20D0)
+        return true;
+    if (u < 0x2100)
+        return false; // combining marks for symbols
+    if (u < 0x2C00)
+        return true;
+    if (u >= 0x3000 && u < 0xA000)
+        return !(u >= 0x302A && u <= 0x302F) && u != 0x3099 && u != 0x309A;
+    return u >= 0xAC00 && u < 0xD7A4;
+}
+
+// What a text needs of a column: its widest line (on one line unless it breaks its
+// lines itself) and its longest word, which no line break divides.
+struct Extent
+{
+    double line = 0; // of the line so far
+    double word = 0; // of the word so far
+    double natural = 0;
+    double longest = 0;
+
+    void breakLine()
+    {
+        line = 0;
+        word = 0;
+    }
+    void add(const Extent& o)
+    {
+        natural = std::max(natural, o.natural);
+        longest = std::max(longest, o.longest);
+    }
+};
+
+// Widths of text in one style as the pages paint it: each letter its own glyph beside
+// the one before (the fonts neither join nor kern letters; see PagedReport::paint).
+// The width of a letter that stands alone is kept once measured, so that a column of
+// a hundred thousand cells is measured at the cost of a sum per letter; other text is
+// measured whole by the font.
+class TextMeasure
+{
+public:
+    explicit TextMeasure(const QFont& font) : m_metrics(font) { m_kept.fill(-1); }
+
+    const QFontMetricsF& metrics() const { return m_metrics; }
+
+    double width(QStringView text) const
+    {
+        double w = 0;
+        for (const QChar c : text) {
+            const double a = advance(c.unicode());
+            if (a < 0)
+                return m_metrics.horizontalAdvance(text.toString());
+            w += a;
+        }
+        return w;
+    }
+
+    // Adds the text to what `e` has seen so far of its line.
+    void scan(QStringView text, Extent& e) const
+    {
+        Extent s = e;
+        qsizetype i = 0;
+        for (; i < text.size(); ++i) {
+            const char16_t u = text[i].unicode();
+            const double a = advance(u);
+            if (a < 0)
+                break;
+            s.line += a;
+            if (u == u' ') {
+                s.word = 0;
+                continue;
+            }
+            s.word += a;
+            s.longest = std::max(s.longest, s.word);
+        }
+        if (i < text.size()) {
+            // Word by word, each measured by the font.
+            s = e;
+            for (qsizetype start = 0;;) {
+                const qsizetype blank = text.indexOf(u' ', start);
+                const QStringView word = text.mid(start, (blank < 0 ? text.size() : blank) - start);
+                if (!word.isEmpty()) {
+                    const double w = m_metrics.horizontalAdvance(word.toString());
+                    s.word += w;
+                    s.line += w;
+                    s.longest = std::max(s.longest, s.word);
+                }
+                if (blank < 0)
+                    break;
+                s.word = 0;
+                s.line += advance(u' ');
+                start = blank + 1;
+            }
+        }
+        s.natural = std::max(s.natural, s.line);
+        e = s;
+    }
+
+    // How many letters of `text` from its start fit in `width`: at least one, and
+    // never half a letter outside the basic plane.
+    qsizetype fit(QStringView text, double width) const
+    {
+        qsizetype lo = 1, hi = text.size();
+        while (lo < hi) {
+            const qsizetype mid = (lo + hi + 1) / 2;
+            if (this->width(text.left(mid)) <= width)
+                lo = mid;
+            else
+                hi = mid - 1;
+        }
+        if (lo < text.size() && text[lo - 1].isHighSurrogate())
+            lo = lo > 1 ? lo - 1 : lo + 1;
+        return lo;
+    }
+
+private:
+    double advance(char16_t u) const
+    {
+        if (!standsAlone(u))
+            return -1;
+        if (u < kKept) {
+            double& a = m_kept[u];
+            if (a < 0)
+                a = m_metrics.horizontalAdvance(QChar(u));
+            return a;
+        }
+        const auto it = m_more.find(u);
+        if (it != m_more.end())
+            return it->second;
+        return m_more[u] = m_metrics.horizontalAdvance(QChar(u));
+    }
+
+    static constexpr char16_t kKept = 0x0590;
+    QFontMetricsF m_metrics;
+    mutable std::array<double, kKept> m_kept;
+    mutable std::unordered_map<char16_t, double> m_more;
+};
+
+// Where a word too long for its line is broken: after the last hyphen, slash or
+// other joining mark that leaves the first part within `fits` letters, otherwise
+// after the letters that fit.
+qsizetype breakPoint(QStringView word, qsizetype fits)
+{
+    for (qsizetype i = fits - 1; i >= 1; --i) {
+        const QChar c = word[i - 1];
+        if (c == u'-' || c == u'/' || c == u'_' || c == u'.' || c == u',' || c == u':' ||
+            c == u';' || c == u'\\' || c == u'\u2013' || c == u'\u2014')
+            return i;
+    }
+    return fits;
+}
+
+// Takes `excess` from the widths in proportion to what each can give; returns what
+// was taken.
+double takeFrom(std::vector<double>& width, const std::vector<double>& canGive, double excess)
+{
+    const double available = std::accumulate(canGive.begin(), canGive.end(), 0.0);
+    if (available <= 0 || excess <= 0)
+        return 0;
+    const double share = std::min(1.0, excess / available);
+    for (size_t c = 0; c < width.size(); ++c)
+        width[c] -= canGive[c] * share;
+    return available * share;
+}
+
+// Gives each column at least its longest word (`least`). What that takes comes first
+// from the columns wider than their widest line (`natural`), which lose only empty
+// room, then from the columns whose texts wrap, which take a line more. Only when the
+// longest words together are wider than `room` are words broken: each column then
+// gets its longest word or, the widest of them, an equal share of what is left.
+void fitLongestWords(std::vector<double>& width, const std::vector<double>& least,
+                     const std::vector<double>& natural, double room)
+{
+    const size_t n = width.size();
+    if (n == 0)
+        return;
+    const double planned = std::accumulate(width.begin(), width.end(), 0.0);
+    if (std::accumulate(least.begin(), least.end(), 0.0) > room) {
+        std::vector<double> sorted = least;
+        std::sort(sorted.begin(), sorted.end());
+        double cap = sorted.back();
+        double left = room;
+        for (size_t i = 0; i < n; ++i) {
+            const double share = left / double(n - i);
+            if (sorted[i] > share) {
+                cap = share;
+                break;
+            }
+            left -= sorted[i];
+        }
+        for (size_t c = 0; c < n; ++c)
+            width[c] = std::max(1.0, std::min(least[c], cap));
+        return;
+    }
+    std::vector<double> spare(n, 0), wrap(n, 0);
+    for (size_t c = 0; c < n; ++c) {
+        width[c] = std::max(width[c], least[c]);
+        spare[c] = std::max(0.0, width[c] - natural[c]);
+        wrap[c] = std::max(0.0, std::min(width[c], natural[c]) - least[c]);
+    }
+    double excess = std::accumulate(width.begin(), width.end(), 0.0) - planned;
+    excess -= takeFrom(width, spare, excess);
+    takeFrom(width, wrap, excess);
+}
+
 } // namespace
 
 // Places the blocks of a document on pages, top to bottom, as far as it is asked to
@@ -86,7 +345,10 @@ public:
         m_out = &out;
         const QSizeF points = options.size.sizePoints();
         out.m_paper = options.size;
-        out.m_pageSize = points * PagedReport::kDotsPerPoint;
+        out.m_orientation = options.orientation;
+        out.m_pageSize =
+            (options.orientation == QPageLayout::Landscape ? points.transposed() : points) *
+            PagedReport::kDotsPerPoint;
         m_margin = options.marginMm * kDotsPerMm;
         m_left = m_margin;
         m_contentWidth = out.m_pageSize.width() - 2 * m_margin;
@@ -115,8 +377,8 @@ public:
             font.setStyleStrategy(QFont::PreferNoShaping);
             out.m_fonts.push_back(font);
             out.m_colors.push_back(s.color);
-            m_metrics.emplace_back(font);
-            m_spaceWidth.push_back(m_metrics.back().horizontalAdvance(QLatin1Char(' ')));
+            m_measures.emplace_back(font);
+            m_spaceWidth.push_back(m_measures.back().width(u" "));
         }
         out.m_foot = {options.footer, m_footStyle, m_left, m_left + m_contentWidth,
                       out.m_pageSize.height() - m_margin / 2};
@@ -162,7 +424,8 @@ public:
     }
 
 private:
-    const QFontMetricsF& metrics(int style) const { return m_metrics[size_t(style)]; }
+    const TextMeasure& measure(int style) const { return m_measures[size_t(style)]; }
+    const QFontMetricsF& metrics(int style) const { return measure(style).metrics(); }
 
     void newPage()
     {
@@ -178,21 +441,22 @@ private:
             m_y += gapPoints * PagedReport::kDotsPerPoint;
     }
 
-    // Breaks runs of text into lines no wider than `width`. A word wider than a
-    // whole line is cut short with an ellipsis, so that text never runs past its box.
+    // Breaks runs of text into lines no wider than `width`, between words. A word
+    // wider than a whole line is broken over as many lines as it needs, so that text
+    // never runs past its box and no letter of it is lost.
     std::vector<Line> flow(const std::vector<TextRun>& runs, double width, Align align,
                            int emptyStyle) const
     {
         std::vector<Line> lines;
         if (runs.size() == 1 && !runs[0].text.contains(QLatin1Char('\n'))) {
-            const QFontMetricsF& fm = metrics(runs[0].style);
-            const double w = fm.horizontalAdvance(runs[0].text);
-            if (w <= width) {
+            const TextMeasure& m = measure(runs[0].style);
+            const double w = m.width(runs[0].text);
+            if (w <= width + kTolerance) {
                 Line line;
                 line.fragments.push_back({runs[0].text, runs[0].style, 0, w});
                 line.width = w;
-                line.ascent = fm.ascent();
-                line.height = fm.lineSpacing();
+                line.ascent = m.metrics().ascent();
+                line.height = m.metrics().lineSpacing();
                 lines.push_back(std::move(line));
                 alignLines(lines, width, align);
                 return lines;
@@ -207,24 +471,39 @@ private:
             lines.push_back(std::move(line));
             line = Line();
         };
+        // Whether the text so far ends with a blank: the next word stands apart.
+        bool blank = false;
         for (const TextRun& run : runs) {
             if (run.text == QLatin1String("\n")) {
                 finish(run.style);
+                blank = false;
                 continue;
             }
-            const QFontMetricsF& fm = metrics(run.style);
+            const TextMeasure& m = measure(run.style);
             const QStringList words = run.text.split(QLatin1Char(' '));
             for (qsizetype i = 0; i < words.size(); ++i) {
                 if (words[i].isEmpty())
                     continue;
-                const double w = fm.horizontalAdvance(words[i]);
-                double gap = i > 0 && line.width > 0 ? m_spaceWidth[size_t(run.style)] : 0;
-                if (line.width > 0 && line.width + gap + w > width) {
+                QString word = words[i];
+                double w = m.width(word);
+                double gap =
+                    (i > 0 || blank) && line.width > 0 ? m_spaceWidth[size_t(run.style)] : 0;
+                if (line.width > 0 && line.width + gap + w > width + kTolerance) {
                     finish(run.style);
                     gap = 0;
                 }
-                append(line, words[i], w, gap, run.style, width);
+                while (w > width + kTolerance && word.size() > 1) {
+                    const qsizetype at = breakPoint(word, m.fit(word, width + kTolerance));
+                    const QString part = word.left(at);
+                    append(line, part, m.width(part), gap, run.style);
+                    finish(run.style);
+                    gap = 0;
+                    word.remove(0, at);
+                    w = m.width(word);
+                }
+                append(line, word, w, gap, run.style);
             }
+            blank = run.text.endsWith(QLatin1Char(' '));
         }
         if (!line.fragments.empty() || lines.empty())
             finish(runs.empty() ? emptyStyle : runs.back().style);
@@ -232,13 +511,9 @@ private:
         return lines;
     }
 
-    void append(Line& line, QString word, double w, double gap, int style, double width) const
+    void append(Line& line, const QString& word, double w, double gap, int style) const
     {
         const QFontMetricsF& fm = metrics(style);
-        if (line.width == 0 && w > width) {
-            word = fm.elidedText(word, Qt::ElideRight, width);
-            w = fm.horizontalAdvance(word);
-        }
         if (!line.fragments.empty() && line.fragments.back().style == style) {
             Fragment& f = line.fragments.back();
             if (gap > 0)
@@ -286,62 +561,130 @@ private:
         }
     }
 
-    // Single-line widths of a cell: the whole text, and its longest word.
-    std::pair<double, double> cellWidths(const TableCell& cell) const
+    void measureRuns(const std::vector<TextRun>& runs, Extent& e) const
     {
-        double natural = 0, minimum = 0, line = 0;
-        for (const TextRun& run : cell.runs) {
-            if (run.text == QLatin1String("\n")) {
-                line = 0;
-                continue;
-            }
-            const QFontMetricsF& fm = metrics(run.style);
-            line += fm.horizontalAdvance(run.text);
-            natural = std::max(natural, line);
-            for (const QString& word : run.text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                minimum = std::max(minimum, fm.horizontalAdvance(word));
+        for (const TextRun& run : runs) {
+            if (run.text == QLatin1String("\n"))
+                e.breakLine();
+            else
+                measure(run.style).scan(run.text, e);
         }
-        return {natural, minimum};
     }
 
-    // Column widths from the widths the template gives and, for columns without
-    // one, from the widths of their contents.
-    Columns planColumns(const Table& t) const
+    // A cell over several columns, and what it needs of them together.
+    struct Spanning
     {
+        int column = 0;
+        int span = 1;
+        double longest = 0;
+    };
+
+    // What the cells of a table need of its `n` columns: the contents of each column
+    // (`needs`), and the cells over several columns.
+    void measureTable(const Table& t, int n, std::vector<Extent>& needs,
+                      std::vector<Spanning>& spanning) const
+    {
+        const auto place = [&](int column, const TableCell& cell, const Extent& e) {
+            if (cell.colspan == 1)
+                needs[size_t(column)].add(e);
+            else
+                spanning.push_back({column, std::min(cell.colspan, n - column), e.longest});
+        };
+        for (const TableRow& row : t.rows) {
+            int col = 0;
+            for (const TableCell& cell : row.cells) {
+                if (col >= n)
+                    break;
+                Extent e;
+                measureRuns(cell.runs, e);
+                place(col, cell, e);
+                col += cell.colspan;
+            }
+        }
+        if (!t.stream)
+            return;
+        const RowStream& s = *t.stream;
+        int col = 0;
+        for (size_t c = 0; c < s.prototype.cells.size() && col < n; ++c) {
+            const TableCell& cell = s.prototype.cells[c];
+            Extent e;
+            if (s.slotOfCell[c] < 0) {
+                measureRuns(cell.runs, e);
+            } else {
+                const TextMeasure& m = measure(cell.runs[0].style);
+                const QString* text = s.values.data() + s.slotOfCell[c];
+                const QChar* last = nullptr;
+                for (int r = 0; r < s.rows; ++r, text += s.slots) {
+                    // A text that repeats down the column is kept once: measured once.
+                    if (text->constData() == last)
+                        continue;
+                    last = text->constData();
+                    Extent one;
+                    m.scan(*text, one);
+                    e.add(one);
+                }
+            }
+            place(col, cell, e);
+            col += cell.colspan;
+        }
+    }
+
+    // The end of the run of tables from block `first` that share their columns: tables
+    // one right after the other, with as many columns and the same widths asked for
+    // (as a list shown in groups of a hundred rows gives), line up.
+    size_t sharingColumns(size_t first) const
+    {
+        const Table& t = std::get<Table>(m_doc->blocks[first]);
+        const int n = columnCount(t);
+        const std::vector<Length> given = givenWidths(t, n);
+        size_t last = first + 1;
+        for (; last < m_doc->blocks.size(); ++last) {
+            const Table* next = std::get_if<Table>(&m_doc->blocks[last]);
+            if (!next || columnCount(*next) != n || !sameLength(next->width, t.width) ||
+                next->align != t.align || next->padding != t.padding || next->spacing != t.spacing)
+                break;
+            const std::vector<Length> nextGiven = givenWidths(*next, n);
+            if (!std::equal(given.begin(), given.end(), nextGiven.begin(), sameLength))
+                break;
+        }
+        return last;
+    }
+
+    // Column widths for the tables of blocks [first, last): the widths the template
+    // gives and, for columns without one, the widths of their contents; then each
+    // column widened to its longest word (see fitLongestWords). A table may grow past
+    // the width the template gives it for its words, never past the page.
+    Columns planColumns(size_t first, size_t last) const
+    {
+        const Table& t = std::get<Table>(m_doc->blocks[first]);
         const int n = columnCount(t);
         const double pad = t.padding * PagedReport::kDotsPerPoint;
         const double spacing = t.spacing * PagedReport::kDotsPerPoint;
         const double room = m_contentWidth - spacing * (n + 1);
-        std::vector<Length> given(static_cast<size_t>(n), Length{});
-        std::vector<double> natural(size_t(n), 0), minimum(size_t(n), 0);
-        TableRow scratch;
-        for (int r = 0; r < t.rowCount(); ++r) {
-            const TableRow& row = t.row(r, scratch);
-            int col = 0;
-            for (const TableCell& c : row.cells) {
-                if (c.colspan == 1 && col < n && c.width.isSet() && !given[size_t(col)].isSet())
-                    given[size_t(col)] = c.width;
-                col += c.colspan;
-            }
-        }
-        const bool allGiven =
-            std::all_of(given.begin(), given.end(), [](const Length& l) { return l.isSet(); });
+        const std::vector<Length> given = givenWidths(t, n);
         const double tableRoom =
             t.width.isSet()
                 ? std::min(t.width.resolve(m_contentWidth), m_contentWidth) - spacing * (n + 1)
                 : room;
-        if (!allGiven || !t.width.isSet()) {
-            for (int r = 0; r < t.rowCount(); ++r) {
-                const TableRow& row = t.row(r, scratch);
-                int col = 0;
-                for (const TableCell& c : row.cells) {
-                    if (c.colspan == 1 && col < n && !given[size_t(col)].isSet()) {
-                        const auto [nat, min] = cellWidths(c);
-                        natural[size_t(col)] = std::max(natural[size_t(col)], nat + 2 * pad);
-                        minimum[size_t(col)] = std::max(minimum[size_t(col)], min + 2 * pad);
-                    }
-                    col += c.colspan;
-                }
+        std::vector<Extent> needs(static_cast<size_t>(n));
+        std::vector<Spanning> spanning;
+        for (size_t b = first; b < last; ++b)
+            measureTable(std::get<Table>(m_doc->blocks[b]), n, needs, spanning);
+        std::vector<double> least(static_cast<size_t>(n)), natural(static_cast<size_t>(n));
+        for (size_t c = 0; c < size_t(n); ++c) {
+            least[c] = std::max(needs[c].longest, 1.0) + 2 * pad;
+            natural[c] = std::max(needs[c].natural + 2 * pad, least[c]);
+        }
+        // A cell over several columns needs its longest word across them.
+        for (const Spanning& s : spanning) {
+            double across = spacing * (s.span - 1);
+            for (int k = 0; k < s.span; ++k)
+                across += least[size_t(s.column + k)];
+            const double lacking = s.longest + 2 * pad - across;
+            for (int k = 0; lacking > 0 && k < s.span; ++k) {
+                const size_t c = size_t(s.column + k);
+                least[c] += lacking / s.span;
+                natural[c] = std::max(natural[c], least[c]);
             }
         }
         Columns cols;
@@ -352,7 +695,7 @@ private:
                 cols.width[size_t(c)] = given[size_t(c)].resolve(tableRoom);
                 fixed += cols.width[size_t(c)];
             } else {
-                cols.width[size_t(c)] = std::max(natural[size_t(c)], 2 * pad + 1);
+                cols.width[size_t(c)] = natural[size_t(c)];
                 free += cols.width[size_t(c)];
             }
         }
@@ -368,6 +711,7 @@ private:
         if (sum > 0 && (sum > room || (t.width.isSet() && std::abs(sum - target) > 1)))
             for (double& w : cols.width)
                 w *= target / sum;
+        fitLongestWords(cols.width, least, natural, room);
         cols.tableWidth =
             std::accumulate(cols.width.begin(), cols.width.end(), 0.0) + spacing * (n + 1);
         cols.tableX = m_left;
@@ -423,7 +767,10 @@ private:
 
     void beginTable(const Table& t)
     {
-        m_cols = planColumns(t);
+        if (m_block >= m_columnsUntil) {
+            m_columnsUntil = sharingColumns(m_block);
+            m_cols = planColumns(m_block, m_columnsUntil);
+        }
         const double spacing = t.spacing * PagedReport::kDotsPerPoint;
         m_heading.clear();
         m_headingHeight = 0;
@@ -434,6 +781,9 @@ private:
         m_row = t.headingRows;
     }
 
+    // Places a row of the table's body, below the heading rows when it is the first
+    // row of the table or of a page: a table that goes on over a page break shows its
+    // heading again at the top of the new page.
     void placeRow(const Table& t, int r)
     {
         const double spacing = t.spacing * PagedReport::kDotsPerPoint;
@@ -465,14 +815,14 @@ private:
             Page& p = m_out->m_pages[size_t(i)];
             if (!foot.text.isEmpty())
                 p.texts.push_back({QPointF(foot.left, foot.baseline), foot.text, foot.style,
-                                   metrics(foot.style).horizontalAdvance(foot.text)});
+                                   measure(foot.style).width(foot.text)});
             p.texts.push_back(m_out->pageNumber(i, totalText));
         }
     }
 
     std::shared_ptr<const BlockDocument> m_doc;
     PagedReport* m_out = nullptr;
-    std::vector<QFontMetricsF> m_metrics;
+    std::vector<TextMeasure> m_measures;
     std::vector<double> m_spaceWidth;
     int m_footStyle = 0;
     double m_margin = 0;
@@ -487,6 +837,7 @@ private:
     int m_row = -1;
     double m_gapBelow = 0;
     Columns m_cols;
+    size_t m_columnsUntil = 0; // the block after the last table that shares m_cols
     std::vector<RowBox> m_heading;
     double m_headingHeight = 0;
     TableRow m_scratch;
@@ -624,7 +975,7 @@ bool PagedReport::writePdf(QIODevice* device, const QString& title,
 {
     QPdfWriter writer(device);
     writer.setResolution(int(kDotsPerInch));
-    writer.setPageLayout(QPageLayout(m_paper, QPageLayout::Portrait, QMarginsF()));
+    writer.setPageLayout(QPageLayout(m_paper, m_orientation, QMarginsF()));
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("Veltrano"));
     QPainter painter;
@@ -645,6 +996,7 @@ bool PagedReport::writePdf(QIODevice* device, const QString& title,
 bool PagedReport::print(QPrinter& printer) const
 {
     printer.setFullPage(true);
+    printer.setPageOrientation(m_orientation);
     QPainter painter;
     if (!painter.begin(&printer))
         return false;

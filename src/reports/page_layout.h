@@ -3,6 +3,7 @@
 #include "reports/html_blocks.h"
 
 #include <QFont>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPointF>
 #include <QRectF>
@@ -45,6 +46,8 @@ struct Page
 struct PageOptions
 {
     QPageSize size = QPageSize(QPageSize::A4);
+    // Landscape turns the paper: the pages are as wide as the paper is long.
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
     double marginMm = 15;
     // Shown at the left of each page's foot (the date of printing); the right holds
     // "Page n of N".
@@ -80,7 +83,8 @@ public:
 
     // The pages laid out so far (every page once complete).
     int pageCount() const;
-    QSizeF pageSize() const { return m_pageSize; } // in dots
+    QSizeF pageSize() const { return m_pageSize; } // in dots, as the page is turned
+    QPageLayout::Orientation orientation() const { return m_orientation; }
     const Page& page(int index) const { return m_pages[size_t(index)]; }
     const QFont& font(int style) const { return m_fonts[size_t(style)]; }
     // The document as plain text, for screen readers and searching.
@@ -97,7 +101,8 @@ public:
     // Writes every page to a PDF file; false when the file cannot be written. An
     // existing file of that name is replaced only by a whole new one.
     bool writePdf(const QString& path, const QString& title) const;
-    // Prints the pages the printer's range asks for (all when it names none).
+    // Prints the pages the printer's range asks for (all when it names none), the
+    // paper turned as the pages are.
     bool print(QPrinter& printer) const;
 
 private:
@@ -117,6 +122,7 @@ private:
 
     QSizeF m_pageSize;
     QPageSize m_paper;
+    QPageLayout::Orientation m_orientation = QPageLayout::Portrait;
     std::vector<QFont> m_fonts;
     std::vector<QColor> m_colors;
     std::vector<Page> m_pages;

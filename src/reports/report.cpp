@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -59,6 +60,17 @@ public:
             query = nullptr;
             if (directive == QLatin1String("@title")) {
                 out.title = rest;
+            } else if (directive == QLatin1String("@orientation")) {
+                if (nested)
+                    return fail(error, QStringLiteral("a subreport is printed on the pages of "
+                                                      "its report: no @orientation"));
+                if (rest == QLatin1String("portrait"))
+                    out.orientation = QPageLayout::Portrait;
+                else if (rest == QLatin1String("landscape"))
+                    out.orientation = QPageLayout::Landscape;
+                else
+                    return fail(error, QStringLiteral("write @orientation portrait or "
+                                                      "@orientation landscape"));
             } else if (directive == QLatin1String("@parameter")) {
                 bool ok = false;
                 const int number = rest.section(QLatin1Char(' '), 0, 0).toInt(&ok);
@@ -67,11 +79,22 @@ public:
                     return fail(error, QStringLiteral("write @parameter NUMBER NAME"));
                 out.parameters.insert(number, name);
             } else if (directive == QLatin1String("@query")) {
-                static const QRegularExpression form(QStringLiteral(R"(^(\w+)\s+table=(\d+)$)"));
+                static const QRegularExpression form(
+                    QStringLiteral(R"(^(\w+)\s+table=(\d+)(?:\s+in=(\w+)\s+by=(\w+))?$)"));
                 const auto m = form.match(rest);
                 if (!m.hasMatch())
-                    return fail(error, QStringLiteral("write @query NAME table=N"));
-                out.queries.push_back({m.captured(1), m.captured(2).toInt(), QString()});
+                    return fail(error, QStringLiteral("write @query NAME table=N, or @query "
+                                                      "NAME table=N in=QUERY by=COLUMN"));
+                const QString parent = m.captured(3);
+                if (!parent.isEmpty() &&
+                    std::none_of(out.queries.begin(), out.queries.end(), [&](const ReportQuery& q) {
+                        return q.name == parent && q.parent.isEmpty();
+                    }))
+                    return fail(error, QStringLiteral("in=%1 names no query above this one "
+                                                      "(that is not itself within another)")
+                                           .arg(parent));
+                out.queries.push_back(
+                    {m.captured(1), m.captured(2).toInt(), QString(), parent, m.captured(4)});
                 query = &out.queries.back();
             } else if (directive == QLatin1String("@subreport")) {
                 if (nested || rest.isEmpty())
@@ -551,6 +574,11 @@ const QString& Report::title() const
     return m_template ? m_template->title : none;
 }
 
+QPageLayout::Orientation Report::orientation() const
+{
+    return m_template ? m_template->orientation : QPageLayout::Portrait;
+}
+
 void Report::discardSavedData()
 {
     // Each rendering reads the databases afresh; nothing is kept between them.
@@ -627,16 +655,29 @@ struct RenderContext
             named.insert(it.value(), report.m_values.value(it.key()));
             data.set(utf8(it.value()), utf8(report.m_values.value(it.key())));
         }
+        // The queries that others are shown within, with their columns once read.
+        QHash<QString, QStringList> parents;
+        for (const ReportQuery& query : t.queries)
+            if (!query.parent.isEmpty())
+                parents.insert(query.parent, {});
+        QStringList inGroups;
         for (const ReportQuery& query : t.queries) {
             const QString chunks = query.name + QStringLiteral("_chunks");
             QSqlQuery q;
             if (!execQuery(report, query, named, q, error))
                 return false;
-            if (streams && !t.body.contains(chunks)) {
-                const QSqlRecord record = q.record();
-                QStringList columns;
-                for (int i = 0; i < record.count(); ++i)
-                    columns << record.fieldName(i);
+            const QSqlRecord record = q.record();
+            QStringList columns;
+            for (int i = 0; i < record.count(); ++i)
+                columns << record.fieldName(i);
+            if (!query.parent.isEmpty()) {
+                if (!readWithin(query, q, columns, parents.value(query.parent), data, error))
+                    return false;
+                continue;
+            }
+            if (parents.contains(query.name))
+                parents[query.name] = columns;
+            else if (streams && !t.body.contains(chunks)) {
                 if (const auto plan = planStream(bodyText, query.name, columns)) {
                     auto stream = std::make_shared<RowStream>();
                     readStream(q, *plan, *stream);
@@ -656,8 +697,11 @@ struct RenderContext
             auto& rows = const_cast<mu::data&>(*data.get(utf8(query.name)));
             readRows(q, rows);
             if (t.body.contains(chunks))
-                data.set(utf8(chunks), chunked(rows));
+                inGroups << query.name;
         }
+        // In groups once the rows shown within them are in place.
+        for (const QString& name : inGroups)
+            data.set(utf8(name + QStringLiteral("_chunks")), chunked(*data.get(utf8(name))));
         for (const auto& [name, sub] : report.m_subreports) {
             std::string inner;
             if (!render(*sub, shared, inner, error)) {
@@ -713,6 +757,41 @@ struct RenderContext
         if (!q.exec()) {
             *error = QStringLiteral("Query %1: %2").arg(query.name, q.lastError().text());
             return false;
+        }
+        return true;
+    }
+
+    // The rows of a query shown within each row of its parent: each parent row gets,
+    // under the query's name, the rows whose key column holds its own key, numbered
+    // from 1 in each.
+    static bool readWithin(const ReportQuery& query, QSqlQuery& q, const QStringList& columns,
+                           const QStringList& parentColumns, mu::data& data, QString* error)
+    {
+        const int key = int(columns.indexOf(query.key));
+        if (key < 0 || !parentColumns.contains(query.key)) {
+            *error = QStringLiteral("Query %1: it and query %2 both need the column %3 that "
+                                    "by=%3 matches their rows by.")
+                         .arg(query.name, query.parent, query.key);
+            return false;
+        }
+        std::map<std::string, mu::data> groups;
+        while (q.next()) {
+            auto& rows =
+                groups.try_emplace(cellText(q.value(key)), mu::data::type::list).first->second;
+            mu::data row{mu::data::type::object};
+            row.set("row_number", std::to_string(rows.list_value().size() + 1));
+            for (int i = 0; i < columns.size(); ++i)
+                row.set(utf8(columns[i]), cellText(q.value(i)));
+            rows.push_back(row);
+        }
+        const std::string name = utf8(query.name);
+        const std::string keyName = utf8(query.key);
+        const mu::data none{mu::data::type::list};
+        for (const mu::data& parentRow : data.get(utf8(query.parent))->list_value()) {
+            const mu::data* value = parentRow.get(keyName);
+            const auto it =
+                value && value->is_string() ? groups.find(value->string_value()) : groups.end();
+            const_cast<mu::data&>(parentRow).set(name, it == groups.end() ? none : it->second);
         }
         return true;
     }

@@ -3,6 +3,7 @@
 #include "reports/html_blocks.h"
 
 #include <QMap>
+#include <QPageLayout>
 #include <QString>
 #include <QStringList>
 
@@ -20,12 +21,18 @@ struct ReportQuery
     QString name;
     int table = 1;
     QString sql;
+    // A query shown within each row of an earlier one (`@query NAME table=N in=PARENT
+    // by=COLUMN`): each row of `parent` gets the rows whose `key` column matches its own.
+    QString parent;
+    QString key;
 };
 
 struct ReportTemplate
 {
     QString title;
     QMap<int, QString> parameters; // number -> name
+    // How the paper is turned for the pages (@orientation): upright unless asked.
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
     std::vector<ReportQuery> queries;
     std::vector<std::pair<QString, std::shared_ptr<ReportTemplate>>> subreports;
     QString body;
@@ -63,6 +70,8 @@ public:
     bool isValid() const { return m_error.isEmpty(); }
     const QString& error() const { return m_error; }
     const QString& title() const;
+    // How the paper is turned for the report's pages (`@orientation`).
+    QPageLayout::Orientation orientation() const;
 
     // Forgets data kept from an earlier rendering (templates keep none).
     void discardSavedData();

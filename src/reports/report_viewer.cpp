@@ -143,6 +143,7 @@ void ReportViewer::showReport(const base::ReportRequest& request)
     const ReportDefinition* definition = findReport(request.request);
     QString printedOn = base::shortDate(m_context.clock().today());
     std::shared_ptr<const BlockDocument> document;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
     if (!definition) {
         m_error = QStringLiteral("There is no report for \"%1\".").arg(request.request);
         document = std::make_shared<BlockDocument>(
@@ -154,8 +155,9 @@ void ReportViewer::showReport(const base::ReportRequest& request)
         RenderedDocument result = report.renderDocument(printedOn);
         m_error = result.error;
         document = std::move(result.document);
+        orientation = report.orientation();
     }
-    display(definition ? request.request : QString(), printedOn, std::move(document));
+    display(definition ? request.request : QString(), printedOn, std::move(document), orientation);
 }
 
 void ReportViewer::showTrackingReport(const kit::TrackingReportRequest& request)
@@ -173,15 +175,18 @@ void ReportViewer::showTrackingReport(const kit::TrackingReportRequest& request)
     }
     RenderedDocument result = report.renderDocument(printedOn);
     m_error = result.error;
-    display(report.isValid() ? report.title() : QString(), printedOn, std::move(result.document));
+    display(report.isValid() ? report.title() : QString(), printedOn, std::move(result.document),
+            report.orientation());
 }
 
 void ReportViewer::display(const QString& caption, const QString& printedOn,
-                           std::shared_ptr<const BlockDocument> document)
+                           std::shared_ptr<const BlockDocument> document,
+                           QPageLayout::Orientation orientation)
 {
     m_ui->lbl_report->setText(caption);
     PageOptions options;
     options.footer = QStringLiteral("Printed on %1").arg(printedOn);
+    options.orientation = orientation;
     m_pages = PagedReport::start(std::move(document), options);
     // The pages a screen shows at once; the rest follow while the user reads them.
     constexpr int kFirstPages = 2;
@@ -279,6 +284,8 @@ void ReportViewer::exportChosenPdf()
 void ReportViewer::print()
 {
     m_printer->setFromTo(0, 0);
+    // The dialog offers the paper turned as the pages are laid out.
+    m_printer->setPageOrientation(pages().orientation());
     QPrintDialog dialog(m_printer.get(), this);
     dialog.setMinMax(1, std::max(1, pages().pageCount()));
     if (dialog.exec() == QDialog::Accepted)

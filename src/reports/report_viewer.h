@@ -4,6 +4,8 @@
 #include "kit/screen_registry.h"
 #include "kit/tracking_reports.h"
 
+#include <QPageLayout>
+
 #include <functional>
 #include <memory>
 
@@ -71,7 +73,8 @@ protected:
 
 private:
     void display(const QString& caption, const QString& printedOn,
-                 std::shared_ptr<const BlockDocument> document);
+                 std::shared_ptr<const BlockDocument> document,
+                 QPageLayout::Orientation orientation);
     void layOutMore();
     void exportChosenPdf();
     void print();

@@ -159,6 +159,14 @@ TEST(ReportTemplate, FormatErrorsNameTheLine)
         {"@subreport s\n@body\nx\n", "subreport without @end"},
         {"stray text\n@body\n", "line 1: text outside a query or body"},
         {"@frobnicate\n", "line 1: unknown directive @frobnicate"},
+        {"@orientation sideways\n@body\n", "line 1: write @orientation portrait or @orientation "
+                                           "landscape"},
+        {"@subreport s\n@orientation landscape\n@body\n@end\n@body\n",
+         "line 2: a subreport is printed on the pages of its report"},
+        {"@query a table=1 in=b by=c\nSELECT 1\n@body\n", "line 1: in=b names no query above"},
+        {"@query a table=1\nSELECT 1\n@query b table=1 in=a by=k\nSELECT 1\n@query c table=1 "
+         "in=b by=k\nSELECT 1\n@body\n",
+         "line 5: in=b names no query above this one (that is not itself within another)"},
     };
     for (const auto& c : cases) {
         reports::ReportTemplate t;
@@ -173,6 +181,11 @@ TEST(ReportTemplate, FormatErrorsNameTheLine)
     ASSERT_EQ(t.queries.size(), 1u);
     EXPECT_EQ(t.queries[0].table, 2);
     EXPECT_TRUE(t.body.contains("@not a directive")) << "the main body runs to the end";
+    EXPECT_EQ(t.orientation, QPageLayout::Portrait) << "unless the template turns the paper";
+    EXPECT_EQ(reports::Report::fromText("@orientation landscape\n@body\n", "x").orientation(),
+              QPageLayout::Landscape);
+    EXPECT_EQ(reports::Report::fromText("@orientation portrait\n@body\n", "x").orientation(),
+              QPageLayout::Portrait);
 }
 
 } // namespace
@@ -221,6 +234,50 @@ TEST_F(ReportEngineTest, LongListsComeInGroupsOfAHundredRows)
     EXPECT_EQ(r.html.count("<table>"), 3);
     EXPECT_TRUE(r.html.contains("99,100,</table><table>101,"));
     EXPECT_TRUE(r.html.contains("250,</table>"));
+}
+
+} // namespace
+
+namespace {
+
+// A query shown within each row of another: each row gets the rows of its own key,
+// numbered from 1, in the order of the query; a row without any gets none. Both
+// ways of reading the report give the same blocks.
+TEST_F(ReportEngineTest, RowsOfOneQueryAreShownWithinTheRowsOfAnother)
+{
+    data::exec(m_report.acn(),
+               "INSERT INTO tbl_prj_status (field1, field2) VALUES ('1', 'a'), ('2', 'b'), "
+               "('1', 'c'), ('3', NULL)");
+    const QString text =
+        "@query groups table=1\nSELECT DISTINCT field1 AS g FROM tbl_prj_status ORDER BY g\n"
+        "@query items table=1 in=groups by=g\nSELECT field1 AS g, field2 AS name FROM "
+        "tbl_prj_status WHERE field2 IS NOT NULL ORDER BY field2 DESC\n"
+        "@body\n{{#groups}}<h2>G{{g}}</h2><table><tr><th>No</th><th>Name</th></tr>{{#items}}"
+        "<tr><td>{{row_number}}</td><td>{{name}}</td></tr>{{/items}}</table>{{^items}}<p>none "
+        "in {{g}}</p>{{/items}}{{/groups}}[{{#items}}outside{{/items}}]";
+    reports::Report report = reports::Report::fromText(text, "rpt_within.rpt");
+    ASSERT_TRUE(report.isValid()) << report.error().toStdString();
+    report.setTableLocation(1, m_t.context().reportDatabasePath());
+    const reports::RenderResult r = report.render();
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_TRUE(r.html.contains("<h2>G1</h2><table><tr><th>No</th><th>Name</th></tr><tr><td>1"
+                                "</td><td>c</td></tr><tr><td>2</td><td>a</td></tr></table>"))
+        << r.html.toStdString();
+    EXPECT_TRUE(r.html.contains("<h2>G2</h2><table><tr><th>No</th><th>Name</th></tr><tr><td>1"
+                                "</td><td>b</td></tr></table>"));
+    EXPECT_TRUE(r.html.contains("<h2>G3</h2><table><tr><th>No</th><th>Name</th></tr></table>"
+                                "<p>none in 3</p>"));
+    EXPECT_TRUE(r.html.contains("[]")) << "the rows are known only within their groups";
+    const reports::RenderedDocument blocks = report.renderDocument();
+    ASSERT_TRUE(blocks.ok);
+    EXPECT_EQ(blocks.document->plainText(), reports::parseHtml(r.html).plainText());
+
+    reports::Report missing = reports::Report::fromText(
+        QString(text).replace("SELECT field1 AS g,", "SELECT field1 AS k,"), "rpt_within.rpt");
+    missing.setTableLocation(1, m_t.context().reportDatabasePath());
+    EXPECT_EQ(missing.render().error,
+              "Query items: it and query groups both need the column g that by=g matches their "
+              "rows by.");
 }
 
 } // namespace

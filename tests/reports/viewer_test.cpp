@@ -513,6 +513,37 @@ TEST_F(ViewerTest, ClosingTheViewerMaximizesTheWindowThatBecomesActive)
     EXPECT_TRUE(opener->isMaximized());
 }
 
+// A register asks for landscape pages: the preview shows them turned, and the PDF
+// is written on turned paper.
+TEST_F(ViewerTest, TheDefectRegisterIsShownAndExportedLandscape)
+{
+    data::AccessClass reportDb(m_t.context());
+    reportDb.Conopen();
+    data::exec(reportDb.acn(), "INSERT INTO tbl_prj_status (field1, field2, field3, field4, "
+                               "field5) VALUES ('Ledger', 'Posting', 'Ann', '15-Mar-26', "
+                               "'Not Allocated')");
+    auto* v = new reports::ReportViewer(m_t.context(), reports::ReportViewer::Kind::Tracking);
+    testing_support::openInMdi(m_area, v);
+    v->showTrackingReport({"rpt_def_all.rpt", QStringLiteral("Billing")});
+    ASSERT_TRUE(v->error().isEmpty()) << v->error().toStdString();
+    EXPECT_EQ(v->pages().orientation(), QPageLayout::Landscape);
+    EXPECT_GT(v->pages().pageSize().width(), v->pages().pageSize().height());
+    const QString path = m_t.dir() + "/defects.pdf";
+    ASSERT_TRUE(v->exportPdf(path));
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QRegularExpressionMatch box =
+        QRegularExpression(R"(/MediaBox\s*\[\s*0\s+0\s+([\d.]+)\s+([\d.]+)\s*\])")
+            .match(QString::fromLatin1(pdf.readAll()));
+    ASSERT_TRUE(box.hasMatch());
+    EXPECT_NEAR(box.captured(1).toDouble(), 842, 1);
+    EXPECT_NEAR(box.captured(2).toDouble(), 595, 1);
+    EXPECT_TRUE(pdfText(path).contains(QRegularExpression("Ledger\\s+Posting\\s+Ann")));
+
+    v->showReport({"Function Points", "P1", "Billing"});
+    EXPECT_EQ(v->pages().orientation(), QPageLayout::Portrait) << "each report its own";
+}
+
 // The tracking side has its own viewer, "Reports": asked for a template and a
 // project, it renders the staged lines with the company and the project as
 // parameters 1 and 2, afresh on every request, in one window beside the estimation
