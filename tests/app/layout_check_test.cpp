@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,6 +83,22 @@ const FormCase kCases[] = {
          box->setGeometry(0, 0, 70, box->sizeHint().height());
      },
      "chk_cut"},
+    {"a drop-down list narrower than its entry",
+     [](QWidget* form) {
+         auto* list = new QComboBox(form);
+         list->setObjectName(QStringLiteral("cmb_cut"));
+         list->addItems({QStringLiteral("PD per FP"), QStringLiteral("PH per FP")});
+         list->setGeometry(0, 0, 50, list->sizeHint().height());
+     },
+     "cmb_cut"},
+    {"a drop-down list at its own size",
+     [](QWidget* form) {
+         auto* list = new QComboBox(form);
+         list->setObjectName(QStringLiteral("cmb_whole"));
+         list->addItems({QStringLiteral("PD per FP"), QStringLiteral("PH per FP")});
+         list->adjustSize();
+     },
+     ""},
     {"two inputs on each other",
      [](QWidget* form) {
          auto* first = new QLineEdit(form);

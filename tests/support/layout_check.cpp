@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QToolButton>
@@ -136,6 +137,28 @@ QString buttonFault(const QAbstractButton* button)
     return shortOf(button, contentOf(button), room.size());
 }
 
+// The chosen entry of a combo box, in the box's text field.
+QString comboFault(const QComboBox* combo)
+{
+    if (combo->isEditable() || combo->currentText().isEmpty())
+        return {};
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = false;
+    option.currentText = combo->currentText();
+    option.currentIcon = combo->itemIcon(combo->currentIndex());
+    option.iconSize = combo->iconSize();
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxEditField, combo);
+    QSize needed = combo->fontMetrics().size(Qt::TextSingleLine, combo->currentText());
+    if (!option.currentIcon.isNull())
+        needed.rwidth() += option.iconSize.width() + 4;
+    if (needed.width() <= field.width())
+        return {};
+    return QStringLiteral("%1: the entry \"%2\" needs %3 and has %4")
+        .arg(nameOf(combo), combo->currentText(), sizeText(needed), sizeText(field.size()));
+}
+
 // The viewport of a scroll area brings what it holds into sight; the MDI area does not
 // scroll a maximized child window.
 const QAbstractScrollArea* scrollingAreaOf(const QWidget* viewport)
@@ -186,6 +209,8 @@ QStringList layoutFaults(QWidget* screen)
             fault = labelFault(label);
         else if (auto* button = qobject_cast<QAbstractButton*>(w))
             fault = buttonFault(button);
+        else if (auto* combo = qobject_cast<QComboBox*>(w))
+            fault = comboFault(combo);
         if (!fault.isEmpty())
             faults << fault;
         if (const QString cut = cutOffFault(w); !cut.isEmpty())
