@@ -1,9 +1,12 @@
-// veltrano-pictures OUTDIR [DATADIR]: the pictures of the user guide. Opens every
-// registered screen in a main window under the offscreen platform and saves a picture
-// of each as OUTDIR/<screen id>.png, so the guide shows the screens as they are built.
-// DATADIR, when given, holds the databases to show (for example the sample
-// estimates, with which each technique's screen opens on a project of its own);
-// otherwise the screens show a fresh pair of empty databases.
+// veltrano-pictures [--size=WxH] [--every-tab] OUTDIR [DATADIR]: the pictures of the
+// user guide. Opens every registered screen in a main window under the offscreen
+// platform and saves a picture of each as OUTDIR/<screen id>.png, so the guide shows
+// the screens as they are built. DATADIR, when given, holds the databases to show (for
+// example the sample estimates, with which each technique's screen opens on a project
+// of its own); otherwise the screens show a fresh pair of empty databases.
+// To look at the screens at another size of the main window (1280x800 for the guide),
+// give --size; --every-tab adds a picture of each page of a screen's tab strips, as
+// OUTDIR/<screen id>-<tab strip>-<page>.png.
 #include "app/features.h"
 #include "app/main_window.h"
 #include "data/connection.h"
@@ -17,6 +20,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QMdiSubWindow>
+#include <QRegularExpression>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -67,6 +72,35 @@ base::HandOver projectOf(base::AppContext& context, const estimation::Technique&
     return {first->second, first->first, technique.name};
 }
 
+// Lets the screen's layouts settle before a picture: a layout applied may ask for
+// another (a chart whose rows need more height once its names are wrapped).
+void settle()
+{
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+}
+
+// The pictures of each page of the screen's tab strips; false when one cannot be
+// written.
+bool savePages(QWidget* screen, const QString& outDir, const QString& id)
+{
+    const QList<QTabWidget*> strips = screen->findChildren<QTabWidget*>();
+    for (qsizetype n = 0; n < strips.size(); ++n) {
+        QTabWidget* tabs = strips[n];
+        const int current = tabs->currentIndex();
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            settle();
+            const QString file =
+                QDir(outDir).filePath(QStringLiteral("%1-%2-%3.png").arg(id).arg(n).arg(page));
+            if (!screen->grab().save(file))
+                return false;
+        }
+        tabs->setCurrentIndex(current);
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -74,9 +108,21 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Veltrano"));
     QTextStream err(stderr);
-    const QStringList args = application.arguments();
+    QStringList args = application.arguments();
+    QSize windowSize(1280, 800);
+    bool everyTab = false;
+    static const QRegularExpression sizeOption(QStringLiteral("^--size=(\\d+)x(\\d+)$"));
+    for (qsizetype i = args.size() - 1; i > 0; --i) {
+        if (const auto match = sizeOption.match(args[i]); match.hasMatch()) {
+            windowSize = QSize(match.captured(1).toInt(), match.captured(2).toInt());
+            args.removeAt(i);
+        } else if (args[i] == QLatin1String("--every-tab")) {
+            everyTab = true;
+            args.removeAt(i);
+        }
+    }
     if (args.size() < 2 || args.size() > 3) {
-        err << "usage: veltrano-pictures OUTDIR [DATADIR]\n";
+        err << "usage: veltrano-pictures [--size=WxH] [--every-tab] OUTDIR [DATADIR]\n";
         return 2;
     }
     const QString outDir = args[1];
@@ -110,7 +156,7 @@ int main(int argc, char* argv[])
     kit::ScreenRegistry registry;
     app::registerFeatures(registry);
     app::MainWindow window(context, registry);
-    window.resize(1280, 800);
+    window.resize(windowSize);
     window.show();
     window.load();
 
@@ -126,13 +172,17 @@ int main(int argc, char* argv[])
         if (id == kit::screen::reportViewer)
             if (auto* viewer = dynamic_cast<kit::ReportTarget*>(child->widget()))
                 viewer->showReport({QStringLiteral("Estimation Summary"), {}, {}});
-        QCoreApplication::processEvents();
+        settle();
         const QString file = QDir(outDir).filePath(id + QStringLiteral(".png"));
         if (!child->widget()->grab().save(file)) {
             err << "veltrano-pictures: cannot write " << file << "\n";
             return 1;
         }
         ++written;
+        if (everyTab && !savePages(child->widget(), outDir, id)) {
+            err << "veltrano-pictures: cannot write the pages of " << id << "\n";
+            return 1;
+        }
         child->close();
         QCoreApplication::processEvents();
     }

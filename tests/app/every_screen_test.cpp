@@ -1,8 +1,12 @@
 // Opens every registered screen and checks what every form owes a keyboard and
 // screen-reader user: unique object names, a name for every input, and a tab order
-// that follows the layout. A screen added to the registry is covered by adding it.
+// that follows the layout; and, in the main window at the size of a small screen and
+// of a large one, that every text shows whole and no control is cut off or covered.
+// A screen added to the registry is covered by adding it.
 #include "app/features.h"
+#include "app/main_window.h"
 #include "kit/accessibility.h"
+#include "support/layout_check.h"
 #include "support/screen_test.h"
 
 #include <QAbstractItemView>
@@ -16,6 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -212,9 +217,66 @@ TEST_P(EveryScreen, TabOrderFollowsTheLayout)
     }
 }
 
+const auto kScreenName = [](const ::testing::TestParamInfo<QString>& info) {
+    return info.param.toStdString();
+};
+
 INSTANTIATE_TEST_SUITE_P(Registered, EveryScreen, ::testing::ValuesIn(registeredScreens()),
-                         [](const ::testing::TestParamInfo<QString>& info) {
-                             return info.param.toStdString();
-                         });
+                         kScreenName);
+
+// The main window on a small screen, and maximized on a large one.
+const QSize kWindowSizes[] = {{1024, 768}, {1600, 1000}};
+
+// A screen opened from the main window, as the user opens it.
+class EveryScreenInTheWindow : public testing_support::ScreenTest,
+                               public ::testing::WithParamInterface<QString>
+{
+protected:
+    EveryScreenInTheWindow()
+    {
+        addProject("P1", "Billing", "Function Points");
+        m_t.context().handOver = {"Billing", "P1", "Function Points"};
+        app::registerFeatures(m_registry);
+        m_window = std::make_unique<app::MainWindow>(m_t.context(), m_registry);
+        m_window->resize(kWindowSizes[0]);
+        m_window->show();
+        QMdiSubWindow* child = m_window->openScreen(GetParam());
+        m_screen = child ? child->widget() : nullptr;
+    }
+
+    // The layout faults of every page of every tab strip, each page shown in turn.
+    QStringList faultsOnEveryPage()
+    {
+        QApplication::processEvents();
+        QStringList faults = testing_support::layoutFaults(m_screen);
+        for (QTabWidget* tabs : m_screen->findChildren<QTabWidget*>()) {
+            const int current = tabs->currentIndex();
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                QApplication::processEvents();
+                faults << testing_support::layoutFaults(m_screen);
+            }
+            tabs->setCurrentIndex(current);
+        }
+        faults.removeDuplicates();
+        return faults;
+    }
+
+    kit::ScreenRegistry m_registry;
+    std::unique_ptr<app::MainWindow> m_window;
+};
+
+TEST_P(EveryScreenInTheWindow, EveryTextShowsWholeAndNoControlIsCutOffOrCovered)
+{
+    ASSERT_NE(m_screen, nullptr);
+    for (const QSize& size : kWindowSizes) {
+        m_window->resize(size);
+        for (const QString& fault : faultsOnEveryPage())
+            ADD_FAILURE() << size.width() << "x" << size.height() << ": " << fault.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Registered, EveryScreenInTheWindow,
+                         ::testing::ValuesIn(registeredScreens()), kScreenName);
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QGraphicsTextItem>
 #include <QTest>
 
 namespace testing_support {
@@ -21,6 +22,15 @@ QString announcedName(QWidget* control)
     }
 #endif
     return iface->text(QAccessible::Name);
+}
+
+QStringList drawnTexts(const QGraphicsView* view)
+{
+    QStringList texts;
+    for (QGraphicsItem* item : view->scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
+            texts << text->toPlainText().replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return texts;
 }
 
 void click(QAbstractButton* button)

@@ -4,6 +4,7 @@
 #include "support/test_context.h"
 
 #include <QAbstractButton>
+#include <QGraphicsView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSqlDatabase>
@@ -31,6 +32,10 @@ template <class W = QWidget> W* child(const QObject* parent, const QString& name
 // label whose buddy it is), which readers announce; elsewhere the accessible name is
 // the name.
 QString announcedName(QWidget* control);
+
+// The texts a graphics view (a chart) draws and shows, each on one line: the lines of
+// a text broken over several are joined with a space.
+QStringList drawnTexts(const QGraphicsView* view);
 
 // Clicks a button with the mouse, as a user does: a hidden or disabled button does
 // nothing.

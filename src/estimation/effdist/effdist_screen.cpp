@@ -4,6 +4,7 @@
 #include "data/query.h"
 #include "estimation/effdist/effdist_store.h"
 #include "estimation/technique.h"
+#include "kit/charts.h"
 #include "kit/input_helpers.h"
 #include "kit/labels.h"
 #include "tracking/tracking_store.h"
@@ -11,10 +12,10 @@
 #include "ui_effdist_screen.h"
 
 #include <QBarCategoryAxis>
-#include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
-#include <QChartView>
+#include <QHorizontalBarSeries>
+#include <QLegend>
 #include <QSet>
 #include <QStyle>
 #include <QValueAxis>
@@ -76,27 +77,26 @@ EffDistScreen::EffDistScreen(base::AppContext& context, QWidget* parent)
 
 EffDistScreen::~EffDistScreen() = default;
 
+// Bars run across, so that each phase's name reads whole beside its bar, the first
+// phase at the top as in the list.
 void EffDistScreen::buildChart()
 {
-    m_series = new QBarSeries;
+    m_chartView = new kit::ChartView(m_ui->chartHolder, QStringLiteral("chart_dist"),
+                                     QStringLiteral("Person-days by phase"));
+    m_series = new QHorizontalBarSeries;
     m_series->setObjectName(QStringLiteral("series_pd"));
-    auto* chart = new QChart;
+    QChart* chart = m_chartView->chart();
     chart->addSeries(m_series);
     chart->legend()->hide();
     chart->setTitle(QStringLiteral("PD Assigned to the Phase"));
     m_phaseAxis = new QBarCategoryAxis;
     m_pdAxis = new QValueAxis;
     m_pdAxis->setLabelFormat(QStringLiteral("%.2f"));
-    chart->addAxis(m_phaseAxis, Qt::AlignBottom);
-    chart->addAxis(m_pdAxis, Qt::AlignLeft);
+    chart->addAxis(m_phaseAxis, Qt::AlignLeft);
+    chart->addAxis(m_pdAxis, Qt::AlignBottom);
     m_series->attachAxis(m_phaseAxis);
     m_series->attachAxis(m_pdAxis);
-    m_chartView = new QChartView(chart, m_ui->chartHolder);
-    m_chartView->setObjectName(QStringLiteral("chart_dist"));
-    m_chartView->setRenderHint(QPainter::Antialiasing);
-    m_chartView->setFocusPolicy(Qt::NoFocus);
-    m_chartView->setAccessibleName(QStringLiteral("Person-days by phase"));
-    m_ui->chartHolder->layout()->addWidget(m_chartView);
+    showEmptyReason({});
 }
 
 void EffDistScreen::selectProject()
@@ -178,12 +178,12 @@ void EffDistScreen::showRows()
     values.reserve(m_rows.size());
     for (const PhaseRow& row : m_rows)
         values << base::val(row.pd);
-    set->append(values);
+    set->append(kit::bottomUp(values));
     m_series->clear();
-    m_phaseAxis->clear();
-    m_phaseAxis->append(categoriesOf(m_rows));
+    m_chartView->setCategoryNames(m_phaseAxis, categoriesOf(m_rows));
     m_series->append(set);
     fitScale(values);
+    showEmptyReason(values);
 }
 
 void EffDistScreen::fitScale(const QList<qreal>& values)
@@ -191,6 +191,18 @@ void EffDistScreen::fitScale(const QList<qreal>& values)
     const qreal top = values.isEmpty() ? 0 : *std::max_element(values.cbegin(), values.cend());
     const qreal bottom = values.isEmpty() ? 0 : *std::min_element(values.cbegin(), values.cend());
     m_pdAxis->setRange(std::min<qreal>(0, bottom), top > 0 ? top * 1.1 : 1);
+}
+
+void EffDistScreen::showEmptyReason(const QList<qreal>& values)
+{
+    QString reason;
+    if (m_projectId.isEmpty())
+        reason = QStringLiteral("Choose a project to see its effort spread over its phases");
+    else if (values.isEmpty())
+        reason = QStringLiteral("The project's type has no phases to spread its effort over");
+    else if (std::all_of(values.cbegin(), values.cend(), [](qreal v) { return v == 0; }))
+        reason = QStringLiteral("No person-days have been assigned to the phases yet");
+    m_chartView->setEmptyReason(reason);
 }
 
 void EffDistScreen::showRow(int row)
@@ -203,12 +215,13 @@ void EffDistScreen::showRow(int row)
     const QList<QBarSet*> sets = m_series->barSets();
     if (sets.isEmpty() || sets.first()->count() != m_rows.size())
         return showRows();
-    sets.first()->replace(row, base::val(r.pd));
+    sets.first()->replace(int(m_rows.size()) - 1 - row, base::val(r.pd)); // held bottom up
     QList<qreal> values;
     values.reserve(m_rows.size());
     for (const PhaseRow& each : m_rows)
         values << base::val(each.pd);
     fitScale(values);
+    showEmptyReason(values);
 }
 
 void EffDistScreen::showTotals()

@@ -10,16 +10,19 @@ class Frm_Eff_Dist;
 }
 
 class QBarCategoryAxis;
-class QBarSeries;
-class QChartView;
+class QAbstractBarSeries;
 class QValueAxis;
+
+namespace kit {
+class ChartView;
+}
 
 namespace effdist {
 
 // "Distribution of Estimated Effort across Project Phases": spreads a project's
 // estimated person-days over the phases of its type, lets the user change a phase's
 // share and stores the distribution. A bar chart beside the list shows the
-// person-days of each phase as the list holds them.
+// person-days of each phase as the list holds them, or says why it has none to show.
 class EffDistScreen : public kit::Screen
 {
     Q_OBJECT
@@ -37,14 +40,15 @@ private:
     void showRows();
     void showRow(int row);
     void fitScale(const QList<qreal>& values);
+    void showEmptyReason(const QList<qreal>& values);
     void showTotals();
     void edit(int row);
     void savePhase();
     void saveDistribution();
 
     std::unique_ptr<Ui::Frm_Eff_Dist> m_ui;
-    QChartView* m_chartView = nullptr;
-    QBarSeries* m_series = nullptr;
+    kit::ChartView* m_chartView = nullptr;
+    QAbstractBarSeries* m_series = nullptr;
     QBarCategoryAxis* m_phaseAxis = nullptr;
     QValueAxis* m_pdAxis = nullptr;
 

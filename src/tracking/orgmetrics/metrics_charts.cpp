@@ -1,11 +1,12 @@
 #include "tracking/orgmetrics/metrics_charts.h"
 
+#include "kit/charts.h"
+
 #include <QBarCategoryAxis>
-#include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
-#include <QChartView>
-#include <QLayout>
+#include <QHorizontalBarSeries>
+#include <QLegend>
 #include <QPieSeries>
 #include <QValueAxis>
 
@@ -15,42 +16,36 @@
 namespace orgmetrics {
 namespace {
 
-QChart* freshChart(QChartView* view, const QString& title)
+QChart* freshChart(kit::ChartView* view, const QString& title)
 {
     auto* chart = new QChart;
     chart->setTitle(title);
-    chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignRight);
-    QChart* old = view->chart();
-    view->setChart(chart); // the view owns the new chart; the old one is ours to delete
-    delete old;
+    view->replaceChart(chart);
     return chart;
 }
 
 } // namespace
 
-QChartView* addChartView(QWidget* frame, const QString& name, const QString& description)
+kit::ChartView* addChartView(QWidget* frame, const QString& name, const QString& description)
 {
-    auto* view = new QChartView(frame);
-    view->setObjectName(name);
-    view->setAccessibleName(description);
-    view->setFocusPolicy(Qt::NoFocus);
-    view->setRenderHint(QPainter::Antialiasing);
-    frame->layout()->addWidget(view);
-    return view;
+    return new kit::ChartView(frame, name, description);
 }
 
-void showCounts(QChartView* view, const QString& title, const QList<Count>& counts)
+void showCounts(kit::ChartView* view, const QString& title, const QList<Count>& counts,
+                const QString& emptyReason)
 {
     QChart* chart = freshChart(view, title);
     auto* series = new QPieSeries;
     for (const Count& count : counts)
         if (count.count > 0)
             series->append(count.name, double(count.count));
-    // An empty pie is an empty box: the title says there is nothing to count.
-    if (series->count() == 0)
+    // An empty pie is an empty box: the title and the note say there is nothing to count.
+    const bool empty = series->count() == 0;
+    if (empty)
         chart->setTitle(title + QStringLiteral(" (nothing recorded)"));
     chart->addSeries(series);
+    view->setEmptyReason(empty ? emptyReason : QString());
 }
 
 QList<int> chartedProjects(const QList<ProjectEffortRow>& rows)
@@ -65,34 +60,56 @@ QList<int> chartedProjects(const QList<ProjectEffortRow>& rows)
     return order;
 }
 
-void showEffort(QChartView* view, const QList<ProjectEffortRow>& rows)
+QString effortChartEmptyReason(const QList<ProjectEffortRow>& rows)
+{
+    if (rows.isEmpty())
+        return QStringLiteral("No project has been estimated yet");
+    const bool anyEffort = std::any_of(rows.cbegin(), rows.cend(), [](const ProjectEffortRow& r) {
+        return r.estimated != 0 || r.actual != 0;
+    });
+    if (!anyEffort)
+        return QStringLiteral(
+            "Neither an estimated effort nor timesheet hours have been recorded for these "
+            "projects");
+    return {};
+}
+
+void showEffort(kit::ChartView* view, const QList<ProjectEffortRow>& rows)
 {
     QChart* chart = freshChart(view, QStringLiteral("Estimated and Actual Effort (person-days)"));
-    auto* estimated = new QBarSet(QStringLiteral("Estimated"));
-    auto* actual = new QBarSet(QStringLiteral("Actual"));
+    QList<qreal> estimates;
+    QList<qreal> actuals;
     QStringList names;
     for (int i : chartedProjects(rows)) {
-        *estimated << rows[i].estimated;
-        *actual << rows[i].actual;
+        estimates << rows[i].estimated;
+        actuals << rows[i].actual;
         // The axis needs each category once: a blank or repeated name gets its row number.
         QString name = rows[i].name;
         if (name.isEmpty() || names.contains(name))
             name = QStringLiteral("%1 (%2)").arg(name).arg(i + 1).trimmed();
         names << name;
     }
-    auto* series = new QBarSeries;
+    // Bars run across, so that each project's name reads whole beside its bars, the
+    // first project at the top as in the list.
+    auto* estimated = new QBarSet(QStringLiteral("Estimated"));
+    estimated->append(kit::bottomUp(estimates));
+    auto* actual = new QBarSet(QStringLiteral("Actual"));
+    actual->append(kit::bottomUp(actuals));
+    auto* series = new QHorizontalBarSeries;
     series->append(estimated);
     series->append(actual);
     chart->addSeries(series);
-    auto* axisX = new QBarCategoryAxis;
-    axisX->append(names);
-    chart->addAxis(axisX, Qt::AlignBottom);
-    series->attachAxis(axisX);
-    auto* axisY = new QValueAxis;
-    axisY->setLabelFormat(QStringLiteral("%g"));
-    chart->addAxis(axisY, Qt::AlignLeft);
-    series->attachAxis(axisY);
+    auto* projects = new QBarCategoryAxis;
+    chart->addAxis(projects, Qt::AlignLeft);
+    series->attachAxis(projects);
+    auto* personDays = new QValueAxis;
+    personDays->setLabelFormat(QStringLiteral("%g"));
+    chart->addAxis(personDays, Qt::AlignBottom);
+    series->attachAxis(personDays);
+    personDays->applyNiceNumbers();
     chart->legend()->setAlignment(Qt::AlignBottom);
+    view->setCategoryNames(projects, names);
+    view->setEmptyReason(effortChartEmptyReason(rows));
 }
 
 } // namespace orgmetrics

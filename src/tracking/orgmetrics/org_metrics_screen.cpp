@@ -1,13 +1,13 @@
 #include "tracking/orgmetrics/org_metrics_screen.h"
 
 #include "estimation/refresh.h"
+#include "kit/charts.h"
 #include "kit/labels.h"
 #include "tracking/orgmetrics/metrics_charts.h"
 #include "tracking/orgmetrics/org_metrics_store.h"
 #include "tracking/user_projects.h"
 #include "ui_org_metrics_screen.h"
 
-#include <QChartView>
 #include <QHeaderView>
 #include <QSignalBlocker>
 
@@ -131,8 +131,10 @@ bool OrgMetricsScreen::computeDefects()
     fillList(m_ui->lsw_defects, m_shown.defects);
     fillList(m_ui->lsw_defcats, m_shown.defectCategories);
     fillList(m_ui->lsw_def_cause, m_shown.origins);
-    showCounts(m_chartDefectCategories, QStringLiteral("Defects by Category"), shown.byCategory);
-    showCounts(m_chartDefectOrigins, QStringLiteral("Defects by Origin"), shown.byOrigin);
+    showCounts(m_chartDefectCategories, QStringLiteral("Defects by Category"), shown.byCategory,
+               QStringLiteral("No defects have been recorded in any category"));
+    showCounts(m_chartDefectOrigins, QStringLiteral("Defects by Origin"), shown.byOrigin,
+               QStringLiteral("No defects have been recorded against any origin"));
     return metrics.has_value();
 }
 
@@ -172,7 +174,8 @@ bool OrgMetricsScreen::computeChanges()
     m_shown.changeCategories = textRows(shown.byCategory);
     fillList(m_ui->lsw_changes, m_shown.changes);
     fillList(m_ui->lsw_chmcats, m_shown.changeCategories);
-    showCounts(m_chartChangeCategories, QStringLiteral("Changes by Category"), shown.byCategory);
+    showCounts(m_chartChangeCategories, QStringLiteral("Changes by Category"), shown.byCategory,
+               QStringLiteral("No change requests have been recorded in any category"));
     return metrics.has_value();
 }
 

@@ -5,8 +5,11 @@
 
 #include <memory>
 
-class QChartView;
 class QTreeWidget;
+
+namespace kit {
+class ChartView;
+}
 
 namespace Ui {
 class frm_org_metrics;
@@ -45,10 +48,10 @@ private:
 
     std::unique_ptr<Ui::frm_org_metrics> m_ui;
     data::AccessClass m_reports;
-    QChartView* m_chartDefectCategories = nullptr;
-    QChartView* m_chartDefectOrigins = nullptr;
-    QChartView* m_chartEffort = nullptr;
-    QChartView* m_chartChangeCategories = nullptr;
+    kit::ChartView* m_chartDefectCategories = nullptr;
+    kit::ChartView* m_chartDefectOrigins = nullptr;
+    kit::ChartView* m_chartEffort = nullptr;
+    kit::ChartView* m_chartChangeCategories = nullptr;
     // What the lists last showed, as they are printed.
     PrintedLists m_shown;
 };

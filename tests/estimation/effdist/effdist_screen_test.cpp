@@ -5,15 +5,18 @@
 #include "estimation/effdist/effdist_store.h"
 #include "support/screen_test.h"
 
+#include <QAbstractBarSeries>
+#include <QApplication>
 #include <QBarCategoryAxis>
-#include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -94,13 +97,19 @@ protected:
                             "WHERE tocpm_projid = ? ORDER BY rowid",
                             {projectId});
     }
-    // The chart: its categories and the person-days of its one bar set.
+    // The chart, from the top down (it holds its bars bottom up): its categories as
+    // they read (lines joined by a space) and the person-days of its one bar set.
     QStringList chartPhases()
     {
         auto* view = child<QChartView>("chart_dist");
-        for (QAbstractAxis* axis : view->chart()->axes(Qt::Horizontal))
-            if (auto* categories = qobject_cast<QBarCategoryAxis*>(axis))
-                return categories->categories();
+        for (QAbstractAxis* axis : view->chart()->axes())
+            if (auto* categories = qobject_cast<QBarCategoryAxis*>(axis)) {
+                QStringList read;
+                for (const QString& category : categories->categories())
+                    read.prepend(QTextDocumentFragment::fromHtml(category).toPlainText().replace(
+                        QLatin1Char('\n'), QLatin1Char(' ')));
+                return read;
+            }
         return {};
     }
     QList<double> chartValues()
@@ -108,11 +117,17 @@ protected:
         auto* view = child<QChartView>("chart_dist");
         QList<double> out;
         for (QAbstractSeries* s : view->chart()->series())
-            if (auto* bars = qobject_cast<QBarSeries*>(s))
+            if (auto* bars = qobject_cast<QAbstractBarSeries*>(s))
                 for (QBarSet* set : bars->barSets())
-                    for (int i = 0; i < set->count(); ++i)
+                    for (int i = set->count() - 1; i >= 0; --i)
                         out << set->at(i);
         return out;
+    }
+    // What the chart says about being empty; empty while it draws bars.
+    QString chartNote()
+    {
+        auto* note = child<QLabel>("chart_dist_empty");
+        return note->isVisible() ? note->text() : QString();
     }
 };
 
@@ -142,6 +157,7 @@ TEST_F(EffDistScreenTest, OpeningSplitsTheEffortEquallyOverThePhases)
     EXPECT_EQ(text("txt_tot_perc"), "99.99");
     EXPECT_EQ(chartPhases(), QStringList({"Design", "Build", "Test"}));
     EXPECT_EQ(chartValues(), QList<double>({33.33, 33.33, 33.33}));
+    EXPECT_EQ(chartNote(), "");
     EXPECT_EQ(count("tcdrk_eff_dist"), 0) << "opening stores nothing";
 }
 
@@ -345,6 +361,7 @@ TEST_F(EffDistScreenTest, StaleTotalsWhereThereIsNothingToComputeFrom)
     selectProject("Zero");
     EXPECT_EQ(text("txt_effort"), "0");
     EXPECT_EQ(column(2), QStringList({"0", "0"}));
+    EXPECT_EQ(chartNote(), "No person-days have been assigned to the phases yet");
     EXPECT_EQ(text("txt_totpd"), "0");
     EXPECT_EQ(text("txt_tot_perc"), "100") << "kept from Billing";
 
@@ -352,6 +369,7 @@ TEST_F(EffDistScreenTest, StaleTotalsWhereThereIsNothingToComputeFrom)
     selectProject("Bare");
     EXPECT_EQ(list()->topLevelItemCount(), 0);
     EXPECT_TRUE(chartValues().isEmpty());
+    EXPECT_EQ(chartNote(), "The project's type has no phases to spread its effort over");
     EXPECT_EQ(text("txt_effort"), "30");
     EXPECT_EQ(text("txt_totpd"), "10") << "kept from Billing";
     EXPECT_EQ(text("txt_tot_perc"), "100") << "kept from Billing";
@@ -382,8 +400,40 @@ TEST_F(EffDistScreenTest, AMissingProjectIsReportedAndNothingIsSavedForIt)
               QStringList({"Allocation Data integrity affected. contact Administrator"}));
     EXPECT_EQ(list()->topLevelItemCount(), 0);
     EXPECT_EQ(text("txt_effort"), "");
+    EXPECT_EQ(chartNote(), "Choose a project to see its effort spread over its phases");
     click("cmd_savedist");
     EXPECT_EQ(count("tcdrk_eff_dist"), 0);
+}
+
+// Phases with long names read whole beside their bars, whatever the window's size, and
+// a bar given person-days takes the chart's note away.
+TEST_F(EffDistScreenTest, EveryPhaseNameReadsWholeInTheChart)
+{
+    const QStringList phases = {"Requirements Analysis and Specification",
+                                "Architecture & Detailed Design",
+                                "Construction and Unit Testing",
+                                "System Integration Testing",
+                                "User Acceptance",
+                                "Roll-out"};
+    addPhases("WEB", phases);
+    addEstimated("P1", "Billing", "WEB", 0);
+    openScreen();
+    m_screen->parentWidget()->showMaximized();
+    EXPECT_EQ(chartNote(), "No person-days have been assigned to the phases yet");
+    doubleClick(0);
+    savePhase("5");
+    EXPECT_EQ(chartNote(), "");
+    EXPECT_EQ(chartPhases(), phases);
+    // The work area of the main window at 1024x768 and at 1600x1000.
+    for (const QSize size : {QSize(1024, 670), QSize(1600, 902)}) {
+        m_area.resize(size);
+        QApplication::processEvents();
+        const QStringList drawn = testing_support::drawnTexts(child<QChartView>("chart_dist"));
+        for (const QString& phase : phases)
+            EXPECT_TRUE(drawn.contains(phase))
+                << phase.toStdString() << " at " << size.width() << "x" << size.height()
+                << " among " << drawn.join(" | ").toStdString();
+    }
 }
 
 // Projects with quotes in their names, and a wrong allocation, as the shared project

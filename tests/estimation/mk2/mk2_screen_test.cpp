@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -461,6 +462,45 @@ TEST_F(Mk2ScreenTest, PrintReportRebuildsTheRowAndKeepsTheConnection)
     EXPECT_EQ(transactions(), 2);
     click("Save_Project");
     EXPECT_TRUE(get<QPushButton>("cmd_rep")->isEnabled());
+}
+
+// On the TCAF tab, maximized at the work area of a 1024x768 and of a 1600x1000 main
+// window, each characteristic's caption ends right beside its rating box (captions
+// written with leading blanks included), the boxes of a column stand one under the
+// other, and the two columns stay side by side at their natural width.
+TEST_F(Mk2ScreenTest, TheTcafCaptionsStandBesideTheirBoxesInLine)
+{
+    open();
+    qobject_cast<QMdiSubWindow*>(screen->parentWidget())->showMaximized();
+    get<QTabWidget>("SSTab1")->setCurrentWidget(get<QWidget>("tab_tcaf"));
+    for (const QSize size : {QSize(1024, 670), QSize(1600, 902)}) {
+        m_area.resize(size);
+        QApplication::processEvents();
+        auto* tab = get<QWidget>("tab_tcaf");
+        for (int column = 0; column < 2; ++column) {
+            const int first = column * 10;
+            const int boxLeft = get<QLineEdit>(kRatingBoxes[first])->mapTo(tab, QPoint()).x();
+            for (int i = first; i < first + 10; ++i) {
+                auto* box = get<QLineEdit>(kRatingBoxes[i]);
+                QLabel* caption = nullptr;
+                for (QLabel* label : tab->findChildren<QLabel*>())
+                    if (label->buddy() == box)
+                        caption = label;
+                ASSERT_NE(caption, nullptr) << kRatingBoxes[i];
+                const std::string where =
+                    caption->text().toStdString() + " at " + std::to_string(size.width());
+                EXPECT_EQ(box->mapTo(tab, QPoint()).x(), boxLeft) << where;
+                // The caption's text ends where its label ends: right beside the box.
+                EXPECT_TRUE(caption->alignment() & Qt::AlignRight) << where;
+                const int gap = box->mapTo(tab, QPoint()).x() -
+                                caption->mapTo(tab, QPoint(caption->width(), 0)).x();
+                EXPECT_GE(gap, 0) << where;
+                EXPECT_LE(gap, 12) << where;
+            }
+        }
+        EXPECT_LT(get<QWidget>("Fr_Tcaf_Right")->geometry().right(), 800)
+            << "the columns keep their natural width at " << size.width();
+    }
 }
 
 } // namespace

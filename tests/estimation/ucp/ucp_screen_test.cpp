@@ -5,6 +5,7 @@
 #include "estimation/ucp/ucp_technique.h"
 #include "kit/screen_registry.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -653,6 +654,67 @@ TEST_F(UcpScreenTest, TheModuleBoxWarnsOfAKeyPastFiftyCharacters)
     QTest::keyClick(module, Qt::Key_C);
     EXPECT_EQ(messages(), QStringList{"max 50 characters only!"});
     EXPECT_TRUE(module->text().endsWith(QLatin1Char('c'))) << "the key is not refused";
+}
+
+// The forms keep their natural size at any window size: at the work area of a
+// 1024x768 and of a 1600x1000 main window, the factor tables start at the top of their
+// tab, their rows stay one box apart and their boxes keep their width (the space left
+// over is below and to the right), and so do the summary's boxes.
+TEST_F(UcpScreenTest, FormsKeepTheirNaturalSizeInAMaximizedWindow)
+{
+    open();
+    qobject_cast<QMdiSubWindow*>(screen->parentWidget())->showMaximized();
+    struct FactorTab
+    {
+        const char* page;
+        const char* firstHeading;
+        const char* firstRating;
+        const char* secondRating;
+    };
+    const FactorTab factorTabs[] = {{"tabTF", "lbl_t_hdr1", "Txt_Av1", "Txt_Av2"},
+                                    {"tabEF", "lbl_e_hdr1", "Txt_Eav1", "Txt_Eav2"}};
+    for (const QSize size : {QSize(1024, 670), QSize(1600, 902)}) {
+        m_area.resize(size);
+        for (const FactorTab& tab : factorTabs) {
+            auto* page = get<QWidget>(tab.page);
+            tabs()->setCurrentWidget(page);
+            QApplication::processEvents();
+            const std::string where = std::string(tab.page) + " at " +
+                                      std::to_string(size.width()) + "x" +
+                                      std::to_string(size.height());
+            ASSERT_GT(page->height(), 500) << where;
+            // The headings under the frame's title, the first row under the headings:
+            // no band of empty space around them.
+            auto* heading = get<QLabel>(tab.firstHeading);
+            auto* first = get<QLineEdit>(tab.firstRating);
+            auto* second = get<QLineEdit>(tab.secondRating);
+            EXPECT_LT(heading->mapTo(page, QPoint()).y(), 60) << where;
+            EXPECT_LE(heading->height(), 3 * heading->fontMetrics().lineSpacing()) << where;
+            EXPECT_LT(first->mapTo(page, QPoint()).y(), 120) << where;
+            EXPECT_LE(second->y() - first->y(), first->height() + 12) << where;
+            EXPECT_LE(first->width(), 120) << where;
+        }
+        tabs()->setCurrentIndex(0);
+        QApplication::processEvents();
+        for (const char* box : {"txt_actors_simple", "txt_usecase_uucw", "txt_total_uucp",
+                                "Txt_UAW8", "TxtEqFps", "Txt_simp", "Txt_Complex"})
+            EXPECT_LE(get<QLineEdit>(box)->width(), 200) << box << " at " << size.width();
+    }
+}
+
+// The actors of a use case stand under a heading of their own, as a section of the
+// entry: "Actors" above the three boxes, not beside them.
+TEST_F(UcpScreenTest, TheActorBoxesStandUnderTheirHeading)
+{
+    open();
+    auto* heading = get<QLabel>("lbl_actors_entry");
+    EXPECT_EQ(heading->text(), "Actors");
+    EXPECT_TRUE(heading->font().bold() || heading->styleSheet().contains("bold"));
+    for (const char* box : {"Txt_simp", "Txt_Aver", "Txt_Complex"}) {
+        auto* input = get<QLineEdit>(box);
+        EXPECT_LE(heading->geometry().bottom(), input->geometry().top()) << box;
+        EXPECT_LE(heading->x(), input->x()) << box;
+    }
 }
 
 // The screen in the main window, switched to and from as the user does.

@@ -4,10 +4,13 @@
 #include "kit/tracking_reports.h"
 #include "reports/report.h"
 #include "support/screen_test.h"
+#include "tracking/orgmetrics/metrics_charts.h"
 #include "tracking/orgmetrics/org_metrics_screen.h"
 #include "tracking/orgmetrics/orgmetrics_feature.h"
 
-#include <QBarSeries>
+#include <QAbstractBarSeries>
+#include <QApplication>
+#include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -118,6 +121,8 @@ TEST_F(OrgMetricsScreenTest, EachTabShowsItsFiguresAndCharts)
     EXPECT_FALSE(child<QLabel>("lbl_productivity_none")->isVisible());
     showTab(1);
     EXPECT_FALSE(child<QChartView>("cht_defcats")->chart()->title().contains("nothing"));
+    EXPECT_FALSE(child<QLabel>("cht_defcats_empty")->isVisible());
+    EXPECT_FALSE(child<QLabel>("cht_def_cause_empty")->isVisible());
     const QList<QStringList> defects = rowsOf(list("lsw_defects"));
     ASSERT_EQ(defects.size(), 9);
     EXPECT_EQ(defects[0], (QStringList{"1", "Estimated Size in FP", "150"}));
@@ -142,12 +147,15 @@ TEST_F(OrgMetricsScreenTest, EachTabShowsItsFiguresAndCharts)
     EXPECT_EQ(projects[0][3], "1.5");
     EXPECT_EQ(projects[1][3], "4.5");
     EXPECT_TRUE(list("lsw_effort")->headerItem()->text(3).contains("person-days"));
-    auto* bars =
-        qobject_cast<QBarSeries*>(child<QChartView>("cht_effort")->chart()->series().value(0));
+    auto* bars = qobject_cast<QAbstractBarSeries*>(
+        child<QChartView>("cht_effort")->chart()->series().value(0));
     ASSERT_NE(bars, nullptr);
     ASSERT_EQ(bars->barSets().size(), 2);
-    EXPECT_EQ(bars->barSets()[1]->at(0), 1.5);
-    EXPECT_EQ(bars->barSets()[1]->at(1), 4.5);
+    // The bars run across, the first project at the top: the sets hold them bottom up.
+    ASSERT_EQ(bars->barSets()[1]->count(), 2);
+    EXPECT_EQ(bars->barSets()[1]->at(1), 1.5);
+    EXPECT_EQ(bars->barSets()[1]->at(0), 4.5);
+    EXPECT_FALSE(child<QLabel>("cht_effort_empty")->isVisible());
 
     showTab(3);
     EXPECT_EQ(rowsOf(list("lsw_changes")),
@@ -157,7 +165,7 @@ TEST_F(OrgMetricsScreenTest, EachTabShowsItsFiguresAndCharts)
     EXPECT_EQ(rowsOf(list("lsw_chmcats")),
               (QList<QStringList>{{"1", "Scope", "3"}, {"2", "Design", "1"}}));
     EXPECT_EQ(pieSlices(child<QChartView>("cht_chmcats")), (QStringList{"Scope=3", "Design=1"}));
-
+    EXPECT_FALSE(child<QLabel>("cht_chmcats_empty")->isVisible());
     showTab(4);
     const QList<QStringList> schedule = rowsOf(list("lsw_sched"));
     ASSERT_EQ(schedule.size(), 2);
@@ -263,6 +271,12 @@ TEST_F(OrgMetricsScreenTest, EmptyOrganisationShowsFallbacks)
     EXPECT_TRUE(child<QLabel>("lbl_productivity_none")->isVisible()) << "an empty list says why";
     showTab(1);
     EXPECT_TRUE(child<QChartView>("cht_defcats")->chart()->title().endsWith("(nothing recorded)"));
+    EXPECT_TRUE(child<QLabel>("cht_defcats_empty")->isVisible()) << "an empty chart says why";
+    EXPECT_EQ(child<QLabel>("cht_defcats_empty")->text(),
+              "No defects have been recorded in any category");
+    EXPECT_TRUE(child<QLabel>("cht_def_cause_empty")->isVisible());
+    EXPECT_EQ(child<QLabel>("cht_def_cause_empty")->text(),
+              "No defects have been recorded against any origin");
     QStringList metrics;
     for (const QStringList& row : rowsOf(list("lsw_defects")))
         metrics << row[2];
@@ -270,9 +284,64 @@ TEST_F(OrgMetricsScreenTest, EmptyOrganisationShowsFallbacks)
     showTab(2);
     for (const QStringList& row : rowsOf(list("lsw_effort")))
         EXPECT_EQ(row.mid(3), (QStringList{"0", ""}));
+    EXPECT_TRUE(child<QLabel>("cht_effort_empty")->isVisible());
+    EXPECT_EQ(child<QLabel>("cht_effort_empty")->text(),
+              "Neither an estimated effort nor timesheet hours have been recorded for these "
+              "projects");
     showTab(3);
     EXPECT_EQ(rowsOf(list("lsw_changes"))[2], (QStringList{"3", "FP (Estimated) per Change", ""}));
     EXPECT_TRUE(pieSlices(child<QChartView>("cht_chmcats")).isEmpty());
+    EXPECT_TRUE(child<QLabel>("cht_chmcats_empty")->isVisible());
+    EXPECT_EQ(child<QLabel>("cht_chmcats_empty")->text(),
+              "No change requests have been recorded in any category");
+}
+
+// The effort chart names each project whole beside its bars, however long the names
+// and at the size of a small screen as of a large one.
+TEST_F(OrgMetricsScreenTest, TheEffortChartShowsEveryProjectNameWhole)
+{
+    const QStringList names = {
+        "Sample Library Loans (Function Points)", "Sample Clinic Appointments (Use Case Points)",
+        "Sample Pump Controller (COCOMO-I)",      "Sample Room Booking (FPAII)",
+        "Sample Payroll Interface (SSU)",         "Sample Help Desk (Object Points)"};
+    for (int i = 0; i < names.size(); ++i) {
+        const QString id = QString("S%1").arg(i);
+        addProject(id, names[i], "Function Points");
+        exec("INSERT INTO timesheets (ts_prjid, ts_module, ts_component, ts_description, "
+             "ts_totaltime) VALUES (?, 'M', 'C', 'Design', ?)",
+             {id, 8 * (i + 1)});
+    }
+    open<OrgMetricsScreen>();
+    m_screen->parentWidget()->showMaximized();
+    showTab(2);
+    auto* view = child<QChartView>("cht_effort");
+    // Bars run across: the projects are on the upright axis, with the names beside them.
+    ASSERT_EQ(view->chart()->axes(Qt::Vertical).size(), 1);
+    EXPECT_NE(qobject_cast<QBarCategoryAxis*>(view->chart()->axes(Qt::Vertical).first()), nullptr);
+    // The work area of the main window at 1024x768 and at 1600x1000.
+    for (const QSize size : {QSize(1024, 670), QSize(1600, 902)}) {
+        m_area.resize(size);
+        QApplication::processEvents();
+        const QStringList drawn = testing_support::drawnTexts(view);
+        for (const QString& name : names + QStringList{"Billing", "O'Brien's Shop"})
+            EXPECT_TRUE(drawn.contains(name))
+                << name.toStdString() << " at " << size.width() << "x" << size.height() << " among "
+                << drawn.join(" | ").toStdString();
+    }
+}
+
+TEST(EffortChartEmptyReason, SaysWhyThereIsNothingToDraw)
+{
+    using orgmetrics::ProjectEffortRow;
+    const ProjectEffortRow idle{"Billing", 0, 0, std::nullopt};
+    const ProjectEffortRow estimated{"Billing", 12.5, 0, std::nullopt};
+    const ProjectEffortRow booked{"Billing", 0, 1.5, std::nullopt};
+    EXPECT_EQ(orgmetrics::effortChartEmptyReason({}), "No project has been estimated yet");
+    EXPECT_EQ(orgmetrics::effortChartEmptyReason({idle, idle}),
+              "Neither an estimated effort nor timesheet hours have been recorded for these "
+              "projects");
+    EXPECT_EQ(orgmetrics::effortChartEmptyReason({idle, estimated}), "");
+    EXPECT_EQ(orgmetrics::effortChartEmptyReason({booked}), "");
 }
 
 // The tool bar button "reports" opens the metrics screen.
