@@ -3,9 +3,11 @@
 #include "app/file_layout.h"
 #include "app/message_box_service.h"
 #include "app/startup.h"
+#include "app/team_database.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -36,6 +38,28 @@ int main(int argc, char* argv[])
                              std::make_unique<app::DialogFileChooser>(),
                              std::make_unique<base::Clock>());
     context.setSharedDir(files.layout.sharedDir);
+    // The team database given on the command line, or the one the user last chose;
+    // the files when there is none, or when it cannot be used now (saying why).
+    {
+        QSettings settings;
+        const QString argument = app::serverArgument(application.arguments());
+        const QString server =
+            argument.isEmpty() ? app::TeamDatabaseSetting(settings).server() : argument;
+        if (!server.isEmpty()) {
+            const QString why = app::checkServer(server);
+            if (why.isEmpty())
+                context.setServer(server);
+            else if (checkStart)
+                std::fprintf(stderr, "%s: %s\n", qPrintable(server), qPrintable(why));
+            else
+                QMessageBox::warning(nullptr, QStringLiteral("Veltrano"),
+                                     QStringLiteral("Veltrano cannot use the team database at "
+                                                    "%1:\n%2\n\nIt uses the local files for "
+                                                    "now; File > Connect to a Team Database "
+                                                    "tries again.")
+                                         .arg(server, why));
+        }
+    }
     // "Exit" ends at once, without any screen's closing code; every write is already
     // committed, so nothing is lost that had been stored.
     context.endProgram = [](int status) {

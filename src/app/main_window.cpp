@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include "app/team_database.h"
+
 #include "kit/tracking_reports.h"
 
 #include "app/help_window.h"
@@ -17,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -169,6 +172,13 @@ void MainWindow::buildMenus()
 
     QMenu* file = menus.value(QStringLiteral("File"));
     file->addSeparator();
+    QAction* connectServer = file->addAction(QStringLiteral("Connect to a &Team Database…"));
+    connectServer->setObjectName(QStringLiteral("mnuConnect"));
+    connect(connectServer, &QAction::triggered, this, &MainWindow::connectTeamDatabase);
+    m_localFiles = file->addAction(QStringLiteral("Use &Local Files"));
+    m_localFiles->setObjectName(QStringLiteral("mnuLocalFiles"));
+    connect(m_localFiles, &QAction::triggered, this, &MainWindow::useLocalFiles);
+    file->addSeparator();
     QAction* exit = file->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("mnuExit"));
     connect(exit, &QAction::triggered, this, &MainWindow::endProgram);
@@ -230,10 +240,14 @@ void MainWindow::buildStatusBar()
     m_datePanel->setObjectName(QStringLiteral("sbDate"));
     m_timePanel = new QLabel(this);
     m_timePanel->setObjectName(QStringLiteral("sbTime"));
+    m_placePanel = new QLabel(this);
+    m_placePanel->setObjectName(QStringLiteral("sbPlace"));
     statusBar()->addWidget(status, 1);
+    statusBar()->addPermanentWidget(m_placePanel);
     statusBar()->addPermanentWidget(m_datePanel);
     statusBar()->addPermanentWidget(m_timePanel);
     refreshStatusBar();
+    showPlace();
     // Confirmations stand in the status bar for a few seconds.
     m_context.messages().confirmations = [status = QPointer<QLabel>(status)](const QString& text) {
         if (!status)
@@ -360,6 +374,58 @@ void MainWindow::showUserGuide()
     if (!m_help)
         m_help = new HelpWindow(m_context, this);
     m_help->showContents();
+}
+
+void MainWindow::showPlace()
+{
+    const bool onServer = !m_context.server().isEmpty();
+    const QString place = placeName(m_context.server());
+    m_placePanel->setText(place);
+    m_placePanel->setToolTip(onServer ? m_context.server() : m_context.appDir());
+    setWindowTitle(onServer ? QStringLiteral("Veltrano - ") + place : QStringLiteral("Veltrano"));
+    if (m_localFiles)
+        m_localFiles->setEnabled(onServer);
+}
+
+bool MainWindow::moveTo(const QString& server, const QString& password)
+{
+    // Every screen holds connections to the place it was opened on.
+    m_mdi->closeAllSubWindows();
+    if (!m_mdi->subWindowList().isEmpty())
+        return false;
+    m_context.setServer(server, password);
+    QSettings settings;
+    TeamDatabaseSetting setting(settings);
+    if (server.isEmpty())
+        setting.forget();
+    else
+        setting.remember(server);
+    m_connection.Conopen();
+    showPlace();
+    kit::setlbls(m_context, this, QStringLiteral("MDI"));
+    return true;
+}
+
+void MainWindow::connectTeamDatabase()
+{
+    auto* dialog = new ConnectDialog(m_context, m_context.server(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        if (!moveTo(dialog->server(), dialog->password()))
+            m_context.messages().info(
+                QStringLiteral("Close the open windows first, then connect again."),
+                QStringLiteral("Connect to a Team Database"));
+        else
+            m_context.messages().confirm(QStringLiteral("Connected: ") +
+                                         placeName(m_context.server()));
+    });
+    dialog->open();
+}
+
+void MainWindow::useLocalFiles()
+{
+    if (moveTo(QString(), QString()))
+        m_context.messages().confirm(QStringLiteral("Using the local files"));
 }
 
 void MainWindow::endProgram()

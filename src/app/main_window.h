@@ -57,6 +57,13 @@ private:
     void openScreenFromCommand(const QString& id);
     void endProgram();
     void subWindowActivated(QMdiSubWindow* window);
+    // Asks for a team database and moves to it; back to the files with useLocalFiles().
+    void connectTeamDatabase();
+    void useLocalFiles();
+    // Closes every screen and reopens the main connection on the place now chosen;
+    // false (and nothing changed) when a screen refused to close.
+    bool moveTo(const QString& server, const QString& password);
+    void showPlace();
 
     base::AppContext& m_context;
     const kit::ScreenRegistry& m_registry;
@@ -65,6 +72,8 @@ private:
     QMenu* m_windowMenu = nullptr;
     QLabel* m_datePanel = nullptr;
     QLabel* m_timePanel = nullptr;
+    QLabel* m_placePanel = nullptr;
+    QAction* m_localFiles = nullptr;
     QTimer* m_clockTimer = nullptr;
     QPointer<HelpWindow> m_help;
     QPointer<QMdiSubWindow> m_lastActive; // the child window the user last worked in

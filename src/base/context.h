@@ -88,7 +88,13 @@ public:
     // Where the data lives when it is not in the two files of appDir(): the address
     // of a team database (postgresql://host[:port]/database); empty for the files.
     const QString& server() const { return m_server; }
-    void setServer(QString url) { m_server = std::move(url); }
+    // A password typed for the team database lives only as long as the run.
+    const QString& serverPassword() const { return m_serverPassword; }
+    void setServer(QString url, QString password = {})
+    {
+        m_server = std::move(url);
+        m_serverPassword = std::move(password);
+    }
     // The installed application's read-only folder of shipped templates and the user
     // guide; empty when run from the build directory, where they lie in appDir.
     const QString& sharedDir() const { return m_sharedDir; }
@@ -128,6 +134,7 @@ private:
     QString m_appDir;
     QString m_sharedDir;
     QString m_server;
+    QString m_serverPassword;
     std::unique_ptr<MessageService> m_messages;
     std::unique_ptr<FileChooser> m_files;
     std::unique_ptr<Clock> m_clock;

@@ -89,6 +89,7 @@ bool ConnectionHolder::reopenOnServer()
     db.setPort(address->port);
     db.setDatabaseName(address->database);
     db.setUserName(address->user);
+    db.setPassword(m_context.serverPassword());
     db.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=Veltrano"));
     if (!db.open()) {
         m_failure = db.lastError().databaseText().trimmed();

@@ -135,7 +135,8 @@ TEST_F(MainWindowTest, HasTheCaptionAndTheMenuTree)
         top << a->text();
     EXPECT_EQ(top, QStringList({"&File", "&Tools", "&Reports", "Trac&king", "&Window", "&Help"}));
     EXPECT_EQ(actionTexts(menu(*m_window, "mnuFile")),
-              QStringList({"&Adminstration", "&Estimation", "-", "E&xit"}));
+              QStringList({"&Adminstration", "&Estimation", "-", "Connect to a &Team Database…",
+                           "Use &Local Files", "-", "E&xit"}));
     EXPECT_EQ(actionTexts(menu(*m_window, "mnuEstimation")),
               QStringList({"Size && Effort Estimation", "Copy an Existing Estimate",
                            "Software Test Units Estimation", "Cost Estimation",
@@ -180,7 +181,8 @@ TEST(MainWindowRegistrations, EntriesAndButtonsGoWhereTheFeaturesPlaceThem)
         top << a->text();
     EXPECT_EQ(top, QStringList({"&File", "&Tools", "&Reports", "Trac&king", "&Window", "&Help"}));
     EXPECT_EQ(actionTexts(menu(window, "mnuFile")),
-              QStringList({"First again", "&Estimation", "-", "E&xit"}));
+              QStringList({"First again", "&Estimation", "-", "Connect to a &Team Database…",
+                           "Use &Local Files", "-", "E&xit"}));
     EXPECT_EQ(actionTexts(menu(window, "mnuEstimation")), QStringList({"First", "Second"}));
     EXPECT_EQ(actionTexts(menu(window, "mnuTracking")), QStringList({"Ledger"}));
     EXPECT_FALSE(child<QAction>(&window, QStringLiteral("mnuMissing"))->isEnabled());
