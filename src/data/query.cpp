@@ -220,6 +220,12 @@ QString plainWords(const QString& databaseMessage)
         {"disk I/O error", "The database file could not be read or written (a disk error)."},
         {"file is not a database", "The database file is damaged or is no database."},
         {"database disk image is malformed", "The database file is damaged."},
+        {"permission denied",
+         "You may not change this: only members of veltrano_admin maintain the reference "
+         "data, the employees and the company record. Nothing was changed."},
+        {"deadlock detected",
+         "Someone else was saving the same rows at the same moment, so nothing was saved. "
+         "What you typed is kept: try again."},
     };
     for (const auto& k : known)
         if (databaseMessage.contains(QLatin1String(k.wording), Qt::CaseInsensitive))

@@ -287,7 +287,52 @@ void copyReferenceRows(const QSqlDatabase& server, DatabaseKind kind)
     QSqlDatabase::removeDatabase(name);
 }
 
+// Makes a role unless the cluster has it (roles belong to the whole cluster, and
+// another database may be making it at the same moment).
+void makeRole(const QSqlDatabase& db, const QString& role)
+{
+    exec(db, QStringLiteral("DO $do$ BEGIN CREATE ROLE %1 NOLOGIN; EXCEPTION WHEN "
+                            "duplicate_object OR unique_violation THEN NULL; END $do$")
+                 .arg(identifier(role)));
+}
+
+void grantRights(const QSqlDatabase& db)
+{
+    makeRole(db, QStringLiteral("veltrano_admin"));
+    makeRole(db, QStringLiteral("veltrano_user"));
+    exec(db, QStringLiteral("DO $do$ BEGIN GRANT veltrano_user TO veltrano_admin; EXCEPTION "
+                            "WHEN OTHERS THEN NULL; END $do$"));
+    const QString schemas = QStringLiteral("public, ") + AttachedReport::reportSchema();
+    exec(db, QStringLiteral("GRANT USAGE ON SCHEMA %1 TO veltrano_user").arg(schemas));
+    exec(db, QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA %1 "
+                            "TO veltrano_user")
+                 .arg(schemas));
+    exec(db, QStringLiteral("GRANT USAGE, SELECT ON ALL SEQUENCES IN SCHEMA %1 TO veltrano_user")
+                 .arg(schemas));
+    // The version is the tool's to write.
+    exec(db, QStringLiteral("REVOKE INSERT, UPDATE, DELETE ON public.veltrano_schema FROM "
+                            "veltrano_user"));
+    for (const QString& table : adminTables()) {
+        exec(db, QStringLiteral("REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON public.%1 FROM "
+                                "veltrano_user, PUBLIC")
+                     .arg(identifier(table)));
+        exec(db, QStringLiteral("GRANT INSERT, UPDATE, DELETE ON public.%1 TO veltrano_admin")
+                     .arg(identifier(table)));
+    }
+}
+
 } // namespace
+
+QStringList adminTables()
+{
+    return {QStringLiteral("tocsz_task_master"),    QStringLiteral("projecttype"),
+            QStringLiteral("tocsz_vaf_aid"),        QStringLiteral("tocsz_ucwts"),
+            QStringLiteral("tocsz_comp_types"),     QStringLiteral("toccm_chmcategory"),
+            QStringLiteral("tocbm_bug_type"),       QStringLiteral("tocsz_tstwts"),
+            QStringLiteral("tocsz_aptypes"),        QStringLiteral("tocsz_langs"),
+            QStringLiteral("tocsz_sched_master"),   QStringLiteral("emptable"),
+            QStringLiteral("tocsz_companydetails"), QStringLiteral("drk_labels")};
+}
 
 void ensureServerSchema(const QSqlDatabase& db)
 {
@@ -339,6 +384,7 @@ void ensureServerSchema(const QSqlDatabase& db)
              {kind, schemaVersion(k.kind)});
     }
     exec(db, QStringLiteral("SET LOCAL search_path = public"));
+    grantRights(db);
     transaction.commit();
 }
 

@@ -50,8 +50,14 @@ QSqlDatabase openServer(const ServerAddress& address, const QString& name, QStri
 // trigger functions. Other statements are standard SQL and stay as they are.
 QStringList serverStatements(const QString& fileStatement);
 
+// The tables that only members of the role veltrano_admin change on a server: the
+// reference data, the employees, the company record and the label renames. Members of
+// veltrano_user read them and work on everything else.
+QStringList adminTables();
+
 // Creates or upgrades the main and the report schema on the server in one transaction,
-// with the reference data and the numbered steps, as ensureSchema() does for a file.
+// with the reference data and the numbered steps, as ensureSchema() does for a file,
+// and the two roles with their rights (see adminTables()).
 // Throws DbError on failure (nothing is changed then), and for a database written by a
 // newer version.
 void ensureServerSchema(const QSqlDatabase& db);

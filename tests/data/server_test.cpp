@@ -198,4 +198,60 @@ TEST_F(ServerSchemaTest, StoresSqlMeansTheSameAsInAFile)
     EXPECT_EQ(value("SELECT count(*) FROM project").toInt(), 2);
 }
 
+// Rights live in the server, not in the program: a member of veltrano_user reads the
+// reference data but cannot change it even with SQL of their own, while estimates are
+// theirs to change; a member of veltrano_admin maintains the reference data. A refusal
+// reads as a plain message and changes nothing.
+TEST_F(ServerSchemaTest, OnlyAdministratorsChangeReferenceDataWhateverSqlTheyRun)
+{
+    data::ensureServerSchema(db());
+    const QString suffix = m_server.address().database.section('_', 2);
+    const QString clerk = "clerk_" + suffix;
+    const QString boss = "boss_" + suffix;
+    data::exec(db(), QStringLiteral("CREATE ROLE %1 LOGIN IN ROLE veltrano_user").arg(clerk));
+    data::exec(db(), QStringLiteral("CREATE ROLE %1 LOGIN IN ROLE veltrano_admin").arg(boss));
+    const int rows = value("SELECT count(*) FROM tocsz_task_master").toInt();
+
+    auto as = [&](const QString& role, const QString& name) {
+        data::ServerAddress a = m_server.address();
+        a.user = role;
+        QString error;
+        QSqlDatabase c = data::openServer(a, name, &error);
+        EXPECT_TRUE(c.isOpen()) << error.toStdString();
+        return c;
+    };
+    {
+        QSqlDatabase c = as(clerk, "rights-clerk");
+        EXPECT_GT(data::scalar(c, "SELECT count(*) FROM tocsz_task_master").toInt(), 0);
+        for (const char* sql :
+             {"UPDATE tocsz_task_master SET foc_sz_task = 'x'", "DELETE FROM emptable",
+              "INSERT INTO tocsz_companydetails (foc_sz_companyname) VALUES ('X')",
+              "TRUNCATE tocsz_langs", "UPDATE veltrano_schema SET version = 1"}) {
+            SCOPED_TRACE(sql);
+            try {
+                data::exec(c, QString::fromUtf8(sql));
+                ADD_FAILURE() << "the statement ran";
+            } catch (const data::DbError& e) {
+                EXPECT_TRUE(data::plainWords(e.message()).contains("veltrano_admin")) << e.what();
+            }
+        }
+        data::Row project = data::Row::findOrAdd(c, "project", {{"foc_sz_project_id", "C1"}});
+        project.set("foc_sz_project_name", "Clerk's estimate").store();
+        data::exec(c, "INSERT INTO veltrano_report.report_estimationdata (focsz_prjid) VALUES (?)",
+                   {"C1"});
+        c.close();
+    }
+    QSqlDatabase::removeDatabase("rights-clerk");
+    EXPECT_EQ(value("SELECT count(*) FROM tocsz_task_master").toInt(), rows);
+    EXPECT_EQ(value("SELECT count(*) FROM allocation WHERE foc_sz_project_id = 'C1'").toInt(), 1)
+        << "the trigger of a new project runs with the clerk's rights";
+    {
+        QSqlDatabase c = as(boss, "rights-boss");
+        data::exec(c, "INSERT INTO tocsz_langs (foc_sz_lang) VALUES (?)", {"Zig"});
+        c.close();
+    }
+    QSqlDatabase::removeDatabase("rights-boss");
+    EXPECT_EQ(value("SELECT count(*) FROM tocsz_langs WHERE foc_sz_lang = 'zig'").toInt(), 1);
+}
+
 } // namespace
