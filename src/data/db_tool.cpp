@@ -1,6 +1,7 @@
 // veltrano-db: creates the main and the report database in a directory, or brings
 // existing files up to the current schema without touching their rows; with
-// --server URL it does the same for a team database on a PostgreSQL server. `samples`
+// --server URL it does the same for a team database on a PostgreSQL server; `push`
+// copies the estimates of a directory's pair into a team database. `samples`
 // adds the sample estimates to the databases of a directory and prints one line for
 // each project it added: identifier, name and technique, separated by tabs.
 #include "data/query.h"
@@ -59,6 +60,61 @@ int createOnServer(const QString& url, QTextStream& err)
     return status;
 }
 
+// Copies the estimates of a directory's pair into a team database, all or nothing.
+int push(const QDir& dir, const QString& url, QTextStream& out, QTextStream& err)
+{
+    QString why;
+    const auto address = data::ServerAddress::parse(url, &why);
+    if (!address) {
+        err << "veltrano-db: " << url << ": " << why << "\n";
+        return 2;
+    }
+    const QString path = dir.filePath(data::databaseFileName(data::DatabaseKind::Main));
+    if (!QFileInfo::exists(path)) {
+        err << "veltrano-db: no main database in " << dir.path() << "\n";
+        return 1;
+    }
+    int status = 1;
+    {
+        QSqlDatabase file =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("push-file"));
+        file.setDatabaseName(path);
+        QString error;
+        QSqlDatabase server = data::openServer(*address, QStringLiteral("push-server"), &error);
+        try {
+            if (!file.open() || !data::holdsSchema(file, data::DatabaseKind::Main)) {
+                err << "veltrano-db: " << path << " is not a Veltrano main database\n";
+            } else if (!server.isOpen()) {
+                err << "veltrano-db: cannot connect to " << address->toUrl() << ": " << error
+                    << "\n";
+            } else if (!data::holdsSchema(server, data::DatabaseKind::Main)) {
+                err << "veltrano-db: " << address->toUrl()
+                    << " holds no Veltrano database (run `veltrano-db create --server` first)\n";
+            } else {
+                data::upgradeIfOlder(file, data::DatabaseKind::Main);
+                data::refuseNewer(server, data::DatabaseKind::Main);
+                QStringList clashes;
+                const int copied = data::pushToServer(file, server, &clashes);
+                if (!clashes.isEmpty()) {
+                    err << "veltrano-db: nothing was copied: these projects are on the server "
+                           "already: "
+                        << clashes.join(QStringLiteral(", ")) << "\n";
+                } else {
+                    out << copied << " projects copied to " << address->toUrl() << "\n";
+                    status = 0;
+                }
+            }
+        } catch (const data::DbError& e) {
+            err << "veltrano-db: nothing was copied: " << e.what() << "\n";
+        }
+        file.close();
+        server.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("push-file"));
+    QSqlDatabase::removeDatabase(QStringLiteral("push-server"));
+    return status;
+}
+
 // The sample projects go into the main database only; the report database is
 // staged from it by the estimation-data refresh.
 int addSamples(const QDir& dir, QTextStream& out, QTextStream& err)
@@ -114,10 +170,19 @@ int main(int argc, char* argv[])
     if (args.size() == 4 && args[1] == QLatin1String("create") &&
         args[2] == QLatin1String("--server"))
         return createOnServer(args[3], err);
+    if (args.size() == 4 && args[1] == QLatin1String("push")) {
+        const QDir dir(args[2]);
+        if (!dir.exists()) {
+            err << "veltrano-db: no such directory: " << args[2] << "\n";
+            return 1;
+        }
+        return push(dir, args[3], out, err);
+    }
     const bool known = args.size() == 3 &&
                        (args[1] == QLatin1String("create") || args[1] == QLatin1String("samples"));
     if (!known) {
         err << "usage: veltrano-db create DIR\n       veltrano-db create --server "
+               "postgresql://host[:port]/database\n       veltrano-db push DIR "
                "postgresql://host[:port]/database\n       veltrano-db samples DIR\n";
         return 2;
     }

@@ -334,6 +334,88 @@ QStringList adminTables()
             QStringLiteral("tocsz_companydetails"), QStringLiteral("drk_labels")};
 }
 
+int pushToServer(const QSqlDatabase& file, const QSqlDatabase& server, QStringList* clashes)
+{
+    const QStringList ids = column(file, QStringLiteral("SELECT foc_sz_project_id FROM project "
+                                                        "ORDER BY ") +
+                                             storedOrder());
+    Transaction transaction(server);
+    QSqlQuery taken = prepare(server, QStringLiteral("SELECT foc_sz_project_id FROM project "
+                                                     "WHERE foc_sz_project_id = ?"));
+    QStringList found;
+    for (const QString& id : ids) {
+        run(taken, {id});
+        if (taken.next())
+            found << id;
+    }
+    if (clashes)
+        *clashes = found;
+    if (!found.isEmpty())
+        return 0;
+
+    // The organisation's tables and the databases' own bookkeeping stay as they are.
+    QStringList kept = adminTables() + referenceTables(DatabaseKind::Main);
+    kept << QStringLiteral("tocsz_holidays") << QStringLiteral("tocsz_cost_items")
+         << QStringLiteral("tocsz_attributes") << QStringLiteral("lock")
+         << QStringLiteral("estimation_changed") << QStringLiteral("estimation_refresh");
+    QStringList tables = column(file, QStringLiteral("SELECT name FROM sqlite_master WHERE type = "
+                                                     "'table' AND name NOT LIKE 'sqlite_%' "
+                                                     "ORDER BY name"));
+    tables.removeIf([&](const QString& t) { return kept.contains(t, Qt::CaseInsensitive); });
+    // Projects first: the server allocates each new one as the file did.
+    tables.removeAll(QStringLiteral("project"));
+    tables.prepend(QStringLiteral("project"));
+    for (const QString& table : tables) {
+        // Columns the database numbers take the server's next numbers.
+        QSqlQuery numbered = exec(
+            server,
+            QStringLiteral("SELECT column_name FROM information_schema.columns WHERE "
+                           "table_schema = 'public' AND table_name = ? AND is_identity = 'YES'"),
+            {table.toLower()});
+        QStringList skipped;
+        while (numbered.next())
+            skipped << numbered.value(0).toString();
+        QSqlQuery rows = exec(file, QStringLiteral("SELECT * FROM ") + identifier(table) +
+                                        QStringLiteral(" ORDER BY ") + storedOrder());
+        const QSqlRecord record = rows.record();
+        QList<int> fields;
+        QStringList columns;
+        QStringList marks;
+        for (int i = 0; i < record.count(); ++i) {
+            if (skipped.contains(record.fieldName(i), Qt::CaseInsensitive))
+                continue;
+            fields << i;
+            columns << identifier(record.fieldName(i));
+            marks << QStringLiteral("?");
+        }
+        QSqlQuery insert =
+            prepare(server, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(identifier(table), columns.join(u','), marks.join(u',')));
+        // The server made the current allocation of each new project already.
+        const bool allocation =
+            table.compare(QLatin1String("allocation"), Qt::CaseInsensitive) == 0;
+        QSqlQuery made;
+        if (allocation)
+            made = prepare(server, QStringLiteral("SELECT 1 FROM allocation WHERE "
+                                                  "foc_sz_project_id = ? AND foc_sz_empid = ? AND "
+                                                  "foc_sz_de_allocated_date IS NULL"));
+        while (rows.next()) {
+            if (allocation && rows.value(QStringLiteral("foc_sz_de_allocated_date")).isNull()) {
+                run(made, {rows.value(QStringLiteral("foc_sz_project_id")),
+                           rows.value(QStringLiteral("foc_sz_empid"))});
+                if (made.next())
+                    continue;
+            }
+            QVariantList values;
+            for (int i : fields)
+                values << rows.value(i);
+            run(insert, values);
+        }
+    }
+    transaction.commit();
+    return int(ids.size());
+}
+
 void ensureServerSchema(const QSqlDatabase& db)
 {
     Transaction transaction(db);

@@ -55,6 +55,16 @@ QStringList serverStatements(const QString& fileStatement);
 // veltrano_user read them and work on everything else.
 QStringList adminTables();
 
+// Copies the estimates and the tracking of a pair of files (its open main database)
+// into the team database in one transaction: every project with the rows of its
+// techniques, schedule, timesheets, work breakdown, defects and changes. The
+// organisation's own tables (reference data, employees, company record, holidays, cost
+// items, attributes) stay as the server has them, and rows numbered by the database
+// take new numbers there. Refused, with nothing changed, when any of the file's
+// project identifiers is on the server already: those are put in `clashes`. Returns
+// the number of projects copied. Throws DbError on failure (nothing is changed then).
+int pushToServer(const QSqlDatabase& file, const QSqlDatabase& server, QStringList* clashes);
+
 // Creates or upgrades the main and the report schema on the server in one transaction,
 // with the reference data and the numbered steps, as ensureSchema() does for a file,
 // and the two roles with their rights (see adminTables()).

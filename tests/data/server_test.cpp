@@ -1,7 +1,9 @@
+#include "data/connection.h"
 #include "data/query.h"
 #include "data/row.h"
 #include "data/schema.h"
 #include "data/server.h"
+#include "support/test_context.h"
 #include "support/test_server.h"
 
 #include <QSqlQuery>
@@ -252,6 +254,53 @@ TEST_F(ServerSchemaTest, OnlyAdministratorsChangeReferenceDataWhateverSqlTheyRun
     }
     QSqlDatabase::removeDatabase("rights-boss");
     EXPECT_EQ(value("SELECT count(*) FROM tocsz_langs WHERE foc_sz_lang = 'zig'").toInt(), 1);
+}
+
+// A pair of files goes into the team database whole: its projects with their rows,
+// each allocation once, rows the database numbers taking the server's next numbers;
+// the organisation's tables stay as the server has them. A second push of the same
+// projects is refused, naming them, and changes nothing.
+TEST_F(ServerSchemaTest, APairOfFilesIsPushedWholeOrNotAtAll)
+{
+    data::ensureServerSchema(db());
+    testing_support::TestContext files;
+    data::Timeconnectionclass cn(files.context());
+    cn.Conopen();
+    QSqlDatabase& file = cn.cn();
+    for (const char* id : {"D1", "D2"})
+        data::exec(file,
+                   "INSERT INTO project (foc_sz_project_id, foc_sz_project_name) VALUES (?, ?)",
+                   {id, QStringLiteral("Desk %1").arg(id)});
+    for (int i = 0; i < 3; ++i)
+        data::exec(file, "INSERT INTO timesheets (ts_prjid, ts_totaltime) VALUES (?, ?)",
+                   {"D1", 7.5 + i});
+    data::exec(file, "INSERT INTO tocsz_holidays (foc_sz_holiday) VALUES (?)", {"2026-12-25"});
+    // A number the server has given already.
+    data::exec(db(), "INSERT INTO project (foc_sz_project_id) VALUES ('S1')");
+    data::exec(db(), "INSERT INTO timesheets (ts_prjid, ts_totaltime) VALUES ('S1', 1)");
+    const int holidays = value("SELECT count(*) FROM tocsz_holidays").toInt();
+
+    QStringList clashes;
+    EXPECT_EQ(data::pushToServer(file, db(), &clashes), 2);
+    EXPECT_TRUE(clashes.isEmpty());
+    EXPECT_EQ(
+        data::column(db(), "SELECT foc_sz_project_id FROM project ORDER BY " + data::storedOrder()),
+        QStringList({"S1", "D1", "D2"}));
+    EXPECT_EQ(
+        value("SELECT count(*) FROM allocation WHERE foc_sz_project_id IN ('D1', 'D2')").toInt(),
+        2);
+    EXPECT_EQ(data::column(db(), "SELECT ts_totaltime FROM timesheets WHERE ts_prjid = 'D1' "
+                                 "ORDER BY ts_slno"),
+              QStringList({"7.5", "8.5", "9.5"}));
+    EXPECT_EQ(value("SELECT count(DISTINCT ts_slno) FROM timesheets").toInt(), 4);
+    EXPECT_EQ(value("SELECT count(*) FROM tocsz_holidays").toInt(), holidays);
+
+    // Again: the projects are there, so nothing is copied.
+    data::exec(file, "INSERT INTO project (foc_sz_project_id) VALUES ('D3')");
+    EXPECT_EQ(data::pushToServer(file, db(), &clashes), 0);
+    EXPECT_EQ(clashes, QStringList({"D1", "D2"}));
+    EXPECT_EQ(value("SELECT count(*) FROM project").toInt(), 3);
+    EXPECT_EQ(value("SELECT count(*) FROM timesheets").toInt(), 4);
 }
 
 } // namespace
