@@ -9,6 +9,7 @@
 // OUTDIR/<screen id>-<tab strip>-<page>.png.
 #include "app/features.h"
 #include "app/main_window.h"
+#include "app/team_database.h"
 #include "data/connection.h"
 #include "data/query.h"
 #include "data/schema.h"
@@ -195,6 +196,19 @@ int main(int argc, char* argv[])
         return 1;
     }
     ++written;
+    // The dialog that connects to a team database, with an example address.
+    {
+        app::ConnectDialog connect(context, QStringLiteral("postgresql://db.example.org/estimates"),
+                                   &window);
+        connect.show();
+        settle();
+        const QString file = QDir(outDir).filePath(QStringLiteral("team_database.png"));
+        if (!connect.grab().save(file)) {
+            err << "veltrano-pictures: cannot write " << file << "\n";
+            return 1;
+        }
+        ++written;
+    }
     QTextStream(stdout) << written << " pictures in " << outDir << "\n";
     return written > 0 ? 0 : 1;
 }

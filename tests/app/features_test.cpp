@@ -34,8 +34,10 @@ TEST(Features, RegisterEveryTemplateAndGuidePageThatExists)
 
     QSet<QString> pages(registry.guidePages().begin(), registry.guidePages().end());
     EXPECT_EQ(pages.size(), registry.guidePages().size()) << "a guide page registered twice";
-    // The guide's own pages: contents, overview, the main window and the tracking side.
-    pages += {"index.html", "overview.html", "main_window.html", "tracking.html"};
+    // The guide's own pages: contents, overview, the main window, the team database and
+    // the tracking side.
+    pages += {"index.html", "overview.html", "main_window.html", "team_database.html",
+              "tracking.html"};
     EXPECT_EQ(pages, filesIn(VELTRANO_HELP_DIR, "*.html"));
 }
 
