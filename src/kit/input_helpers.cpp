@@ -381,51 +381,21 @@ QStringList sortedCaseInsensitive(QStringList items)
 
 namespace {
 
-// Texts with a key each, for a combo box: the text shows, the key is its user data.
-class KeyedListModel : public QAbstractListModel
-{
-public:
-    using QAbstractListModel::QAbstractListModel;
-
-    void set(const QStringList& texts, const QStringList& keys)
-    {
-        beginResetModel();
-        m_texts = texts;
-        m_keys = keys;
-        m_keys.resize(m_texts.size());
-        endResetModel();
-    }
-    int rowCount(const QModelIndex& parent = {}) const override
-    {
-        return parent.isValid() ? 0 : int(m_texts.size());
-    }
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (!index.isValid() || index.row() >= m_texts.size())
-            return {};
-        if (role == Qt::DisplayRole || role == Qt::EditRole)
-            return m_texts[index.row()];
-        if (role == Qt::UserRole)
-            return m_keys[index.row()];
-        return {};
-    }
-
-private:
-    QStringList m_texts;
-    QStringList m_keys;
-};
-
-// The texts of a combo box, one per row: filled whole or appended to in one step
-// each, and editable row by row for the box's own addItem and removeItem.
+// The texts of a combo box, one per row, each with a key when the box has them (its
+// user data, so that two entries of one text stay apart): filled whole or appended
+// to in one step each, and editable row by row for the box's own addItem and
+// removeItem.
 class TextListModel : public QAbstractListModel
 {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    void set(const QStringList& texts)
+    void set(const QStringList& texts, const QStringList& keys = {})
     {
         beginResetModel();
         m_texts = texts;
+        m_keys = keys;
+        m_keys.resize(m_texts.size());
         endResetModel();
     }
     void append(const QStringList& texts)
@@ -434,6 +404,7 @@ public:
             return;
         beginInsertRows({}, int(m_texts.size()), int(m_texts.size() + texts.size() - 1));
         m_texts += texts;
+        m_keys.resize(m_texts.size());
         endInsertRows();
     }
     int rowCount(const QModelIndex& parent = {}) const override
@@ -446,6 +417,8 @@ public:
             return {};
         if (role == Qt::DisplayRole || role == Qt::EditRole)
             return m_texts[index.row()];
+        if (role == Qt::UserRole && !m_keys[index.row()].isNull())
+            return m_keys[index.row()];
         return {};
     }
     bool setData(const QModelIndex& index, const QVariant& value, int role) override
@@ -467,6 +440,7 @@ public:
             return false;
         beginInsertRows({}, row, row + count - 1);
         m_texts.insert(row, count, QString());
+        m_keys.insert(row, count, QString());
         endInsertRows();
         return true;
     }
@@ -476,12 +450,14 @@ public:
             return false;
         beginRemoveRows({}, row, row + count - 1);
         m_texts.remove(row, count);
+        m_keys.remove(row, count);
         endRemoveRows();
         return true;
     }
 
 private:
     QStringList m_texts;
+    QStringList m_keys; // a null text for an entry without a key
 };
 
 const char* const kFindable = "veltranoFindByTyping";
@@ -660,7 +636,7 @@ void fillKeyedCombo(QComboBox* box, const QStringList& texts, const QStringList&
 {
     stopFilling(box);
     const bool blocked = box->blockSignals(true);
-    ownModel<KeyedListModel>(box)->set(texts, keys);
+    ownModel<TextListModel>(box)->set(texts, keys);
     fitForLength(box, texts.size());
     box->setCurrentIndex(-1);
     box->setEditText(QString());
