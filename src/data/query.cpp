@@ -128,8 +128,9 @@ bool DistinctReader::CaseEqual::operator()(const QString& a, const QString& b) c
 
 DistinctReader::DistinctReader(const QSqlDatabase& db, const QString& table,
                                const QString& columnName, bool skipBlank)
-    : m_db(db), m_seen(0, CaseHash{db.driverName() == QLatin1String("QPSQL")},
-                       CaseEqual{db.driverName() == QLatin1String("QPSQL")})
+    : m_connection(db.connectionName()),
+      m_seen(0, CaseHash{db.driverName() == QLatin1String("QPSQL")},
+             CaseEqual{db.driverName() == QLatin1String("QPSQL")})
 {
     const QString col = identifier(columnName);
     const QString order = storedOrder();
@@ -145,6 +146,7 @@ DistinctReader::DistinctReader(const QSqlDatabase& db, const QString& table,
 
 QStringList DistinctReader::next(qsizetype count)
 {
+    const QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QStringList out;
     while (!m_end && out.size() < count) {
         // Rows are read in parts a little larger than the values still wanted, since
@@ -152,7 +154,7 @@ QStringList DistinctReader::next(qsizetype count)
         const qsizetype wanted = std::min<qsizetype>(count - out.size(), 1 << 20);
         const qsizetype part = wanted + wanted / 4 + 16;
         const bool first = !m_after.isValid();
-        QSqlQuery q = first ? exec(m_db, m_firstSql, {part}) : exec(m_db, m_sql, {m_after, part});
+        QSqlQuery q = first ? exec(db, m_firstSql, {part}) : exec(db, m_sql, {m_after, part});
         qsizetype rows = 0;
         while (out.size() < count && q.next()) {
             ++rows;

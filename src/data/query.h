@@ -77,7 +77,9 @@ private:
         bool operator()(const QString& a, const QString& b) const;
     };
 
-    QSqlDatabase m_db;
+    // The connection by name: a reader kept by a list that outlives its screen's
+    // connection holds no copy that would keep the connection in use.
+    QString m_connection;
     QString m_firstSql; // the first part
     QString m_sql;      // every later part, after m_after
     QVariant m_after;   // the stored-order key of the last row read
