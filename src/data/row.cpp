@@ -67,6 +67,11 @@ QString storedOrder(const QString& qualifier)
                                : identifier(qualifier) + QStringLiteral(".rowid");
 }
 
+bool isStoredOrderColumn(const QString& column)
+{
+    return column.compare(QLatin1String("rowid"), Qt::CaseInsensitive) == 0;
+}
+
 QString withStoredOrder(const QString& sql)
 {
     static const QRegularExpression token(QStringLiteral(R"(\b(?:(\w+)\.)?STORED_ORDER\b)"));

@@ -61,6 +61,11 @@ bool deleteFirst(const QSqlDatabase& db, const QString& table, const Row::Key& k
 // "in stored order" with this, never in one engine's terms.
 QString storedOrder(const QString& qualifier = {});
 
+// Whether a column that `SELECT *` read is the one that keeps the stored order: a
+// server table holds it as a column of its own, a file's table hides it. Code that
+// copies rows column by column leaves it out, so that copies take the next place.
+bool isStoredOrderColumn(const QString& column);
+
 // `sql` with each STORED_ORDER, or alias.STORED_ORDER, written as storedOrder() of
 // that alias: report templates and other SQL kept as text name the stored order so.
 QString withStoredOrder(const QString& sql);
