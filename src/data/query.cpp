@@ -31,7 +31,11 @@ QSqlQuery exec(const QSqlDatabase& db, const QString& sql, const QVariantList& b
     if (!db.isOpen())
         throw DbError("The database connection is not open.");
     QSqlQuery q(db);
-    q.setForwardOnly(true);
+    // A file's rows are read as they are stepped through. A server's forward-only
+    // result comes a row at a time and is lost when the connection runs another
+    // statement, as a store does inside a loop over rows or between the parts of a
+    // long list: its rows are taken whole when the statement runs.
+    q.setForwardOnly(db.driverName() != QLatin1String("QPSQL"));
     // A server prepares only statements that read or change rows; one without values
     // to bind goes as it is.
     if (binds.isEmpty() && db.driverName() == QLatin1String("QPSQL")) {

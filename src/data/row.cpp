@@ -67,6 +67,24 @@ QString storedOrder(const QString& qualifier)
                                : identifier(qualifier) + QStringLiteral(".rowid");
 }
 
+QString exactText(const QSqlDatabase& db, const QString& column)
+{
+    if (db.driverName() == QLatin1String("QPSQL"))
+        return QStringLiteral("CAST(%1 AS text)").arg(identifier(column));
+    return identifier(column) + QStringLiteral(" COLLATE BINARY");
+}
+
+QString distinctFrom(const QSqlDatabase& db)
+{
+    return db.driverName() == QLatin1String("QPSQL") ? QStringLiteral(" IS DISTINCT FROM ")
+                                                     : QStringLiteral(" IS NOT ");
+}
+
+bool isStoredOrderColumn(const QString& column)
+{
+    return column.compare(QLatin1String("rowid"), Qt::CaseInsensitive) == 0;
+}
+
 QString withStoredOrder(const QString& sql)
 {
     static const QRegularExpression token(QStringLiteral(R"(\b(?:(\w+)\.)?STORED_ORDER\b)"));

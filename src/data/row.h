@@ -61,6 +61,20 @@ bool deleteFirst(const QSqlDatabase& db, const QString& table, const Row::Key& k
 // "in stored order" with this, never in one engine's terms.
 QString storedOrder(const QString& qualifier = {});
 
+// A text column (a plain identifier) as SQL that compares, groups and sorts it exactly,
+// letter case counting, where the column itself ignores letter case. A query selects
+// the same expression that it groups by.
+QString exactText(const QSqlDatabase& db, const QString& column);
+
+// The operator, between two values, that is true when they differ, Null counting as a
+// value of its own: Null against Null is no difference, Null against a number is.
+QString distinctFrom(const QSqlDatabase& db);
+
+// Whether a column that `SELECT *` read is the one that keeps the stored order: a
+// server table holds it as a column of its own, a file's table hides it. Code that
+// copies rows column by column leaves it out, so that copies take the next place.
+bool isStoredOrderColumn(const QString& column);
+
 // `sql` with each STORED_ORDER, or alias.STORED_ORDER, written as storedOrder() of
 // that alias: report templates and other SQL kept as text name the stored order so.
 QString withStoredOrder(const QString& sql);

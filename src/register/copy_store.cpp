@@ -100,13 +100,13 @@ SourceRows readSourceRows(const QSqlDatabase& db, const estimation::CopiedTable&
 }
 
 // The columns the copy writes besides the key: every column of the table but the key,
-// those left out and the derived one, which comes last.
+// those left out, the stored order and the derived one, which comes last.
 QStringList writtenColumns(const estimation::CopiedTable& table, const QStringList& columns)
 {
     QStringList out;
     for (const QString& column : columns)
         if (column.compare(table.key, Qt::CaseInsensitive) != 0 &&
-            !contains(table.leftOut, column) &&
+            !contains(table.leftOut, column) && !data::isStoredOrderColumn(column) &&
             column.compare(table.derived, Qt::CaseInsensitive) != 0)
             out << column;
     if (!table.derived.isEmpty())

@@ -22,13 +22,23 @@ namespace testing_support {
 template <class S> class TechniqueScreenTest : public ::testing::Test
 {
 protected:
-    TechniqueScreenTest()
+    explicit TechniqueScreenTest(Engine engine = Engine::Files) : m_t(engine), m_engine(engine)
     {
-        m_db.Conopen();
+        if (m_t.available())
+            m_db.Conopen();
         m_area.resize(1280, 900);
         m_area.show();
         QApplication::setActiveWindow(&m_area);
     }
+
+    // Skips the test when its databases could not be made (no cluster runs for a team
+    // database).
+    void SetUp() override
+    {
+        if (!m_t.available())
+            GTEST_SKIP() << m_t.whyNot().toStdString();
+    }
+    bool onServer() const { return m_engine == Engine::Server; }
 
     // A project row estimated with the technique `tech`.
     void addProject(const QString& id, const QString& name, const QString& tech)
@@ -72,9 +82,20 @@ protected:
     }
 
     TestContext m_t;
+    Engine m_engine;
     data::Timeconnectionclass m_db{m_t.context()};
     QMdiArea m_area;
     S* screen = nullptr;
+};
+
+// The same technique screen test on the files and on a team database: instantiate the
+// suite over kEngines.
+template <class S>
+class EngineTechniqueScreenTest : public TechniqueScreenTest<S>,
+                                  public ::testing::WithParamInterface<Engine>
+{
+protected:
+    EngineTechniqueScreenTest() : TechniqueScreenTest<S>(GetParam()) {}
 };
 
 } // namespace testing_support

@@ -54,7 +54,7 @@ protected:
 
 // Each screen shows its own captions and selectors, and opens on the first type and
 // phase with the shipped rows listed in the order they were stored.
-TEST_F(MaintenanceTest, EachScreenOpensWithItsCaptionsAndTheShippedRows)
+TEST_P(MaintenanceTest, EachScreenOpensWithItsCaptionsAndTheShippedRows)
 {
     const struct
     {
@@ -134,7 +134,7 @@ TEST_F(MaintenanceTest, EachScreenOpensWithItsCaptionsAndTheShippedRows)
 
 // A new type is stored with its seed row and is listed at once; the other screens
 // offer it with its one phase and task when they are opened.
-TEST_F(MaintenanceTest, ANewTypeComesWithItsFirstPhaseAndTask)
+TEST_P(MaintenanceTest, ANewTypeComesWithItsFirstPhaseAndTask)
 {
     openLevel(Level::Type);
     const int before = lastId();
@@ -154,7 +154,7 @@ TEST_F(MaintenanceTest, ANewTypeComesWithItsFirstPhaseAndTask)
 
 // Phases and tasks are stored under the selected type and phase; a phase added on the
 // phases screen reaches an open tasks screen when its type is selected again.
-TEST_F(MaintenanceTest, PhasesAndTasksAreStoredUnderWhatIsSelected)
+TEST_P(MaintenanceTest, PhasesAndTasksAreStoredUnderWhatIsSelected)
 {
     auto* tasksScreen = openLevel(Level::Task);
     openLevel(Level::Phase);
@@ -182,7 +182,7 @@ TEST_F(MaintenanceTest, PhasesAndTasksAreStoredUnderWhatIsSelected)
 
 // Letter-case variants are duplicates (ASCII letters only); surrounding blanks make
 // another value, stored as typed. A refused entry keeps its text.
-TEST_F(MaintenanceTest, DuplicateTestsIgnoreLetterCaseButCountBlanks)
+TEST_P(MaintenanceTest, DuplicateTestsIgnoreLetterCaseButCountBlanks)
 {
     const struct
     {
@@ -216,16 +216,24 @@ TEST_F(MaintenanceTest, DuplicateTestsIgnoreLetterCaseButCountBlanks)
                     rowsAfter(before)[0].startsWith(" " + existing + " |"));
         screen->closeScreen();
     }
-    // NOCASE folds ASCII letters only: "Ä" and "ä" are two phases.
+    // A file folds ASCII letters only: "Ä" and "ä" are two phases there. A team
+    // database folds every letter: "ärger" is the phase already saved.
     openLevel(Level::Phase);
     save("Ärger");
+    m_t.recorder().clear();
     save("ärger");
-    EXPECT_EQ(listed().mid(listed().size() - 2), QStringList({"Ärger", "ärger"}));
+    if (GetParam() == testing_support::Engine::Files) {
+        EXPECT_EQ(listed().mid(listed().size() - 2), QStringList({"Ärger", "ärger"}));
+    } else {
+        EXPECT_EQ(messages(), QStringList{"Phase already exists"});
+        EXPECT_EQ(listed().last(), QStringLiteral("Ärger"));
+        EXPECT_FALSE(listed().contains(QStringLiteral("ärger")));
+    }
 }
 
 // Saving a value double-clicked in the list again is a duplicate: entries cannot be
 // renamed.
-TEST_F(MaintenanceTest, ADoubleClickedValueCannotBeSavedAgain)
+TEST_P(MaintenanceTest, ADoubleClickedValueCannotBeSavedAgain)
 {
     openLevel(Level::Phase);
     doubleClick(list(), 1);
@@ -238,7 +246,7 @@ TEST_F(MaintenanceTest, ADoubleClickedValueCannotBeSavedAgain)
 
 // Blank entries and texts over the save limit are refused with the focus on the box;
 // the limit itself is stored. Typing stops at the box's own limit.
-TEST_F(MaintenanceTest, BlankAndTooLongEntriesAreRefused)
+TEST_P(MaintenanceTest, BlankAndTooLongEntriesAreRefused)
 {
     const struct
     {
@@ -280,7 +288,7 @@ TEST_F(MaintenanceTest, BlankAndTooLongEntriesAreRefused)
 }
 
 // Pasting past the save limit tells the user at once and keeps the focus in the box.
-TEST_F(MaintenanceTest, APastedTextOverTheLimitIsReportedWhileEditing)
+TEST_P(MaintenanceTest, APastedTextOverTheLimitIsReportedWhileEditing)
 {
     openLevel(Level::Task);
     entry()->setFocus();
@@ -302,7 +310,7 @@ TEST_F(MaintenanceTest, APastedTextOverTheLimitIsReportedWhileEditing)
 
 // Over an empty table the lists are empty and a phase or task is stored with an empty
 // type (and phase).
-TEST_F(MaintenanceTest, AnEmptyTableGivesEmptyListsAndRowsWithoutType)
+TEST_P(MaintenanceTest, AnEmptyTableGivesEmptyListsAndRowsWithoutType)
 {
     data::exec(db(), "DELETE FROM tocsz_task_master");
     openLevel(Level::Task);
@@ -329,7 +337,7 @@ TEST_F(MaintenanceTest, AnEmptyTableGivesEmptyListsAndRowsWithoutType)
     EXPECT_EQ(rowsAfter(0), QStringList{"|Design|" + kKickoff});
 }
 
-TEST_F(MaintenanceTest, TheTypeSelectionRefillsPhasesAndList)
+TEST_P(MaintenanceTest, TheTypeSelectionRefillsPhasesAndList)
 {
     openLevel(Level::Task);
     types()->setCurrentText("TP");
@@ -339,5 +347,8 @@ TEST_F(MaintenanceTest, TheTypeSelectionRefillsPhasesAndList)
     EXPECT_EQ(listed(), QStringList({kKickoff, "Run the tests", "Report defects",
                                      "Prepare the test summary report"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, MaintenanceTest, testing_support::kEngines,
+                         testing_support::engineName);
 
 } // namespace

@@ -12,16 +12,24 @@
 #include <gtest/gtest.h>
 
 // A reference-data screen opened in an MDI area over fresh databases, with a second
-// connection for arranging and checking rows.
-class RefdataTest : public ::testing::Test
+// connection for arranging and checking rows. Each case runs on the files and on a team
+// database: instantiate the suite over kEngines.
+class RefdataTest : public ::testing::TestWithParam<testing_support::Engine>
 {
 protected:
     RefdataTest()
     {
-        m_db.Conopen();
+        if (m_t.available())
+            m_db.Conopen();
         m_area.resize(1000, 700);
         m_area.show();
         QApplication::setActiveWindow(&m_area);
+    }
+
+    void SetUp() override
+    {
+        if (!m_t.available())
+            GTEST_SKIP() << m_t.whyNot().toStdString();
     }
 
     template <class S, class... Args> S* open(Args... args)
@@ -53,7 +61,7 @@ protected:
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     }
 
-    testing_support::TestContext m_t;
+    testing_support::TestContext m_t{GetParam()};
     data::Timeconnectionclass m_db{m_t.context()};
     QMdiArea m_area;
 };

@@ -43,7 +43,7 @@ protected:
 
 // The list shows the 21 factors of the shipped row, numbered, with their weights as
 // plain number text.
-TEST_F(UseCaseFactorsTest, ListsTheTwentyOneShippedFactors)
+TEST_P(UseCaseFactorsTest, ListsTheTwentyOneShippedFactors)
 {
     openScreen();
     EXPECT_EQ(screen->windowTitle(), "Maintain TCF & ECF for Use Case Points ");
@@ -68,7 +68,7 @@ TEST_F(UseCaseFactorsTest, ListsTheTwentyOneShippedFactors)
 // A double-click opens a factor (its description trimmed); Save writes the description
 // as typed and the weight as a number to that factor's columns, empties the boxes and
 // lists the new values.
-TEST_F(UseCaseFactorsTest, SaveWritesTheFactorOpenedForEditing)
+TEST_P(UseCaseFactorsTest, SaveWritesTheFactorOpenedForEditing)
 {
     data::exec(db(), "UPDATE tocsz_ucwts SET ucwts_ef3 = '  Padded  '");
     openScreen();
@@ -103,7 +103,7 @@ TEST_F(UseCaseFactorsTest, SaveWritesTheFactorOpenedForEditing)
 
 // Weights that read as 0 or exceed 9 are refused, with nothing written and the focus
 // on the weight box.
-TEST_F(UseCaseFactorsTest, RefusesZeroAndVeryHighWeights)
+TEST_P(UseCaseFactorsTest, RefusesZeroAndVeryHighWeights)
 {
     openScreen();
     doubleClick(factlist(), 0);
@@ -132,7 +132,7 @@ TEST_F(UseCaseFactorsTest, RefusesZeroAndVeryHighWeights)
 
 // Empty boxes are filled from the factor that will be written, not from a row
 // selected since: T2 keeps its own text and weight, E7 is untouched.
-TEST_F(UseCaseFactorsTest, EmptyBoxesTakeTheOpenedFactorNotTheSelectedRow)
+TEST_P(UseCaseFactorsTest, EmptyBoxesTakeTheOpenedFactorNotTheSelectedRow)
 {
     openScreen();
     const QStringList before = allStored();
@@ -150,7 +150,7 @@ TEST_F(UseCaseFactorsTest, EmptyBoxesTakeTheOpenedFactorNotTheSelectedRow)
 
 // Before any double-click nothing is written: an empty weight with nothing selected
 // reads 0 and is refused; with a row selected it passes and only empties the boxes.
-TEST_F(UseCaseFactorsTest, NothingIsWrittenBeforeAFactorIsOpened)
+TEST_P(UseCaseFactorsTest, NothingIsWrittenBeforeAFactorIsOpened)
 {
     openScreen();
     const QStringList before = allStored();
@@ -168,7 +168,7 @@ TEST_F(UseCaseFactorsTest, NothingIsWrittenBeforeAFactorIsOpened)
 
 // Typing: the weight takes digits and one point, up to 5 characters; the description
 // stops at 35 characters.
-TEST_F(UseCaseFactorsTest, TypingIsFilteredAndLimited)
+TEST_P(UseCaseFactorsTest, TypingIsFilteredAndLimited)
 {
     openScreen();
     weight()->setFocus();
@@ -181,7 +181,7 @@ TEST_F(UseCaseFactorsTest, TypingIsFilteredAndLimited)
 
 // Without a factor row the list is empty and Save writes nothing (the database tool
 // adds the row to such a file when it is next brought up to date).
-TEST_F(UseCaseFactorsTest, WithoutTheRowTheListIsEmptyAndNothingIsAdded)
+TEST_P(UseCaseFactorsTest, WithoutTheRowTheListIsEmptyAndNothingIsAdded)
 {
     data::exec(db(), "DELETE FROM tocsz_ucwts");
     openScreen();
@@ -211,5 +211,8 @@ TEST(UcwtsStore, FactorIdsMapToTheirOwnColumnsOnly)
     EXPECT_EQ(factors->at(20).weight.toDouble(), 2.5);
     EXPECT_EQ(factors->at(19).description, "Part Time Workers");
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, UseCaseFactorsTest, testing_support::kEngines,
+                         testing_support::engineName);
 
 } // namespace

@@ -18,9 +18,13 @@ namespace {
 
 const QDate kToday(2026, 3, 15); // the test clock's date
 
-class AdministrationTest : public RegisterTest
+using testing_support::Engine;
+
+class AdministrationBase : public testing_support::ScreenTest
 {
 protected:
+    explicit AdministrationBase(Engine engine) : ScreenTest(engine) {}
+
     reg::Administration* screen = nullptr;
 
     void openScreen() { screen = open<reg::Administration>(); }
@@ -94,7 +98,14 @@ protected:
     }
 };
 
-TEST_F(AdministrationTest, OpensEmptyInNewProjectMode)
+// Each case runs on the files and on a team database.
+class AdministrationTest : public AdministrationBase, public ::testing::WithParamInterface<Engine>
+{
+protected:
+    AdministrationTest() : AdministrationBase(GetParam()) {}
+};
+
+TEST_P(AdministrationTest, OpensEmptyInNewProjectMode)
 {
     addProject("P1", "One", "LOC", QVariant());
     openScreen();
@@ -128,7 +139,7 @@ TEST_F(AdministrationTest, OpensEmptyInNewProjectMode)
                            "Start Date", "End Date", "Estimated Hours"}));
 }
 
-TEST_F(AdministrationTest, SavesANewProjectAndClearsTheFrame)
+TEST_P(AdministrationTest, SavesANewProjectAndClearsTheFrame)
 {
     openScreen();
     fill("  O'Brien-1  ", "  O'Brien's Café 50%  ", "Function Points");
@@ -152,7 +163,7 @@ TEST_F(AdministrationTest, SavesANewProjectAndClearsTheFrame)
     EXPECT_EQ(id()->findText("O'Brien-1"), 1);
 }
 
-TEST_F(AdministrationTest, EmptyEstimatedHoursStoresZero)
+TEST_P(AdministrationTest, EmptyEstimatedHoursStoresZero)
 {
     openScreen();
     fill("P1", "One");
@@ -161,7 +172,7 @@ TEST_F(AdministrationTest, EmptyEstimatedHoursStoresZero)
     EXPECT_FALSE(stored("P1", "foc_sz_estime").isNull());
 }
 
-TEST_F(AdministrationTest, ValidationStopsAtTheFirstFailingRuleWithItsFocus)
+TEST_P(AdministrationTest, ValidationStopsAtTheFirstFailingRuleWithItsFocus)
 {
     openScreen();
     struct Step
@@ -212,7 +223,7 @@ TEST_F(AdministrationTest, ValidationStopsAtTheFirstFailingRuleWithItsFocus)
     }
 }
 
-TEST_F(AdministrationTest, EqualDatesAndAnEndDateOfTodayPass)
+TEST_P(AdministrationTest, EqualDatesAndAnEndDateOfTodayPass)
 {
     openScreen();
     fill("P1", "One");
@@ -223,7 +234,7 @@ TEST_F(AdministrationTest, EqualDatesAndAnEndDateOfTodayPass)
     EXPECT_EQ(count("project"), 1);
 }
 
-TEST_F(AdministrationTest, AnExistingIdentifierUpdatesThatProject)
+TEST_P(AdministrationTest, AnExistingIdentifierUpdatesThatProject)
 {
     addProject("P1", "Old name", "LOC", 40);
     openScreen();
@@ -248,7 +259,7 @@ TEST_F(AdministrationTest, AnExistingIdentifierUpdatesThatProject)
     EXPECT_TRUE(screen->isNewProject());
 }
 
-TEST_F(AdministrationTest, SavingAnExistingProjectKeepsItsPeople)
+TEST_P(AdministrationTest, SavingAnExistingProjectKeepsItsPeople)
 {
     addProject("P1", "One", "LOC", 10);
     data::exec(db(), "UPDATE project SET foc_sz_project_incharge = 'Alice', foc_et_pm = 'Bob', "
@@ -268,7 +279,7 @@ TEST_F(AdministrationTest, SavingAnExistingProjectKeepsItsPeople)
     EXPECT_EQ(stored("P2", "foc_sz_project_incharge").toString(), QString());
 }
 
-TEST_F(AdministrationTest, BlanksAroundAnIdentifierFindTheExistingProject)
+TEST_P(AdministrationTest, BlanksAroundAnIdentifierFindTheExistingProject)
 {
     addProject("P1", "One", "LOC", 10);
     openScreen();
@@ -317,7 +328,7 @@ protected:
     }
 };
 
-TEST_F(RenameTest, ANewNameTakesTheProjectsRowsAlong)
+TEST_P(RenameTest, ANewNameTakesTheProjectsRowsAlong)
 {
     addProject("P1", "O'Brien's App", "SSU");
     addProject("P2", "Other", "SSU");
@@ -333,7 +344,7 @@ TEST_F(RenameTest, ANewNameTakesTheProjectsRowsAlong)
     EXPECT_EQ(count("ssu_dtls"), 3);
 }
 
-TEST_F(RenameTest, RowsSharedWithAnotherProjectOfTheOldNameAreCopied)
+TEST_P(RenameTest, RowsSharedWithAnotherProjectOfTheOldNameAreCopied)
 {
     addProject("P1", "Twin", "SSU");
     addProject("P2", "Twin", "SSU");
@@ -349,7 +360,7 @@ TEST_F(RenameTest, RowsSharedWithAnotherProjectOfTheOldNameAreCopied)
 
 // A name another project has (in any letter case) is refused: the two projects' rows
 // kept by name would merge. Nothing is stored and the form keeps what was typed.
-TEST_F(RenameTest, ANameAnotherProjectHasIsRefused)
+TEST_P(RenameTest, ANameAnotherProjectHasIsRefused)
 {
     addProject("P1", "Alpha", "SSU");
     addProject("P2", "Beta", "SSU");
@@ -377,19 +388,18 @@ TEST_F(RenameTest, ANameAnotherProjectHasIsRefused)
     EXPECT_EQ(ssuRows("ALPHA"), alpha);
 }
 
-TEST_F(RenameTest, AFailedSaveLeavesTheRowsUnderTheOldName)
+TEST_P(RenameTest, AFailedSaveLeavesTheRowsUnderTheOldName)
 {
     addProject("P1", "Before", "SSU");
     addSsuRows("Before", "Login");
-    data::exec(db(), "CREATE TRIGGER refuse BEFORE UPDATE ON project "
-                     "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    refuseWrites("UPDATE", "project", "disk full");
     rename("P1", "After");
     ASSERT_EQ(messages().size(), 1);
     EXPECT_EQ(ssuRows("Before").size(), 2);
     EXPECT_TRUE(ssuRows("After").isEmpty());
 }
 
-TEST_F(AdministrationTest, AnEndDateOfYesterdayIsRefusedForAnExistingProjectToo)
+TEST_P(AdministrationTest, AnEndDateOfYesterdayIsRefusedForAnExistingProjectToo)
 {
     addProject("P1", "One", "LOC", 10, "2026-03-20");
     openScreen();
@@ -400,7 +410,7 @@ TEST_F(AdministrationTest, AnEndDateOfYesterdayIsRefusedForAnExistingProjectToo)
     EXPECT_EQ(stored("P1", "foc_sz_project_end_date").toString(), QStringLiteral("2026-03-20"));
 }
 
-TEST_F(AdministrationTest, ARowClickedTakesEffortAndDatesFromTheStoredRow)
+TEST_P(AdministrationTest, ARowClickedTakesEffortAndDatesFromTheStoredRow)
 {
     addProject("P1", "One", "LOC", 10);
     openScreen();
@@ -418,7 +428,7 @@ TEST_F(AdministrationTest, ARowClickedTakesEffortAndDatesFromTheStoredRow)
     EXPECT_EQ(stored("P1", "foc_sz_estime").toDouble(), 777);
 }
 
-TEST_F(AdministrationTest, ATypeTypedByHandIsStoredAsTypedAndKnownTypesGetATip)
+TEST_P(AdministrationTest, ATypeTypedByHandIsStoredAsTypedAndKnownTypesGetATip)
 {
     openScreen();
     Q_EMIT type()->textActivated("SNAP");
@@ -431,7 +441,7 @@ TEST_F(AdministrationTest, ATypeTypedByHandIsStoredAsTypedAndKnownTypesGetATip)
     EXPECT_EQ(stored("P1", "foc_sz_project_type").toString(), QStringLiteral("Custom type"));
 }
 
-TEST_F(AdministrationTest, LeavingIdOrTypeWithMoreThan50CharactersSaysSo)
+TEST_P(AdministrationTest, LeavingIdOrTypeWithMoreThan50CharactersSaysSo)
 {
     openScreen();
     const struct
@@ -458,18 +468,17 @@ TEST_F(AdministrationTest, LeavingIdOrTypeWithMoreThan50CharactersSaysSo)
     }
 }
 
-TEST_F(AdministrationTest, EstimatedHoursTakesAtMostSixDigits)
+TEST_P(AdministrationTest, EstimatedHoursTakesAtMostSixDigits)
 {
     openScreen();
     QTest::keyClicks(hours(), "12345678");
     EXPECT_EQ(hours()->text(), QStringLiteral("123456"));
 }
 
-TEST_F(AdministrationTest, ADatabaseFailureIsShownAndStoresNothing)
+TEST_P(AdministrationTest, ADatabaseFailureIsShownAndStoresNothing)
 {
     openScreen();
-    data::exec(db(), "CREATE TRIGGER refuse BEFORE INSERT ON project "
-                     "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    refuseInserts("project", "disk full");
     fill("P1", "One");
     save();
     ASSERT_EQ(messages().size(), 1);
@@ -478,7 +487,7 @@ TEST_F(AdministrationTest, ADatabaseFailureIsShownAndStoresNothing)
     EXPECT_EQ(name()->text(), QStringLiteral("One")) << "the form keeps what was typed";
 }
 
-TEST_F(AdministrationTest, EnteringTheIdentifierListRefillsIt)
+TEST_P(AdministrationTest, EnteringTheIdentifierListRefillsIt)
 {
     openScreen();
     addProject("P9", "Nine", "LOC");
@@ -491,19 +500,26 @@ TEST_F(AdministrationTest, EnteringTheIdentifierListRefillsIt)
 
 // A user opens "Project Id" (with the mouse on its arrow, or F4) and picks an entry in
 // the popup (by clicking it, or with the arrow keys and Enter).
-class IdentifierPopupTest : public AdministrationTest, public ::testing::WithParamInterface<bool>
+class IdentifierPopupTest : public AdministrationBase,
+                            public ::testing::WithParamInterface<std::tuple<Engine, bool>>
 {
+protected:
+    IdentifierPopupTest() : AdministrationBase(std::get<0>(GetParam())) {}
 };
 
 TEST_P(IdentifierPopupTest, AnIdentifierChosenInThePopupFillsTheFrame)
 {
-    const bool mouse = GetParam();
+    const bool mouse = std::get<1>(GetParam());
     addProject("P1", "One", "LOC", 10);
     addProject("P2", "Two", "SSU", 20);
     openScreen();
     name()->setFocus(); // the user comes from another box
+    // The second engine's clicks land a little apart from the first's, or they would
+    // make double-clicks with them.
+    const int apart = std::get<0>(GetParam()) == Engine::Server ? 8 : 0;
     if (mouse) {
-        QTest::mouseClick(id(), Qt::LeftButton, {}, QPoint(id()->width() - 6, id()->height() / 2));
+        QTest::mouseClick(id(), Qt::LeftButton, {},
+                          QPoint(id()->width() - 6 - apart / 2, id()->height() / 2 + apart / 4));
     } else {
         id()->setFocus();
         QTest::keyClick(id(), Qt::Key_F4);
@@ -513,7 +529,7 @@ TEST_P(IdentifierPopupTest, AnIdentifierChosenInThePopupFillsTheFrame)
     const QModelIndex entry = view->model()->index(id()->findText("P2"), 0);
     ASSERT_TRUE(entry.isValid()) << "the list holds the identifiers when it opens";
     if (mouse) {
-        const QPoint at = view->visualRect(entry).center();
+        const QPoint at = view->visualRect(entry).center() + QPoint(apart, 0);
         QTest::mouseMove(view->viewport(), at);
         QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
@@ -532,10 +548,16 @@ TEST_P(IdentifierPopupTest, AnIdentifierChosenInThePopupFillsTheFrame)
     EXPECT_FALSE(name()->isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(MouseOrKeys, IdentifierPopupTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Mouse" : "Keys"; });
+INSTANTIATE_TEST_SUITE_P(MouseOrKeys, IdentifierPopupTest,
+                         ::testing::Combine(testing_support::kEngines, ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) == Engine::Files
+                                                    ? "Files"
+                                                    : "Server") +
+                                    (std::get<1>(info.param) ? "Mouse" : "Keys");
+                         });
 
-TEST_F(AdministrationTest, ANewProjectStoresTheEmptyTextForItsPeople)
+TEST_P(AdministrationTest, ANewProjectStoresTheEmptyTextForItsPeople)
 {
     openScreen();
     fill("P1", "One");
@@ -550,7 +572,7 @@ TEST_F(AdministrationTest, ANewProjectStoresTheEmptyTextForItsPeople)
 
 // The screen is maximized in the main window; its area is the screen less the frame,
 // menu, tool bar and status bar.
-TEST_F(AdministrationTest, EveryColumnHeadingIsWhollyVisibleAt1024x768AndAbove)
+TEST_P(AdministrationTest, EveryColumnHeadingIsWhollyVisibleAt1024x768AndAbove)
 {
     addProject("P1", "A project with a rather long name to fill its column", "LOC", 123456);
     openScreen();
@@ -583,7 +605,7 @@ TEST_F(AdministrationTest, EveryColumnHeadingIsWhollyVisibleAt1024x768AndAbove)
 
 // Each column sorts by its value: names as the user's language orders them (letter
 // case aside), dates as dates and hours as numbers, not as the texts shown.
-TEST_F(AdministrationTest, ClickingAHeadingSortsByItsColumnAndAgainReverses)
+TEST_P(AdministrationTest, ClickingAHeadingSortsByItsColumnAndAgainReverses)
 {
     addProject("P1", "Beta", "LOC", 9);
     addProject("P2", "alpha", "LOC", 100);
@@ -629,12 +651,19 @@ TEST_F(AdministrationTest, ClickingAHeadingSortsByItsColumnAndAgainReverses)
 
 // A long register shows its first rows at once and reads the others while the user
 // looks; sorting and saving do not wait for the event loop to have read them.
-TEST_F(AdministrationTest, ALongListIsReadInPartsAndSortsOrSavesWhole)
+TEST_P(AdministrationTest, ALongListIsReadInPartsAndSortsOrSavesWhole)
 {
-    data::exec(db(), "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
-                     "1500) INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
-                     "foc_sz_estime) SELECT printf('P%04d', i), printf('Name %04d', (i * 7) % "
-                     "1500), i FROM n");
+    {
+        data::Transaction rows(db());
+        QSqlQuery insert =
+            data::prepare(db(), "INSERT INTO project (foc_sz_project_id, "
+                                "foc_sz_project_name, foc_sz_estime) VALUES (?, ?, ?)");
+        for (int i = 1; i <= 1500; ++i)
+            data::run(insert,
+                      {QStringLiteral("P%1").arg(i, 4, 10, QLatin1Char('0')),
+                       QStringLiteral("Name %1").arg((i * 7) % 1500, 4, 10, QLatin1Char('0')), i});
+        rows.commit();
+    }
     const QStringList byName = data::column(
         db(), "SELECT foc_sz_project_id FROM project ORDER BY foc_sz_project_name, rowid");
     ASSERT_EQ(byName.size(), 1500);
@@ -674,7 +703,7 @@ TEST_F(AdministrationTest, ALongListIsReadInPartsAndSortsOrSavesWhole)
     EXPECT_EQ(cell(1, 0), QStringLiteral("P9999")) << "after Name 0000";
 }
 
-TEST_F(AdministrationTest, DoubleClickingARowShowsItsProject)
+TEST_P(AdministrationTest, DoubleClickingARowShowsItsProject)
 {
     addProject("P1", "One", "LOC", 10);
     addProject("P2", "Two", "SSU", 20);
@@ -688,5 +717,10 @@ TEST_F(AdministrationTest, DoubleClickingARowShowsItsProject)
     EXPECT_EQ(tech()->currentText(), QStringLiteral("SSU"));
     EXPECT_EQ(hours()->text(), QStringLiteral("20"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, AdministrationTest, testing_support::kEngines,
+                         testing_support::engineName);
+INSTANTIATE_TEST_SUITE_P(Engines, RenameTest, testing_support::kEngines,
+                         testing_support::engineName);
 
 } // namespace

@@ -69,21 +69,41 @@ const QList<TechniqueCase>& techniqueCases()
     return cases;
 }
 
-class CopyStoreTest : public RegisterTest
+using testing_support::Engine;
+
+class CopyStoreBase : public testing_support::ScreenTest
 {
 protected:
+    explicit CopyStoreBase(Engine engine) : ScreenTest(engine) {}
+
     struct Column
     {
         QString name;
         QString type;
     };
 
+    // The columns a table declares, typed as a file declares them.
     QList<Column> columnsOf(const QString& table)
     {
         QList<Column> out;
-        QSqlQuery q = data::exec(db(), QStringLiteral("PRAGMA table_info(") + table + ")");
-        while (q.next())
-            out << Column{q.value(1).toString(), q.value(2).toString()};
+        if (m_engine == Engine::Files) {
+            QSqlQuery q = data::exec(db(), QStringLiteral("PRAGMA table_info(") + table + ")");
+            while (q.next())
+                out << Column{q.value(1).toString(), q.value(2).toString()};
+            return out;
+        }
+        QSqlQuery q = data::exec(db(),
+                                 "SELECT column_name, data_type FROM information_schema.columns "
+                                 "WHERE table_schema = current_schema() AND table_name = ? AND "
+                                 "column_name <> 'rowid' ORDER BY ordinal_position",
+                                 {table.toLower()});
+        while (q.next()) {
+            const QString type = q.value(1).toString();
+            out << Column{q.value(0).toString(),
+                          type == "bigint" || type == "integer" ? QStringLiteral("INTEGER")
+                          : type == "double precision"          ? QStringLiteral("REAL")
+                                                                : QStringLiteral("TEXT")};
+        }
         return out;
     }
 
@@ -124,12 +144,16 @@ protected:
         return values;
     }
 
+    // The declared columns of the rows of `key`, in stored order.
     QList<QVariantList> rowsOf(const QString& table, const QString& keyColumn, const QVariant& key)
     {
-        QSqlQuery q = data::exec(
-            db(),
-            QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY rowid").arg(table, keyColumn),
-            {key});
+        QStringList names;
+        for (const Column& c : columnsOf(table))
+            names << c.name;
+        QSqlQuery q = data::exec(db(),
+                                 QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY rowid")
+                                     .arg(names.join(", "), table, keyColumn),
+                                 {key});
         QList<QVariantList> out;
         while (q.next()) {
             QVariantList row;
@@ -159,8 +183,18 @@ protected:
     }
 };
 
-class CopyEveryTechnique : public CopyStoreTest, public ::testing::WithParamInterface<TechniqueCase>
+// Each case runs on the files and on a team database.
+class CopyStoreTest : public CopyStoreBase, public ::testing::WithParamInterface<Engine>
 {
+protected:
+    CopyStoreTest() : CopyStoreBase(GetParam()) {}
+};
+
+class CopyEveryTechnique : public CopyStoreBase,
+                           public ::testing::WithParamInterface<std::tuple<Engine, TechniqueCase>>
+{
+protected:
+    CopyEveryTechnique() : CopyStoreBase(std::get<0>(GetParam())) {}
 };
 
 // Each technique's tables are copied column by column: every column but the key
@@ -169,7 +203,7 @@ class CopyEveryTechnique : public CopyStoreTest, public ::testing::WithParamInte
 // tables take every row and which only the first.
 TEST_P(CopyEveryTechnique, CopiesEachTableColumnByColumn)
 {
-    const TechniqueCase& c = GetParam();
+    const TechniqueCase& c = std::get<1>(GetParam());
     const QString sourceName = QStringLiteral("Source 'S' \"1\"");
     const QString targetName = QStringLiteral("Target 'T' \"2\"");
     addProject("S'1", sourceName, c.technique, 12.5);
@@ -226,14 +260,16 @@ TEST_P(CopyEveryTechnique, CopiesEachTableColumnByColumn)
     EXPECT_EQ(effortComparisons("T'2"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Techniques, CopyEveryTechnique, ::testing::ValuesIn(techniqueCases()),
-                         [](const ::testing::TestParamInfo<TechniqueCase>& info) {
-                             QString name = QString::fromLatin1(info.param.technique);
-                             name.remove(QRegularExpression("[^A-Za-z]"));
-                             return name.toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Techniques, CopyEveryTechnique,
+    ::testing::Combine(testing_support::kEngines, ::testing::ValuesIn(techniqueCases())),
+    [](const ::testing::TestParamInfo<std::tuple<Engine, TechniqueCase>>& info) {
+        QString name = QString::fromLatin1(std::get<1>(info.param).technique);
+        name.remove(QRegularExpression("[^A-Za-z]"));
+        return (std::get<0>(info.param) == Engine::Files ? "Files" : "Server") + name.toStdString();
+    });
 
-TEST_F(CopyStoreTest, ProjectResultColumnsAreCopiedNullStaysNullAndTheHeaderStays)
+TEST_P(CopyStoreTest, ProjectResultColumnsAreCopiedNullStaysNullAndTheHeaderStays)
 {
     addProject("S1", "Source", "LOC", 40);
     addProject("T1", "Target", "LOC", QVariant());
@@ -267,7 +303,7 @@ TEST_F(CopyStoreTest, ProjectResultColumnsAreCopiedNullStaysNullAndTheHeaderStay
 
 // A target that already has rows: one-row tables and rows of the same identity are
 // overwritten, other rows stay and the copies are added.
-TEST_F(CopyStoreTest, IntoATargetWithRowsOverwritesOneRowAndSameIdentityAndAddsTheRest)
+TEST_P(CopyStoreTest, IntoATargetWithRowsOverwritesOneRowAndSameIdentityAndAddsTheRest)
 {
     addProject("S1", "Source", "LOC", 40);
     addProject("T1", "Target", "LOC", 0);
@@ -295,7 +331,7 @@ TEST_F(CopyStoreTest, IntoATargetWithRowsOverwritesOneRowAndSameIdentityAndAddsT
     EXPECT_EQ(count("tocsz_loc"), 5);
 }
 
-TEST_F(CopyStoreTest, OneRowTablesAreOverwrittenNotDuplicated)
+TEST_P(CopyStoreTest, OneRowTablesAreOverwrittenNotDuplicated)
 {
     addProject("S1", "Source", "COCOMO-I", 9);
     addProject("T1", "Target", "COCOMO-I", 0);
@@ -310,7 +346,7 @@ TEST_F(CopyStoreTest, OneRowTablesAreOverwrittenNotDuplicated)
     EXPECT_EQ(value("SELECT count(*) FROM tocsz_cocomo1 WHERE foc_sz_prjno = 'T1'").toInt(), 1);
 }
 
-TEST_F(CopyStoreTest, AComponentOfTheSameIdentityKeepsTheTargetsCountsAndNotes)
+TEST_P(CopyStoreTest, AComponentOfTheSameIdentityKeepsTheTargetsCountsAndNotes)
 {
     addProject("S1", "Source", "Function Points", 9);
     addProject("T1", "Target", "Function Points", 0);
@@ -333,7 +369,7 @@ TEST_F(CopyStoreTest, AComponentOfTheSameIdentityKeepsTheTargetsCountsAndNotes)
 }
 
 // The averages a copied task carries: the whole number of the final average.
-TEST_F(CopyStoreTest, TaskAveragesAreRecomputedAsWholeNumbers)
+TEST_P(CopyStoreTest, TaskAveragesAreRecomputedAsWholeNumbers)
 {
     addProject("S1", "Source", "Task Based Estimation", 9);
     addProject("T1", "Target", "Task Based Estimation", 0);
@@ -366,7 +402,7 @@ TEST_F(CopyStoreTest, TaskAveragesAreRecomputedAsWholeNumbers)
 }
 
 // A refused copy keeps only the effort comparison row, under the trimmed identifier.
-TEST_F(CopyStoreTest, AMissingProjectRefusesTheCopyButKeepsTheComparisonRow)
+TEST_P(CopyStoreTest, AMissingProjectRefusesTheCopyButKeepsTheComparisonRow)
 {
     addProject("S1", "Source", "LOC", 40);
     addProject("T1 ", "Target", "LOC", 0);
@@ -389,7 +425,7 @@ TEST_F(CopyStoreTest, AMissingProjectRefusesTheCopyButKeepsTheComparisonRow)
 
 // A failure part way (here the last table of a Mk II copy refuses its row) leaves the
 // target exactly as it was, its comparison row included.
-TEST_F(CopyStoreTest, AFailurePartWayLeavesTheTargetUntouched)
+TEST_P(CopyStoreTest, AFailurePartWayLeavesTheTargetUntouched)
 {
     addProject("S1", "Source", "FPAII", 40);
     addProject("T1", "Target", "FPAII", 0);
@@ -397,8 +433,7 @@ TEST_F(CopyStoreTest, AFailurePartWayLeavesTheTargetUntouched)
                      "('S1', 'Add order'), ('T1', 'Mine')");
     data::exec(db(), "INSERT INTO report_fpa2 (foc_sz_projid, foc_sz_fpi) VALUES ('S1', 3)");
     data::exec(db(), "INSERT INTO tocsz_tcaf (foc_sz_projectid, foc_sz_docs) VALUES ('S1', 5)");
-    data::exec(db(), "CREATE TRIGGER refuse_tcaf BEFORE INSERT ON tocsz_tcaf "
-                     "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    refuseInserts("tocsz_tcaf", "disk full");
 
     EXPECT_THROW(copy("S1", "T1", "FPAII"), data::DbError);
 
@@ -411,7 +446,7 @@ TEST_F(CopyStoreTest, AFailurePartWayLeavesTheTargetUntouched)
 
 // Rows keyed by name are found under either letter case of the name: a source whose
 // name differs from the target's only in case already shares them.
-TEST_F(CopyStoreTest, NamesDifferingInCaseShareTheirNamedRowsAndAreNotDoubled)
+TEST_P(CopyStoreTest, NamesDifferingInCaseShareTheirNamedRowsAndAreNotDoubled)
 {
     addProject("S1", "Billing", "SSU", 12);
     addProject("T1", "billing", "SSU", 0);
@@ -425,8 +460,10 @@ TEST_F(CopyStoreTest, NamesDifferingInCaseShareTheirNamedRowsAndAreNotDoubled)
 
 // Names that differ only in the case of a letter the database does not fold are two
 // names to it: their rows are copied, not taken as shared.
-TEST_F(CopyStoreTest, NamesDifferingInTheCaseOfAnAccentedLetterAreTwoNames)
+TEST_P(CopyStoreTest, NamesDifferingInTheCaseOfAnAccentedLetterAreTwoNames)
 {
+    if (GetParam() == Engine::Server)
+        GTEST_SKIP() << "a server folds the case of every letter";
     addProject("S1", "CAFÉ", "SSU", 12);
     addProject("T1", "Café", "SSU", 0);
     data::exec(db(), "INSERT INTO ssu_dtls (ssu_prjname, ssu_module, ssu_pe, ssu_nature) "
@@ -440,7 +477,7 @@ TEST_F(CopyStoreTest, NamesDifferingInTheCaseOfAnAccentedLetterAreTwoNames)
 
 // Rows that a project identifies by a name overwrite the target's row of the same
 // identity (letter case ignored), as the screens find one row by it; others are added.
-TEST_F(CopyStoreTest, RowsWithTheSameIdentityOverwriteTheTargetsRow)
+TEST_P(CopyStoreTest, RowsWithTheSameIdentityOverwriteTheTargetsRow)
 {
     const struct
     {
@@ -503,7 +540,7 @@ TEST_F(CopyStoreTest, RowsWithTheSameIdentityOverwriteTheTargetsRow)
 
 // What the screens after the techniques read of the copy: the source's effort, worked
 // out from the copied rows and productivity.
-TEST_F(CopyStoreTest, TheCopyGivesTheSourcesEffortInPersonDays)
+TEST_P(CopyStoreTest, TheCopyGivesTheSourcesEffortInPersonDays)
 {
     addProject("S1", "Source", "LOC", 20);
     addProject("T1", "Target", "LOC", 0);
@@ -517,7 +554,7 @@ TEST_F(CopyStoreTest, TheCopyGivesTheSourcesEffortInPersonDays)
               estimation::effortInPersonDays(db(), "S1"));
 }
 
-TEST_F(CopyStoreTest, ATechniqueOutsideTheEightCopiesTheProjectColumnsOnly)
+TEST_P(CopyStoreTest, ATechniqueOutsideTheEightCopiesTheProjectColumnsOnly)
 {
     addProject("S1", "Source", "Guesswork", 40);
     addProject("T1", "Target", "Guesswork", 0);
@@ -527,7 +564,7 @@ TEST_F(CopyStoreTest, ATechniqueOutsideTheEightCopiesTheProjectColumnsOnly)
     EXPECT_EQ(count("tocsz_loc"), 1);
 }
 
-TEST_F(CopyStoreTest, ListsTargetsSourcesAndPeople)
+TEST_P(CopyStoreTest, ListsTargetsSourcesAndPeople)
 {
     addProject("P1", "Zulu", "LOC", 0);
     addProject("P2", "done", "LOC", 5);
@@ -556,5 +593,8 @@ TEST_F(CopyStoreTest, ListsTargetsSourcesAndPeople)
     EXPECT_EQ(store.employees("Project Leader"), QStringList({"Ann", "Ed"}));
     EXPECT_EQ(store.employees("Group Leader"), QStringList({"Di"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, CopyStoreTest, testing_support::kEngines,
+                         testing_support::engineName);
 
 } // namespace

@@ -21,11 +21,15 @@
 
 namespace {
 
-class SamplesTest : public ::testing::Test
+// Each case runs on the files and on a team database.
+class SamplesTest : public ::testing::TestWithParam<testing_support::Engine>
 {
 protected:
-    SamplesTest() : m_main(m_t.context()), m_report(m_t.context())
+    SamplesTest() : m_main(m_t.context()), m_report(m_t.context()) {}
+    void SetUp() override
     {
+        if (!m_t.available())
+            GTEST_SKIP() << m_t.whyNot().toStdString();
         m_main.Conopen();
         m_report.Conopen();
     }
@@ -37,10 +41,16 @@ protected:
     {
         std::map<QString, int> counts;
         const QStringList tables =
-            data::column(main(),
-                         QStringLiteral("SELECT name FROM sqlite_master WHERE type = ? "
-                                        "AND name NOT LIKE 'sqlite_%'"),
-                         {QStringLiteral("table")});
+            GetParam() == testing_support::Engine::Files
+                ? data::column(main(),
+                               QStringLiteral("SELECT name FROM sqlite_master WHERE type = ? "
+                                              "AND name NOT LIKE 'sqlite_%'"),
+                               {QStringLiteral("table")})
+                : data::column(main(),
+                               QStringLiteral("SELECT table_name FROM information_schema.tables "
+                                              "WHERE table_schema = current_schema() AND "
+                                              "table_type = ?"),
+                               {QStringLiteral("BASE TABLE")});
         for (const QString& table : tables)
             counts[table] = data::scalar(main(), QStringLiteral("SELECT COUNT(*) FROM ") +
                                                      data::identifier(table))
@@ -48,12 +58,12 @@ protected:
         return counts;
     }
 
-    testing_support::TestContext m_t;
+    testing_support::TestContext m_t{GetParam()};
     data::Timeconnectionclass m_main;
     data::AccessClass m_report;
 };
 
-TEST_F(SamplesTest, EverySampleProjectHasAnEffortAndIsStagedByTheRefresh)
+TEST_P(SamplesTest, EverySampleProjectHasAnEffortAndIsStagedByTheRefresh)
 {
     QString error;
     ASSERT_TRUE(samples::addSamples(main(), &error)) << error.toStdString();
@@ -95,7 +105,7 @@ TEST_F(SamplesTest, EverySampleProjectHasAnEffortAndIsStagedByTheRefresh)
 }
 
 // The figures are the techniques' own: worked out by hand from the sample inputs.
-TEST_F(SamplesTest, FiguresAreTheTechniquesOwn)
+TEST_P(SamplesTest, FiguresAreTheTechniquesOwn)
 {
     QString error;
     ASSERT_TRUE(samples::addSamples(main(), &error)) << error.toStdString();
@@ -111,7 +121,7 @@ TEST_F(SamplesTest, FiguresAreTheTechniquesOwn)
     EXPECT_DOUBLE_EQ(*estimation::effortInPersonDays(main(), QStringLiteral("SAMPLE-OBJ")), 10.8);
 }
 
-TEST_F(SamplesTest, TrackingRowsAreVisibleToTheTrackingStores)
+TEST_P(SamplesTest, TrackingRowsAreVisibleToTheTrackingStores)
 {
     QString error;
     ASSERT_TRUE(samples::addSamples(main(), &error)) << error.toStdString();
@@ -143,7 +153,7 @@ TEST_F(SamplesTest, TrackingRowsAreVisibleToTheTrackingStores)
 
 // The samples record time for the one local user on days that are still empty; a day
 // the user has recorded already is left exactly as it was.
-TEST_F(SamplesTest, TimeIsRecordedOnlyOnDaysTheUserHasLeftEmpty)
+TEST_P(SamplesTest, TimeIsRecordedOnlyOnDaysTheUserHasLeftEmpty)
 {
     timesheet::TimesheetStore sheets(main());
     const QDate usersDay = samples::timesheetSampleDays().last();
@@ -164,7 +174,7 @@ TEST_F(SamplesTest, TimeIsRecordedOnlyOnDaysTheUserHasLeftEmpty)
     EXPECT_EQ(kept[0].task, QStringLiteral("Review"));
 }
 
-TEST_F(SamplesTest, AnEffortDistributionAddsUpToTheEffort)
+TEST_P(SamplesTest, AnEffortDistributionAddsUpToTheEffort)
 {
     QString error;
     ASSERT_TRUE(samples::addSamples(main(), &error)) << error.toStdString();
@@ -186,7 +196,7 @@ TEST_F(SamplesTest, AnEffortDistributionAddsUpToTheEffort)
     EXPECT_GE(distributed, 1);
 }
 
-TEST_F(SamplesTest, ACostingPricesTheEffort)
+TEST_P(SamplesTest, ACostingPricesTheEffort)
 {
     QString error;
     ASSERT_TRUE(samples::addSamples(main(), &error)) << error.toStdString();
@@ -208,7 +218,7 @@ TEST_F(SamplesTest, ACostingPricesTheEffort)
     EXPECT_GE(costed, 1);
 }
 
-TEST_F(SamplesTest, AScheduleSpreadsTheEffortOverThePhases)
+TEST_P(SamplesTest, AScheduleSpreadsTheEffortOverThePhases)
 {
     QString error;
     ASSERT_TRUE(samples::addSamples(main(), &error)) << error.toStdString();
@@ -230,7 +240,7 @@ TEST_F(SamplesTest, AScheduleSpreadsTheEffortOverThePhases)
     EXPECT_GE(scheduled, 1);
 }
 
-TEST_F(SamplesTest, TestUnitsHaveAnEffort)
+TEST_P(SamplesTest, TestUnitsHaveAnEffort)
 {
     QString error;
     ASSERT_TRUE(samples::addSamples(main(), &error)) << error.toStdString();
@@ -249,7 +259,7 @@ TEST_F(SamplesTest, TestUnitsHaveAnEffort)
     EXPECT_GE(withTestUnits, 1);
 }
 
-TEST_F(SamplesTest, RunningTwiceRefusesAndChangesNothing)
+TEST_P(SamplesTest, RunningTwiceRefusesAndChangesNothing)
 {
     QString error;
     ASSERT_TRUE(samples::addSamples(main(), &error)) << error.toStdString();
@@ -261,7 +271,7 @@ TEST_F(SamplesTest, RunningTwiceRefusesAndChangesNothing)
     EXPECT_EQ(rowCounts(), before);
 }
 
-TEST_F(SamplesTest, OneTakenIdentifierRefusesTheWholeSet)
+TEST_P(SamplesTest, OneTakenIdentifierRefusesTheWholeSet)
 {
     const QString taken = samples::projectIds().last();
     data::exec(main(),
@@ -281,5 +291,8 @@ TEST_F(SamplesTest, OneTakenIdentifierRefusesTheWholeSet)
                   .toInt(),
               0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, SamplesTest, testing_support::kEngines,
+                         testing_support::engineName);
 
 } // namespace

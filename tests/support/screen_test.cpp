@@ -38,13 +38,20 @@ void click(QAbstractButton* button)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-ScreenTest::ScreenTest()
+ScreenTest::ScreenTest(Engine engine) : m_t(engine), m_engine(engine)
 {
-    m_db.Conopen();
+    if (m_t.available())
+        m_db.Conopen();
     m_area.resize(1100, 800);
     m_area.show();
     QApplication::setActiveWindow(&m_area);
     m_t.context().openScreen = [this](const QString& id) { opened << id; };
+}
+
+void ScreenTest::SetUp()
+{
+    if (!m_t.available())
+        GTEST_SKIP() << m_t.whyNot().toStdString();
 }
 
 QMdiSubWindow* ScreenTest::show(QWidget* screen)
@@ -72,6 +79,11 @@ void ScreenTest::addProject(const QString& id, const QString& name, const QStrin
                               "foc_sz_project_end_date, foc_et_est_tech, foc_sz_estime) "
                               "VALUES (?, ?, 'SDP', '2026-01-01', ?, ?, ?)"),
                {id, name, end, tech, estime});
+}
+
+void ScreenTest::refuseWrites(const QString& event, const QString& table, const QString& message)
+{
+    testing_support::refuseWrites(db(), event, table, message);
 }
 
 } // namespace testing_support

@@ -47,7 +47,10 @@ void click(QAbstractButton* button);
 class ScreenTest : public ::testing::Test
 {
 protected:
-    ScreenTest();
+    explicit ScreenTest(Engine engine = Engine::Files);
+    // Skips the test when its databases could not be made (no cluster runs for a team
+    // database); a fixture overriding SetUp() calls this first.
+    void SetUp() override;
 
     // Creates the screen with the test's context and opens it in the MDI area; later
     // calls of child() and click() look inside it.
@@ -72,12 +75,29 @@ protected:
     void addProject(const QString& id, const QString& name, const QString& tech,
                     const QVariant& estime = 0, const QString& end = QStringLiteral("2026-12-31"));
     QStringList messages() { return m_t.recorder().texts(); }
+    // Makes every later write of the kind `event` (INSERT, UPDATE or DELETE) to `table`
+    // fail with `message`, as a full disk would.
+    void refuseWrites(const QString& event, const QString& table, const QString& message);
+    void refuseInserts(const QString& table, const QString& message)
+    {
+        refuseWrites(QStringLiteral("INSERT"), table, message);
+    }
 
     TestContext m_t;
+    Engine m_engine;
     data::Timeconnectionclass m_db{m_t.context()};
     QMdiArea m_area;
     QStringList opened;
     QWidget* m_screen = nullptr;
+};
+
+// The same screen test on the files and on a team database: instantiate the suite
+// over kEngines.
+class EngineScreenTest : public ScreenTest, public ::testing::WithParamInterface<Engine>
+{
+protected:
+    EngineScreenTest() : ScreenTest(GetParam()) {}
+    bool onServer() const { return m_engine == Engine::Server; }
 };
 
 } // namespace testing_support

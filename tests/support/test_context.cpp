@@ -1,5 +1,6 @@
 #include "support/test_context.h"
 
+#include "data/query.h"
 #include "data/schema.h"
 #include "data/server.h"
 #include "support/test_server.h"
@@ -95,6 +96,29 @@ QMdiSubWindow* openInMdi(QMdiArea& area, QWidget* screen)
     window->show();
     area.setActiveSubWindow(window);
     return window;
+}
+
+void refuseWrites(const QSqlDatabase& db, const QString& event, const QString& table,
+                  const QString& message, const QString& when)
+{
+    const QString name = QStringLiteral("refuse_%1_%2").arg(event.toLower(), table);
+    if (data::engineOf(db) == data::Engine::SQLite) {
+        data::exec(db,
+                   QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 %4 BEGIN SELECT "
+                                  "RAISE(ABORT, '%5'); END")
+                       .arg(name, event, table,
+                            when.isEmpty() ? QString() : QStringLiteral("WHEN ") + when, message));
+        return;
+    }
+    const QString raise = QStringLiteral("RAISE EXCEPTION '%1';").arg(message);
+    data::exec(db, QStringLiteral("CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS "
+                                  "$$BEGIN %2 RETURN NEW; END$$")
+                       .arg(name, when.isEmpty()
+                                      ? raise
+                                      : QStringLiteral("IF %1 THEN %2 END IF;").arg(when, raise)));
+    data::exec(db, QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE "
+                                  "FUNCTION %1()")
+                       .arg(name, event, table));
 }
 
 } // namespace testing_support

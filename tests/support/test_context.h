@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSqlDatabase>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -130,6 +131,12 @@ private:
     FixedClock* m_clock;
     std::unique_ptr<base::AppContext> m_context;
 };
+
+// Makes every later write of the kind `event` (INSERT, UPDATE or DELETE) to `table`
+// fail with `message`, as a full disk would, on either engine; with `when` (a condition
+// on the NEW row), only the writes that meet it.
+void refuseWrites(const QSqlDatabase& db, const QString& event, const QString& table,
+                  const QString& message, const QString& when = {});
 
 // Opens a screen inside an MDI area, as the main window does, and shows it.
 QMdiSubWindow* openInMdi(QMdiArea& area, QWidget* screen);

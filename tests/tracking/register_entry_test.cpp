@@ -180,10 +180,16 @@ INSTANTIATE_TEST_SUITE_P(Registers, RegisterDescriptionTest,
 // The stores of the samples: each member lands in its own column and reads back into
 // itself; a request without a date is stored with a Null date and reads back an invalid
 // one, and a request stored without a description (Null) says it has none.
-class TypedRegisterStoreTest : public ::testing::Test
+// Each case runs on the files and on a team database.
+class TypedRegisterStoreTest : public ::testing::TestWithParam<testing_support::Engine>
 {
 protected:
-    TypedRegisterStoreTest() { m_main.Conopen(); }
+    void SetUp() override
+    {
+        if (!m_t.available())
+            GTEST_SKIP() << m_t.whyNot().toStdString();
+        m_main.Conopen();
+    }
     QSqlDatabase& db() { return m_main.cn(); }
     QStringList row(const QString& sql)
     {
@@ -195,11 +201,11 @@ protected:
         return out;
     }
 
-    testing_support::TestContext m_t;
+    testing_support::TestContext m_t{GetParam()};
     data::Timeconnectionclass m_main{m_t.context()};
 };
 
-TEST_F(TypedRegisterStoreTest, EachMemberHasItsColumn)
+TEST_P(TypedRegisterStoreTest, EachMemberHasItsColumn)
 {
     tracking::DefectStore defects(db());
     const tracking::DefectEntry defect{"Core",   "Login",
@@ -239,5 +245,8 @@ TEST_F(TypedRegisterStoreTest, EachMemberHasItsColumn)
     EXPECT_FALSE(storedChanges[1].hasDescription);
     EXPECT_TRUE(changes.changes("P2").isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, TypedRegisterStoreTest, testing_support::kEngines,
+                         testing_support::engineName);
 
 } // namespace

@@ -19,10 +19,16 @@ const QString kUserNotFound = QStringLiteral("User Id not found - contact Admini
 const QString kWrongIds =
     QStringLiteral("Allocation table contains wrong Project ids. Please contact Administrator");
 
-class TrackingStoreTest : public ::testing::Test
+// Each case runs on the files and on a team database.
+class TrackingStoreTest : public ::testing::TestWithParam<testing_support::Engine>
 {
 protected:
-    TrackingStoreTest() { m_cn.Conopen(); }
+    void SetUp() override
+    {
+        if (!m_t.available())
+            GTEST_SKIP() << m_t.whyNot().toStdString();
+        m_cn.Conopen();
+    }
 
     QSqlDatabase& db() { return m_cn.cn(); }
     void exec(const QString& sql, const QVariantList& binds = {}) { data::exec(db(), sql, binds); }
@@ -35,18 +41,18 @@ protected:
     QStringList allocationsOf0()
     {
         return data::column(db(), "SELECT foc_sz_project_id || '|' || foc_sz_allocated_by || '|' "
-                                  "|| ifnull(foc_sz_allocated_date, '-') FROM allocation "
+                                  "|| coalesce(foc_sz_allocated_date, '-') FROM allocation "
                                   "WHERE foc_sz_empid = 0 AND foc_sz_de_allocated_date IS NULL "
                                   "ORDER BY rowid");
     }
 
-    testing_support::TestContext m_t;
+    testing_support::TestContext m_t{GetParam()};
     data::Timeconnectionclass m_cn{m_t.context()};
 };
 
 // Every new project is allocated to employee 0, the one user of this product, in
 // the statement that adds it.
-TEST_F(TrackingStoreTest, ANewProjectIsAllocatedToEmployee0)
+TEST_P(TrackingStoreTest, ANewProjectIsAllocatedToEmployee0)
 {
     addProject("P1", "Billing");
     addProject("P2", "O'Brien's Shop");
@@ -58,7 +64,7 @@ TEST_F(TrackingStoreTest, ANewProjectIsAllocatedToEmployee0)
     EXPECT_EQ(allocationsOf0(), QStringList({"P1|0|2026-01-05", "P2|0|2026-01-05"}));
 }
 
-TEST_F(TrackingStoreTest, AllocatedProjectsComeOnceEachInStoredOrderWithMissingOnesMarked)
+TEST_P(TrackingStoreTest, AllocatedProjectsComeOnceEachInStoredOrderWithMissingOnesMarked)
 {
     addProject("P2", "Payroll");
     addProject("P1", "Billing");
@@ -85,7 +91,7 @@ TEST_F(TrackingStoreTest, AllocatedProjectsComeOnceEachInStoredOrderWithMissingO
     ASSERT_EQ(tracking::TrackingStore(db()).allocatedProjects(5).size(), 1);
 }
 
-TEST_F(TrackingStoreTest, TheUserIsFoundByIdentifierIgnoringCaseOrIsEmployee0WithAMessage)
+TEST_P(TrackingStoreTest, TheUserIsFoundByIdentifierIgnoringCaseOrIsEmployee0WithAMessage)
 {
     // No employee has the empty identifier of this product's user.
     EXPECT_EQ(tracking::lookUpUser(m_t.context(), db()), 0);
@@ -96,7 +102,7 @@ TEST_F(TrackingStoreTest, TheUserIsFoundByIdentifierIgnoringCaseOrIsEmployee0Wit
     EXPECT_EQ(tracking::TrackingStore(db()).employeeOfUser("nin"), std::nullopt);
 }
 
-TEST_F(TrackingStoreTest, AProjectItsWorkBreakdownAndTheTaskMasterAreReadByKey)
+TEST_P(TrackingStoreTest, AProjectItsWorkBreakdownAndTheTaskMasterAreReadByKey)
 {
     exec("INSERT INTO project (foc_sz_project_id, foc_sz_project_name, foc_sz_project_type, "
          "foc_et_est_tech) VALUES ('P1', 'Cust''mer', 'QMP', 'LOC')");
@@ -124,7 +130,7 @@ TEST_F(TrackingStoreTest, AProjectItsWorkBreakdownAndTheTaskMasterAreReadByKey)
     EXPECT_TRUE(store.phases("None").isEmpty());
 }
 
-TEST_F(TrackingStoreTest, EmployeeNamesAreReadOnceWithTheFirstNameOfAnId)
+TEST_P(TrackingStoreTest, EmployeeNamesAreReadOnceWithTheFirstNameOfAnId)
 {
     exec("INSERT INTO emptable (empid, ename) VALUES (3, 'Asha'), (4, 'Ravi'), (3, 'Second'), "
          "(NULL, 'No id')");
@@ -135,7 +141,7 @@ TEST_F(TrackingStoreTest, EmployeeNamesAreReadOnceWithTheFirstNameOfAnId)
     EXPECT_EQ(names.nameOf(5), QStringLiteral("Not Allocated"));
 }
 
-TEST_F(TrackingStoreTest, TheProjectListShowsNamesWithIdsAndSelectsTheFirstOnce)
+TEST_P(TrackingStoreTest, TheProjectListShowsNamesWithIdsAndSelectsTheFirstOnce)
 {
     addProject("P2", "payroll");
     addProject("P1", "Billing");
@@ -165,11 +171,17 @@ TEST_F(TrackingStoreTest, TheProjectListShowsNamesWithIdsAndSelectsTheFirstOnce)
 
 // Every project is allocated to the local user: a register of thousands of projects
 // gives a project list that is one model, findable by typing, with each entry's id.
-TEST_F(TrackingStoreTest, ALongProjectListIsFindableByTyping)
+TEST_P(TrackingStoreTest, ALongProjectListIsFindableByTyping)
 {
-    exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500) "
-         "INSERT INTO project (foc_sz_project_id, foc_sz_project_name) SELECT 'P' || i, "
-         "printf('Project %04d', i) FROM n");
+    {
+        data::Transaction rows(db());
+        QSqlQuery insert = data::prepare(
+            db(), "INSERT INTO project (foc_sz_project_id, foc_sz_project_name) VALUES (?, ?)");
+        for (int i = 1; i <= 1500; ++i)
+            data::run(insert, {QStringLiteral("P%1").arg(i),
+                               QStringLiteral("Project %1").arg(i, 4, 10, QLatin1Char('0'))});
+        rows.commit();
+    }
     for (const bool sorted : {false, true}) {
         QComboBox box;
         tracking::fill_user_projects(&box, db(), 0, m_t.recorder(), sorted);
@@ -185,7 +197,7 @@ TEST_F(TrackingStoreTest, ALongProjectListIsFindableByTyping)
     }
 }
 
-TEST_F(TrackingStoreTest, AnEmptyProjectListSelectsNothing)
+TEST_P(TrackingStoreTest, AnEmptyProjectListSelectsNothing)
 {
     QComboBox box;
     int changes = 0;
@@ -217,7 +229,7 @@ QStringList firstFields(const QList<tracking::RegisterLine>& lines)
 
 // A register replaces the previous print's lines and keeps the order it gave them;
 // the request reaches the tracking viewer with the template and the project.
-TEST_F(TrackingStoreTest, PrintingStagesTheLinesInOrderAndAsksTheTrackingViewer)
+TEST_P(TrackingStoreTest, PrintingStagesTheLinesInOrderAndAsksTheTrackingViewer)
 {
     QList<kit::TrackingReportRequest> requests;
     m_t.context().shared<kit::TrackingReports>().show = [&](const kit::TrackingReportRequest& r) {
@@ -246,7 +258,7 @@ TEST_F(TrackingStoreTest, PrintingStagesTheLinesInOrderAndAsksTheTrackingViewer)
 
 // A print that fails half-way leaves the previous print's lines whole, says why, and
 // shows no report.
-TEST_F(TrackingStoreTest, APrintThatFailsLeavesThePreviousLinesAndShowsNoReport)
+TEST_P(TrackingStoreTest, APrintThatFailsLeavesThePreviousLinesAndShowsNoReport)
 {
     int shown = 0;
     m_t.context().shared<kit::TrackingReports>().show = [&](const kit::TrackingReportRequest&) {
@@ -256,9 +268,8 @@ TEST_F(TrackingStoreTest, APrintThatFailsLeavesThePreviousLinesAndShowsNoReport)
                                         "rpt_wbs_all.rpt", "Billing"));
     data::AccessClass reports(m_t.context());
     reports.Conopen();
-    data::exec(reports.acn(),
-               "CREATE TRIGGER no_third BEFORE INSERT ON tbl_prj_status "
-               "WHEN NEW.field1 = 'breaks' BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    testing_support::refuseWrites(reports.acn(), "INSERT", "tbl_prj_status", "disk full",
+                                  "NEW.field1 = 'breaks'");
     EXPECT_FALSE(tracking::printRegister(m_t.context(), {line("new 1"), line("breaks")},
                                          "rpt_wbs_all.rpt", "Billing"));
     EXPECT_EQ(firstFields(tracking::StagingStore(reports.acn()).lines()),
@@ -267,5 +278,8 @@ TEST_F(TrackingStoreTest, APrintThatFailsLeavesThePreviousLinesAndShowsNoReport)
     ASSERT_EQ(m_t.recorder().messages.size(), 1);
     EXPECT_TRUE(m_t.recorder().messages[0].text.contains("disk full"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, TrackingStoreTest, testing_support::kEngines,
+                         testing_support::engineName);
 
 } // namespace

@@ -110,12 +110,12 @@ QList<Component> FpaStore::components(const QString& projectId, const QString& t
 CountTable FpaStore::countComponents(const QString& projectId) const
 {
     // Grouped exactly: only the stored names as written count.
+    const QString type = data::exactText(m_db, QStringLiteral("foc_sz_comp_type"));
+    const QString complexity = data::exactText(m_db, QStringLiteral("foc_sz_comp_complexity"));
     QSqlQuery q = data::exec(m_db,
-                             QStringLiteral("SELECT foc_sz_comp_type, "
-                                            "foc_sz_comp_complexity, count(*) FROM "
-                                            "tocsz_component WHERE foc_sz_projectid = ? "
-                                            "GROUP BY foc_sz_comp_type COLLATE BINARY, "
-                                            "foc_sz_comp_complexity COLLATE BINARY"),
+                             QStringLiteral("SELECT %1, %2, count(*) FROM tocsz_component WHERE "
+                                            "foc_sz_projectid = ? GROUP BY %1, %2")
+                                 .arg(type, complexity),
                              {projectId});
     CountTable table;
     while (q.next()) {

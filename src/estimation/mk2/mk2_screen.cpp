@@ -156,12 +156,14 @@ bool Mk2Screen::loadProject()
         return false;
     }
     m_projectId = header->id;
-    const QString productivity = header->productivity.toString();
-    if (!productivity.isEmpty())
+    // Null or an empty text is no figure; a server gives Null as a typed value whose
+    // text would be "0".
+    const auto blank = [](const QVariant& v) { return v.isNull() || v.toString().isEmpty(); };
+    if (!blank(header->productivity))
         m_ui->Txt_Productivity->setText(base::plainText(header->productivity.toDouble()));
-    const QString perDays = header->perDaysPerFp.toString();
-    m_ui->TxtPdFp->setText(perDays.isEmpty() ? QStringLiteral("0.66")
-                                             : base::plainText(header->perDaysPerFp.toDouble()));
+    m_ui->TxtPdFp->setText(blank(header->perDaysPerFp)
+                               ? QStringLiteral("0.66")
+                               : base::plainText(header->perDaysPerFp.toDouble()));
     m_equivalentFp = header->equivalentFp.isNull() ? 0 : header->equivalentFp.toDouble();
     m_ui->TxtEqFps->setText(base::plainText(m_equivalentFp));
     if (!header->prodType.isEmpty()) {

@@ -34,7 +34,7 @@ void readTotals(const QSqlDatabase& db, const QString* projectId, QHash<QString,
 {
     QString etrs;
     for (int i = 1; i <= 10; ++i)
-        etrs += QStringLiteral("%1(foc_sz_etr%2 IS NOT NULL AND foc_sz_etr%2 <> '')")
+        etrs += QStringLiteral("%1CASE WHEN foc_sz_etr%2 <> '' THEN 1 ELSE 0 END")
                     .arg(i == 1 ? QString() : QStringLiteral(" + "))
                     .arg(i);
     QVariantList binds;

@@ -84,12 +84,12 @@ QList<Object> ObjStore::objects(const QString& projectId, const QString& typeNam
 Counts ObjStore::countObjects(const QString& projectId) const
 {
     // Grouped exactly: only the stored names as written count.
+    const QString type = data::exactText(m_db, QStringLiteral("foc_sz_obj_type"));
+    const QString complexity = data::exactText(m_db, QStringLiteral("foc_sz_complexity"));
     QSqlQuery q = data::exec(m_db,
-                             QStringLiteral("SELECT foc_sz_obj_type, foc_sz_complexity, "
-                                            "count(*) FROM tocsz_obj WHERE "
-                                            "foc_sz_prj_id = ? GROUP BY foc_sz_obj_type "
-                                            "COLLATE BINARY, foc_sz_complexity COLLATE "
-                                            "BINARY"),
+                             QStringLiteral("SELECT %1, %2, count(*) FROM tocsz_obj WHERE "
+                                            "foc_sz_prj_id = ? GROUP BY %1, %2")
+                                 .arg(type, complexity),
                              {projectId});
     Counts counts;
     while (q.next()) {

@@ -126,7 +126,8 @@ void UcpStore::saveUseCase(const QString& projectId, const StoredUseCase& u,
     // Rows that already hold the productivity are left alone.
     data::exec(m_db,
                QStringLiteral("UPDATE tocsz_usecase_list SET foc_sz_productivity = ? WHERE "
-                              "foc_sz_project_id = ? AND foc_sz_productivity IS NOT ?"),
+                              "foc_sz_project_id = ? AND foc_sz_productivity") +
+                   data::distinctFrom(m_db) + QStringLiteral("?"),
                {productivity, projectId, productivity});
 }
 

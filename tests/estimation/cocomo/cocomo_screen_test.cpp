@@ -18,11 +18,14 @@ const char* const kDriverLists[] = {"cmb_rsr", "cmb_ds",  "cmb_pc",  "cmb_etc", 
                                     "cmb_vmv", "cmb_ctt", "cmb_ac",  "cmb_ae",  "cmb_prc",
                                     "cmb_vmc", "cmb_le",  "cmb_mpp", "cmb_st",  "cmb_dc"};
 
-class CocomoScreenTest : public testing_support::TechniqueScreenTest<cocomo::CocomoScreen>
+class CocomoScreenTest : public testing_support::EngineTechniqueScreenTest<cocomo::CocomoScreen>
 {
 protected:
-    CocomoScreenTest()
+    void SetUp() override
     {
+        EngineTechniqueScreenTest::SetUp();
+        if (IsSkipped())
+            return;
         data::exec(db(), "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
                          "foc_et_est_tech) VALUES ('C1', 'Radar', 'COCOMO-I'), "
                          "('C2', 'Sonar', 'COCOMO-I')");
@@ -46,7 +49,7 @@ protected:
     }
 };
 
-TEST_F(CocomoScreenTest, ANewProjectStartsAtTheFirstEntriesWithNoMode)
+TEST_P(CocomoScreenTest, ANewProjectStartsAtTheFirstEntriesWithNoMode)
 {
     open();
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("Radar"));
@@ -67,7 +70,7 @@ TEST_F(CocomoScreenTest, ANewProjectStartsAtTheFirstEntriesWithNoMode)
     EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
 }
 
-TEST_F(CocomoScreenTest, SaveStoresTheRecordAndTheProjectFigures)
+TEST_P(CocomoScreenTest, SaveStoresTheRecordAndTheProjectFigures)
 {
     open();
     choose("cmb_prjtype", "ORGANIC");
@@ -111,7 +114,7 @@ TEST_F(CocomoScreenTest, SaveStoresTheRecordAndTheProjectFigures)
         value("SELECT foc_sz_equi_fp FROM project WHERE foc_sz_project_id = 'C1'").toString());
 }
 
-TEST_F(CocomoScreenTest, WithoutAModeTheEffortAndFunctionPointsAreZero)
+TEST_P(CocomoScreenTest, WithoutAModeTheEffortAndFunctionPointsAreZero)
 {
     open();
     setText("txt_loc", "10000");
@@ -124,7 +127,7 @@ TEST_F(CocomoScreenTest, WithoutAModeTheEffortAndFunctionPointsAreZero)
         value("SELECT foc_sz_equi_fp FROM project WHERE foc_sz_project_id = 'C1'").isNull());
 }
 
-TEST_F(CocomoScreenTest, LeavingThePersonDaysBox)
+TEST_P(CocomoScreenTest, LeavingThePersonDaysBox)
 {
     open();
     choose("cmb_prjtype", "ORGANIC");
@@ -166,7 +169,7 @@ TEST_F(CocomoScreenTest, LeavingThePersonDaysBox)
         35.9);
 }
 
-TEST_F(CocomoScreenTest, OpeningAStoredRecordWithAZeroDivisorShowsTheEffort)
+TEST_P(CocomoScreenTest, OpeningAStoredRecordWithAZeroDivisorShowsTheEffort)
 {
     data::exec(db(), "UPDATE project SET foc_sz_perdays_fp = 0 WHERE foc_sz_project_id = 'C1'");
     data::exec(db(), "INSERT INTO tocsz_cocomo1 (foc_sz_prjno, foc_sz_loc, foc_sz_prj_type, "
@@ -179,7 +182,7 @@ TEST_F(CocomoScreenTest, OpeningAStoredRecordWithAZeroDivisorShowsTheEffort)
     EXPECT_EQ(text("TxtEqFps"), QStringLiteral("306.14"));
 }
 
-TEST_F(CocomoScreenTest, SavesGoToTheProjectItOpenedWith)
+TEST_P(CocomoScreenTest, SavesGoToTheProjectItOpenedWith)
 {
     open();
     m_t.context().handOver = {"Sonar", "C2", "COCOMO-I"};
@@ -194,7 +197,7 @@ TEST_F(CocomoScreenTest, SavesGoToTheProjectItOpenedWith)
     EXPECT_EQ(messages(), QStringList{"Non-Existent Project"});
 }
 
-TEST_F(CocomoScreenTest, TheSecondSaveStoresTheRecordOnly)
+TEST_P(CocomoScreenTest, TheSecondSaveStoresTheRecordOnly)
 {
     std::optional<base::ReportRequest> shown;
     m_t.context().showReport = [&](const base::ReportRequest& r) { shown = r; };
@@ -216,7 +219,7 @@ TEST_F(CocomoScreenTest, TheSecondSaveStoresTheRecordOnly)
     EXPECT_TRUE(get<QPushButton>("cmd_rep")->isEnabled());
 }
 
-TEST_F(CocomoScreenTest, TheSizeTakesSixDigitsOnly)
+TEST_P(CocomoScreenTest, TheSizeTakesSixDigitsOnly)
 {
     open();
     QTest::keyClicks(get<QLineEdit>("txt_loc"), "12a.34567");
@@ -225,7 +228,7 @@ TEST_F(CocomoScreenTest, TheSizeTakesSixDigitsOnly)
 
 // Text that reached the box past its filter (pasted) is refused on saving with the
 // screen's message, and nothing is stored: never a wrapped-around number.
-TEST_F(CocomoScreenTest, ASizeThatIsNoSixDigitNumberIsRefused)
+TEST_P(CocomoScreenTest, ASizeThatIsNoSixDigitNumberIsRefused)
 {
     open();
     choose("cmb_prjtype", "ORGANIC");
@@ -246,5 +249,8 @@ TEST_F(CocomoScreenTest, ASizeThatIsNoSixDigitNumberIsRefused)
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_EQ(value("SELECT foc_sz_loc FROM tocsz_cocomo1").toInt(), 10000);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, CocomoScreenTest, testing_support::kEngines,
+                         testing_support::engineName);
 
 } // namespace

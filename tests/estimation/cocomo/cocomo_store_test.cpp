@@ -8,11 +8,14 @@
 
 namespace {
 
-class CocomoStoreTest : public ::testing::Test
+// Each case runs on the files and on a team database.
+class CocomoStoreTest : public ::testing::TestWithParam<testing_support::Engine>
 {
 protected:
-    CocomoStoreTest()
+    void SetUp() override
     {
+        if (!m_t.available())
+            GTEST_SKIP() << m_t.whyNot().toStdString();
         m_cn.Conopen();
         data::exec(db(), "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
                          "foc_et_est_tech, foc_sz_perdays_fp, foc_sz_equi_fp) VALUES "
@@ -21,11 +24,11 @@ protected:
     QSqlDatabase& db() { return m_cn.cn(); }
     cocomo::CocomoStore store() { return cocomo::CocomoStore(db()); }
 
-    testing_support::TestContext m_t;
+    testing_support::TestContext m_t{GetParam()};
     data::Timeconnectionclass m_cn{m_t.context()};
 };
 
-TEST_F(CocomoStoreTest, SavingTwiceKeepsOneRecordPerProject)
+TEST_P(CocomoStoreTest, SavingTwiceKeepsOneRecordPerProject)
 {
     EXPECT_FALSE(store().record("C1"));
     cocomo::Record r{10000, "ORGANIC", {}, 35.9};
@@ -47,7 +50,7 @@ TEST_F(CocomoStoreTest, SavingTwiceKeepsOneRecordPerProject)
     EXPECT_DOUBLE_EQ(back->effort.toDouble(), 35.9);
 }
 
-TEST_F(CocomoStoreTest, ProjectFiguresAreWrittenOnlyWhenGiven)
+TEST_P(CocomoStoreTest, ProjectFiguresAreWrittenOnlyWhenGiven)
 {
     ASSERT_TRUE(store().writeProjectFigures("C1", 35.9, std::nullopt, std::nullopt));
     auto figures = estimation::readProjectHeader(db(), "C1");
@@ -62,5 +65,8 @@ TEST_F(CocomoStoreTest, ProjectFiguresAreWrittenOnlyWhenGiven)
     EXPECT_FALSE(store().writeProjectFigures("C9", 1, 1, 1));
     EXPECT_FALSE(store().projectExists("C9"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, CocomoStoreTest, testing_support::kEngines,
+                         testing_support::engineName);
 
 } // namespace

@@ -7,10 +7,16 @@
 
 namespace {
 
-class CostStoreTest : public ::testing::Test
+// Each case runs on the files and on a team database.
+class CostStoreTest : public ::testing::TestWithParam<testing_support::Engine>
 {
 protected:
-    CostStoreTest() { m_cn.Conopen(); }
+    void SetUp() override
+    {
+        if (!m_t.available())
+            GTEST_SKIP() << m_t.whyNot().toStdString();
+        m_cn.Conopen();
+    }
     QSqlDatabase& db() { return m_cn.cn(); }
     void exec(const QString& sql, const QVariantList& binds = {}) { data::exec(db(), sql, binds); }
     QVariant value(const QString& sql, const QVariantList& binds = {})
@@ -18,11 +24,11 @@ protected:
         return data::scalar(db(), sql, binds);
     }
 
-    testing_support::TestContext m_t;
+    testing_support::TestContext m_t{GetParam()};
     data::Timeconnectionclass m_cn{m_t.context()};
 };
 
-TEST_F(CostStoreTest, ListsProjectNamesOnceSortedWithoutRegardToCase)
+TEST_P(CostStoreTest, ListsProjectNamesOnceSortedWithoutRegardToCase)
 {
     exec("INSERT INTO project (foc_sz_project_id, foc_sz_project_name) VALUES "
          "('1', 'payroll'), ('2', 'Billing'), ('3', 'O''Brien''s shop'), ('4', ''), "
@@ -35,7 +41,7 @@ TEST_F(CostStoreTest, ListsProjectNamesOnceSortedWithoutRegardToCase)
     EXPECT_FALSE(store.projectId("Nothing").has_value());
 }
 
-TEST_F(CostStoreTest, SavesAndReadsTheCostingOfTheProjectRow)
+TEST_P(CostStoreTest, SavesAndReadsTheCostingOfTheProjectRow)
 {
     exec("INSERT INTO project (foc_sz_project_id, foc_sz_project_name, foc_sz_cost3) VALUES "
          "('P1', 'Payroll', 'Old'), ('P2', 'Other', 'Untouched')");
@@ -75,7 +81,7 @@ TEST_F(CostStoreTest, SavesAndReadsTheCostingOfTheProjectRow)
               QStringLiteral("Untouched"));
 }
 
-TEST_F(CostStoreTest, WritesOneReportRowPerProjectKeepingNulls)
+TEST_P(CostStoreTest, WritesOneReportRowPerProjectKeepingNulls)
 {
     cost::ReportRow row;
     row.lines[0] = {"Laptop computer", 2, 55000};
@@ -105,7 +111,7 @@ TEST_F(CostStoreTest, WritesOneReportRowPerProjectKeepingNulls)
                     .isNull());
 }
 
-TEST_F(CostStoreTest, CostItemsAreShippedAndSavedByDescription)
+TEST_P(CostStoreTest, CostItemsAreShippedAndSavedByDescription)
 {
     cost::CostStore store(db());
     const QList<cost::CostItem> shipped = store.items();
@@ -135,5 +141,8 @@ TEST_F(CostStoreTest, CostItemsAreShippedAndSavedByDescription)
     EXPECT_FALSE(store.removeItem("Men's kit"));
     EXPECT_EQ(store.items().size(), 13);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, CostStoreTest, testing_support::kEngines,
+                         testing_support::engineName);
 
 } // namespace

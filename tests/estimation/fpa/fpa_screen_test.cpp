@@ -20,11 +20,14 @@
 
 namespace {
 
-class FpaScreenTest : public testing_support::TechniqueScreenTest<fpa::FpaScreen>
+class FpaScreenTest : public testing_support::EngineTechniqueScreenTest<fpa::FpaScreen>
 {
 protected:
-    FpaScreenTest()
+    void SetUp() override
     {
+        EngineTechniqueScreenTest::SetUp();
+        if (IsSkipped())
+            return;
         addProject("P1", "Billing");
         m_t.context().handOver = {"Billing", "P1", "Function Points"};
     }
@@ -73,7 +76,7 @@ protected:
     int components() { return value("SELECT count(*) FROM tocsz_component").toInt(); }
 };
 
-TEST_F(FpaScreenTest, OpensOnTheHandedOverProjectWithZeroFigures)
+TEST_P(FpaScreenTest, OpensOnTheHandedOverProjectWithZeroFigures)
 {
     addProject("P2", "Another");
     open();
@@ -97,7 +100,7 @@ TEST_F(FpaScreenTest, OpensOnTheHandedOverProjectWithZeroFigures)
     EXPECT_TRUE(m_t.recorder().messages.isEmpty());
 }
 
-TEST_F(FpaScreenTest, ChoosingAFileTypeAsksForRets)
+TEST_P(FpaScreenTest, ChoosingAFileTypeAsksForRets)
 {
     open();
     auto* type = get<QComboBox>("cbo_comp_Type");
@@ -115,7 +118,7 @@ TEST_F(FpaScreenTest, ChoosingAFileTypeAsksForRets)
               QStringLiteral("No. of File Types Referenced"));
 }
 
-TEST_F(FpaScreenTest, SaveClassifiesCountsAndStoresTheResults)
+TEST_P(FpaScreenTest, SaveClassifiesCountsAndStoresTheResults)
 {
     rateAll(3);
     open();
@@ -161,7 +164,7 @@ TEST_F(FpaScreenTest, SaveClassifiesCountsAndStoresTheResults)
 
 // 100 unadjusted function points (ten average internal files) and a factor of 1.00
 // (seven characteristics at 5) make 100 adjusted function points.
-TEST_F(FpaScreenTest, EffortIsAlwaysAdjustedFpTimesProductivityInItsUnit)
+TEST_P(FpaScreenTest, EffortIsAlwaysAdjustedFpTimesProductivityInItsUnit)
 {
     addComponents("Internal Logical File", "Average", 10);
     data::exec(db(),
@@ -210,7 +213,7 @@ TEST_F(FpaScreenTest, EffortIsAlwaysAdjustedFpTimesProductivityInItsUnit)
               QStringLiteral("Person Days"));
 }
 
-TEST_F(FpaScreenTest, AHundredUnadjustedPointsWithAllRatings3Make107)
+TEST_P(FpaScreenTest, AHundredUnadjustedPointsWithAllRatings3Make107)
 {
     addComponents("Internal Logical File", "Average", 10);
     rateAll(3);
@@ -220,7 +223,7 @@ TEST_F(FpaScreenTest, AHundredUnadjustedPointsWithAllRatings3Make107)
     EXPECT_EQ(text("Txt_Adj_FP"), QStringLiteral("107"));
 }
 
-TEST_F(FpaScreenTest, ProductivityRulesForBlankAndZero)
+TEST_P(FpaScreenTest, ProductivityRulesForBlankAndZero)
 {
     open();
     auto* productivity = get<QLineEdit>("Txt_Productivity");
@@ -240,7 +243,7 @@ TEST_F(FpaScreenTest, ProductivityRulesForBlankAndZero)
     EXPECT_EQ(productivity->text(), QStringLiteral("1.234"));
 }
 
-TEST_F(FpaScreenTest, SaveProjectRefusesProductivityOutOfRange)
+TEST_P(FpaScreenTest, SaveProjectRefusesProductivityOutOfRange)
 {
     open();
     const struct
@@ -268,7 +271,7 @@ TEST_F(FpaScreenTest, SaveProjectRefusesProductivityOutOfRange)
     }
 }
 
-TEST_F(FpaScreenTest, ValidationStopsAtTheFirstFailingBox)
+TEST_P(FpaScreenTest, ValidationStopsAtTheFirstFailingBox)
 {
     open();
     const struct
@@ -297,7 +300,7 @@ TEST_F(FpaScreenTest, ValidationStopsAtTheFirstFailingBox)
     EXPECT_EQ(value("SELECT count(*) FROM report_fp").toInt(), 0);
 }
 
-TEST_F(FpaScreenTest, FtrsAndDetsTakeOnlyTwoAndThreeDigits)
+TEST_P(FpaScreenTest, FtrsAndDetsTakeOnlyTwoAndThreeDigits)
 {
     open();
     QTest::keyClicks(get<QLineEdit>("txt_ftrs"), "1x234");
@@ -306,7 +309,7 @@ TEST_F(FpaScreenTest, FtrsAndDetsTakeOnlyTwoAndThreeDigits)
     EXPECT_EQ(text("txt_dets"), QStringLiteral("987"));
 }
 
-TEST_F(FpaScreenTest, SameModuleAndNameUpdateTheRowWhateverItsType)
+TEST_P(FpaScreenTest, SameModuleAndNameUpdateTheRowWhateverItsType)
 {
     open();
     enter("Billing", "Customer", 0, "1", "1");
@@ -321,7 +324,7 @@ TEST_F(FpaScreenTest, SameModuleAndNameUpdateTheRowWhateverItsType)
     EXPECT_EQ(text("Txt_total_UFP"), QStringLiteral("15"));
 }
 
-TEST_F(FpaScreenTest, APastedModuleOverFiftyCharactersIsOneComponent)
+TEST_P(FpaScreenTest, APastedModuleOverFiftyCharactersIsOneComponent)
 {
     open();
     const QString longModule = QString(60, QLatin1Char('m'));
@@ -335,7 +338,7 @@ TEST_F(FpaScreenTest, APastedModuleOverFiftyCharactersIsOneComponent)
     EXPECT_EQ(text("Txt_total_UFP"), QStringLiteral("3"));
 }
 
-TEST_F(FpaScreenTest, TwoProjectsOfOneNameOpenTheHandedOverOne)
+TEST_P(FpaScreenTest, TwoProjectsOfOneNameOpenTheHandedOverOne)
 {
     addProject("P2", "Billing");
     data::exec(db(), "UPDATE project SET foc_sz_productivity = 33 WHERE foc_sz_project_id = 'P2'");
@@ -345,7 +348,7 @@ TEST_F(FpaScreenTest, TwoProjectsOfOneNameOpenTheHandedOverOne)
     EXPECT_EQ(text("Txt_Productivity"), QStringLiteral("33"));
 }
 
-TEST_F(FpaScreenTest, EditingFromAListAndRenamingAddsARow)
+TEST_P(FpaScreenTest, EditingFromAListAndRenamingAddsARow)
 {
     open();
     enter("Billing", "Customer", 1, "2", "7", "note");
@@ -371,7 +374,7 @@ TEST_F(FpaScreenTest, EditingFromAListAndRenamingAddsARow)
     EXPECT_FALSE(get<QPushButton>("cmd_delete")->isVisible());
 }
 
-TEST_F(FpaScreenTest, DeleteAsksThenRewritesTheProjectsResults)
+TEST_P(FpaScreenTest, DeleteAsksThenRewritesTheProjectsResults)
 {
     rateAll(3);
     open();
@@ -414,7 +417,7 @@ TEST_F(FpaScreenTest, DeleteAsksThenRewritesTheProjectsResults)
     EXPECT_FALSE(get<QPushButton>("cmd_delete")->isEnabled());
 }
 
-TEST_F(FpaScreenTest, RatingAGscCreatesTheRatingAndReportRows)
+TEST_P(FpaScreenTest, RatingAGscCreatesTheRatingAndReportRows)
 {
     open();
     showTab(6);
@@ -444,7 +447,7 @@ TEST_F(FpaScreenTest, RatingAGscCreatesTheRatingAndReportRows)
     EXPECT_EQ(text("Txt_VAF"), QStringLiteral("0.69"));
 }
 
-TEST_F(FpaScreenTest, AVanishedProjectIsReportedAndNothingIsWritten)
+TEST_P(FpaScreenTest, AVanishedProjectIsReportedAndNothingIsWritten)
 {
     open();
     data::exec(db(), "DELETE FROM project");
@@ -461,7 +464,7 @@ TEST_F(FpaScreenTest, AVanishedProjectIsReportedAndNothingIsWritten)
     EXPECT_EQ(value("SELECT count(*) FROM project").toInt(), 0);
 }
 
-TEST_F(FpaScreenTest, AMissingHandedOverProjectOpensDisabledWithAMessage)
+TEST_P(FpaScreenTest, AMissingHandedOverProjectOpensDisabledWithAMessage)
 {
     m_t.context().handOver = {"Ghost", "NOPE", "Function Points"};
     open();
@@ -470,7 +473,7 @@ TEST_F(FpaScreenTest, AMissingHandedOverProjectOpensDisabledWithAMessage)
     EXPECT_FALSE(get<QPushButton>("Cmd_Save")->isEnabled());
 }
 
-TEST_F(FpaScreenTest, OnlyExactTypeAndComplexityNamesAreCounted)
+TEST_P(FpaScreenTest, OnlyExactTypeAndComplexityNamesAreCounted)
 {
     addComponents("External Input", "Low", 2);
     addComponents("external input", "Low", 1);
@@ -482,7 +485,7 @@ TEST_F(FpaScreenTest, OnlyExactTypeAndComplexityNamesAreCounted)
 
 // The screen works on the project it was opened for, whatever is handed over later
 // for other screens.
-TEST_F(FpaScreenTest, KeepsItsHandedOverProjectWhenTheValuesChangeLater)
+TEST_P(FpaScreenTest, KeepsItsHandedOverProjectWhenTheValuesChangeLater)
 {
     addProject("P2", "Billing");
     data::exec(db(), "UPDATE project SET foc_sz_productivity = 33 WHERE foc_sz_project_id = 'P2'");
@@ -500,7 +503,7 @@ TEST_F(FpaScreenTest, KeepsItsHandedOverProjectWhenTheValuesChangeLater)
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("Billing"));
 }
 
-TEST_F(FpaScreenTest, TheNotesBoxSelectsItsWholeTextOnFocus)
+TEST_P(FpaScreenTest, TheNotesBoxSelectsItsWholeTextOnFocus)
 {
     open();
     auto* notes = get<QPlainTextEdit>("txt_notes");
@@ -524,7 +527,7 @@ TEST_F(FpaScreenTest, TheNotesBoxSelectsItsWholeTextOnFocus)
     EXPECT_EQ(notes->toPlainText(), QStringLiteral("New note"));
 }
 
-TEST_F(FpaScreenTest, SaveAndDeleteLeaveDeleteHiddenAndDisabled)
+TEST_P(FpaScreenTest, SaveAndDeleteLeaveDeleteHiddenAndDisabled)
 {
     open();
     enter("Billing", "Customer", 0, "1", "1");
@@ -560,7 +563,7 @@ TEST_F(FpaScreenTest, SaveAndDeleteLeaveDeleteHiddenAndDisabled)
 
 // A project opens at its stored unit; one that never stored a unit (every new
 // project) keeps "PH per FP" and 10, and the next save stores them.
-TEST_F(FpaScreenTest, TheStoredUnitChoosesTheListEntryAndNoneKeepsPersonHours)
+TEST_P(FpaScreenTest, TheStoredUnitChoosesTheListEntryAndNoneKeepsPersonHours)
 {
     const struct
     {
@@ -604,7 +607,7 @@ TEST_F(FpaScreenTest, TheStoredUnitChoosesTheListEntryAndNoneKeepsPersonHours)
 
 // No stored ratings count as every rating 0: a factor of 0.65, not an empty box that
 // makes every figure 0.
-TEST_F(FpaScreenTest, WithoutStoredRatingsEveryRatingIsZero)
+TEST_P(FpaScreenTest, WithoutStoredRatingsEveryRatingIsZero)
 {
     addComponents("Internal Logical File", "Average", 10);
     open();
@@ -626,7 +629,7 @@ TEST_F(FpaScreenTest, WithoutStoredRatingsEveryRatingIsZero)
     EXPECT_DOUBLE_EQ(value("SELECT VAF_Total FROM report_fp").toDouble(), 0.65);
 }
 
-TEST_F(FpaScreenTest, SavingARatingRewritesTheProjectsResults)
+TEST_P(FpaScreenTest, SavingARatingRewritesTheProjectsResults)
 {
     addComponents("Internal Logical File", "Average", 10);
     open();
@@ -655,7 +658,7 @@ TEST_F(FpaScreenTest, SavingARatingRewritesTheProjectsResults)
 
 // The rewrite of the results belongs to the delete and to the rating: when it fails,
 // the component and the ratings stay as they were.
-TEST_F(FpaScreenTest, DeleteAndRatingAreUndoneWhenTheResultsCannotBeWritten)
+TEST_P(FpaScreenTest, DeleteAndRatingAreUndoneWhenTheResultsCannotBeWritten)
 {
     open();
     enter("Billing", "Customer", 0, "1", "1");
@@ -663,8 +666,7 @@ TEST_F(FpaScreenTest, DeleteAndRatingAreUndoneWhenTheResultsCannotBeWritten)
     showTab(1);
     auto* list = get<QTreeWidget>("Lvw_EI");
     Q_EMIT list->itemDoubleClicked(list->topLevelItem(0), 0);
-    data::exec(db(), "CREATE TRIGGER report_locked BEFORE UPDATE ON report_fp BEGIN "
-                     "SELECT RAISE(ABORT, 'report locked'); END");
+    testing_support::refuseWrites(db(), "UPDATE", "report_fp", "report locked");
     m_t.recorder().answers = {base::MessageService::Answer::Ok};
     click("cmd_delete");
     EXPECT_EQ(components(), 1);
@@ -679,5 +681,8 @@ TEST_F(FpaScreenTest, DeleteAndRatingAreUndoneWhenTheResultsCannotBeWritten)
     EXPECT_EQ(text("Txt_Sz_Vaf"), QStringLiteral("0.65"));
     EXPECT_DOUBLE_EQ(value("SELECT foc_sz_est_size FROM project").toDouble(), 1.95);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, FpaScreenTest, testing_support::kEngines,
+                         testing_support::engineName);
 
 } // namespace

@@ -13,11 +13,14 @@
 
 namespace {
 
-class FpaStoreTest : public ::testing::Test
+// Each case runs on the files and on a team database.
+class FpaStoreTest : public ::testing::TestWithParam<testing_support::Engine>
 {
 protected:
-    FpaStoreTest()
+    void SetUp() override
     {
+        if (!m_t.available())
+            GTEST_SKIP() << m_t.whyNot().toStdString();
         m_cn.Conopen();
         data::exec(db(), "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
                          "foc_et_est_tech) VALUES ('P1', 'Billing', 'Function Points')");
@@ -33,13 +36,13 @@ protected:
         return {"Core", QString::fromLatin1(name), "External Input", "Low", 1, 1, QVariant()};
     }
 
-    testing_support::TestContext m_t;
+    testing_support::TestContext m_t{GetParam()};
     data::Timeconnectionclass m_cn{m_t.context()};
 };
 
 // The store opens no transaction of its own: what it writes stands or falls with
 // the caller's.
-TEST_F(FpaStoreTest, WritesStandOrFallWithTheCallersTransaction)
+TEST_P(FpaStoreTest, WritesStandOrFallWithTheCallersTransaction)
 {
     {
         data::Transaction outer(db());
@@ -63,10 +66,9 @@ TEST_F(FpaStoreTest, WritesStandOrFallWithTheCallersTransaction)
 }
 
 // A caller that nests a step of its own undoes just that step when it fails.
-TEST_F(FpaStoreTest, AFailedNestedStepLeavesTheOuterWritesToCommit)
+TEST_P(FpaStoreTest, AFailedNestedStepLeavesTheOuterWritesToCommit)
 {
-    data::exec(db(), "CREATE TRIGGER refuse BEFORE INSERT ON tocsz_vaf "
-                     "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    testing_support::refuseWrites(db(), "INSERT", "tocsz_vaf", "disk full");
     {
         data::Transaction outer(db());
         fpa::FpaStore store(db());
@@ -90,10 +92,9 @@ TEST_F(FpaStoreTest, AFailedNestedStepLeavesTheOuterWritesToCommit)
 // The screen holds the component and the report row in one transaction: when the
 // report row cannot be written, the component is not stored either, the failure is
 // shown and the entry stays for another try.
-TEST_F(FpaStoreTest, ScreenSaveThatFailsHalfWayStoresNothingAndKeepsTheEntry)
+TEST_P(FpaStoreTest, ScreenSaveThatFailsHalfWayStoresNothingAndKeepsTheEntry)
 {
-    data::exec(db(), "CREATE TRIGGER refuse BEFORE INSERT ON report_fp "
-                     "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    testing_support::refuseWrites(db(), "INSERT", "report_fp", "disk full");
     m_t.context().handOver = {"Billing", "P1", "Function Points"};
     QMdiArea area;
     auto* screen = new fpa::FpaScreen(m_t.context());
@@ -111,5 +112,8 @@ TEST_F(FpaStoreTest, ScreenSaveThatFailsHalfWayStoresNothingAndKeepsTheEntry)
     EXPECT_EQ(screen->findChild<QLineEdit*>("Txt_comp_Desc")->text(), QStringLiteral("Login"));
     EXPECT_EQ(screen->findChild<QLineEdit*>("Txt_total_UFP")->text(), QStringLiteral("0"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, FpaStoreTest, testing_support::kEngines,
+                         testing_support::engineName);
 
 } // namespace

@@ -38,11 +38,14 @@ const QStringList kTypes = {"General",
                             "Enhancement Project",
                             "New Development"};
 
-class IsbsgScreenTest : public testing_support::TechniqueScreenTest<isbsg::IsbsgScreen>
+class IsbsgScreenTest : public testing_support::EngineTechniqueScreenTest<isbsg::IsbsgScreen>
 {
 protected:
-    IsbsgScreenTest()
+    void SetUp() override
     {
+        EngineTechniqueScreenTest::SetUp();
+        if (IsSkipped())
+            return;
         // F1 counted at 100 adjusted FP, 625 person-days (30 person-months); L1 is
         // estimated otherwise; F2 was never counted; F3 has a count row without a value.
         data::exec(db(), "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
@@ -76,7 +79,7 @@ protected:
     int countRecords() { return value("SELECT count(*) FROM tocsz_isbsg").toInt(); }
 };
 
-TEST_F(IsbsgScreenTest, OpensOnTheFirstFunctionPointProject)
+TEST_P(IsbsgScreenTest, OpensOnTheFirstFunctionPointProject)
 {
     open();
     EXPECT_EQ(screen->windowTitle(), "ISBSG Metrics");
@@ -98,7 +101,7 @@ TEST_F(IsbsgScreenTest, OpensOnTheFirstFunctionPointProject)
 }
 
 // The worked example: 100 FP and a team of five give 11.12 person-months for "General".
-TEST_F(IsbsgScreenTest, RecalculateUsesTheTeamSize)
+TEST_P(IsbsgScreenTest, RecalculateUsesTheTeamSize)
 {
     open();
     setText("txt_team", "5");
@@ -119,7 +122,7 @@ TEST_F(IsbsgScreenTest, RecalculateUsesTheTeamSize)
 // Projects without a count start at 1 FP; a count row without a value leaves the box
 // empty, the efforts 0, and the button refuses that size. Each project of a shared
 // name is read by its own identifier.
-TEST_F(IsbsgScreenTest, StartingSizeFollowsTheCount)
+TEST_P(IsbsgScreenTest, StartingSizeFollowsTheCount)
 {
     open();
     selectProject(1);
@@ -137,7 +140,7 @@ TEST_F(IsbsgScreenTest, StartingSizeFollowsTheCount)
     EXPECT_EQ(messages(), QStringList({"Size in FP be can not be less than or equal to zero"}));
 }
 
-TEST_F(IsbsgScreenTest, RecalculateRefusesSizesOfZero)
+TEST_P(IsbsgScreenTest, RecalculateRefusesSizesOfZero)
 {
     open();
     for (const char* size : {"0", ".", "", "0.0"}) {
@@ -152,7 +155,7 @@ TEST_F(IsbsgScreenTest, RecalculateRefusesSizesOfZero)
 
 // The stored size wins over a later recount (F3's count row has no value); a stored
 // team of 0 reads 1.
-TEST_F(IsbsgScreenTest, TheStoredRecordWins)
+TEST_P(IsbsgScreenTest, TheStoredRecordWins)
 {
     data::exec(db(), "INSERT INTO tocsz_isbsg (foc_sz_project_id, foc_sz_project_name, "
                      "foc_sz_fp, foc_sz_team) VALUES ('F1', 'Billing', 250, 0), "
@@ -173,7 +176,7 @@ TEST_F(IsbsgScreenTest, TheStoredRecordWins)
 }
 
 // Leaving the size box asks only when the size changed; "No" puts the size back.
-TEST_F(IsbsgScreenTest, TheSizeQuestion)
+TEST_P(IsbsgScreenTest, TheSizeQuestion)
 {
     open();
     typeSize("100");
@@ -202,7 +205,7 @@ TEST_F(IsbsgScreenTest, TheSizeQuestion)
 
 // The size is remembered on entering the box, not again when the user comes back from
 // another window: the question still compares with the size before the typing.
-TEST_F(IsbsgScreenTest, ComingBackFromAnotherWindowKeepsTheRememberedSize)
+TEST_P(IsbsgScreenTest, ComingBackFromAnotherWindowKeepsTheRememberedSize)
 {
     open();
     QLineEdit* size = get<QLineEdit>("txt_wt");
@@ -220,8 +223,10 @@ TEST_F(IsbsgScreenTest, ComingBackFromAnotherWindowKeepsTheRememberedSize)
 // Print stores the boxes' figures with the list's texts (a team typed since the last
 // calculation is stored as typed), shows the report in place of the inputs, and "Exit"
 // brings them back. A second print updates the one record.
-TEST_F(IsbsgScreenTest, PrintStoresTheRecordAndShowsTheReport)
+TEST_P(IsbsgScreenTest, PrintStoresTheRecordAndShowsTheReport)
 {
+    if (onServer())
+        GTEST_SKIP() << "reports are rendered from the database files";
     data::exec(db(), "INSERT INTO tocsz_companydetails (foc_sz_companyname) VALUES ('Acme')");
     open();
     setText("txt_team", "5");
@@ -262,7 +267,7 @@ TEST_F(IsbsgScreenTest, PrintStoresTheRecordAndShowsTheReport)
 
 // Typing is limited (five characters, one decimal point; three digits for the team),
 // but a longer count set by the screen is shown whole.
-TEST_F(IsbsgScreenTest, TheBoxesLimitWhatIsTyped)
+TEST_P(IsbsgScreenTest, TheBoxesLimitWhatIsTyped)
 {
     data::exec(db(), "UPDATE report_fp SET t_adjfp = 1234.56 WHERE projectid = 'F1'");
     open();
@@ -289,7 +294,7 @@ TEST_F(IsbsgScreenTest, TheBoxesLimitWhatIsTyped)
 
 // An organisation's own captions apply under the key "isbsg", and the inputs are
 // named after them.
-TEST_F(IsbsgScreenTest, CaptionsAreCustomised)
+TEST_P(IsbsgScreenTest, CaptionsAreCustomised)
 {
     data::exec(db(), "INSERT INTO drk_labels VALUES ('Size in FP', 'Function Points Counted')");
     open();
@@ -299,7 +304,7 @@ TEST_F(IsbsgScreenTest, CaptionsAreCustomised)
 
 // A record that cannot be written is reported, and the inputs stay in view with what
 // was typed.
-TEST_F(IsbsgScreenTest, AFailedPrintKeepsTheInputs)
+TEST_P(IsbsgScreenTest, AFailedPrintKeepsTheInputs)
 {
     open();
     data::exec(db(), "DROP TABLE tocsz_isbsg");
@@ -313,7 +318,7 @@ TEST_F(IsbsgScreenTest, AFailedPrintKeepsTheInputs)
 }
 
 // Without a function point project the list is empty and printing stores nothing.
-TEST_F(IsbsgScreenTest, NoProjectNoRecord)
+TEST_P(IsbsgScreenTest, NoProjectNoRecord)
 {
     data::exec(db(), "DELETE FROM project WHERE foc_et_est_tech = 'Function Points'");
     open();
@@ -327,7 +332,7 @@ TEST_F(IsbsgScreenTest, NoProjectNoRecord)
 
 // The chart beside the list draws the benchmark bars, and the project's own estimate
 // in a colour of its own when there is one.
-TEST_F(IsbsgScreenTest, TheChartIsDrawn)
+TEST_P(IsbsgScreenTest, TheChartIsDrawn)
 {
     open();
     auto* chart = get<isbsg::EffortChart>("chart_efforts");
@@ -387,5 +392,8 @@ TEST(IsbsgInMainWindow, TabVisitsTheControlsInOrderUnderTheirCaptions)
         EXPECT_EQ(screen->findChild<QWidget*>(n.control)->accessibleName(), n.name) << n.control;
     EXPECT_TRUE(t.recorder().messages.isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, IsbsgScreenTest, testing_support::kEngines,
+                         testing_support::engineName);
 
 } // namespace

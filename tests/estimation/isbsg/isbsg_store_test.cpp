@@ -8,11 +8,14 @@
 
 namespace {
 
-class IsbsgStoreTest : public ::testing::Test
+// Each case runs on the files and on a team database.
+class IsbsgStoreTest : public ::testing::TestWithParam<testing_support::Engine>
 {
 protected:
-    IsbsgStoreTest()
+    void SetUp() override
     {
+        if (!m_t.available())
+            GTEST_SKIP() << m_t.whyNot().toStdString();
         m_cn.Conopen();
         data::exec(db(),
                    "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
@@ -23,14 +26,14 @@ protected:
     QSqlDatabase& db() { return m_cn.cn(); }
     isbsg::IsbsgStore store() { return isbsg::IsbsgStore(db()); }
 
-    testing_support::TestContext m_t;
+    testing_support::TestContext m_t{GetParam()};
     data::Timeconnectionclass m_cn{m_t.context()};
 };
 
 // Only function point projects are offered, in storage order, each with its own
 // identifier even when two share a name. The technique's name matches as every text
 // compare in SQL does, ignoring case.
-TEST_F(IsbsgStoreTest, FunctionPointProjectsInStorageOrder)
+TEST_P(IsbsgStoreTest, FunctionPointProjectsInStorageOrder)
 {
     QStringList seen;
     for (const isbsg::ProjectEntry& p : store().functionPointProjects())
@@ -38,7 +41,7 @@ TEST_F(IsbsgStoreTest, FunctionPointProjectsInStorageOrder)
     EXPECT_EQ(seen, QStringList({"F2=Payroll", "F1=O'Brien & Sons", "F3=Payroll", "X1=Lower"}));
 }
 
-TEST_F(IsbsgStoreTest, AdjustedCountWithAndWithoutValue)
+TEST_P(IsbsgStoreTest, AdjustedCountWithAndWithoutValue)
 {
     data::exec(db(), "INSERT INTO report_fp (projectid, t_adjfp) VALUES ('F1', 131.61), "
                      "('F2', NULL)");
@@ -60,7 +63,7 @@ TEST_F(IsbsgStoreTest, AdjustedCountWithAndWithoutValue)
 
 // The first print adds the record with the project's name; a later one updates the
 // same record and leaves the name as it was added.
-TEST_F(IsbsgStoreTest, PrintingTwiceUpdatesTheOneRecord)
+TEST_P(IsbsgStoreTest, PrintingTwiceUpdatesTheOneRecord)
 {
     EXPECT_FALSE(store().record("F1"));
     isbsg::Record r{100, 5, {"11.12", "14.93", "10.98", "8.79", "12.35", "9.84", "10.75", "12.34"}};
@@ -86,7 +89,7 @@ TEST_F(IsbsgStoreTest, PrintingTwiceUpdatesTheOneRecord)
             << columns[i].toStdString();
 }
 
-TEST_F(IsbsgStoreTest, NullFiguresOfARecordReadZero)
+TEST_P(IsbsgStoreTest, NullFiguresOfARecordReadZero)
 {
     data::exec(db(), "INSERT INTO tocsz_isbsg (foc_sz_project_id) VALUES ('F2')");
     const auto back = store().record("F2");
@@ -105,6 +108,12 @@ protected:
     {
         testing_support::installTemplate(m_t.dir(), QStringLiteral("rpt_isbsg.rpt"));
     }
+    void SetUp() override
+    {
+        if (GetParam() == testing_support::Engine::Server)
+            GTEST_SKIP() << "reports are rendered from the database files";
+        IsbsgStoreTest::SetUp();
+    }
     reports::RenderResult render(const QString& projectId)
     {
         return testing_support::renderRequest(m_t.dir(), QStringLiteral("ISBSG Metrics"),
@@ -112,7 +121,7 @@ protected:
     }
 };
 
-TEST_F(IsbsgReportTest, ShowsTheStoredComparison)
+TEST_P(IsbsgReportTest, ShowsTheStoredComparison)
 {
     store().saveRecord(
         "F1", "O'Brien & Sons",
@@ -144,12 +153,18 @@ TEST_F(IsbsgReportTest, ShowsTheStoredComparison)
     EXPECT_FALSE(html.contains("No ISBSG comparison"));
 }
 
-TEST_F(IsbsgReportTest, AProjectNeverPrintedSaysSo)
+TEST_P(IsbsgReportTest, AProjectNeverPrintedSaysSo)
 {
     const reports::RenderResult r = render(QStringLiteral("F3"));
     ASSERT_TRUE(r.ok) << r.error.toStdString();
     EXPECT_TRUE(r.html.contains("No ISBSG comparison has been printed for this project yet."));
     EXPECT_FALSE(r.html.contains("General"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, IsbsgStoreTest, testing_support::kEngines,
+                         testing_support::engineName);
+
+INSTANTIATE_TEST_SUITE_P(Engines, IsbsgReportTest, testing_support::kEngines,
+                         testing_support::engineName);
 
 } // namespace

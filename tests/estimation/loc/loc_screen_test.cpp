@@ -17,11 +17,14 @@ namespace {
 
 using Answer = base::MessageService::Answer;
 
-class LocScreenTest : public testing_support::TechniqueScreenTest<loc::LocScreen>
+class LocScreenTest : public testing_support::EngineTechniqueScreenTest<loc::LocScreen>
 {
 protected:
-    LocScreenTest()
+    void SetUp() override
     {
+        EngineTechniqueScreenTest::SetUp();
+        if (IsSkipped())
+            return;
         data::exec(db(), "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
                          "foc_et_est_tech) VALUES ('P1', 'Ledger', 'LOC'), "
                          "('P2', 'Payroll', 'LOC')");
@@ -52,7 +55,7 @@ protected:
     }
 };
 
-TEST_F(LocScreenTest, OpensANewProjectEmpty)
+TEST_P(LocScreenTest, OpensANewProjectEmpty)
 {
     open();
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("Ledger"));
@@ -75,7 +78,7 @@ TEST_F(LocScreenTest, OpensANewProjectEmpty)
 
 // Components (100, 200, 400) and (50, 60, 100) at 20 lines a day and 0.66 days per
 // function point.
-TEST_F(LocScreenTest, TheWorkedExampleEndToEnd)
+TEST_P(LocScreenTest, TheWorkedExampleEndToEnd)
 {
     open();
     setText("txt_locpd", "20");
@@ -109,7 +112,7 @@ TEST_F(LocScreenTest, TheWorkedExampleEndToEnd)
     EXPECT_EQ(text("txt_pd"), QStringLiteral("40.2857142857143"));
 }
 
-TEST_F(LocScreenTest, SaveChecksNumbersThenComponentThenModule)
+TEST_P(LocScreenTest, SaveChecksNumbersThenComponentThenModule)
 {
     open();
     struct Case
@@ -139,7 +142,7 @@ TEST_F(LocScreenTest, SaveChecksNumbersThenComponentThenModule)
     EXPECT_EQ(value("SELECT count(*) FROM tocsz_loc").toInt(), 0);
 }
 
-TEST_F(LocScreenTest, ProductivityIsCheckedOnlyByTheProjectSave)
+TEST_P(LocScreenTest, ProductivityIsCheckedOnlyByTheProjectSave)
 {
     open();
     struct Case
@@ -178,7 +181,7 @@ TEST_F(LocScreenTest, ProductivityIsCheckedOnlyByTheProjectSave)
                      9999);
 }
 
-TEST_F(LocScreenTest, ResavingAPairReplacesItAndDoubleClickLoadsARow)
+TEST_P(LocScreenTest, ResavingAPairReplacesItAndDoubleClickLoadsARow)
 {
     open();
     setText("txt_locpd", "10");
@@ -197,7 +200,7 @@ TEST_F(LocScreenTest, ResavingAPairReplacesItAndDoubleClickLoadsARow)
     EXPECT_FALSE(get<QPushButton>("CMDCancel")->isEnabled());
 }
 
-TEST_F(LocScreenTest, DeleteAsksThenLeavesTheTotalUntilTheNextSave)
+TEST_P(LocScreenTest, DeleteAsksThenLeavesTheTotalUntilTheNextSave)
 {
     data::exec(db(), "INSERT INTO tocsz_loc (projid, foc_sz_mod_name, foc_sz_cmp_name, "
                      "foc_sz_cmp_type, foc_min_loc, foc_sz_lk_loc, foc_sz_max_loc) VALUES "
@@ -237,7 +240,7 @@ TEST_F(LocScreenTest, DeleteAsksThenLeavesTheTotalUntilTheNextSave)
 }
 
 // The stored divisor is 0 and no function points are stored: the effort is shown.
-TEST_F(LocScreenTest, OpeningWithAZeroDivisorNeverDivides)
+TEST_P(LocScreenTest, OpeningWithAZeroDivisorNeverDivides)
 {
     data::exec(db(), "UPDATE project SET foc_sz_productivity = 20, foc_sz_perdays_fp = 0 "
                      "WHERE foc_sz_project_id = 'P1'");
@@ -252,7 +255,7 @@ TEST_F(LocScreenTest, OpeningWithAZeroDivisorNeverDivides)
 }
 
 // An emptied box is saved as 0.66 and the function points are computed with it.
-TEST_F(LocScreenTest, AnEmptiedDivisorIsTheDefaultForTheComputationToo)
+TEST_P(LocScreenTest, AnEmptiedDivisorIsTheDefaultForTheComputationToo)
 {
     open();
     setText("txt_locpd", "20");
@@ -273,7 +276,7 @@ TEST_F(LocScreenTest, AnEmptiedDivisorIsTheDefaultForTheComputationToo)
 }
 
 // Another screen changes the shared hand-over values while this one is open.
-TEST_F(LocScreenTest, SavesGoToTheProjectItOpenedWith)
+TEST_P(LocScreenTest, SavesGoToTheProjectItOpenedWith)
 {
     open();
     m_t.context().handOver = {"Payroll", "P2", "LOC"};
@@ -293,7 +296,7 @@ TEST_F(LocScreenTest, SavesGoToTheProjectItOpenedWith)
     EXPECT_EQ(messages(), QStringList{"Non-Existent Project"});
 }
 
-TEST_F(LocScreenTest, TheComponentListIsRefilledOnFocusAndLongNamesWarn)
+TEST_P(LocScreenTest, TheComponentListIsRefilledOnFocusAndLongNamesWarn)
 {
     data::exec(db(), "INSERT INTO tocsz_loc (projid, foc_sz_mod_name, foc_sz_cmp_name) VALUES "
                      "('P1', 'Core', 'First'), ('P1', 'Core', 'Second'), ('P1', 'Web', 'Page')");
@@ -328,7 +331,7 @@ TEST_F(LocScreenTest, TheComponentListIsRefilledOnFocusAndLongNamesWarn)
               QStringLiteral("Module name can not be more than 50 characters in length"));
 }
 
-TEST_F(LocScreenTest, KeyFiltersOfTheNumberBoxes)
+TEST_P(LocScreenTest, KeyFiltersOfTheNumberBoxes)
 {
     open();
     QTest::keyClicks(get<QLineEdit>("MinLines"), "12a.3456789");
@@ -341,7 +344,7 @@ TEST_F(LocScreenTest, KeyFiltersOfTheNumberBoxes)
     EXPECT_EQ(text("TxtPdFp"), QStringLiteral("0.66-1"));
 }
 
-TEST_F(LocScreenTest, PrintReportShowsTheLocReportOfTheProject)
+TEST_P(LocScreenTest, PrintReportShowsTheLocReportOfTheProject)
 {
     std::optional<base::ReportRequest> shown;
     m_t.context().showReport = [&](const base::ReportRequest& r) { shown = r; };
@@ -355,5 +358,8 @@ TEST_F(LocScreenTest, PrintReportShowsTheLocReportOfTheProject)
     click("Command1");
     EXPECT_TRUE(get<QPushButton>("cmd_rep")->isEnabled());
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, LocScreenTest, testing_support::kEngines,
+                         testing_support::engineName);
 
 } // namespace

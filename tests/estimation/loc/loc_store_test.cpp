@@ -8,11 +8,14 @@
 
 namespace {
 
-class LocStoreTest : public ::testing::Test
+// Each case runs on the files and on a team database.
+class LocStoreTest : public ::testing::TestWithParam<testing_support::Engine>
 {
 protected:
-    LocStoreTest()
+    void SetUp() override
     {
+        if (!m_t.available())
+            GTEST_SKIP() << m_t.whyNot().toStdString();
         m_cn.Conopen();
         data::exec(db(), "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
                          "foc_et_est_tech) VALUES ('P1', 'Billing', 'LOC'), "
@@ -25,11 +28,11 @@ protected:
         return data::scalar(db(), sql, binds);
     }
 
-    testing_support::TestContext m_t;
+    testing_support::TestContext m_t{GetParam()};
     data::Timeconnectionclass m_cn{m_t.context()};
 };
 
-TEST_F(LocStoreTest, SavingAnExistingModuleAndNameReplacesItsNumbers)
+TEST_P(LocStoreTest, SavingAnExistingModuleAndNameReplacesItsNumbers)
 {
     store().saveComponent("P1", {"Core", "Login", "Program", {100, 200, 400}});
     store().saveComponent("P1", {"Core", "Login", "Form", {1, 3, 8}});
@@ -44,7 +47,7 @@ TEST_F(LocStoreTest, SavingAnExistingModuleAndNameReplacesItsNumbers)
               4);
 }
 
-TEST_F(LocStoreTest, QuotesAndLongNamesAreStoredAsTyped)
+TEST_P(LocStoreTest, QuotesAndLongNamesAreStoredAsTyped)
 {
     const QString longName(60, QLatin1Char('m'));
     store().saveComponent("P1", {"O'Brien", longName, "Program", {1, 1.5, 2}});
@@ -56,7 +59,7 @@ TEST_F(LocStoreTest, QuotesAndLongNamesAreStoredAsTyped)
     EXPECT_EQ(store().componentNames("P1", "o'brien"), QStringList{longName});
 }
 
-TEST_F(LocStoreTest, ListsAreOrderedByModuleThenTypeAndKeptPerProject)
+TEST_P(LocStoreTest, ListsAreOrderedByModuleThenTypeAndKeptPerProject)
 {
     store().saveComponent("P1", {"Web", "Page", "Program", {1, 1, 1}});
     store().saveComponent("P1", {"Core", "B", "Report", {1, 1, 1}});
@@ -76,7 +79,7 @@ TEST_F(LocStoreTest, ListsAreOrderedByModuleThenTypeAndKeptPerProject)
     EXPECT_EQ(store().components("P1").size(), 2);
 }
 
-TEST_F(LocStoreTest, ProjectFiguresOfBothSaves)
+TEST_P(LocStoreTest, ProjectFiguresOfBothSaves)
 {
 
     ASSERT_TRUE(store().writeComponentFigures("P1", 14.1, 9999, 0, 7));
@@ -99,5 +102,8 @@ TEST_F(LocStoreTest, ProjectFiguresOfBothSaves)
     EXPECT_FALSE(store().projectExists("P9"));
     EXPECT_TRUE(store().projectExists("p1"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, LocStoreTest, testing_support::kEngines,
+                         testing_support::engineName);
 
 } // namespace

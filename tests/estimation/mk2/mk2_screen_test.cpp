@@ -41,11 +41,14 @@ const char* const kRatingBoxes[20] = {"Txt_Data_Comm",
                                       "txt_docs",
                                       "txt_usr_defs"};
 
-class Mk2ScreenTest : public testing_support::TechniqueScreenTest<mk2::Mk2Screen>
+class Mk2ScreenTest : public testing_support::EngineTechniqueScreenTest<mk2::Mk2Screen>
 {
 protected:
-    Mk2ScreenTest()
+    void SetUp() override
     {
+        EngineTechniqueScreenTest::SetUp();
+        if (IsSkipped())
+            return;
         addProject("P1", "Billing");
         m_t.context().handOver = {"Billing", "P1", "FPAII"};
         m_t.context().showReport = [this](const base::ReportRequest& r) { requests << r; };
@@ -115,7 +118,7 @@ protected:
     QList<base::ReportRequest> requests;
 };
 
-TEST_F(Mk2ScreenTest, ANewProjectOpensWithTheDefaults)
+TEST_P(Mk2ScreenTest, ANewProjectOpensWithTheDefaults)
 {
     open();
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("Billing"));
@@ -140,7 +143,7 @@ TEST_F(Mk2ScreenTest, ANewProjectOpensWithTheDefaults)
     EXPECT_TRUE(messages().isEmpty());
 }
 
-TEST_F(Mk2ScreenTest, AMissingProjectIsNamedAndNothingCanBeSaved)
+TEST_P(Mk2ScreenTest, AMissingProjectIsNamedAndNothingCanBeSaved)
 {
     m_t.context().handOver = {"Gone", "P9", "FPAII"};
     open();
@@ -150,7 +153,7 @@ TEST_F(Mk2ScreenTest, AMissingProjectIsNamedAndNothingCanBeSaved)
     EXPECT_FALSE(get<QPushButton>("cmd_Vsave")->isEnabled());
 }
 
-TEST_F(Mk2ScreenTest, TheWorkedExampleGivesAnIndexOf6773)
+TEST_P(Mk2ScreenTest, TheWorkedExampleGivesAnIndexOf6773)
 {
     open();
     saveTransaction("Customer's order", {"Customer", "O'Brien"}, "10", "5");
@@ -177,7 +180,7 @@ TEST_F(Mk2ScreenTest, TheWorkedExampleGivesAnIndexOf6773)
     EXPECT_DOUBLE_EQ(value("SELECT foc_sz_pd FROM report_fpa2").toDouble(), 4.40);
 }
 
-TEST_F(Mk2ScreenTest, SaveTransactionRefusesInItsOrderAndStoresNothing)
+TEST_P(Mk2ScreenTest, SaveTransactionRefusesInItsOrderAndStoresNothing)
 {
     open();
     const struct
@@ -224,7 +227,7 @@ TEST_F(Mk2ScreenTest, SaveTransactionRefusesInItsOrderAndStoresNothing)
               QStringLiteral("999/999"));
 }
 
-TEST_F(Mk2ScreenTest, TheEtrSlotsRefuseAnEleventhAndCloseTheGapOfADelete)
+TEST_P(Mk2ScreenTest, TheEtrSlotsRefuseAnEleventhAndCloseTheGapOfADelete)
 {
     open();
     addEtrs({"Customer", "Order", "Invoice"});
@@ -253,7 +256,7 @@ TEST_F(Mk2ScreenTest, TheEtrSlotsRefuseAnEleventhAndCloseTheGapOfADelete)
     EXPECT_EQ(etrRows()[9], QStringLiteral("10:E10"));
 }
 
-TEST_F(Mk2ScreenTest, OpeningATransactionForEditingAndSavingItAgainUpdatesIt)
+TEST_P(Mk2ScreenTest, OpeningATransactionForEditingAndSavingItAgainUpdatesIt)
 {
     open();
     saveTransaction("Müller's Auftrag", {"Kunde", "Straße"}, "4", "3");
@@ -288,7 +291,7 @@ TEST_F(Mk2ScreenTest, OpeningATransactionForEditingAndSavingItAgainUpdatesIt)
               QStringList({"1", "Müller's Auftrag", "3", "6", "3"}));
 }
 
-TEST_F(Mk2ScreenTest, DeleteTransactionAsksAndLeavesTheReportRowForTheNextSave)
+TEST_P(Mk2ScreenTest, DeleteTransactionAsksAndLeavesTheReportRowForTheNextSave)
 {
     open();
     saveTransaction("Order", {"Customer"}, "10", "5");
@@ -312,7 +315,7 @@ TEST_F(Mk2ScreenTest, DeleteTransactionAsksAndLeavesTheReportRowForTheNextSave)
     EXPECT_DOUBLE_EQ(value("SELECT foc_sz_fpi FROM report_fpa2").toDouble(), reportBefore);
 }
 
-TEST_F(Mk2ScreenTest, TheTcafTabStoresRatingsUpToFive)
+TEST_P(Mk2ScreenTest, TheTcafTabStoresRatingsUpToFive)
 {
     open();
     saveTransaction("Order", {"Customer", "Invoice"}, "10", "5");
@@ -354,7 +357,7 @@ TEST_F(Mk2ScreenTest, TheTcafTabStoresRatingsUpToFive)
     EXPECT_EQ(text("Txt_Reuse"), QStringLiteral("3"));
 }
 
-TEST_F(Mk2ScreenTest, SaveProjectStoresWhatTheScreenShowsAndReopensWithIt)
+TEST_P(Mk2ScreenTest, SaveProjectStoresWhatTheScreenShowsAndReopensWithIt)
 {
     open();
     saveTransaction("Order", {"Customer", "Invoice"}, "10", "5");
@@ -388,7 +391,7 @@ TEST_F(Mk2ScreenTest, SaveProjectStoresWhatTheScreenShowsAndReopensWithIt)
     EXPECT_EQ(text("TxtEqFps"), QStringLiteral("9.48"));
 }
 
-TEST_F(Mk2ScreenTest, ProductivityAndPersonDaysRefuseWhatCannotBeUsed)
+TEST_P(Mk2ScreenTest, ProductivityAndPersonDaysRefuseWhatCannotBeUsed)
 {
     open();
     saveTransaction("Order", {"Customer", "Invoice"}, "10", "5");
@@ -433,7 +436,7 @@ TEST_F(Mk2ScreenTest, ProductivityAndPersonDaysRefuseWhatCannotBeUsed)
     EXPECT_DOUBLE_EQ(value("SELECT foc_sz_perdays_fp FROM project").toDouble(), 0.66);
 }
 
-TEST_F(Mk2ScreenTest, TheScreenKeepsItsProjectWhenTheHandOverChanges)
+TEST_P(Mk2ScreenTest, TheScreenKeepsItsProjectWhenTheHandOverChanges)
 {
     addProject("P2", "Payroll");
     open();
@@ -446,7 +449,7 @@ TEST_F(Mk2ScreenTest, TheScreenKeepsItsProjectWhenTheHandOverChanges)
         value("SELECT foc_sz_estime FROM project WHERE foc_sz_project_id = 'P1'").isNull());
 }
 
-TEST_F(Mk2ScreenTest, PrintReportRebuildsTheRowAndKeepsTheConnection)
+TEST_P(Mk2ScreenTest, PrintReportRebuildsTheRowAndKeepsTheConnection)
 {
     open();
     saveTransaction("Order", {"Customer"}, "1", "1");
@@ -468,7 +471,7 @@ TEST_F(Mk2ScreenTest, PrintReportRebuildsTheRowAndKeepsTheConnection)
 // window, each characteristic's caption ends right beside its rating box (captions
 // written with leading blanks included), the boxes of a column stand one under the
 // other, and the two columns stay side by side at their natural width.
-TEST_F(Mk2ScreenTest, TheTcafCaptionsStandBesideTheirBoxesInLine)
+TEST_P(Mk2ScreenTest, TheTcafCaptionsStandBesideTheirBoxesInLine)
 {
     open();
     qobject_cast<QMdiSubWindow*>(screen->parentWidget())->showMaximized();
@@ -502,5 +505,8 @@ TEST_F(Mk2ScreenTest, TheTcafCaptionsStandBesideTheirBoxesInLine)
             << "the columns keep their natural width at " << size.width();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, Mk2ScreenTest, testing_support::kEngines,
+                         testing_support::engineName);
 
 } // namespace

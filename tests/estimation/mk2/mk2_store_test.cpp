@@ -9,11 +9,14 @@
 
 namespace {
 
-class Mk2Store : public ::testing::Test
+// Each case runs on the files and on a team database.
+class Mk2Store : public ::testing::TestWithParam<testing_support::Engine>
 {
 protected:
-    Mk2Store()
+    void SetUp() override
     {
+        if (!m_t.available())
+            GTEST_SKIP() << m_t.whyNot().toStdString();
         m_main.Conopen();
         exec("INSERT INTO project (foc_sz_project_id, foc_sz_productivity) VALUES ('A', 2), ('B', "
              "NULL)");
@@ -45,12 +48,12 @@ protected:
         return rows.join(';');
     }
 
-    testing_support::TestContext m_t;
+    testing_support::TestContext m_t{GetParam()};
     data::Timeconnectionclass m_main{m_t.context()};
 };
 
 // All projects read at once give what each project read alone gives.
-TEST_F(Mk2Store, InputsOfAllProjectsMatchEachProjectAlone)
+TEST_P(Mk2Store, InputsOfAllProjectsMatchEachProjectAlone)
 {
     const auto all = mk2::readInputs(db());
     ASSERT_EQ(all.size(), 2);
@@ -74,7 +77,7 @@ TEST_F(Mk2Store, InputsOfAllProjectsMatchEachProjectAlone)
 }
 
 // One project's row is rebuilt; the other project's row stays as it was.
-TEST_F(Mk2Store, FillingOneProjectReplacesOnlyItsReportRow)
+TEST_P(Mk2Store, FillingOneProjectReplacesOnlyItsReportRow)
 {
     const mk2::ReportFigures f = mk2::fillfpa2rep(db(), "a");
     // TCAF 0.65 + 0.005 × 10 = 0.7; FPI 0.7 × (3 × 1.66 + 13 × 0.58 + 5 × 0.26) = 9.674.
@@ -90,10 +93,9 @@ TEST_F(Mk2Store, FillingOneProjectReplacesOnlyItsReportRow)
 
 // The delete and the add of the report row stand or fall together, also inside the
 // caller's transaction.
-TEST_F(Mk2Store, AFailedRebuildKeepsTheOldReportRow)
+TEST_P(Mk2Store, AFailedRebuildKeepsTheOldReportRow)
 {
-    exec("CREATE TRIGGER refuse BEFORE INSERT ON report_fpa2 BEGIN SELECT RAISE(ABORT, "
-         "'refused'); END");
+    testing_support::refuseWrites(db(), "INSERT", "report_fpa2", "refused");
     EXPECT_THROW(mk2::fillfpa2rep(db(), "A"), data::DbError);
     EXPECT_EQ(reportRow("A"), "NULL|NULL|NULL|NULL|NULL|NULL|1");
     {
@@ -112,7 +114,7 @@ TEST_F(Mk2Store, AFailedRebuildKeepsTheOldReportRow)
 
 // Transactions are found by name ignoring letter case, listed in stored order, and
 // keep quotes and other letters as typed.
-TEST_F(Mk2Store, TransactionsRoundTripByName)
+TEST_P(Mk2Store, TransactionsRoundTripByName)
 {
     mk2::Mk2Store store(db());
     mk2::LogicalTransaction t;
@@ -133,9 +135,10 @@ TEST_F(Mk2Store, TransactionsRoundTripByName)
     EXPECT_EQ(found->etrs[2], QStringLiteral("Straße"));
     EXPECT_FALSE(store.findTransaction("C", QStringLiteral(" Zweite")).has_value());
     // A free slot holds an empty text, not Null.
-    EXPECT_EQ(data::column(db(), "SELECT typeof(foc_sz_etr2) || typeof(foc_sz_etr10) FROM "
+    EXPECT_EQ(data::column(db(), "SELECT CASE WHEN foc_sz_etr2 = '' AND foc_sz_etr10 = '' "
+                                 "THEN 1 ELSE 0 END FROM "
                                  "tocsz_fpamk2 WHERE foc_sz_proj_id = 'C' ORDER BY rowid"),
-              QStringList({"texttext", "texttext"}));
+              QStringList({"1", "1"}));
 
     const QList<mk2::LogicalTransaction> all = store.transactions("C");
     ASSERT_EQ(all.size(), 2);
@@ -149,7 +152,7 @@ TEST_F(Mk2Store, TransactionsRoundTripByName)
 }
 
 // Sums past 16 bits are exact.
-TEST_F(Mk2Store, LargeSumsDoNotOverflow)
+TEST_P(Mk2Store, LargeSumsDoNotOverflow)
 {
     exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) INSERT "
          "INTO tocsz_fpamk2 (foc_sz_proj_id, foc_sz_trans_desc, foc_sz_idets, foc_sz_odets, "
@@ -158,5 +161,7 @@ TEST_F(Mk2Store, LargeSumsDoNotOverflow)
     EXPECT_EQ(f.totals.outputDets, 39960);
     EXPECT_EQ(reportRow("D").section('|', 0, 2), "40|39960|39960");
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, Mk2Store, testing_support::kEngines, testing_support::engineName);
 
 } // namespace

@@ -22,11 +22,14 @@ namespace {
 
 using Answer = base::MessageService::Answer;
 
-class ObjScreenTest : public testing_support::TechniqueScreenTest<objpoints::ObjPointsScreen>
+class ObjScreenTest : public testing_support::EngineTechniqueScreenTest<objpoints::ObjPointsScreen>
 {
 protected:
-    ObjScreenTest()
+    void SetUp() override
     {
+        EngineTechniqueScreenTest::SetUp();
+        if (IsSkipped())
+            return;
         addProject("P1", "Shop");
         m_t.context().handOver = {"Shop", "P1", "Object Points"};
     }
@@ -85,7 +88,7 @@ protected:
     }
 };
 
-TEST_F(ObjScreenTest, OpensANewProjectWithItsDefaultsAndAnEmptyReportRow)
+TEST_P(ObjScreenTest, OpensANewProjectWithItsDefaultsAndAnEmptyReportRow)
 {
     open();
     EXPECT_EQ(screen->windowTitle(), "Shop");
@@ -111,7 +114,7 @@ TEST_F(ObjScreenTest, OpensANewProjectWithItsDefaultsAndAnEmptyReportRow)
 // 7 + 6 + 20 = 33 points; 30 % reuse leaves 23.1; at 10 PH per OP that is 231 PH or
 // 43.75 function points at 0.66 person days each. Saved, closed and reopened, the
 // screen shows the same.
-TEST_F(ObjScreenTest, TheWorkedExampleIsSavedAndReopened)
+TEST_P(ObjScreenTest, TheWorkedExampleIsSavedAndReopened)
 {
     open();
     saveWorkedExample();
@@ -171,7 +174,7 @@ TEST_F(ObjScreenTest, TheWorkedExampleIsSavedAndReopened)
 
 // Opening an estimated project stores the effort of its stored productivity, never 0
 // from an effort box not yet filled; and a Save Project straight away keeps it.
-TEST_F(ObjScreenTest, OpeningKeepsTheStoredEffort)
+TEST_P(ObjScreenTest, OpeningKeepsTheStoredEffort)
 {
     addObject("Screens", "a", "High", 0);
     addObject("Reports", "b", "High", 0); // 3 + 8 = 11 points
@@ -191,7 +194,7 @@ TEST_F(ObjScreenTest, OpeningKeepsTheStoredEffort)
 
 // 80 of effort at 0.5 person days per function point: 20 function points in person
 // hours, 160 in person days. The unit change does not recompute the effort.
-TEST_F(ObjScreenTest, EquivalentFunctionPointsFollowTheUnit)
+TEST_P(ObjScreenTest, EquivalentFunctionPointsFollowTheUnit)
 {
     for (int i = 0; i < 4; ++i)
         addObject("3GL Components", QString::number(i), "High"); // 40 points
@@ -209,7 +212,7 @@ TEST_F(ObjScreenTest, EquivalentFunctionPointsFollowTheUnit)
     EXPECT_EQ(value("SELECT foc_sz_prod_type FROM project").toString(), "Person Days");
 }
 
-TEST_F(ObjScreenTest, AReuseOf100OrMoreWarnsAndLeavesNothingToDevelop)
+TEST_P(ObjScreenTest, AReuseOf100OrMoreWarnsAndLeavesNothingToDevelop)
 {
     addObject("Screens", "a", "High"); // 3 points
     open();
@@ -230,7 +233,7 @@ TEST_F(ObjScreenTest, AReuseOf100OrMoreWarnsAndLeavesNothingToDevelop)
     EXPECT_EQ(value("SELECT NewObjectPoints FROM report_objectpoints").toDouble(), 0);
 }
 
-TEST_F(ObjScreenTest, BadReuseProductivityAndPersonDaysAreRefused)
+TEST_P(ObjScreenTest, BadReuseProductivityAndPersonDaysAreRefused)
 {
     addObject("Screens", "a", "High"); // 3 points: 30 PH
     open();
@@ -279,7 +282,7 @@ TEST_F(ObjScreenTest, BadReuseProductivityAndPersonDaysAreRefused)
     EXPECT_EQ(value("SELECT foc_sz_estime FROM project").toDouble(), 299997);
 }
 
-TEST_F(ObjScreenTest, ObjectSaveChecksEachBoxInTurn)
+TEST_P(ObjScreenTest, ObjectSaveChecksEachBoxInTurn)
 {
     open();
     const QString longText(51, QLatin1Char('m'));
@@ -324,7 +327,7 @@ TEST_F(ObjScreenTest, ObjectSaveChecksEachBoxInTurn)
               QString::fromUtf8("Übersicht \"neu\""));
 }
 
-TEST_F(ObjScreenTest, AThreeGlComponentIsAlwaysHigh)
+TEST_P(ObjScreenTest, AThreeGlComponentIsAlwaysHigh)
 {
     open();
     auto* type = get<QComboBox>("Cbo_Obj_Type");
@@ -347,7 +350,7 @@ TEST_F(ObjScreenTest, AThreeGlComponentIsAlwaysHigh)
 
 // The same name under another type or module is another object; double-clicking a
 // list row opens it, and Delete asks before removing just that one.
-TEST_F(ObjScreenTest, ObjectsAreListedOpenedAndDeleted)
+TEST_P(ObjScreenTest, ObjectsAreListedOpenedAndDeleted)
 {
     open();
     save("Bob's", "O'Hara", "Screens", "Low");
@@ -387,7 +390,7 @@ TEST_F(ObjScreenTest, ObjectsAreListedOpenedAndDeleted)
 
 // Another screen changes the hand-over values while this one is open: its saves stay
 // with its own project.
-TEST_F(ObjScreenTest, SavesStayWithTheProjectOpened)
+TEST_P(ObjScreenTest, SavesStayWithTheProjectOpened)
 {
     addProject("P2", "Other");
     open();
@@ -400,7 +403,7 @@ TEST_F(ObjScreenTest, SavesStayWithTheProjectOpened)
     EXPECT_TRUE(value("SELECT foc_sz_estime FROM project WHERE foc_sz_project_id = 'P2'").isNull());
 }
 
-TEST_F(ObjScreenTest, AProjectThatCannotBeFoundLocksTheEntry)
+TEST_P(ObjScreenTest, AProjectThatCannotBeFoundLocksTheEntry)
 {
     m_t.context().handOver = {"Nowhere", "P9", "Object Points"};
     open();
@@ -411,7 +414,7 @@ TEST_F(ObjScreenTest, AProjectThatCannotBeFoundLocksTheEntry)
     EXPECT_EQ(value("SELECT count(*) FROM report_objectpoints").toInt(), 0);
 }
 
-TEST_F(ObjScreenTest, PrintReportAsksForTheProjectsObjectPointReport)
+TEST_P(ObjScreenTest, PrintReportAsksForTheProjectsObjectPointReport)
 {
     QList<base::ReportRequest> requests;
     m_t.context().showReport = [&](const base::ReportRequest& r) { requests << r; };
@@ -432,7 +435,7 @@ namespace {
 // What a keyboard and screen-reader user relies on: unique object names, a name for
 // every box and list (its caption label, or a name of its own where a grid cell has no
 // caption), and Tab moving through the summary top to bottom, left to right.
-TEST_F(ObjScreenTest, EveryInputIsNamedAndTabFollowsTheLayout)
+TEST_P(ObjScreenTest, EveryInputIsNamedAndTabFollowsTheLayout)
 {
     open();
     QHash<QString, int> names;
@@ -468,5 +471,8 @@ TEST_F(ObjScreenTest, EveryInputIsNamedAndTabFollowsTheLayout)
                            "Txt_Productivity", "cmb_productivity", "TxtPdFp", "Save_Project",
                            "cmd_rep", "Cmd_OCancel", "Lvw_Screens", "Lvw_Reports", "Lvw_3GL"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, ObjScreenTest, testing_support::kEngines,
+                         testing_support::engineName);
 
 } // namespace

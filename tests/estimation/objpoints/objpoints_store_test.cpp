@@ -10,11 +10,14 @@ namespace {
 using objpoints::Complexity;
 using objpoints::ObjectType;
 
-class ObjStoreTest : public ::testing::Test
+// Each case runs on the files and on a team database.
+class ObjStoreTest : public ::testing::TestWithParam<testing_support::Engine>
 {
 protected:
-    ObjStoreTest()
+    void SetUp() override
     {
+        if (!m_t.available())
+            GTEST_SKIP() << m_t.whyNot().toStdString();
         m_cn.Conopen();
         data::exec(db(), "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
                          "foc_et_est_tech) VALUES ('P1', 'Shop', 'Object Points'), "
@@ -31,7 +34,7 @@ protected:
                            reuse);
     }
 
-    testing_support::TestContext m_t;
+    testing_support::TestContext m_t{GetParam()};
     data::Timeconnectionclass m_cn{m_t.context()};
     objpoints::ObjStore m_store{m_cn.cn()};
 };
@@ -39,7 +42,7 @@ protected:
 // An object is project + type + module + name: the same name under another type or
 // module is a second object, the same identity an update. Quotes and non-ASCII
 // letters are stored and found as typed.
-TEST_F(ObjStoreTest, IdentifiesAnObjectByTypeModuleAndName)
+TEST_P(ObjStoreTest, IdentifiesAnObjectByTypeModuleAndName)
 {
     save("Screens", "Bob's", "O'Hara", "Low");
     save("Reports", "Bob's", "O'Hara", "Medium");
@@ -66,7 +69,7 @@ TEST_F(ObjStoreTest, IdentifiesAnObjectByTypeModuleAndName)
 
 // One grouped query counts every pair; a 3GL component that is not High and names
 // that are not exactly a type are left out.
-TEST_F(ObjStoreTest, CountsTheWorkedExampleInOneGroupedQuery)
+TEST_P(ObjStoreTest, CountsTheWorkedExampleInOneGroupedQuery)
 {
     save("Screens", "M", "s1", "Low");
     save("Screens", "M", "s2", "Low");
@@ -87,7 +90,7 @@ TEST_F(ObjStoreTest, CountsTheWorkedExampleInOneGroupedQuery)
 
 // The reuse shown is the last object's in stored order; the reuse box's leave writes
 // every object of the project and no other.
-TEST_F(ObjStoreTest, ReadsTheLastObjectsReuseAndSetsEveryObjectsReuse)
+TEST_P(ObjStoreTest, ReadsTheLastObjectsReuseAndSetsEveryObjectsReuse)
 {
     EXPECT_EQ(m_store.reuse("P1"), std::nullopt);
     save("Screens", "M", "a", "Low", 10);
@@ -105,7 +108,7 @@ TEST_F(ObjStoreTest, ReadsTheLastObjectsReuseAndSetsEveryObjectsReuse)
               40);
 }
 
-TEST_F(ObjStoreTest, WritesOneReportRowAndKeepsTheProductivityWhenNoneIsGiven)
+TEST_P(ObjStoreTest, WritesOneReportRowAndKeepsTheProductivityWhenNoneIsGiven)
 {
     objpoints::Counts counts;
     counts.add(ObjectType::Screens, Complexity::Low, 2);
@@ -137,7 +140,7 @@ TEST_F(ObjStoreTest, WritesOneReportRowAndKeepsTheProductivityWhenNoneIsGiven)
     EXPECT_EQ(m_store.product("P2"), 0.7);
 }
 
-TEST_F(ObjStoreTest, FindsTheProjectByNamePreferringTheHandedOverOne)
+TEST_P(ObjStoreTest, FindsTheProjectByNamePreferringTheHandedOverOne)
 {
     EXPECT_EQ(m_store.projectId("Shop"), "P1");
     EXPECT_EQ(m_store.projectId("shop"), "P1"); // names compare without case
@@ -147,5 +150,8 @@ TEST_F(ObjStoreTest, FindsTheProjectByNamePreferringTheHandedOverOne)
     EXPECT_EQ(m_store.projectId("Shop", "P3"), "P3");
     EXPECT_EQ(m_store.projectId("Shop", "P2"), "P1"); // P2 is not called Shop
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, ObjStoreTest, testing_support::kEngines,
+                         testing_support::engineName);
 
 } // namespace

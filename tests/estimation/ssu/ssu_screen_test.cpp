@@ -12,6 +12,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <QSqlRecord>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,11 +21,14 @@ namespace {
 const QString kProject = QStringLiteral("O'Brien's \"App\"");
 using Answer = base::MessageService::Answer;
 
-class SsuScreenTest : public testing_support::TechniqueScreenTest<ssu::SsuScreen>
+class SsuScreenTest : public testing_support::EngineTechniqueScreenTest<ssu::SsuScreen>
 {
 protected:
-    SsuScreenTest()
+    void SetUp() override
     {
+        EngineTechniqueScreenTest::SetUp();
+        if (IsSkipped())
+            return;
         data::exec(db(),
                    "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
                    "foc_et_est_tech) VALUES ('P1', ?, 'SSU')",
@@ -67,11 +72,23 @@ protected:
     {
         return data::scalar(db(), QString::fromLatin1(sql), {kProject});
     }
+    // The columns of the first row, each as its value reads, joined by `separator`.
+    QString storedRow(const char* sql, const QString& separator = QStringLiteral("|"))
+    {
+        QSqlQuery q =
+            data::exec(db(), QString::fromLatin1(sql),
+                       sql[qstrlen(sql) - 1] == '?' ? QVariantList{kProject} : QVariantList{});
+        QStringList values;
+        if (q.next())
+            for (int i = 0; i < q.record().count(); ++i)
+                values << q.value(i).toString();
+        return values.join(separator);
+    }
 
     QList<base::ReportRequest> requests;
 };
 
-TEST_F(SsuScreenTest, OpensANewProjectWithTheDefaults)
+TEST_P(SsuScreenTest, OpensANewProjectWithTheDefaults)
 {
     open();
     EXPECT_EQ(screen->windowTitle(), kProject);
@@ -105,7 +122,7 @@ TEST_F(SsuScreenTest, OpensANewProjectWithTheDefaults)
 
 // The worked example: one Input PE of 10, 10 and 2 data elements is 3.2 SSU, which the
 // default productivities turn into 64 person hours and 6.4 function points.
-TEST_F(SsuScreenTest, APeSavedShowsTheSizeAndThePhaseEfforts)
+TEST_P(SsuScreenTest, APeSavedShowsTheSizeAndThePhaseEfforts)
 {
     open();
     enterPe("Orders", "Enter order", "Input", "10", "10", "2");
@@ -133,7 +150,7 @@ TEST_F(SsuScreenTest, APeSavedShowsTheSizeAndThePhaseEfforts)
     EXPECT_EQ(efforts(), QStringList({"0", "0.53", "0.46", "1.07", "2.06", "0"}));
 }
 
-TEST_F(SsuScreenTest, PeSaveRefusesWhatIsMissingAndStoresNothing)
+TEST_P(SsuScreenTest, PeSaveRefusesWhatIsMissingAndStoresNothing)
 {
     struct Case
     {
@@ -164,11 +181,10 @@ TEST_F(SsuScreenTest, PeSaveRefusesWhatIsMissingAndStoresNothing)
     m_t.recorder().clear();
     enterPe("Admin", "Login", "Output", "000", "", "");
     EXPECT_TRUE(messages().isEmpty());
-    EXPECT_EQ(data::scalar(db(), "SELECT ssu_nde || ssu_ade || ssu_cde FROM ssu_dtls").toString(),
-              "000");
+    EXPECT_EQ(storedRow("SELECT ssu_nde, ssu_ade, ssu_cde FROM ssu_dtls", {}), "000");
 }
 
-TEST_F(SsuScreenTest, WithoutAProjectNameNothingIsStored)
+TEST_P(SsuScreenTest, WithoutAProjectNameNothingIsStored)
 {
     m_t.context().handOver = {"", "", "SSU"};
     open();
@@ -178,7 +194,7 @@ TEST_F(SsuScreenTest, WithoutAProjectNameNothingIsStored)
 }
 
 // The screen keeps the name it opened with, whatever is handed over later.
-TEST_F(SsuScreenTest, RowsAreKeyedByTheNameCopiedAtOpening)
+TEST_P(SsuScreenTest, RowsAreKeyedByTheNameCopiedAtOpening)
 {
     open();
     m_t.context().handOver = {"Another", "P2", "SSU"};
@@ -186,7 +202,7 @@ TEST_F(SsuScreenTest, RowsAreKeyedByTheNameCopiedAtOpening)
     EXPECT_EQ(stored("SELECT count(*) FROM ssu_dtls WHERE ssu_prjname = ?").toInt(), 1);
 }
 
-TEST_F(SsuScreenTest, SaveProjectStoresTheEstimateAndItOpensAgainAsSaved)
+TEST_P(SsuScreenTest, SaveProjectStoresTheEstimateAndItOpensAgainAsSaved)
 {
     open();
     enterPe("Orders", "Enter order", "Input", "10", "10", "2");
@@ -201,15 +217,13 @@ TEST_F(SsuScreenTest, SaveProjectStoresTheEstimateAndItOpensAgainAsSaved)
     click("cmd_svprj");
     EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
     EXPECT_EQ(efforts(), QStringList({"4", "2", "1", "0.5", "7.5", "3"}));
-    EXPECT_EQ(stored("SELECT ssu_size || '|' || ssu_req_name || '|' || ssu_req_prod || '|' || "
-                     "ssu_time_unit || '|' || ssu_tot_effort || '|' || ssu_wtade || '|' || "
-                     "ssu_wtcde FROM ssu_summary WHERE ssu_prjname = ?")
-                  .toString(),
+    EXPECT_EQ(storedRow("SELECT ssu_size, ssu_req_name, ssu_req_prod, ssu_time_unit, "
+                        "ssu_tot_effort, ssu_wtade, ssu_wtcde FROM ssu_summary WHERE "
+                        "ssu_prjname = ?"),
               "3.2|Anforderungsanalyse 12345|0.8|SSU per PD|7.5|0.35|1.25");
-    EXPECT_EQ(stored("SELECT foc_sz_perdays_fp || '|' || foc_sz_equi_fp || '|' || foc_sz_est_size "
-                     "|| '|' || foc_sz_estime FROM project WHERE foc_sz_project_name = ?")
-                  .toString(),
-              "2.5|3.0|3.2|7.5");
+    EXPECT_EQ(storedRow("SELECT foc_sz_perdays_fp, foc_sz_equi_fp, foc_sz_est_size, "
+                        "foc_sz_estime FROM project WHERE foc_sz_project_name = ?"),
+              "2.5|3|3.2|7.5");
     click("cmd_cancel");
     QApplication::processEvents();
 
@@ -224,7 +238,7 @@ TEST_F(SsuScreenTest, SaveProjectStoresTheEstimateAndItOpensAgainAsSaved)
 
 // What "Save Project" stores is worked out from what it stores with it: a productivity
 // or a weight typed without recomputing still counts.
-TEST_F(SsuScreenTest, SaveProjectRecomputesBeforeItStores)
+TEST_P(SsuScreenTest, SaveProjectRecomputesBeforeItStores)
 {
     open();
     enterPe("Orders", "Enter order", "Input", "10", "10", "2");
@@ -241,7 +255,7 @@ TEST_F(SsuScreenTest, SaveProjectRecomputesBeforeItStores)
                      2.5);
 }
 
-TEST_F(SsuScreenTest, SaveProjectRefusesBlanksAndZeroDivisorsInOrder)
+TEST_P(SsuScreenTest, SaveProjectRefusesBlanksAndZeroDivisorsInOrder)
 {
     struct Case
     {
@@ -284,7 +298,7 @@ TEST_F(SsuScreenTest, SaveProjectRefusesBlanksAndZeroDivisorsInOrder)
     }
 }
 
-TEST_F(SsuScreenTest, TheListShowsEachPeByModuleAndOpensOneForEditing)
+TEST_P(SsuScreenTest, TheListShowsEachPeByModuleAndOpensOneForEditing)
 {
     open();
     enterPe("Orders", "Enter order", "Input", "10", "10", "2");
@@ -334,7 +348,7 @@ TEST_F(SsuScreenTest, TheListShowsEachPeByModuleAndOpensOneForEditing)
 }
 
 // A PE Save reloads the stored estimate: changes not saved with "Save Project" go.
-TEST_F(SsuScreenTest, PeSaveBringsBackTheStoredProductivitiesAndWeights)
+TEST_P(SsuScreenTest, PeSaveBringsBackTheStoredProductivitiesAndWeights)
 {
     open();
     box("txt_tst_lbl")->setText("QA");
@@ -350,7 +364,7 @@ TEST_F(SsuScreenTest, PeSaveBringsBackTheStoredProductivitiesAndWeights)
 }
 
 // A weight left empty takes its default; other text counts as it reads.
-TEST_F(SsuScreenTest, WeightsCountAsTheyReadFromTheNextSizeOn)
+TEST_P(SsuScreenTest, WeightsCountAsTheyReadFromTheNextSizeOn)
 {
     open();
     typeAndLeave("txt_wtade", "");
@@ -365,7 +379,7 @@ TEST_F(SsuScreenTest, WeightsCountAsTheyReadFromTheNextSizeOn)
     EXPECT_EQ(text("txt_size"), "-0.8");
 }
 
-TEST_F(SsuScreenTest, PrintReportAsksForTheProjectsSsuReport)
+TEST_P(SsuScreenTest, PrintReportAsksForTheProjectsSsuReport)
 {
     open();
     click("cmd_rep");
@@ -374,5 +388,8 @@ TEST_F(SsuScreenTest, PrintReportAsksForTheProjectsSsuReport)
     EXPECT_EQ(requests[0].projectName, kProject);
     EXPECT_FALSE(get<QPushButton>("cmd_rep")->isEnabled());
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, SsuScreenTest, testing_support::kEngines,
+                         testing_support::engineName);
 
 } // namespace

@@ -11,11 +11,14 @@ using ssu::ProcessElement;
 
 const QString kProject = QStringLiteral("O'Brien's \"App\"");
 
-class SsuStoreTest : public ::testing::Test
+// Each case runs on the files and on a team database.
+class SsuStoreTest : public ::testing::TestWithParam<testing_support::Engine>
 {
 protected:
-    SsuStoreTest()
+    void SetUp() override
     {
+        if (!m_t.available())
+            GTEST_SKIP() << m_t.whyNot().toStdString();
         m_cn.Conopen();
         data::exec(db(),
                    "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
@@ -36,7 +39,7 @@ protected:
         return out;
     }
 
-    testing_support::TestContext m_t;
+    testing_support::TestContext m_t{GetParam()};
     data::Timeconnectionclass m_cn{m_t.context()};
     ssu::SsuStore m_store{m_cn.cn()};
 };
@@ -44,7 +47,7 @@ protected:
 // A PE is identified by module, name and nature: saving it again updates its counts,
 // another nature adds a second PE. Names with quotes and non-ASCII letters are keys
 // like any other.
-TEST_F(SsuStoreTest, SavesProcessElementsByTheirFourPartKey)
+TEST_P(SsuStoreTest, SavesProcessElementsByTheirFourPartKey)
 {
     m_store.savePe(kProject, pe("Billing", "Rechnungsprüfung", "Input", 1, 2, 3));
     m_store.savePe(kProject, pe("Admin", "Login", "Input", 4, 0, 0));
@@ -70,7 +73,7 @@ TEST_F(SsuStoreTest, SavesProcessElementsByTheirFourPartKey)
 }
 
 // Two process elements alike (left by a copy): deleting removes the one found.
-TEST_F(SsuStoreTest, DeletingRemovesOneOfTwoAlike)
+TEST_P(SsuStoreTest, DeletingRemovesOneOfTwoAlike)
 {
     for (int i = 0; i < 2; ++i)
         data::exec(db(),
@@ -78,10 +81,8 @@ TEST_F(SsuStoreTest, DeletingRemovesOneOfTwoAlike)
                    "ssu_nde) VALUES (?, 'Billing', 'Twice', 'Input', ?)",
                    {kProject, i + 1});
     EXPECT_TRUE(m_store.deletePe(kProject, "Billing", "Twice", "Input"));
-    EXPECT_EQ(data::scalar(db(), "SELECT group_concat(ssu_nde) FROM ssu_dtls WHERE ssu_pe = "
-                                 "'Twice'")
-                  .toString(),
-              "2")
+    EXPECT_EQ(data::column(db(), "SELECT ssu_nde FROM ssu_dtls WHERE ssu_pe = 'Twice'"),
+              QStringList({"2"}))
         << "the first one found goes, the other stays";
     EXPECT_TRUE(m_store.deletePe(kProject, "Billing", "Twice", "Input"));
     EXPECT_FALSE(m_store.deletePe(kProject, "Billing", "Twice", "Input"));
@@ -89,7 +90,7 @@ TEST_F(SsuStoreTest, DeletingRemovesOneOfTwoAlike)
 
 // Counts saved blank are stored as 0; counts stored as Null (never set) read back
 // as missing, so they add nothing.
-TEST_F(SsuStoreTest, BlankCountsAreStoredAsZeroAndNullsReadAsMissing)
+TEST_P(SsuStoreTest, BlankCountsAreStoredAsZeroAndNullsReadAsMissing)
 {
     m_store.savePe(kProject, {"M", "A", "Input", {5, std::nullopt, std::nullopt}});
     data::exec(db(),
@@ -103,7 +104,7 @@ TEST_F(SsuStoreTest, BlankCountsAreStoredAsZeroAndNullsReadAsMissing)
     EXPECT_EQ(stored[1].counts.ade, std::nullopt);
 }
 
-TEST_F(SsuStoreTest, SummaryKeepsTextsAsTypedAndOneRowPerProject)
+TEST_P(SsuStoreTest, SummaryKeepsTextsAsTypedAndOneRowPerProject)
 {
     EXPECT_FALSE(m_store.summary(kProject));
     ssu::Summary s;
@@ -131,7 +132,7 @@ TEST_F(SsuStoreTest, SummaryKeepsTextsAsTypedAndOneRowPerProject)
 }
 
 // Two projects of one name share the rows; the results go to the first of them.
-TEST_F(SsuStoreTest, ProjectResultsGoToTheFirstProjectOfTheName)
+TEST_P(SsuStoreTest, ProjectResultsGoToTheFirstProjectOfTheName)
 {
     EXPECT_TRUE(m_store.storedPdPerFp(kProject).isNull());
     EXPECT_TRUE(m_store.writeProjectResults(
@@ -150,5 +151,8 @@ TEST_F(SsuStoreTest, ProjectResultsGoToTheFirstProjectOfTheName)
     EXPECT_FALSE(m_store.writeProjectResults("Nobody", {1, 1, 1, estimation::Effort::days(1)}));
     EXPECT_TRUE(m_store.storedPdPerFp("Nobody").isNull());
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, SsuStoreTest, testing_support::kEngines,
+                         testing_support::engineName);
 
 } // namespace

@@ -16,11 +16,14 @@ namespace {
 
 using Answer = base::MessageService::Answer;
 
-class TaskScreenTest : public testing_support::TechniqueScreenTest<taskbased::TaskBasedScreen>
+class TaskScreenTest : public testing_support::EngineTechniqueScreenTest<taskbased::TaskBasedScreen>
 {
 protected:
-    TaskScreenTest()
+    void SetUp() override
     {
+        EngineTechniqueScreenTest::SetUp();
+        if (IsSkipped())
+            return;
         addProject("P1", "Ledger", "Task Based Estimation");
         addProject("P2", "Payroll", "Task Based Estimation");
         data::exec(db(), "DELETE FROM tocsz_task_master");
@@ -90,7 +93,7 @@ protected:
     }
 };
 
-TEST_F(TaskScreenTest, OpensANewProjectWithTheStandardPhases)
+TEST_P(TaskScreenTest, OpensANewProjectWithTheStandardPhases)
 {
     open();
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("Ledger"));
@@ -121,7 +124,7 @@ TEST_F(TaskScreenTest, OpensANewProjectWithTheStandardPhases)
     EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
 }
 
-TEST_F(TaskScreenTest, TheWorkedExampleEndToEnd)
+TEST_P(TaskScreenTest, TheWorkedExampleEndToEnd)
 {
     open();
     enterWorkedExample();
@@ -163,7 +166,7 @@ TEST_F(TaskScreenTest, TheWorkedExampleEndToEnd)
     EXPECT_EQ(summary()->topLevelItemCount(), 2);
 }
 
-TEST_F(TaskScreenTest, SaveChecksInOrder)
+TEST_P(TaskScreenTest, SaveChecksInOrder)
 {
     open();
     struct Case
@@ -191,7 +194,7 @@ TEST_F(TaskScreenTest, SaveChecksInOrder)
     EXPECT_EQ(value("SELECT count(*) FROM tocsz_task_values").toInt(), 1);
 }
 
-TEST_F(TaskScreenTest, SavingTheSamePhaseAndTaskAgainMovesItToTheNewModule)
+TEST_P(TaskScreenTest, SavingTheSamePhaseAndTaskAgainMovesItToTheNewModule)
 {
     open();
     enter("core", "Design", "High Level Design", "2", "4", "9");
@@ -204,7 +207,7 @@ TEST_F(TaskScreenTest, SavingTheSamePhaseAndTaskAgainMovesItToTheNewModule)
     EXPECT_EQ(text("txt_totpd"), QStringLiteral("1.17"));
 }
 
-TEST_F(TaskScreenTest, DeleteAsksThenRefreshesTotalsAndTheReportRow)
+TEST_P(TaskScreenTest, DeleteAsksThenRefreshesTotalsAndTheReportRow)
 {
     open();
     enterWorkedExample();
@@ -253,7 +256,7 @@ TEST_F(TaskScreenTest, DeleteAsksThenRefreshesTotalsAndTheReportRow)
 
 // Two projects of one name: the open project's row takes the figures, found by its
 // identifier, never the first project of that name.
-TEST_F(TaskScreenTest, FiguresGoToTheOpenProjectNotTheFirstOfItsName)
+TEST_P(TaskScreenTest, FiguresGoToTheOpenProjectNotTheFirstOfItsName)
 {
     addProject("P3", "Ledger", "Task Based Estimation");
     m_t.context().handOver = {"Ledger", "P3", "Task Based Estimation"};
@@ -269,7 +272,7 @@ TEST_F(TaskScreenTest, FiguresGoToTheOpenProjectNotTheFirstOfItsName)
         value("SELECT foc_sz_perdays_fp FROM project WHERE foc_sz_project_id = 'P1'").isNull());
 }
 
-TEST_F(TaskScreenTest, PersonDaysPerFunctionPointOfZeroTakesTheDefault)
+TEST_P(TaskScreenTest, PersonDaysPerFunctionPointOfZeroTakesTheDefault)
 {
     open();
     // Leaving the box empty puts 0.66 back and writes the project row at once.
@@ -293,7 +296,7 @@ TEST_F(TaskScreenTest, PersonDaysPerFunctionPointOfZeroTakesTheDefault)
     EXPECT_DOUBLE_EQ(project("foc_sz_equi_fp"), 5);
 }
 
-TEST_F(TaskScreenTest, ALongModuleNameIsCutWhileTyping)
+TEST_P(TaskScreenTest, ALongModuleNameIsCutWhileTyping)
 {
     open();
     QLineEdit* module = combo("cmb_module")->lineEdit();
@@ -307,7 +310,7 @@ TEST_F(TaskScreenTest, ALongModuleNameIsCutWhileTyping)
     EXPECT_EQ(combo("cmb_module")->currentText(), QString(50, QLatin1Char('a')));
 }
 
-TEST_F(TaskScreenTest, ActivationResetsTheEstimatesAndShowsTheSummary)
+TEST_P(TaskScreenTest, ActivationResetsTheEstimatesAndShowsTheSummary)
 {
     open();
     setText("txt_optimistic", "5");
@@ -316,5 +319,8 @@ TEST_F(TaskScreenTest, ActivationResetsTheEstimatesAndShowsTheSummary)
     EXPECT_EQ(text("txt_optimistic"), QStringLiteral("0"));
     EXPECT_EQ(get<QTabWidget>("SSTab1")->currentIndex(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, TaskScreenTest, testing_support::kEngines,
+                         testing_support::engineName);
 
 } // namespace

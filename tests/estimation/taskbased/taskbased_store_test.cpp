@@ -9,11 +9,14 @@ namespace {
 
 using taskbased::Task;
 
-class TaskStoreTest : public ::testing::Test
+// Each case runs on the files and on a team database.
+class TaskStoreTest : public ::testing::TestWithParam<testing_support::Engine>
 {
 protected:
-    TaskStoreTest()
+    void SetUp() override
     {
+        if (!m_t.available())
+            GTEST_SKIP() << m_t.whyNot().toStdString();
         m_cn.Conopen();
         data::exec(db(), "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
                          "foc_et_est_tech) VALUES ('P1', 'Billing', 'Task Based Estimation'), "
@@ -26,11 +29,11 @@ protected:
         return data::scalar(db(), sql, binds);
     }
 
-    testing_support::TestContext m_t;
+    testing_support::TestContext m_t{GetParam()};
     data::Timeconnectionclass m_cn{m_t.context()};
 };
 
-TEST_F(TaskStoreTest, SavingAPhaseAndTaskAgainOverwritesEveryMatchingRow)
+TEST_P(TaskStoreTest, SavingAPhaseAndTaskAgainOverwritesEveryMatchingRow)
 {
     store().saveTask("P1", {"core", "Coding", "Construction", {2, 4, 9}});
     store().saveTask("P2", {"core", "Coding", "Construction", {1, 1, 1}});
@@ -60,7 +63,7 @@ TEST_F(TaskStoreTest, SavingAPhaseAndTaskAgainOverwritesEveryMatchingRow)
     EXPECT_EQ(store().modules("P1"), (QStringList{"O'BRIEN", "CORE"}));
 }
 
-TEST_F(TaskStoreTest, DeleteMatchesTheModuleAndRemovesOneRow)
+TEST_P(TaskStoreTest, DeleteMatchesTheModuleAndRemovesOneRow)
 {
     store().saveTask("P1", {"CORE", "Coding", "Construction", {2, 4, 9}});
     EXPECT_FALSE(store().deleteTask("P1", "UI", "Construction", "Coding"));
@@ -69,7 +72,7 @@ TEST_F(TaskStoreTest, DeleteMatchesTheModuleAndRemovesOneRow)
     EXPECT_TRUE(store().tasks("P1").isEmpty());
 }
 
-TEST_F(TaskStoreTest, ReportRowHoldsThePhaseSumsOfTheProject)
+TEST_P(TaskStoreTest, ReportRowHoldsThePhaseSumsOfTheProject)
 {
     store().saveTask("P1", {"CORE", "High Level Design", "Design", {2, 4, 9}});
     store().saveTask("P1", {"CORE", "Detailed Design", "Design", {1, 1, 2}});
@@ -94,7 +97,7 @@ TEST_F(TaskStoreTest, ReportRowHoldsThePhaseSumsOfTheProject)
         value("SELECT EConst FROM report_taskestimator WHERE Project_Id = 'P1'").toDouble(), 0);
 }
 
-TEST_F(TaskStoreTest, MasterTasksOfAPhaseComeFromEveryTypeSorted)
+TEST_P(TaskStoreTest, MasterTasksOfAPhaseComeFromEveryTypeSorted)
 {
     data::exec(db(), "DELETE FROM tocsz_task_master");
     data::exec(db(), "INSERT INTO tocsz_task_master (foc_sz_prjtype, foc_sz_phase, foc_sz_task) "
@@ -104,7 +107,7 @@ TEST_F(TaskStoreTest, MasterTasksOfAPhaseComeFromEveryTypeSorted)
     EXPECT_TRUE(store().masterTasks("Nothing").isEmpty());
 }
 
-TEST_F(TaskStoreTest, ProjectFiguresById)
+TEST_P(TaskStoreTest, ProjectFiguresById)
 {
     EXPECT_TRUE(store().writeProjectFigures("P1", double(15.67f), 0.66, 23.74));
     EXPECT_NEAR(
@@ -124,5 +127,8 @@ TEST_F(TaskStoreTest, ProjectFiguresById)
         value("SELECT foc_sz_estime FROM project WHERE foc_sz_project_id = 'P1'").toDouble() > 15);
     EXPECT_FALSE(store().writeProjectFigures("P9", 1, 1, 1));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, TaskStoreTest, testing_support::kEngines,
+                         testing_support::engineName);
 
 } // namespace

@@ -20,7 +20,8 @@ namespace {
 using Answer = base::MessageService::Answer;
 const QString kQuoted = QStringLiteral("o'Brien's \"Shop\"");
 
-class TestUnitsScreenTest : public testing_support::TechniqueScreenTest<testunits::TestUnitsScreen>
+class TestUnitsScreenTest
+    : public testing_support::EngineTechniqueScreenTest<testunits::TestUnitsScreen>
 {
 protected:
     TestUnitsScreenTest()
@@ -96,9 +97,24 @@ protected:
     {
         data::AccessClass report(m_t.context());
         report.Conopen();
-        return data::column(report.acn(),
-                            "SELECT coalesce(field1, '-') || '|' || coalesce(field2, '-') || '|' "
-                            "|| coalesce(field3, '-') FROM tocsz_tstptrep ORDER BY rowid");
+        // Each line as "field1|field2|field3", Null as "-", the figure written as a
+        // real number (a whole one with ".0").
+        QSqlQuery q = data::exec(report.acn(), "SELECT field1, field2, field3 FROM "
+                                               "tocsz_tstptrep ORDER BY rowid");
+        QStringList out;
+        while (q.next()) {
+            QStringList fields;
+            for (int i = 0; i < 2; ++i)
+                fields << (q.value(i).isNull() ? QStringLiteral("-") : q.value(i).toString());
+            QString figure = QStringLiteral("-");
+            if (!q.value(2).isNull()) {
+                figure = QString::number(q.value(2).toDouble(), 'g', 15);
+                if (!figure.contains(u'.') && !figure.contains(u'e'))
+                    figure += QStringLiteral(".0");
+            }
+            out << fields.join(u'|') + u'|' + figure;
+        }
+        return out;
     }
     QVariant stored(const char* column, const QString& id = QStringLiteral("P1"))
     {
@@ -117,7 +133,7 @@ const QStringList kDefaultNames{"Unit Testing",       "Integration Testing", "Sy
 const QStringList kDefaultWeights{"0.2",  "0.15", "0.2", "0.1",  "0.05",
                                   "0.05", "0.05", "0.1", "0.05", "0.05"};
 
-TEST_F(TestUnitsScreenTest, OpensOnTheFirstProjectWithTheDefaultTests)
+TEST_P(TestUnitsScreenTest, OpensOnTheFirstProjectWithTheDefaultTests)
 {
     addSizedProject("P2", "zeta", 50);
     addSizedProject("P1", "Alpha", 100);
@@ -149,7 +165,7 @@ TEST_F(TestUnitsScreenTest, OpensOnTheFirstProjectWithTheDefaultTests)
     EXPECT_TRUE(messages().isEmpty()) << messages().join("; ").toStdString();
 }
 
-TEST_F(TestUnitsScreenTest, AStoredRecordGivesTheWorkedExample)
+TEST_P(TestUnitsScreenTest, AStoredRecordGivesTheWorkedExample)
 {
     addSizedProject("P1", "Alpha", 100);
     addExampleRecord("P1");
@@ -169,7 +185,7 @@ TEST_F(TestUnitsScreenTest, AStoredRecordGivesTheWorkedExample)
     EXPECT_FLOAT_EQ(screen->figures().stuSize, 198.00001525878906f);
 }
 
-TEST_F(TestUnitsScreenTest, ToolsAndLanguageChangeTheFactorOnlyWhenTheyShould)
+TEST_P(TestUnitsScreenTest, ToolsAndLanguageChangeTheFactorOnlyWhenTheyShould)
 {
     addSizedProject("P1", "Alpha", 100);
     addExampleRecord("P1");
@@ -203,7 +219,7 @@ TEST_F(TestUnitsScreenTest, ToolsAndLanguageChangeTheFactorOnlyWhenTheyShould)
     EXPECT_EQ(figures(), (QStringList{"1.8", "1", "100", "180", "1", "180"}));
 }
 
-TEST_F(TestUnitsScreenTest, AnUnweighedApplicationReadsZero)
+TEST_P(TestUnitsScreenTest, AnUnweighedApplicationReadsZero)
 {
     addSizedProject("P1", "Alpha", 100);
     data::exec(db(), "INSERT INTO tocsz_aptypes VALUES ('Unweighed', NULL)");
@@ -213,7 +229,7 @@ TEST_F(TestUnitsScreenTest, AnUnweighedApplicationReadsZero)
     EXPECT_EQ(text("txt_apwt"), "0");
 }
 
-TEST_F(TestUnitsScreenTest, TheSizeQuestionIsAskedAtEveryLeave)
+TEST_P(TestUnitsScreenTest, TheSizeQuestionIsAskedAtEveryLeave)
 {
     addSizedProject("P1", "Alpha", 100);
     addExampleRecord("P1");
@@ -241,7 +257,7 @@ TEST_F(TestUnitsScreenTest, TheSizeQuestionIsAskedAtEveryLeave)
 
 // Coming back to the application with the focus in the size box is no entry into it:
 // "No" still restores the size from before the typing.
-TEST_F(TestUnitsScreenTest, ComingBackFromAnotherWindowKeepsTheRememberedSize)
+TEST_P(TestUnitsScreenTest, ComingBackFromAnotherWindowKeepsTheRememberedSize)
 {
     addSizedProject("P1", "Alpha", 100);
     addExampleRecord("P1");
@@ -258,7 +274,7 @@ TEST_F(TestUnitsScreenTest, ComingBackFromAnotherWindowKeepsTheRememberedSize)
 }
 
 // The size box has no key filter: whatever is typed is read by its leading number.
-TEST_F(TestUnitsScreenTest, ATypedSizeIsReadByItsLeadingNumber)
+TEST_P(TestUnitsScreenTest, ATypedSizeIsReadByItsLeadingNumber)
 {
     addSizedProject("P1", "Alpha", 100);
     addExampleRecord("P1");
@@ -282,7 +298,7 @@ TEST_F(TestUnitsScreenTest, ATypedSizeIsReadByItsLeadingNumber)
     }
 }
 
-TEST_F(TestUnitsScreenTest, EditingATestChecksNameAndWeight)
+TEST_P(TestUnitsScreenTest, EditingATestChecksNameAndWeight)
 {
     addSizedProject("P1", "Alpha", 100);
     addExampleRecord("P1");
@@ -336,7 +352,7 @@ TEST_F(TestUnitsScreenTest, EditingATestChecksNameAndWeight)
     EXPECT_EQ(text("txt_vaf"), "2.64");
 }
 
-TEST_F(TestUnitsScreenTest, DeletingMovesTheRowsUpAndSavingStoresThemInTheirNewSlots)
+TEST_P(TestUnitsScreenTest, DeletingMovesTheRowsUpAndSavingStoresThemInTheirNewSlots)
 {
     addSizedProject("P1", "Alpha", 100);
     open();
@@ -377,7 +393,7 @@ TEST_F(TestUnitsScreenTest, DeletingMovesTheRowsUpAndSavingStoresThemInTheirNewS
     EXPECT_DOUBLE_EQ(stored("foc_sz_vaf").toDouble(), 0.95);
 }
 
-TEST_F(TestUnitsScreenTest, SaveRecalculatesSoTheStoredFiguresMatchTheWeights)
+TEST_P(TestUnitsScreenTest, SaveRecalculatesSoTheStoredFiguresMatchTheWeights)
 {
     addSizedProject("P1", "Alpha", 100);
     addExampleRecord("P1");
@@ -405,7 +421,7 @@ TEST_F(TestUnitsScreenTest, SaveRecalculatesSoTheStoredFiguresMatchTheWeights)
     EXPECT_TRUE(button("cmd_rpttstpts")->isEnabled());
 }
 
-TEST_F(TestUnitsScreenTest, EnterWithAnEmptyProductivityAsksForIt)
+TEST_P(TestUnitsScreenTest, EnterWithAnEmptyProductivityAsksForIt)
 {
     addSizedProject("P1", "Alpha", 100);
     open();
@@ -416,7 +432,7 @@ TEST_F(TestUnitsScreenTest, EnterWithAnEmptyProductivityAsksForIt)
     EXPECT_EQ(value("SELECT count(*) FROM tocsz_tstpts").toInt(), 0);
 }
 
-TEST_F(TestUnitsScreenTest, AProjectWithoutARecordKeepsThePreviousInputs)
+TEST_P(TestUnitsScreenTest, AProjectWithoutARecordKeepsThePreviousInputs)
 {
     addSizedProject("P1", "Alpha", 100);
     addExampleRecord("P1");
@@ -436,7 +452,7 @@ TEST_F(TestUnitsScreenTest, AProjectWithoutARecordKeepsThePreviousInputs)
     EXPECT_EQ(text("txt_tpsize"), "0");
 }
 
-TEST_F(TestUnitsScreenTest, PrintStagesTheSummaryAndAsksForTheReportByName)
+TEST_P(TestUnitsScreenTest, PrintStagesTheSummaryAndAsksForTheReportByName)
 {
     addSizedProject("P1", kQuoted, 100);
     addExampleRecord("P1");
@@ -471,7 +487,7 @@ TEST_F(TestUnitsScreenTest, PrintStagesTheSummaryAndAsksForTheReportByName)
     EXPECT_TRUE(staged().isEmpty());
 }
 
-TEST_F(TestUnitsScreenTest, AnEmptyProjectListStoresAndPrintsNothing)
+TEST_P(TestUnitsScreenTest, AnEmptyProjectListStoresAndPrintsNothing)
 {
     open();
     EXPECT_EQ(combo("cmb_prjname")->count(), 0);
@@ -483,5 +499,8 @@ TEST_F(TestUnitsScreenTest, AnEmptyProjectListStoresAndPrintsNothing)
     EXPECT_EQ(value("SELECT count(*) FROM tocsz_tstpts").toInt(), 0);
     EXPECT_TRUE(requests.isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, TestUnitsScreenTest, testing_support::kEngines,
+                         testing_support::engineName);
 
 } // namespace

@@ -13,11 +13,14 @@ using testunits::TestUnitsStore;
 
 const QString kQuoted = QStringLiteral("O'Brien's \"Shop\"");
 
-class TestUnitsStoreTest : public ::testing::Test
+// Each case runs on the files and on a team database.
+class TestUnitsStoreTest : public ::testing::TestWithParam<testing_support::Engine>
 {
 protected:
-    TestUnitsStoreTest()
+    void SetUp() override
     {
+        if (!m_t.available())
+            GTEST_SKIP() << m_t.whyNot().toStdString();
         m_cn.Conopen();
         m_acn.Conopen();
         data::exec(db(),
@@ -28,14 +31,14 @@ protected:
     QSqlDatabase& db() { return m_cn.cn(); }
     QSqlDatabase& report() { return m_acn.acn(); }
 
-    testing_support::TestContext m_t;
+    testing_support::TestContext m_t{GetParam()};
     data::Timeconnectionclass m_cn{m_t.context()};
     data::AccessClass m_acn{m_t.context()};
 };
 
 // The shipped lists: exactly ten tests in slot order adding up to 1, "Tools" below 1,
 // and every weight within the limits the screen's checks and boxes demand.
-TEST_F(TestUnitsStoreTest, ShippedReferenceListsAreUsable)
+TEST_P(TestUnitsStoreTest, ShippedReferenceListsAreUsable)
 {
     TestUnitsStore store(db());
     const QList<testunits::DefaultTest> tests = store.defaultTests();
@@ -70,7 +73,7 @@ TEST_F(TestUnitsStoreTest, ShippedReferenceListsAreUsable)
     EXPECT_FALSE(store.languageWeight("Klingon").has_value());
 }
 
-TEST_F(TestUnitsStoreTest, WeightsReadNullAndMissingApart)
+TEST_P(TestUnitsStoreTest, WeightsReadNullAndMissingApart)
 {
     data::exec(db(), "INSERT INTO tocsz_aptypes VALUES ('Unweighed', NULL)");
     data::exec(db(), "DELETE FROM tocsz_tstwts WHERE foc_sz_test = 'Tools'");
@@ -82,7 +85,7 @@ TEST_F(TestUnitsStoreTest, WeightsReadNullAndMissingApart)
 }
 
 // The list is sorted without regard to case; names alike keep their stored order.
-TEST_F(TestUnitsStoreTest, ProjectNamesSortWithoutRegardToCase)
+TEST_P(TestUnitsStoreTest, ProjectNamesSortWithoutRegardToCase)
 {
     data::exec(db(), "DELETE FROM project");
     int n = 0;
@@ -94,7 +97,7 @@ TEST_F(TestUnitsStoreTest, ProjectNamesSortWithoutRegardToCase)
               (QStringList{"Alpha", "ALPHA", "alpha0", "beta", "Beta2", "gamma"}));
 }
 
-TEST_F(TestUnitsStoreTest, ProjectsAreFoundByNameWithQuotes)
+TEST_P(TestUnitsStoreTest, ProjectsAreFoundByNameWithQuotes)
 {
     TestUnitsStore store(db());
     const auto p = store.project(kQuoted);
@@ -105,7 +108,7 @@ TEST_F(TestUnitsStoreTest, ProjectsAreFoundByNameWithQuotes)
     EXPECT_EQ(store.projectNames(), (QStringList{kQuoted, kQuoted}));
 }
 
-TEST_F(TestUnitsStoreTest, ARecordIsStoredOncePerProjectAndReadBackWithItsNulls)
+TEST_P(TestUnitsStoreTest, ARecordIsStoredOncePerProjectAndReadBackWithItsNulls)
 {
     TestUnitsStore store(db());
     EXPECT_FALSE(store.record("P1").has_value());
@@ -145,7 +148,7 @@ TEST_F(TestUnitsStoreTest, ARecordIsStoredOncePerProjectAndReadBackWithItsNulls)
     EXPECT_FALSE(store.record("P2").has_value());
 }
 
-TEST_F(TestUnitsStoreTest, StagedSizeTellsNoRowFromNullSize)
+TEST_P(TestUnitsStoreTest, StagedSizeTellsNoRowFromNullSize)
 {
     data::exec(report(), "INSERT INTO report_estimationdata (focsz_prjid, focsz_size) VALUES "
                          "('P1', 250.5), ('P2', NULL)");
@@ -158,17 +161,25 @@ TEST_F(TestUnitsStoreTest, StagedSizeTellsNoRowFromNullSize)
     EXPECT_FALSE(testunits::stagedSize(report(), "P9").has_value());
 }
 
-TEST_F(TestUnitsStoreTest, SummaryLinesAreStagedInOrderAfterTheOldOnesAreGone)
+TEST_P(TestUnitsStoreTest, SummaryLinesAreStagedInOrderAfterTheOldOnesAreGone)
 {
     data::exec(report(), "INSERT INTO tocsz_tstptrep VALUES ('old', NULL, 1)");
     testunits::clearSummary(report());
     testunits::appendSummary(report(), {{QStringLiteral("A"), QVariant(), 1.5},
                                         {QVariant(), QStringLiteral("Tests Included"), QVariant()},
                                         {QStringLiteral("It's"), QVariant(), 0.0}});
-    const QStringList rows = data::column(
-        report(), "SELECT coalesce(field1, '-') || '|' || coalesce(field2, '-') || '|' || "
-                  "coalesce(field3, '-') FROM tocsz_tstptrep ORDER BY rowid");
-    EXPECT_EQ(rows, (QStringList{"A|-|1.5", "-|Tests Included|-", "It's|-|0.0"}));
+    QSqlQuery q = data::exec(report(), "SELECT field1, field2, field3 FROM tocsz_tstptrep "
+                                       "ORDER BY rowid");
+    QStringList rows;
+    while (q.next()) {
+        const auto shown = [&](int i) {
+            return q.value(i).isNull() ? QStringLiteral("-") : q.value(i).toString();
+        };
+        rows << shown(0) + "|" + shown(1) + "|" +
+                    (q.value(2).isNull() ? QStringLiteral("-")
+                                         : QString::number(q.value(2).toDouble()));
+    }
+    EXPECT_EQ(rows, (QStringList{"A|-|1.5", "-|Tests Included|-", "It's|-|0"}));
 }
 
 // The shipped template shows the staged lines with the company and project names.
@@ -179,6 +190,12 @@ protected:
     {
         testing_support::installTemplate(m_t.dir(), QStringLiteral("rpt_tstpts.rpt"));
     }
+    void SetUp() override
+    {
+        if (GetParam() == testing_support::Engine::Server)
+            GTEST_SKIP() << "reports are rendered from the database files";
+        TestUnitsStoreTest::SetUp();
+    }
     reports::RenderResult render()
     {
         return testing_support::renderRequest(
@@ -187,7 +204,7 @@ protected:
     }
 };
 
-TEST_F(TestUnitsReportTest, ShowsTheStagedLinesInOrder)
+TEST_P(TestUnitsReportTest, ShowsTheStagedLinesInOrder)
 {
     Record r;
     r.size = 100.0;
@@ -243,12 +260,18 @@ TEST_F(TestUnitsReportTest, ShowsTheStagedLinesInOrder)
     EXPECT_EQ(html.count("<td class=\"line\">") + html.count("<td class=\"heading\">"), 13);
 }
 
-TEST_F(TestUnitsReportTest, AnEmptyStagingTableSaysSo)
+TEST_P(TestUnitsReportTest, AnEmptyStagingTableSaysSo)
 {
     const reports::RenderResult out = render();
     ASSERT_TRUE(out.ok) << out.error.toStdString();
     EXPECT_TRUE(out.html.contains("No test units estimate has been printed for this project yet."));
     EXPECT_FALSE(out.html.contains("Development Size"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, TestUnitsStoreTest, testing_support::kEngines,
+                         testing_support::engineName);
+
+INSTANTIATE_TEST_SUITE_P(Engines, TestUnitsReportTest, testing_support::kEngines,
+                         testing_support::engineName);
 
 } // namespace

@@ -22,11 +22,14 @@ namespace {
 
 using Answer = base::MessageService::Answer;
 
-class UcpScreenTest : public testing_support::TechniqueScreenTest<ucp::UcpScreen>
+class UcpScreenTest : public testing_support::EngineTechniqueScreenTest<ucp::UcpScreen>
 {
 protected:
-    UcpScreenTest()
+    void SetUp() override
     {
+        EngineTechniqueScreenTest::SetUp();
+        if (IsSkipped())
+            return;
         addProject("U1", "Portal", "Use Case Points");
         addProject("U2", "Kiosk", "Use Case Points");
         m_t.context().handOver = {"Portal", "U1", "Use Case Points"};
@@ -98,7 +101,7 @@ protected:
     QList<base::MessageService::Message> shown() { return m_t.recorder().messages; }
 };
 
-TEST_F(UcpScreenTest, OpensANewProjectWithZerosAndNoUnit)
+TEST_P(UcpScreenTest, OpensANewProjectWithZerosAndNoUnit)
 {
     open();
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("Portal"));
@@ -141,7 +144,7 @@ TEST_F(UcpScreenTest, OpensANewProjectWithZerosAndNoUnit)
     EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
 }
 
-TEST_F(UcpScreenTest, WorkedExampleWithAllRatingsZeroInHours)
+TEST_P(UcpScreenTest, WorkedExampleWithAllRatingsZeroInHours)
 {
     open();
     enterTwoUseCases();
@@ -197,7 +200,7 @@ TEST_F(UcpScreenTest, WorkedExampleWithAllRatingsZeroInHours)
     EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
 }
 
-TEST_F(UcpScreenTest, WorkedExampleWithAllRatingsThreeInDays)
+TEST_P(UcpScreenTest, WorkedExampleWithAllRatingsThreeInDays)
 {
     open();
     enterTwoUseCases();
@@ -250,7 +253,7 @@ TEST_F(UcpScreenTest, WorkedExampleWithAllRatingsThreeInDays)
     EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
 }
 
-TEST_F(UcpScreenTest, UseCaseSaveChecksInOrder)
+TEST_P(UcpScreenTest, UseCaseSaveChecksInOrder)
 {
     open();
     struct Case
@@ -290,7 +293,7 @@ TEST_F(UcpScreenTest, UseCaseSaveChecksInOrder)
     EXPECT_EQ(value("SELECT count(*) FROM tocsz_usecase_list").toInt(), 1);
 }
 
-TEST_F(UcpScreenTest, SavingANameAgainReplacesTheUseCaseAndModulesAreUpperCase)
+TEST_P(UcpScreenTest, SavingANameAgainReplacesTheUseCaseAndModulesAreUpperCase)
 {
     open();
     enter("acct's", "O'Neil's bill", "Simple", "1", "0", "0");
@@ -319,7 +322,7 @@ TEST_F(UcpScreenTest, SavingANameAgainReplacesTheUseCaseAndModulesAreUpperCase)
         value("SELECT count(*) FROM tocsz_usecase_list WHERE foc_sz_productivity = 12").toInt(), 2);
 }
 
-TEST_F(UcpScreenTest, TheListShowsTheUseCasesAndADoubleClickBringsOneBackForDeletion)
+TEST_P(UcpScreenTest, TheListShowsTheUseCasesAndADoubleClickBringsOneBackForDeletion)
 {
     open();
     enterTwoUseCases();
@@ -368,7 +371,7 @@ TEST_F(UcpScreenTest, TheListShowsTheUseCasesAndADoubleClickBringsOneBackForDele
     EXPECT_TRUE(messages().isEmpty());
 }
 
-TEST_F(UcpScreenTest, RatingBoxesRefuseWhatIsNotARatingWhenLeft)
+TEST_P(UcpScreenTest, RatingBoxesRefuseWhatIsNotARatingWhenLeft)
 {
     open();
     tabs()->setCurrentIndex(2);
@@ -420,7 +423,7 @@ TEST_F(UcpScreenTest, RatingBoxesRefuseWhatIsNotARatingWhenLeft)
     EXPECT_EQ(text("Txt_TCF"), QStringLiteral("0.6"));
 }
 
-TEST_F(UcpScreenTest, SavingFactorsRefusesARatingAboveFive)
+TEST_P(UcpScreenTest, SavingFactorsRefusesARatingAboveFive)
 {
     data::exec(db(),
                "INSERT INTO tocsz_tf (foc_sz_project_id, foc_sz_reuse_code) VALUES ('U1', 7)");
@@ -460,7 +463,7 @@ TEST_F(UcpScreenTest, SavingFactorsRefusesARatingAboveFive)
     EXPECT_EQ(text("Txt_TCF"), QStringLiteral("0.61"));
 }
 
-TEST_F(UcpScreenTest, FactorTabsTakeTheFactorTableWhenOpened)
+TEST_P(UcpScreenTest, FactorTabsTakeTheFactorTableWhenOpened)
 {
     data::exec(db(), "UPDATE tocsz_ucwts SET ucwts_tf1 = '  Spread Out  ', ucwts_tw1 = 4, "
                      "ucwts_ef6 = 'Firm Requirements', ucwts_ew6 = 3");
@@ -485,7 +488,7 @@ TEST_F(UcpScreenTest, FactorTabsTakeTheFactorTableWhenOpened)
     EXPECT_EQ(get<QLabel>("lbl_ef7")->text(), QStringLiteral("Part Time Workers"));
 }
 
-TEST_F(UcpScreenTest, UnitChoiceOffersADefaultOnlyForAnEmptyBox)
+TEST_P(UcpScreenTest, UnitChoiceOffersADefaultOnlyForAnEmptyBox)
 {
     open();
     struct Case
@@ -509,7 +512,7 @@ TEST_F(UcpScreenTest, UnitChoiceOffersADefaultOnlyForAnEmptyBox)
     }
 }
 
-TEST_F(UcpScreenTest, ProductivityAndPersonDaysPerFunctionPointAreCheckedWhenLeft)
+TEST_P(UcpScreenTest, ProductivityAndPersonDaysPerFunctionPointAreCheckedWhenLeft)
 {
     open();
     struct Case
@@ -542,7 +545,7 @@ TEST_F(UcpScreenTest, ProductivityAndPersonDaysPerFunctionPointAreCheckedWhenLef
     EXPECT_DOUBLE_EQ(report("Product").toDouble(), 1.5);
 }
 
-TEST_F(UcpScreenTest, SaveProjectChecksTheProductivity)
+TEST_P(UcpScreenTest, SaveProjectChecksTheProductivity)
 {
     open();
     enterTwoUseCases();
@@ -567,7 +570,7 @@ TEST_F(UcpScreenTest, SaveProjectChecksTheProductivity)
     EXPECT_EQ(project("foc_sz_prod_type").toString(), QStringLiteral("Person Hours"));
 }
 
-TEST_F(UcpScreenTest, ADivisorOfZeroNeverShowsOrStoresInfinity)
+TEST_P(UcpScreenTest, ADivisorOfZeroNeverShowsOrStoresInfinity)
 {
     data::exec(db(), "UPDATE project SET foc_sz_perdays_fp = 0 WHERE foc_sz_project_id = 'U1'");
     data::exec(db(), "INSERT INTO report_usecase (Project_Id, Product, Effort_Req) "
@@ -601,7 +604,7 @@ TEST_F(UcpScreenTest, ADivisorOfZeroNeverShowsOrStoresInfinity)
     }
 }
 
-TEST_F(UcpScreenTest, SaveProjectAddsAMissingSummaryRow)
+TEST_P(UcpScreenTest, SaveProjectAddsAMissingSummaryRow)
 {
     open();
     enterTwoUseCases();
@@ -613,7 +616,7 @@ TEST_F(UcpScreenTest, SaveProjectAddsAMissingSummaryRow)
     EXPECT_DOUBLE_EQ(report("Product").toDouble(), 10);
 }
 
-TEST_F(UcpScreenTest, ActorSumsBeyondSixteenBits)
+TEST_P(UcpScreenTest, ActorSumsBeyondSixteenBits)
 {
     data::Transaction tx(db());
     for (int i = 0; i < 33; ++i)
@@ -630,7 +633,7 @@ TEST_F(UcpScreenTest, ActorSumsBeyondSixteenBits)
     EXPECT_EQ(report("Actors_Simple").toLongLong(), 32967);
 }
 
-TEST_F(UcpScreenTest, AProjectThatIsNotFoundStoresNothing)
+TEST_P(UcpScreenTest, AProjectThatIsNotFoundStoresNothing)
 {
     m_t.context().handOver = {"Nowhere", "U9", "Use Case Points"};
     open();
@@ -643,7 +646,7 @@ TEST_F(UcpScreenTest, AProjectThatIsNotFoundStoresNothing)
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("Nowhere"));
 }
 
-TEST_F(UcpScreenTest, TheModuleBoxWarnsOfAKeyPastFiftyCharacters)
+TEST_P(UcpScreenTest, TheModuleBoxWarnsOfAKeyPastFiftyCharacters)
 {
     open();
     QLineEdit* module = combo("cmb_module")->lineEdit();
@@ -660,7 +663,7 @@ TEST_F(UcpScreenTest, TheModuleBoxWarnsOfAKeyPastFiftyCharacters)
 // 1024x768 and of a 1600x1000 main window, the factor tables start at the top of their
 // tab, their rows stay one box apart and their boxes keep their width (the space left
 // over is below and to the right), and so do the summary's boxes.
-TEST_F(UcpScreenTest, FormsKeepTheirNaturalSizeInAMaximizedWindow)
+TEST_P(UcpScreenTest, FormsKeepTheirNaturalSizeInAMaximizedWindow)
 {
     open();
     qobject_cast<QMdiSubWindow*>(screen->parentWidget())->showMaximized();
@@ -704,7 +707,7 @@ TEST_F(UcpScreenTest, FormsKeepTheirNaturalSizeInAMaximizedWindow)
 
 // The actors of a use case stand under a heading of their own, as a section of the
 // entry: "Actors" above the three boxes, not beside them.
-TEST_F(UcpScreenTest, TheActorBoxesStandUnderTheirHeading)
+TEST_P(UcpScreenTest, TheActorBoxesStandUnderTheirHeading)
 {
     open();
     auto* heading = get<QLabel>("lbl_actors_entry");
@@ -774,5 +777,8 @@ TEST_F(UcpActivationTest, OnlySwitchingFromAnotherChildWindowResetsTheActors)
     EXPECT_EQ(m_screen->windowTitle(), QStringLiteral("Portal"));
     EXPECT_EQ(m_screen->projectId(), QStringLiteral("U1"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, UcpScreenTest, testing_support::kEngines,
+                         testing_support::engineName);
 
 } // namespace

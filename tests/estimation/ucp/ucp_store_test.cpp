@@ -9,11 +9,14 @@
 
 namespace {
 
-class UcpStoreTest : public ::testing::Test
+// Each case runs on the files and on a team database.
+class UcpStoreTest : public ::testing::TestWithParam<testing_support::Engine>
 {
 protected:
-    UcpStoreTest()
+    void SetUp() override
     {
+        if (!m_t.available())
+            GTEST_SKIP() << m_t.whyNot().toStdString();
         m_cn.Conopen();
         data::exec(db(), "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
                          "foc_et_est_tech) VALUES ('U1', 'Portal', 'Use Case Points'), "
@@ -23,11 +26,11 @@ protected:
     ucp::UcpStore store() { return ucp::UcpStore(db()); }
     int count(const char* sql) { return data::scalar(db(), sql).toInt(); }
 
-    testing_support::TestContext m_t;
+    testing_support::TestContext m_t{GetParam()};
     data::Timeconnectionclass m_cn{m_t.context()};
 };
 
-TEST_F(UcpStoreTest, SavingAUseCaseTwiceReplacesItAndModulesAreUpperCase)
+TEST_P(UcpStoreTest, SavingAUseCaseTwiceReplacesItAndModulesAreUpperCase)
 {
     EXPECT_EQ(store().projectIdByName("Portal"), std::optional<QString>("U1"));
     EXPECT_FALSE(store().projectIdByName("Nowhere"));
@@ -52,7 +55,7 @@ TEST_F(UcpStoreTest, SavingAUseCaseTwiceReplacesItAndModulesAreUpperCase)
               3);
 }
 
-TEST_F(UcpStoreTest, DeletingNeedsTheModuleAndTheNameOfTheProject)
+TEST_P(UcpStoreTest, DeletingNeedsTheModuleAndTheNameOfTheProject)
 {
     store().saveUseCase("U1", {"ORDERS", "Place order", "Simple", 1, 0, 0}, 10);
     store().saveUseCase("U2", {"ORDERS", "Place order", "Simple", 1, 0, 0}, 10);
@@ -63,7 +66,7 @@ TEST_F(UcpStoreTest, DeletingNeedsTheModuleAndTheNameOfTheProject)
     EXPECT_EQ(store().useCases("U2").size(), 1u);
 }
 
-TEST_F(UcpStoreTest, DeletingFindsAModuleTypedInAnyCase)
+TEST_P(UcpStoreTest, DeletingFindsAModuleTypedInAnyCase)
 {
     // Modules are stored in upper case; "café" is stored as "CAFÉ", which the column's
     // comparison (ASCII letters only) would not match with "café".
@@ -81,7 +84,7 @@ TEST_F(UcpStoreTest, DeletingFindsAModuleTypedInAnyCase)
     }
 }
 
-TEST_F(UcpStoreTest, TotalsSumTheActorsAndCountByComplexityOfOneProject)
+TEST_P(UcpStoreTest, TotalsSumTheActorsAndCountByComplexityOfOneProject)
 {
     const std::vector<ucp::StoredUseCase> list{{"A", "One", "Simple", 1, 0, 0},
                                                {"A", "Two", "Average", 0, 1, 1},
@@ -102,7 +105,7 @@ TEST_F(UcpStoreTest, TotalsSumTheActorsAndCountByComplexityOfOneProject)
 }
 
 // The effort goes to the project row with its unit, so that it counts as estimated.
-TEST_F(UcpStoreTest, ProjectFiguresCarryTheEffortWithItsUnit)
+TEST_P(UcpStoreTest, ProjectFiguresCarryTheEffortWithItsUnit)
 {
     EXPECT_TRUE(store().writeProjectFigures("U1", estimation::Effort::hours(176.4), 0.66, 33.41));
     EXPECT_FALSE(store().writeProjectFigures("U9", estimation::Effort::hours(1), 0.66, 33.41));
@@ -115,7 +118,7 @@ TEST_F(UcpStoreTest, ProjectFiguresCarryTheEffortWithItsUnit)
     EXPECT_EQ(q.value(3).toString(), "Person Hours");
 }
 
-TEST_F(UcpStoreTest, RatingsHaveOneRowPerProject)
+TEST_P(UcpStoreTest, RatingsHaveOneRowPerProject)
 {
     EXPECT_FALSE(store().technicalRatings("U1"));
     EXPECT_FALSE(store().environmentalRatings("U1"));
@@ -136,7 +139,7 @@ TEST_F(UcpStoreTest, RatingsHaveOneRowPerProject)
     EXPECT_FALSE(store().technicalRatings("U2"));
 }
 
-TEST_F(UcpStoreTest, SummaryRowIsAddedOnceAndUpdated)
+TEST_P(UcpStoreTest, SummaryRowIsAddedOnceAndUpdated)
 {
     EXPECT_FALSE(store().storedProductivity("U1"));
     // "Save project" on a project whose summary row is missing adds it.
@@ -176,7 +179,7 @@ TEST(UcpComplexity, NamesMatchInAnyCaseLikeTheStoredColumn)
     EXPECT_EQ(ucp::complexityName(ucp::Complexity::Average), QStringLiteral("Average"));
 }
 
-TEST_F(UcpStoreTest, FactorTableGivesTrimmedNamesAndWeights)
+TEST_P(UcpStoreTest, FactorTableGivesTrimmedNamesAndWeights)
 {
     data::exec(db(), "DELETE FROM tocsz_ucwts");
     EXPECT_FALSE(store().factorTable());
@@ -189,5 +192,8 @@ TEST_F(UcpStoreTest, FactorTableGivesTrimmedNamesAndWeights)
     EXPECT_EQ(table->environmentalNames[7], QStringLiteral("Hard Language"));
     EXPECT_DOUBLE_EQ(table->environmentalWeights[7], -2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, UcpStoreTest, testing_support::kEngines,
+                         testing_support::engineName);
 
 } // namespace

@@ -21,12 +21,15 @@ using orgmetrics_literal::Rows;
 
 // A small organisation drawn with a fixed seed: names that differ in letter case or
 // carry quotes, Null sizes, categories without a type, hours in quarter hours (so that
-// any order of adding gives the same sum).
-class BothWays : public ::testing::Test
+// any order of adding gives the same sum). Each case runs on the files and on a team
+// database.
+class BothWays : public ::testing::TestWithParam<testing_support::Engine>
 {
 protected:
-    BothWays()
+    void SetUp() override
     {
+        if (!m_t.available())
+            GTEST_SKIP() << m_t.whyNot().toStdString();
         m_main.Conopen();
         m_rep.Conopen();
         for (const char* table : {"tocsz_attributes", "tocbm_bug_type", "toccm_chmcategory",
@@ -124,12 +127,12 @@ protected:
                  number(0, 6) == 0 ? QVariant() : QVariant(number(1, 400) / 3.0)});
     }
 
-    testing_support::TestContext m_t;
+    testing_support::TestContext m_t{GetParam()};
     data::Timeconnectionclass m_main{m_t.context()};
     data::AccessClass m_rep{m_t.context()};
 };
 
-TEST_F(BothWays, EveryListShowsTheSameFigures)
+TEST_P(BothWays, EveryListShowsTheSameFigures)
 {
     const Literal literal(main(), rep());
     const OrgMetricsStore store(main());
@@ -158,5 +161,7 @@ TEST_F(BothWays, EveryListShowsTheSameFigures)
     EXPECT_EQ(textRows(changes.metrics), literal.changes());
     EXPECT_EQ(textRows(changes.byCategory), literal.changeCategories());
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, BothWays, testing_support::kEngines, testing_support::engineName);
 
 } // namespace
