@@ -36,8 +36,8 @@ TEST(Features, RegisterEveryTemplateAndGuidePageThatExists)
     EXPECT_EQ(pages.size(), registry.guidePages().size()) << "a guide page registered twice";
     // The guide's own pages: contents, overview, the main window, the team database and
     // the tracking side.
-    pages += {"index.html", "overview.html", "main_window.html", "team_database.html",
-              "tracking.html"};
+    pages +=
+        {"index.html", "overview.html", "main_window.html", "team_database.html", "tracking.html"};
     EXPECT_EQ(pages, filesIn(VELTRANO_HELP_DIR, "*.html"));
 }
 
