@@ -85,12 +85,7 @@ bool ConnectionHolder::reopenOnServer()
         return false;
     }
     QSqlDatabase& db = connection();
-    db.setHostName(address->host);
-    db.setPort(address->port);
-    db.setDatabaseName(address->database);
-    db.setUserName(address->user);
-    db.setPassword(m_context.serverPassword());
-    db.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=Veltrano"));
+    setServer(db, *address, m_context.serverPassword());
     if (!db.open()) {
         m_failure = db.lastError().databaseText().trimmed();
         if (m_failure.isEmpty())

@@ -62,26 +62,28 @@ QString ServerAddress::toUrl() const
            encoded(database);
 }
 
+void setServer(QSqlDatabase& db, const ServerAddress& address, const QString& password)
+{
+    db.setHostName(address.host);
+    db.setPort(address.port);
+    db.setDatabaseName(address.database);
+    db.setUserName(address.user);
+    db.setPassword(password);
+    db.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=Veltrano"));
+}
+
 QSqlDatabase openServer(const ServerAddress& address, const QString& name, QString* error,
                         const QString& password)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-    db.setHostName(address.host);
-    db.setPort(address.port);
-    db.setDatabaseName(address.database);
-    if (!address.user.isEmpty())
-        db.setUserName(address.user);
-    if (!password.isEmpty())
-        db.setPassword(password);
-    db.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=Veltrano"));
+    setServer(db, address, password);
     if (!db.open()) {
         if (error)
             *error = db.lastError().databaseText().isEmpty() ? db.lastError().text()
                                                              : db.lastError().databaseText();
         return db;
     }
-    // Texts compare and sort as the files compare them; the report schema is found
-    // by its qualified name.
+    // The server's notices (an object that exists already) stay out of the output.
     QSqlQuery q(db);
     q.exec(QStringLiteral("SET client_min_messages = warning"));
     return db;

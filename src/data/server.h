@@ -37,6 +37,11 @@ struct ServerAddress
     bool operator==(const ServerAddress&) const = default;
 };
 
+// Points a connection of the QPSQL driver at the server: address, user, the password
+// when one was typed (otherwise the client library finds one), and the connection
+// options every connection of the program uses.
+void setServer(QSqlDatabase& db, const ServerAddress& address, const QString& password = {});
+
 // Opens a connection named `name` to the server (the caller removes it with
 // QSqlDatabase::removeDatabase). An empty password lets the client library find one
 // in its usual places; TLS is used as the server requires. On failure the connection

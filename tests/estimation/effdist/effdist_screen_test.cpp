@@ -409,7 +409,7 @@ TEST_F(EffDistScreenTest, AMissingProjectIsReportedAndNothingIsSavedForIt)
 // a bar given person-days takes the chart's note away.
 TEST_F(EffDistScreenTest, EveryPhaseNameReadsWholeInTheChart)
 {
-    const QStringList phases = {"Requirements Analysis and Specification",
+    const QStringList phases = {"Requirements Analysis and Documentation",
                                 "Architecture & Detailed Design",
                                 "Construction and Unit Testing",
                                 "System Integration Testing",
