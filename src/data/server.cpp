@@ -10,8 +10,16 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUrl>
+#include <QUuid>
 
 namespace data {
+
+namespace {
+
+// The connection setting that carries a run's staging key.
+constexpr const char* kStagingSetting = "veltrano.session";
+
+} // namespace
 
 Engine engineOf(const QSqlDatabase& db)
 {
@@ -69,7 +77,16 @@ void setServer(QSqlDatabase& db, const ServerAddress& address, const QString& pa
     db.setDatabaseName(address.database);
     db.setUserName(address.user);
     db.setPassword(password);
-    db.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=Veltrano"));
+    // The key is hexadecimal digits only, so it needs no quoting in the options.
+    db.setConnectOptions(
+        QStringLiteral("connect_timeout=10;application_name=Veltrano;options=-c%1=%2")
+            .arg(QLatin1String(kStagingSetting), stagingSession()));
+}
+
+const QString& stagingSession()
+{
+    static const QString key = QUuid::createUuid().toString(QUuid::Id128);
+    return key;
 }
 
 QSqlDatabase openServer(const ServerAddress& address, const QString& name, QString* error,
@@ -293,6 +310,72 @@ void copyReferenceRows(const QSqlDatabase& server, DatabaseKind kind)
 
 // Makes a role unless the cluster has it (roles belong to the whole cluster, and
 // another database may be making it at the same moment).
+// The staging tables of a team database hold the rows of everyone printing at once.
+// Each row carries the key of the run that staged it (the connection setting that
+// setServer() gives every connection), and the name that statements and templates use
+// is a view of the rows of the reading run's key: reading, deleting and inserting
+// through it touch that run's rows only. The tables themselves live in a schema of
+// their own that only the views reach.
+const QString kStagingSchema = QStringLiteral("veltrano_staging");
+
+QString sessionKey()
+{
+    return QStringLiteral("coalesce(current_setting('%1', true), '')")
+        .arg(QLatin1String(kStagingSetting));
+}
+
+QStringList baseTables(const QSqlDatabase& db, const QString& schema)
+{
+    QSqlQuery q = exec(db,
+                       QStringLiteral("SELECT table_name FROM information_schema.tables WHERE "
+                                      "table_schema = ? AND table_type = 'BASE TABLE' "
+                                      "ORDER BY table_name"),
+                       {schema});
+    QStringList out;
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
+// Puts the staging tables back under their own names, for the numbered steps to
+// change them as they change a file's.
+void unkeyStaging(const QSqlDatabase& db)
+{
+    for (const QString& table : baseTables(db, kStagingSchema)) {
+        exec(db, QStringLiteral("DROP VIEW IF EXISTS %1.%2")
+                     .arg(AttachedReport::reportSchema(), identifier(table)));
+        exec(db, QStringLiteral("ALTER TABLE %1.%2 SET SCHEMA %3")
+                     .arg(kStagingSchema, identifier(table), AttachedReport::reportSchema()));
+    }
+}
+
+void keyStaging(const QSqlDatabase& db)
+{
+    exec(db, QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + kStagingSchema);
+    const QString report = AttachedReport::reportSchema();
+    for (const QString& table : baseTables(db, report)) {
+        const QString name = identifier(table);
+        exec(db, QStringLiteral("ALTER TABLE %1.%2 ADD COLUMN IF NOT EXISTS staged_by text "
+                                "NOT NULL DEFAULT %3")
+                     .arg(report, name, sessionKey()));
+        exec(db, QStringLiteral("CREATE INDEX IF NOT EXISTS %2_staged_by ON %1.%2 (staged_by)")
+                     .arg(report, name));
+        exec(db,
+             QStringLiteral("ALTER TABLE %1.%2 SET SCHEMA %3").arg(report, name, kStagingSchema));
+        QSqlQuery q = exec(db,
+                           QStringLiteral("SELECT column_name FROM information_schema.columns "
+                                          "WHERE table_schema = ? AND table_name = ? AND "
+                                          "column_name <> 'staged_by' ORDER BY ordinal_position"),
+                           {kStagingSchema, table});
+        QStringList columns;
+        while (q.next())
+            columns << identifier(q.value(0).toString());
+        exec(db, QStringLiteral("CREATE VIEW %1.%2 AS SELECT %3 FROM %4.%2 WHERE staged_by = %5")
+                     .arg(report, name, columns.join(QStringLiteral(", ")), kStagingSchema,
+                          sessionKey()));
+    }
+}
+
 void makeRole(const QSqlDatabase& db, const QString& role)
 {
     exec(db, QStringLiteral("DO $do$ BEGIN CREATE ROLE %1 NOLOGIN; EXCEPTION WHEN "
@@ -313,6 +396,10 @@ void grantRights(const QSqlDatabase& db)
                  .arg(schemas));
     exec(db, QStringLiteral("GRANT USAGE, SELECT ON ALL SEQUENCES IN SCHEMA %1 TO veltrano_user")
                  .arg(schemas));
+    // The staging rows are reached through the views, which read them with their
+    // owner's rights.
+    exec(db, QStringLiteral("REVOKE ALL ON ALL TABLES IN SCHEMA %1 FROM veltrano_user, PUBLIC")
+                 .arg(kStagingSchema));
     // The version is the tool's to write.
     exec(db, QStringLiteral("REVOKE INSERT, UPDATE, DELETE ON public.veltrano_schema FROM "
                             "veltrano_user"));
@@ -452,6 +539,8 @@ void ensureServerSchema(const QSqlDatabase& db)
         if (from == schemaVersion(k.kind))
             continue;
         exec(db, QStringLiteral("SET LOCAL search_path = ") + k.path);
+        if (k.kind == DatabaseKind::Report)
+            unkeyStaging(db);
         runScript(db, schemaScript(k.kind));
         if (from == 0) {
             // New: the tables, indexes and triggers that the steps add, and the rows of
@@ -464,6 +553,8 @@ void ensureServerSchema(const QSqlDatabase& db)
             for (const QString& step : stepsAfter(k.kind, from))
                 runScript(db, step);
         }
+        if (k.kind == DatabaseKind::Report)
+            keyStaging(db);
         exec(db,
              QStringLiteral("INSERT INTO public.veltrano_schema (kind, version) VALUES (?, ?) "
                             "ON CONFLICT (kind) DO UPDATE SET version = EXCLUDED.version"),

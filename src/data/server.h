@@ -39,8 +39,15 @@ struct ServerAddress
 
 // Points a connection of the QPSQL driver at the server: address, user, the password
 // when one was typed (otherwise the client library finds one), and the connection
-// options every connection of the program uses.
+// options every connection of the program uses. Every connection of one run carries
+// the run's staging key (see stagingSession()), so that the report rows one connection
+// stages are the rows another of the same run prints.
 void setServer(QSqlDatabase& db, const ServerAddress& address, const QString& password = {});
+
+// The key of this run's report staging rows on a team database: made once per run.
+// The staging tables keep the rows of everyone printing at once; each person's
+// statements see and replace only the rows of their own run.
+const QString& stagingSession();
 
 // Opens a connection named `name` to the server (the caller removes it with
 // QSqlDatabase::removeDatabase). An empty password lets the client library find one

@@ -263,6 +263,63 @@ TEST_F(ServerSchemaTest, OnlyAdministratorsChangeReferenceDataWhateverSqlTheyRun
     EXPECT_EQ(value("SELECT count(*) FROM tocsz_langs WHERE foc_sz_lang = 'zig'").toInt(), 1);
 }
 
+// People printing at once stage their report rows in the same tables: each run reads,
+// replaces and numbers only its own rows, the rows themselves are reached only through
+// the staging names, and an upgrade that remakes a staging table keeps it that way.
+TEST_F(ServerSchemaTest, StagedReportRowsBelongToTheRunThatStagedThem)
+{
+    data::ensureServerSchema(db());
+    const QString clerk = "printer_" + m_server.address().database.section('_', 2);
+    data::exec(db(), QStringLiteral("CREATE ROLE %1 LOGIN IN ROLE veltrano_user").arg(clerk));
+    data::ServerAddress a = m_server.address();
+    a.user = clerk;
+    QString error;
+    {
+        QSqlDatabase other = data::openServer(a, "staging-other", &error);
+        ASSERT_TRUE(other.isOpen()) << error.toStdString();
+        // Another person's run has a key of its own.
+        data::exec(other, "SELECT set_config('veltrano.session', 'another-run', false)");
+
+        auto stage = [](const QSqlDatabase& c, const QStringList& lines) {
+            data::exec(c, "DELETE FROM veltrano_report.tbl_prj_status");
+            for (const QString& line : lines)
+                data::exec(c, "INSERT INTO veltrano_report.tbl_prj_status (field1) VALUES (?)",
+                           {line});
+        };
+        auto staged = [](const QSqlDatabase& c) {
+            QStringList out;
+            QSqlQuery q = data::exec(c, "SELECT field1 FROM veltrano_report.tbl_prj_status "
+                                        "ORDER BY seq");
+            while (q.next())
+                out << q.value(0).toString();
+            return out;
+        };
+        stage(db(), {"mine 1", "mine 2"});
+        stage(other, {"theirs"});
+        EXPECT_EQ(staged(db()), QStringList({"mine 1", "mine 2"}));
+        EXPECT_EQ(staged(other), QStringList({"theirs"}));
+        stage(db(), {"mine again"});
+        EXPECT_EQ(staged(other), QStringList({"theirs"})) << "a refill replaces one run's rows";
+        EXPECT_THROW(data::exec(other, "SELECT count(*) FROM veltrano_staging.tbl_prj_status"),
+                     data::DbError);
+        other.close();
+    }
+    QSqlDatabase::removeDatabase("staging-other");
+
+    // A report database one step older: the step remakes the table, which is keyed
+    // again afterwards.
+    data::exec(db(), "UPDATE veltrano_schema SET version = 1 WHERE kind = 'report'");
+    data::ensureServerSchema(db());
+    EXPECT_EQ(value("SELECT count(*) FROM veltrano_report.tbl_prj_status").toInt(), 0);
+    data::exec(db(), "INSERT INTO veltrano_report.tbl_prj_status (field1) VALUES ('after')");
+    EXPECT_EQ(value("SELECT staged_by FROM veltrano_staging.tbl_prj_status").toString(),
+              data::stagingSession());
+    EXPECT_EQ(value("SELECT count(*) FROM information_schema.tables WHERE table_schema = "
+                    "'veltrano_report' AND table_type = 'BASE TABLE'")
+                  .toInt(),
+              0);
+}
+
 // A pair of files goes into the team database whole: its projects with their rows,
 // each allocation once, rows the database numbers taking the server's next numbers;
 // the organisation's tables stay as the server has them. A second push of the same
