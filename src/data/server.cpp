@@ -106,6 +106,66 @@ QSqlDatabase openServer(const ServerAddress& address, const QString& name, QStri
     return db;
 }
 
+QSqlDatabase openServerForReports(const ServerAddress& address, const QString& name, QString* error,
+                                  const QString& password)
+{
+    QSqlDatabase db = openServer(address, name, error, password);
+    if (!db.isOpen())
+        return db;
+    try {
+        exec(db, QStringLiteral("SET search_path = ") + AttachedReport::reportSchema() +
+                     QStringLiteral(", public"));
+        exec(db, QStringLiteral("SET default_transaction_read_only = on"));
+    } catch (const DbError& e) {
+        if (error)
+            *error = e.message();
+        db.close();
+    }
+    return db;
+}
+
+namespace {
+
+// Every word of `text` by its lower-case form, as first written.
+void addWords(QHash<QString, QString>& words, const QString& text)
+{
+    static const QRegularExpression word(QStringLiteral(R"(\b[A-Za-z_]\w*\b)"));
+    auto it = word.globalMatch(text);
+    while (it.hasNext()) {
+        const QString w = it.next().captured(0);
+        words.insert(w.toLower(), w); // keeps the first spelling
+    }
+}
+
+} // namespace
+
+QStringList namesAsWritten(const QSqlDatabase& db, const QSqlRecord& record, const QString& sql)
+{
+    QStringList out;
+    out.reserve(record.count());
+    if (engineOf(db) != Engine::PostgreSQL) {
+        for (int i = 0; i < record.count(); ++i)
+            out << record.fieldName(i);
+        return out;
+    }
+    static const QHash<QString, QString> schemaWords = [] {
+        QHash<QString, QString> words;
+        for (const DatabaseKind kind : {DatabaseKind::Main, DatabaseKind::Report}) {
+            addWords(words, schemaScript(kind));
+            for (const QString& step : stepsAfter(kind, 0))
+                addWords(words, step);
+        }
+        return words;
+    }();
+    QHash<QString, QString> queryWords;
+    addWords(queryWords, sql);
+    for (int i = 0; i < record.count(); ++i) {
+        const QString name = record.fieldName(i);
+        out << queryWords.value(name, schemaWords.value(name, name));
+    }
+    return out;
+}
+
 namespace {
 
 // A column's declared type in a file, and what means the same on the server.
@@ -561,6 +621,11 @@ void ensureServerSchema(const QSqlDatabase& db)
              {kind, schemaVersion(k.kind)});
     }
     exec(db, QStringLiteral("SET LOCAL search_path = public"));
+    // round(x, digits) of a double, as the files' SQL and the report templates use it:
+    // the server has it for exact decimals only.
+    exec(db, QStringLiteral("CREATE OR REPLACE FUNCTION public.round(double precision, integer) "
+                            "RETURNS double precision LANGUAGE sql IMMUTABLE STRICT AS "
+                            "'SELECT round($1::numeric, $2)::double precision'"));
     grantRights(db);
     transaction.commit();
 }

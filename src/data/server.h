@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 
@@ -55,6 +56,19 @@ const QString& stagingSession();
 // is closed and `error` says why in the server's words.
 QSqlDatabase openServer(const ServerAddress& address, const QString& name, QString* error,
                         const QString& password = {});
+
+// The same, for printing: the connection reads only, and finds the staging tables
+// (this run's rows) and the main tables by their plain names, as a report template
+// names them.
+QSqlDatabase openServerForReports(const ServerAddress& address, const QString& name, QString* error,
+                                  const QString& password = {});
+
+// The names of the columns a query read, as the query and the schema write them. The
+// server folds every unquoted name to lower case (T_UnadjFP reads as t_unadjfp); a
+// file keeps the case the name was written in. On the server each name takes the
+// spelling of the same word in `sql`, else of the column in the schema scripts, so
+// that a report template finds its values by the same names on both engines.
+QStringList namesAsWritten(const QSqlDatabase& db, const QSqlRecord& record, const QString& sql);
 
 // The statements that make on the server what one statement of a schema script makes
 // in a file: column types of the same meaning (text that ignores letter case as citext),

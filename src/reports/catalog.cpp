@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <functional>
+
 namespace reports {
 namespace {
 
@@ -56,10 +58,10 @@ QString databasePath(Database d, const QString& appDir)
 }
 
 void configure(Report& report, const QList<Database>& tables, const QList<Value>& parameters,
-               const QString& appDir, const ReportValues& values)
+               const std::function<TableSource(Database)>& sourceOf, const ReportValues& values)
 {
     for (int i = 0; i < tables.size(); ++i)
-        report.setTableLocation(i + 1, databasePath(tables[i], appDir));
+        report.setTableSource(i + 1, sourceOf(tables[i]));
     report.setPromptingOff();
     for (int i = 0; i < parameters.size(); ++i) {
         report.clearParameter(i + 1);
@@ -84,19 +86,50 @@ QString templateFile(const QString& appDir, const QString& sharedDir, const QStr
     return QDir(sharedDir).filePath(file);
 }
 
-Report prepareReport(const ReportDefinition& definition, const QString& appDir,
-                     const ReportValues& values, const QString& sharedDir)
+namespace {
+
+Report prepare(const ReportDefinition& definition, const QString& file,
+               const std::function<TableSource(Database)>& sourceOf, const ReportValues& values)
 {
-    Report report = Report::open(templateFile(appDir, sharedDir, definition.file));
+    Report report = Report::open(file);
     report.discardSavedData();
-    configure(report, definition.tables, definition.parameters, appDir, values);
+    configure(report, definition.tables, definition.parameters, sourceOf, values);
     for (const SubreportDefinition& sub : definition.subreports) {
         if (Report* subreport = report.subreport(sub.name)) {
             subreport->discardSavedData();
-            configure(*subreport, sub.tables, sub.parameters, appDir, values);
+            configure(*subreport, sub.tables, sub.parameters, sourceOf, values);
         }
     }
     return report;
+}
+
+} // namespace
+
+Report prepareReport(const ReportDefinition& definition, const QString& appDir,
+                     const ReportValues& values, const QString& sharedDir)
+{
+    return prepare(
+        definition, templateFile(appDir, sharedDir, definition.file),
+        [&](Database d) { return TableSource{databasePath(d, appDir)}; }, values);
+}
+
+TableSource tableSource(const base::AppContext& context, Database database)
+{
+    if (!context.server().isEmpty()) {
+        // Both databases are one on the server; an address that does not read gives a
+        // source whose rendering says so.
+        return TableSource{context.server(), data::ServerAddress::parse(context.server()),
+                           context.serverPassword()};
+    }
+    return TableSource{databasePath(database, context.appDir())};
+}
+
+Report prepareReport(const ReportDefinition& definition, const base::AppContext& context,
+                     const ReportValues& values)
+{
+    return prepare(
+        definition, templateFile(context.appDir(), context.sharedDir(), definition.file),
+        [&](Database d) { return tableSource(context, d); }, values);
 }
 
 } // namespace reports

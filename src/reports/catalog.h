@@ -34,4 +34,13 @@ QString templateFile(const QString& appDir, const QString& sharedDir, const QStr
 Report prepareReport(const ReportDefinition& definition, const QString& appDir,
                      const ReportValues& values, const QString& sharedDir = {});
 
+// Where the running application keeps `database`: its file in the application
+// directory, or the team database the context is connected to.
+TableSource tableSource(const base::AppContext& context, Database database);
+
+// The same, for the databases the running application uses (see tableSource()), and
+// the template chosen as templateFile() chooses it.
+Report prepareReport(const ReportDefinition& definition, const base::AppContext& context,
+                     const ReportValues& values);
+
 } // namespace reports

@@ -586,7 +586,12 @@ void Report::discardSavedData()
 
 void Report::setTableLocation(int table, const QString& databasePath)
 {
-    m_tables[table] = databasePath;
+    m_tables[table] = TableSource{databasePath};
+}
+
+void Report::setTableSource(int table, const TableSource& source)
+{
+    m_tables[table] = source;
 }
 
 Report* Report::subreport(const QString& name)
@@ -616,16 +621,27 @@ struct RenderContext
         }
     }
 
-    QSqlDatabase connection(const QString& path, QString* error)
+    QSqlDatabase connection(const TableSource& source, QString* error)
     {
-        const QString name = byPath.value(path);
+        const QString key = source.server ? source.server->toUrl() : source.path;
+        const QString name = byPath.value(key);
         if (!name.isEmpty())
             return QSqlDatabase::database(name, false);
         static QAtomicInt counter;
         const QString fresh =
             QStringLiteral("veltrano-report-%1").arg(counter.fetchAndAddRelaxed(1));
         names << fresh;
-        byPath.insert(path, fresh);
+        byPath.insert(key, fresh);
+        if (source.server) {
+            QString why;
+            QSqlDatabase db =
+                data::openServerForReports(*source.server, fresh, &why, source.password);
+            if (!db.isOpen())
+                *error = QStringLiteral("The team database %1 cannot be opened: %2")
+                             .arg(source.server->toUrl(), why);
+            return db;
+        }
+        const QString& path = source.path;
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), fresh);
         QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
         url.setQuery(QStringLiteral("mode=ro"));
@@ -664,12 +680,10 @@ struct RenderContext
         for (const ReportQuery& query : t.queries) {
             const QString chunks = query.name + QStringLiteral("_chunks");
             QSqlQuery q;
-            if (!execQuery(report, query, named, q, error))
+            QSqlDatabase db;
+            if (!execQuery(report, query, named, q, db, error))
                 return false;
-            const QSqlRecord record = q.record();
-            QStringList columns;
-            for (int i = 0; i < record.count(); ++i)
-                columns << record.fieldName(i);
+            const QStringList columns = data::namesAsWritten(db, q.record(), query.sql);
             if (!query.parent.isEmpty()) {
                 if (!readWithin(query, q, columns, parents.value(query.parent), data, error))
                     return false;
@@ -695,7 +709,7 @@ struct RenderContext
             // double the memory a long report needs.
             data.set(utf8(query.name), mu::data{mu::data::type::list});
             auto& rows = const_cast<mu::data&>(*data.get(utf8(query.name)));
-            readRows(q, rows);
+            readRows(q, columns, rows);
             if (t.body.contains(chunks))
                 inGroups << query.name;
         }
@@ -725,15 +739,16 @@ struct RenderContext
     }
 
     bool execQuery(const Report& report, const ReportQuery& query,
-                   const QMap<QString, QString>& named, QSqlQuery& q, QString* error)
+                   const QMap<QString, QString>& named, QSqlQuery& q, QSqlDatabase& db,
+                   QString* error)
     {
-        const QString path = report.m_tables.value(query.table);
-        if (path.isEmpty()) {
+        const TableSource source = report.m_tables.value(query.table);
+        if (source.path.isEmpty() && !source.server) {
             *error =
                 QStringLiteral("Table %1 of the report has no database file.").arg(query.table);
             return false;
         }
-        QSqlDatabase db = connection(path, error);
+        db = connection(source, error);
         if (!error->isEmpty())
             return false;
         q = QSqlQuery(db);
@@ -796,15 +811,14 @@ struct RenderContext
         return true;
     }
 
-    static void readRows(QSqlQuery& q, mu::data& rows)
+    static void readRows(QSqlQuery& q, const QStringList& columns, mu::data& rows)
     {
-        const QSqlRecord record = q.record();
         int number = 0;
         while (q.next()) {
             mu::data row{mu::data::type::object};
             row.set("row_number", std::to_string(++number));
-            for (int i = 0; i < record.count(); ++i)
-                row.set(utf8(record.fieldName(i)), cellText(q.value(i)));
+            for (int i = 0; i < columns.size(); ++i)
+                row.set(utf8(columns[i]), cellText(q.value(i)));
             rows.push_back(row);
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/server.h"
+
 #include "reports/html_blocks.h"
 
 #include <QMap>
@@ -56,6 +58,16 @@ struct RenderedDocument
     QString error;                           // empty when ok
 };
 
+// Where a report reads a table: a database file, or the team database, where the
+// template's names find this run's staging rows first, then the main tables. The
+// password is the one typed for this run, if any.
+struct TableSource
+{
+    QString path;
+    std::optional<data::ServerAddress> server = std::nullopt;
+    QString password = {};
+};
+
 // One report opened from a template file, with its table locations and parameter
 // values: the operations the screens use to print.
 class Report
@@ -77,6 +89,8 @@ public:
     void discardSavedData();
     // The database file that table n (from 1) of this report reads.
     void setTableLocation(int table, const QString& databasePath);
+    // The database that table n reads, a file or the team database.
+    void setTableSource(int table, const TableSource& source);
     // A subreport by its name; null when the template has none of that name.
     Report* subreport(const QString& name);
     void clearParameter(int number);
@@ -100,7 +114,7 @@ private:
     std::shared_ptr<ReportTemplate> m_template;
     QString m_source; // file name, for messages
     QString m_error;
-    QMap<int, QString> m_tables;
+    QMap<int, TableSource> m_tables;
     QMap<int, QString> m_values;
     std::map<QString, std::unique_ptr<Report>> m_subreports;
 

@@ -149,9 +149,8 @@ void ReportViewer::showReport(const base::ReportRequest& request)
         document = std::make_shared<BlockDocument>(
             parseHtml(errorPage(QStringLiteral("Estimation Reports"), m_error)));
     } else {
-        const Report report = prepareReport(*definition, m_context.appDir(),
-                                            {companyName(), request.projectId, request.projectName},
-                                            m_context.sharedDir());
+        const Report report = prepareReport(
+            *definition, m_context, {companyName(), request.projectId, request.projectName});
         RenderedDocument result = report.renderDocument(printedOn);
         m_error = result.error;
         document = std::move(result.document);
@@ -165,7 +164,7 @@ void ReportViewer::showTrackingReport(const kit::TrackingReportRequest& request)
     const QString printedOn = base::shortDate(m_context.clock().today());
     Report report = Report::open(QDir(m_context.appDir()).filePath(request.templateFile));
     report.discardSavedData();
-    report.setTableLocation(1, m_context.reportDatabasePath());
+    report.setTableSource(1, tableSource(m_context, Database::Report));
     report.setPromptingOff();
     report.clearParameter(1);
     report.setParameter(1, companyName());

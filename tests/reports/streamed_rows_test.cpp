@@ -288,3 +288,70 @@ TEST(StreamedRows, PagesLaidOutInSlicesAreThePagesLaidOutAtOnce)
 }
 
 } // namespace
+
+// A team database prints what a pair of files prints: every shipped template, over the
+// sample estimates and a few staged register lines, gives the same document, figure
+// for figure, from either.
+TEST(TeamDatabaseReports, EveryShippedTemplateShowsWhatTheFilesShow)
+{
+    testing_support::TestContext files;
+    testing_support::TestContext server(testing_support::Engine::Server);
+    if (!server.available())
+        GTEST_SKIP() << server.whyNot().toStdString();
+    const QString project = samples::projectIds().first();
+    for (testing_support::TestContext* t : {&files, &server}) {
+        for (const QString& name : QDir(VELTRANO_TEMPLATE_DIR).entryList({"*.rpt"}))
+            QFile::copy(QDir(VELTRANO_TEMPLATE_DIR).filePath(name),
+                        QDir(t->dir()).filePath(name));
+        {
+            data::Timeconnectionclass main(t->context());
+            main.Conopen();
+            QString error;
+            ASSERT_TRUE(samples::addSamples(main.cn(), &error)) << error.toStdString();
+        }
+        ASSERT_TRUE(estimation::refreshEstimationData(t->context()));
+        data::AccessClass staging(t->context());
+        staging.Conopen();
+        data::exec(staging.acn(), "DELETE FROM tbl_prj_status");
+        for (const char* line : {"Design", "Build", "Test"})
+            data::exec(staging.acn(),
+                       "INSERT INTO tbl_prj_status (field1, field2, field3) VALUES (?, ?, ?)",
+                       {line, "Sample", "12.5"});
+    }
+    auto document = [&](testing_support::TestContext& t, const QString& request) {
+        const reports::ReportDefinition* definition = reports::findReport(request);
+        EXPECT_NE(definition, nullptr) << request.toStdString();
+        if (!definition)
+            return QString();
+        const reports::Report report =
+            reports::prepareReport(*definition, t.context(), {"Northwind", project, "Sample"});
+        const reports::RenderedDocument rendered = report.renderDocument("15/03/2026");
+        EXPECT_TRUE(rendered.error.isEmpty()) << request.toStdString() << ": "
+                                              << rendered.error.toStdString();
+        return describe(*rendered.document);
+    };
+    QStringList requests{"Test Points Estimation", "Project Costing", "Estimation Summary",
+                         "ISBSG Metrics", "Project Schedule"};
+    for (const estimation::Technique* technique : estimation::techniques())
+        requests << technique->name;
+    for (const QString& request : requests)
+        EXPECT_EQ(document(server, request).toStdString(), document(files, request).toStdString())
+            << request.toStdString();
+
+    auto tracking = [&](testing_support::TestContext& t, const char* file) {
+        reports::Report report = reports::Report::open(
+            reports::templateFile(t.context().appDir(), t.context().sharedDir(), file));
+        report.setTableSource(1, reports::tableSource(t.context(), reports::Database::Report));
+        report.setParameter(1, "Northwind");
+        report.setParameter(2, "Sample");
+        const reports::RenderedDocument rendered = report.renderDocument("15/03/2026");
+        EXPECT_TRUE(rendered.error.isEmpty()) << file << ": " << rendered.error.toStdString();
+        return describe(*rendered.document);
+    };
+    for (const char* file :
+         {"rpt_def_all.rpt", "rpt_chm_all.rpt", "rpt_wbs_all.rpt", "rpt_org_metrics.rpt"}) {
+        const QString fromServer = tracking(server, file);
+        EXPECT_TRUE(fromServer.contains("Build")) << file;
+        EXPECT_EQ(fromServer.toStdString(), tracking(files, file).toStdString()) << file;
+    }
+}
