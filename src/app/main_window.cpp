@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "kit/screen_id.h"
 
 #include "app/team_database.h"
 
@@ -30,7 +31,7 @@
 namespace app {
 namespace {
 
-const char* const kScreenIdProperty = "veltranoScreenId";
+using kit::kScreenIdProperty;
 const char* const kMaximizedProperty = "veltranoMaximized";
 
 // Captions built from data show "&" as typed in menus.

@@ -25,7 +25,7 @@ namespace data {
 namespace {
 
 // Raise a version whenever its script changes; the schema test reminds you.
-constexpr int kMainVersion = 9;
+constexpr int kMainVersion = 10;
 constexpr int kReportVersion = 4;
 
 // Numbered steps: changes to the rows of a file that the idempotent script cannot

@@ -548,7 +548,7 @@ TEST(Schema, AChangedScriptComesWithANewVersion)
         int version;
         const char* fingerprint;
     } recorded[] = {
-        {data::DatabaseKind::Main, 9, "25d56ac97d72"},
+        {data::DatabaseKind::Main, 10, "d5d399ab966f"},
         {data::DatabaseKind::Report, 4, "5158a3ace868"},
     };
     for (const auto& r : recorded) {

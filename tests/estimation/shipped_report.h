@@ -32,4 +32,17 @@ inline reports::RenderResult renderRequest(const QString& dir, const QString& re
     return report.render(QStringLiteral("15/03/2026"));
 }
 
+// The same from the databases `context` uses: its files, or its team database.
+inline reports::RenderResult renderRequest(const base::AppContext& context, const QString& request,
+                                           const reports::ReportValues& values)
+{
+    const reports::ReportDefinition* definition = reports::findReport(request);
+    EXPECT_NE(definition, nullptr) << request.toStdString();
+    if (!definition)
+        return {};
+    reports::Report report = reports::prepareReport(*definition, context, values);
+    EXPECT_TRUE(report.isValid()) << report.error().toStdString();
+    return report.render(QStringLiteral("15/03/2026"));
+}
+
 } // namespace testing_support

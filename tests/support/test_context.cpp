@@ -110,15 +110,26 @@ void refuseWrites(const QSqlDatabase& db, const QString& event, const QString& t
                             when.isEmpty() ? QString() : QStringLiteral("WHEN ") + when, message));
         return;
     }
+    // A staging name is a view of the run's rows: the refusal goes on the rows' table.
+    const QString bare = table.section(u'.', -1);
+    QString target = table;
+    if (data::scalar(db,
+                     QStringLiteral("SELECT count(*) FROM information_schema.views WHERE "
+                                    "table_name = ?"),
+                     {bare.toLower()})
+            .toInt() > 0)
+        target = QStringLiteral("veltrano_staging.") + bare;
     const QString raise = QStringLiteral("RAISE EXCEPTION '%1';").arg(message);
-    data::exec(db, QStringLiteral("CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS "
-                                  "$$BEGIN %2 RETURN NEW; END$$")
-                       .arg(name, when.isEmpty()
+    const QString function = QStringLiteral("refuse_%1_%2").arg(event.toLower(), bare);
+    data::exec(db,
+               QStringLiteral("CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS "
+                              "$$BEGIN %2 RETURN NEW; END$$")
+                   .arg(function, when.isEmpty()
                                       ? raise
                                       : QStringLiteral("IF %1 THEN %2 END IF;").arg(when, raise)));
     data::exec(db, QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE "
                                   "FUNCTION %1()")
-                       .arg(name, event, table));
+                       .arg(function, event, target));
 }
 
 } // namespace testing_support

@@ -1,5 +1,15 @@
 -- Veltrano main database (durako): projects, estimates, master data and project tracking.
 
+-- who saved each estimate last and when; every save raises the version, so that a screen
+-- can tell that someone else saved the estimate since it was opened
+CREATE TABLE IF NOT EXISTS estimate_versions (
+    project_id TEXT COLLATE NOCASE,
+    version    INTEGER NOT NULL,
+    changed_by TEXT COLLATE NOCASE,
+    changed_at TEXT COLLATE NOCASE
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_estimate_versions_project_id ON estimate_versions (project_id);
+
 -- one row per project estimate: header, estimate results and costing
 CREATE TABLE IF NOT EXISTS project (
     foc_sz_project_id         TEXT COLLATE NOCASE NOT NULL UNIQUE,

@@ -175,7 +175,7 @@ void CocomoScreen::saveProject()
     bool saved = false;
     guarded([&] {
         data::Transaction transaction(db());
-        if (!saveRecord())
+        if (!claimEstimate() || !saveRecord())
             return;
         const double pdPerFp = base::val(m_ui->TxtPdFp->text());
         CocomoStore(db()).writeProjectFigures(

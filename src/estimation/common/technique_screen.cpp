@@ -1,12 +1,16 @@
 #include "estimation/common/technique_screen.h"
 
+#include "base/dates.h"
 #include "base/numbers.h"
+#include "estimation/common/estimate_version.h"
 #include "kit/accessibility.h"
 #include "kit/labels.h"
+#include "kit/screen_id.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 namespace estimation {
@@ -90,6 +94,113 @@ void TechniqueScreen::enablePrint(bool enabled)
 bool TechniqueScreen::writeResults(const ProjectResults& results)
 {
     return writeProjectResults(db(), m_projectId, results);
+}
+
+void TechniqueScreen::showEvent(QShowEvent* event)
+{
+    kit::Screen::showEvent(event);
+    if (!m_openedVersion)
+        noteOpenedVersion();
+}
+
+void TechniqueScreen::noteOpenedVersion()
+{
+    if (m_projectId.isEmpty())
+        return;
+    guarded([&] { m_openedVersion = readEstimateVersion(db(), m_projectId).number; });
+}
+
+namespace {
+
+// The name a save is noted under: the signed-in person, else the login name.
+QString saverName(const base::AppContext& context)
+{
+    if (!context.user.username.trimmed().isEmpty())
+        return context.user.username.trimmed();
+    if (!context.user.userid.trimmed().isEmpty())
+        return context.user.userid.trimmed();
+    const QString login = qEnvironmentVariable("USER", qEnvironmentVariable("LOGNAME"));
+    return login.isEmpty() ? QStringLiteral("another user") : login;
+}
+
+// "at 10:42" on the day of `now`, "on 13/12/2026 at 10:42" before.
+QString whenText(const QString& iso, const QDateTime& now)
+{
+    const QDateTime at = QDateTime::fromString(iso, Qt::ISODate);
+    if (!at.isValid())
+        return QString();
+    const QString time = at.toString(QStringLiteral("HH:mm"));
+    return at.date() == now.date()
+               ? QStringLiteral("at ") + time
+               : QStringLiteral("on %1 at %2").arg(base::shortDate(at.date()), time);
+}
+
+} // namespace
+
+bool TechniqueScreen::claimEstimate()
+{
+    if (m_projectId.isEmpty())
+        return true;
+    if (!m_openedVersion)
+        noteOpenedVersion();
+    const QString by = saverName(m_context);
+    const QString at = m_context.clock().now().toString(Qt::ISODate);
+    const qint64 opened = m_openedVersion.value_or(0);
+    if (raiseEstimateVersion(db(), m_projectId, opened, by, at)) {
+        m_claimedVersion = opened + 1;
+        return true;
+    }
+    const EstimateVersion now = readEstimateVersion(db(), m_projectId);
+    const QString text =
+        QStringLiteral("The estimate of %1 was changed by %2 %3 after you opened it; reload?\n\n"
+                       "Yes shows their estimate; your changes on this screen are dropped.\n"
+                       "No saves your estimate over theirs.\n"
+                       "Cancel keeps your changes on the screen, unsaved.")
+            .arg(m_handOver.nameproject,
+                 now.changedBy.isEmpty() ? QStringLiteral("someone") : now.changedBy,
+                 whenText(now.changedAt, m_context.clock().now()))
+            .replace(QStringLiteral("  "), QStringLiteral(" "));
+    switch (messages().ask(text, base::MessageService::Buttons::YesNoCancel,
+                           base::MessageService::applicationTitle())) {
+    case base::MessageService::Answer::No:
+        if (!raiseEstimateVersion(db(), m_projectId, now.number, by, at))
+            return false;
+        m_claimedVersion = now.number + 1;
+        return true;
+    case base::MessageService::Answer::Yes:
+        // After the caller's transaction has ended.
+        QMetaObject::invokeMethod(
+            this, [this] { reopen(); }, Qt::QueuedConnection);
+        return false;
+    default:
+        return false;
+    }
+}
+
+void TechniqueScreen::confirmProjectSaved()
+{
+    if (m_claimedVersion)
+        m_openedVersion = m_claimedVersion;
+    m_claimedVersion.reset();
+    confirmSaved(QStringLiteral("the estimate of ") + m_handOver.nameproject);
+}
+
+void TechniqueScreen::reopen()
+{
+    const Technique* technique = findTechnique(m_technique);
+    if (!technique)
+        return;
+    m_context.handOver = m_handOver;
+    base::AppContext& context = m_context;
+    const QString id = technique->screen;
+    if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        // The window is found as the open screen no more, while it closes.
+        window->setProperty(kit::kScreenIdProperty, QVariant());
+        window->close();
+    } else {
+        close();
+    }
+    context.openScreen(id);
 }
 
 } // namespace estimation

@@ -5,6 +5,8 @@
 #include "kit/screen.h"
 #include "kit/screen_registry.h"
 
+#include <optional>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -57,19 +59,32 @@ protected:
     virtual void printReport();
     void enablePrint(bool enabled);
     // Says in the status bar that the project's estimate was saved.
-    void confirmProjectSaved()
-    {
-        confirmSaved(QStringLiteral("the estimate of ") + m_handOver.nameproject);
-    }
+    void confirmProjectSaved();
 
     // Writes the results into the project row inside the caller's transaction.
     bool writeResults(const ProjectResults& results);
+
+    // Called inside the transaction of "Save project", before anything is written:
+    // true when the save may go on. When someone else saved the estimate since this
+    // screen read it, the user is told who and when and chooses: reload their
+    // estimate (this screen's changes are dropped; the screen opens afresh), save
+    // this one over it, or keep editing without saving. False means nothing is to be
+    // written (the caller lets its transaction roll back).
+    bool claimEstimate();
+
+    void showEvent(QShowEvent* event) override;
 
     base::HandOver m_handOver;
     QString m_projectId;
 
 private:
+    void noteOpenedVersion();
+    // Opens the screen afresh on the same project, in place of this one.
+    void reopen();
+
     QString m_technique;
+    std::optional<qint64> m_openedVersion;
+    std::optional<qint64> m_claimedVersion;
     QComboBox* m_units = nullptr;
     QLineEdit* m_productivity = nullptr;
     QLabel* m_effortCaption = nullptr;

@@ -382,7 +382,8 @@ void FpaScreen::saveComponent()
     clearEntry();
 }
 
-std::optional<Figures> FpaScreen::changeAndRewrite(const std::function<void(FpaStore&)>& change)
+std::optional<Figures> FpaScreen::changeAndRewrite(const std::function<void(FpaStore&)>& change,
+                                                   bool claim)
 {
     std::optional<Figures> stored;
     guarded([&] {
@@ -390,6 +391,8 @@ std::optional<Figures> FpaScreen::changeAndRewrite(const std::function<void(FpaS
         if (!projectStillThere(store))
             return;
         data::Transaction transaction(db());
+        if (claim && !claimEstimate())
+            return;
         change(store);
         const Figures figures = storedFigures(store);
         writeResults(store, figures);
@@ -507,7 +510,7 @@ void FpaScreen::saveProject()
         m_ui->Txt_Productivity->setFocus();
         return;
     }
-    const auto figures = changeAndRewrite([](FpaStore&) {});
+    const auto figures = changeAndRewrite([](FpaStore&) {}, true);
     if (!figures)
         return;
     showFigures(*figures);

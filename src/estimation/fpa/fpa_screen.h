@@ -55,7 +55,9 @@ private:
     // Applies `change` to the project in one transaction and rewrites its results;
     // the figures stored, or nothing when the project is gone or the database failed
     // (the user has been told).
-    std::optional<Figures> changeAndRewrite(const std::function<void(FpaStore&)>& change);
+    // `claim`: a save of the estimate (see claimEstimate).
+    std::optional<Figures> changeAndRewrite(const std::function<void(FpaStore&)>& change,
+                                            bool claim = false);
     void fill_component_list(int tab);
     void showNotes(QTreeWidgetItem* item);
     void openForEditing(QTreeWidget* list, QTreeWidgetItem* item);

@@ -310,9 +310,16 @@ void LocScreen::saveProject()
         m_ui->TxtPdFp->text().isEmpty() ? kDefaultPdPerFp : base::val(m_ui->TxtPdFp->text());
     const double eq = equivalentFp(m_effort.value_or(0), pdPerFp);
     bool written = false;
+    bool claimed = true;
     if (!guarded([&] {
+            data::Transaction transaction(db());
+            if (!(claimed = claimEstimate()))
+                return;
             written = LocStore(db()).writeProjectFigures(m_projectId, perDay, pdPerFp, eq);
-        }))
+            if (written)
+                transaction.commit();
+        }) ||
+        !claimed)
         return;
     if (written) {
         m_ui->TxtPdFp->setText(base::plainText(pdPerFp));

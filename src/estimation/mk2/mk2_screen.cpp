@@ -269,7 +269,8 @@ void Mk2Screen::show_etr_slots()
     m_ui->lvw_etrs->addTopLevelItems(rows);
 }
 
-bool Mk2Screen::changeProject(const std::function<void(Mk2Store&)>& change, bool rebuildReport)
+bool Mk2Screen::changeProject(const std::function<void(Mk2Store&)>& change, bool rebuildReport,
+                              bool claim)
 {
     bool done = false;
     guarded([&] {
@@ -278,6 +279,8 @@ bool Mk2Screen::changeProject(const std::function<void(Mk2Store&)>& change, bool
             return;
         }
         data::Transaction transaction(db());
+        if (claim && !claimEstimate())
+            return;
         Mk2Store store(db());
         change(store);
         if (rebuildReport)
@@ -470,7 +473,7 @@ void Mk2Screen::saveProject()
         .productivity = productivity() == 0 ? kDefaultProductivity : productivity(),
         .perDaysPerFp = perDays > 0 ? perDays : kDefaultPerDaysPerFp,
         .equivalentFp = m_equivalentFp};
-    if (!changeProject([&](Mk2Store&) { writeResults(results); }, true))
+    if (!changeProject([&](Mk2Store&) { writeResults(results); }, true, true))
         return;
     confirmProjectSaved();
     enablePrint(true);

@@ -66,7 +66,9 @@ private:
     void printReport() override;
     // Runs `change` and rebuilds the report row in one transaction; false when the
     // project is gone or the database failed (the user has been told).
-    bool changeProject(const std::function<void(Mk2Store&)>& change, bool rebuildReport);
+    // `claim`: a save of the estimate (see claimEstimate).
+    bool changeProject(const std::function<void(Mk2Store&)>& change, bool rebuildReport,
+                       bool claim = false);
 
     std::unique_ptr<Ui::mkiifpa> m_ui;
     EtrSlots m_slots;

@@ -497,14 +497,20 @@ void ObjPointsScreen::saveProject()
     results.perDaysPerFp = perDaysFp() > 0 ? perDaysFp() : kDefaultPerDaysFp;
     results.equivalentFp = storedEquivalentFp(m_figures.equivalentFp);
     bool written = false;
+    bool claimed = true;
     if (!guarded([&] {
             ObjStore store(db());
             data::Transaction transaction(db());
+            if (!claimEstimate()) {
+                claimed = false;
+                return;
+            }
             store.writeReport(m_projectId, m_figures, productivity());
             written = writeResults(results);
             if (written)
                 transaction.commit();
-        }))
+        }) ||
+        !claimed)
         return;
     if (!written) {
         messages().info(QStringLiteral("The project \"%1\" cannot be found in the database. "

@@ -434,15 +434,20 @@ void SsuScreen::saveProject()
     summary.cdeWeight = base::singleAsShown(m_weights.cde);
     const ProjectResults results{base::val(m_ui->TxtPdFp->text()), m_efforts.equivalentFp, m_size,
                                  totalEffort(m_efforts.total, summary.timeUnit)};
+    bool claimed = true;
     const bool saved = guarded([&] {
         const WaitCursor wait;
         SsuStore store(db());
         data::Transaction transaction(db());
+        if (!claimEstimate()) {
+            claimed = false;
+            return;
+        }
         store.saveSummary(m_project, summary);
         store.writeProjectResults(m_project, results);
         transaction.commit();
     });
-    if (!saved)
+    if (!saved || !claimed)
         return;
     confirmProjectSaved();
     enablePrint(true);

@@ -377,7 +377,15 @@ void TaskBasedScreen::saveProject()
     const double eq = base::val(m_ui->TxtEqFps->text());
     const double pdPerFp = base::val(m_ui->TxtPdFp->text());
     const double effort = base::val(m_ui->txt_totpd->text());
-    if (!guarded([&] { TaskStore(db()).writeProjectFigures(m_projectId, effort, pdPerFp, eq); }))
+    bool claimed = true;
+    if (!guarded([&] {
+            data::Transaction transaction(db());
+            if (!(claimed = claimEstimate()))
+                return;
+            TaskStore(db()).writeProjectFigures(m_projectId, effort, pdPerFp, eq);
+            transaction.commit();
+        }) ||
+        !claimed)
         return;
     confirmProjectSaved();
     enablePrint(true);

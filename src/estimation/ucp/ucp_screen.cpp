@@ -712,14 +712,20 @@ void UcpScreen::saveProject()
     const estimation::Effort effort =
         estimation::Effort::in(base::roundHalfEven(m_effort, 2), effortUnit(selectedUnit()));
     bool written = false;
+    bool claimed = true;
     if (!guarded([&] {
             UcpStore store(db());
             data::Transaction transaction(db());
+            if (!claimEstimate()) {
+                claimed = false;
+                return;
+            }
             store.saveSummaryFigures(m_projectId, productivity, effort, m_tcf, m_ecf);
             written = store.writeProjectFigures(m_projectId, effort, pdPerFp, eq);
             if (written)
                 transaction.commit();
-        }))
+        }) ||
+        !claimed)
         return;
     if (!written) {
         messages().info(QStringLiteral("The project \"%1\" cannot be found in the database. "

@@ -225,8 +225,6 @@ TEST_P(IsbsgScreenTest, ComingBackFromAnotherWindowKeepsTheRememberedSize)
 // brings them back. A second print updates the one record.
 TEST_P(IsbsgScreenTest, PrintStoresTheRecordAndShowsTheReport)
 {
-    if (onServer())
-        GTEST_SKIP() << "reports are rendered from the database files";
     data::exec(db(), "INSERT INTO tocsz_companydetails (foc_sz_companyname) VALUES ('Acme')");
     open();
     setText("txt_team", "5");

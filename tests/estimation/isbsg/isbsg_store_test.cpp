@@ -108,15 +108,10 @@ protected:
     {
         testing_support::installTemplate(m_t.dir(), QStringLiteral("rpt_isbsg.rpt"));
     }
-    void SetUp() override
-    {
-        if (GetParam() == testing_support::Engine::Server)
-            GTEST_SKIP() << "reports are rendered from the database files";
-        IsbsgStoreTest::SetUp();
-    }
+    void SetUp() override { IsbsgStoreTest::SetUp(); }
     reports::RenderResult render(const QString& projectId)
     {
-        return testing_support::renderRequest(m_t.dir(), QStringLiteral("ISBSG Metrics"),
+        return testing_support::renderRequest(m_t.context(), QStringLiteral("ISBSG Metrics"),
                                               {QStringLiteral("Acme & Co"), projectId, QString()});
     }
 };

@@ -190,16 +190,11 @@ protected:
     {
         testing_support::installTemplate(m_t.dir(), QStringLiteral("rpt_tstpts.rpt"));
     }
-    void SetUp() override
-    {
-        if (GetParam() == testing_support::Engine::Server)
-            GTEST_SKIP() << "reports are rendered from the database files";
-        TestUnitsStoreTest::SetUp();
-    }
+    void SetUp() override { TestUnitsStoreTest::SetUp(); }
     reports::RenderResult render()
     {
         return testing_support::renderRequest(
-            m_t.dir(), QStringLiteral("Test Points Estimation"),
+            m_t.context(), QStringLiteral("Test Points Estimation"),
             {QStringLiteral("Acme & Co"), QStringLiteral("P1"), kQuoted});
     }
 };
