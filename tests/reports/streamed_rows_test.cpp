@@ -301,8 +301,7 @@ TEST(TeamDatabaseReports, EveryShippedTemplateShowsWhatTheFilesShow)
     const QString project = samples::projectIds().first();
     for (testing_support::TestContext* t : {&files, &server}) {
         for (const QString& name : QDir(VELTRANO_TEMPLATE_DIR).entryList({"*.rpt"}))
-            QFile::copy(QDir(VELTRANO_TEMPLATE_DIR).filePath(name),
-                        QDir(t->dir()).filePath(name));
+            QFile::copy(QDir(VELTRANO_TEMPLATE_DIR).filePath(name), QDir(t->dir()).filePath(name));
         {
             data::Timeconnectionclass main(t->context());
             main.Conopen();
@@ -326,8 +325,8 @@ TEST(TeamDatabaseReports, EveryShippedTemplateShowsWhatTheFilesShow)
         const reports::Report report =
             reports::prepareReport(*definition, t.context(), {"Northwind", project, "Sample"});
         const reports::RenderedDocument rendered = report.renderDocument("15/03/2026");
-        EXPECT_TRUE(rendered.error.isEmpty()) << request.toStdString() << ": "
-                                              << rendered.error.toStdString();
+        EXPECT_TRUE(rendered.error.isEmpty())
+            << request.toStdString() << ": " << rendered.error.toStdString();
         return describe(*rendered.document);
     };
     QStringList requests{"Test Points Estimation", "Project Costing", "Estimation Summary",
