@@ -35,10 +35,15 @@ struct Register
     {
         if (!t.available())
             return;
+        t.context().setSharedDir(QStringLiteral(VELTRANO_TEMPLATE_DIR));
         main.Conopen();
         report.Conopen();
         bench_support::fillMixedProjects(main.cn(), n, bench_support::Mk2Rows::OneTransaction);
         estimation::refreshEstimationData(main.cn(), report.acn());
+        // A server in use has statistics of its tables (its autovacuum gathers them);
+        // a database filled a moment ago has none yet.
+        if (engine == Engine::Server)
+            data::exec(main.cn(), "ANALYZE");
     }
     testing_support::TestContext t;
     data::Timeconnectionclass main{t.context()};

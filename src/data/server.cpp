@@ -78,9 +78,13 @@ void setServer(QSqlDatabase& db, const ServerAddress& address, const QString& pa
     db.setUserName(address.user);
     db.setPassword(password);
     // The key is hexadecimal digits only, so it needs no quoting in the options.
-    db.setConnectOptions(
-        QStringLiteral("connect_timeout=10;application_name=Veltrano;options=-c%1=%2")
-            .arg(QLatin1String(kStagingSetting), stagingSession()));
+    // A team database is small enough to stay in the server's memory, where reading
+    // rows through an index costs little more than reading them in a row: told so,
+    // the planner reads a list in the order of an index instead of sorting it, which
+    // for text that ignores letter case is many times faster.
+    db.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=Veltrano;"
+                                        "options='-c%1=%2 -crandom_page_cost=1.1'")
+                             .arg(QLatin1String(kStagingSetting), stagingSession()));
 }
 
 const QString& stagingSession()
@@ -270,10 +274,30 @@ QStringList serverStatements(const QString& fileStatement)
                                                 QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression createTrigger(QStringLiteral(R"(^\s*CREATE\s+TRIGGER\b)"),
                                                   QRegularExpression::CaseInsensitiveOption);
-    if (createTable.match(fileStatement).hasMatch())
-        return {serverTable(fileStatement)};
+    if (createTable.match(fileStatement).hasMatch()) {
+        // A file's table is kept in the order of its row numbers, so reading it in the
+        // stored order is reading it through; the server's reads that order from an
+        // index.
+        static const QRegularExpression name(
+            QStringLiteral(R"(^\s*CREATE\s+TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?(\w+))"),
+            QRegularExpression::CaseInsensitiveOption);
+        const QString table = name.match(fileStatement).captured(1);
+        return {
+            serverTable(fileStatement),
+            QStringLiteral("CREATE INDEX IF NOT EXISTS %1_stored_order ON %1 (rowid)").arg(table)};
+    }
     if (createTrigger.match(fileStatement).hasMatch())
         return serverTrigger(fileStatement);
+    // A file's index ends with the row number, so it also serves a query that orders
+    // by its columns and then by the stored order; the server's says so. A unique
+    // index stays as it is.
+    static const QRegularExpression createIndex(
+        QStringLiteral(R"(^(\s*CREATE\s+INDEX\b[^(]*\([^)]*)\)\s*$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch index = createIndex.match(fileStatement);
+    if (index.hasMatch() &&
+        !index.captured(1).contains(QLatin1String("rowid"), Qt::CaseInsensitive))
+        return {index.captured(1) + QStringLiteral(", rowid)")};
     return {fileStatement};
 }
 
