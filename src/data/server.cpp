@@ -11,11 +11,29 @@
 #include <QSqlRecord>
 #include <QUrl>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace data {
 
 Engine engineOf(const QSqlDatabase& db)
 {
     return db.driverName() == QLatin1String("QPSQL") ? Engine::PostgreSQL : Engine::SQLite;
+}
+
+QString signedInUser(const QSqlDatabase& db)
+{
+    if (engineOf(db) == Engine::PostgreSQL)
+        return scalar(db, QStringLiteral("SELECT session_user")).toString();
+    // The login name as the shell gives it, else as the password database has it.
+    for (const char* variable : {"USER", "LOGNAME"}) {
+        const QString name = qEnvironmentVariable(variable);
+        if (!name.isEmpty())
+            return name;
+    }
+    if (const passwd* entry = getpwuid(geteuid()))
+        return QString::fromLocal8Bit(entry->pw_name);
+    return {};
 }
 
 std::optional<ServerAddress> ServerAddress::parse(const QString& url, QString* why)
