@@ -62,6 +62,13 @@ struct CurrentUser
     QString empgroup;
     QString status;
     qint64 empid = 0;
+
+    // Members of the group "Administrator" (letter case ignored, as the database
+    // compares the group) delete holidays and cost items and keep the employees.
+    bool isAdministrator() const
+    {
+        return empgroup.compare(QLatin1String("Administrator"), Qt::CaseInsensitive) == 0;
+    }
 };
 
 // What every screen is handed when it is created: the services it talks to, the
