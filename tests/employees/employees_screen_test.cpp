@@ -1,0 +1,238 @@
+#include "data/connection.h"
+#include "data/query.h"
+#include "employees/employees_screen.h"
+#include "support/screen_test.h"
+#include "support/test_context.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::Engine;
+
+const QString kOnlyAdministrators =
+    QStringLiteral("Only an administrator may change the employees: ask a user of the group "
+                   "Administrator. Nothing was changed.");
+
+// The screen opened in an MDI area over fresh databases, on the files and on a team
+// database, with a second connection for arranging and checking rows.
+class EmployeesScreenTest : public ::testing::TestWithParam<Engine>
+{
+protected:
+    EmployeesScreenTest()
+    {
+        if (m_t.available())
+            m_db.Conopen();
+        m_area.resize(1000, 700);
+        m_area.show();
+        QApplication::setActiveWindow(&m_area);
+    }
+    void SetUp() override
+    {
+        if (!m_t.available())
+            GTEST_SKIP() << m_t.whyNot().toStdString();
+    }
+
+    void open()
+    {
+        m_screen = new employees::EmployeesScreen(m_t.context());
+        testing_support::openInMdi(m_area, m_screen);
+    }
+    template <class W> W* child(const QString& name)
+    {
+        return testing_support::child<W>(m_screen, name);
+    }
+    void type(const QString& userid, const QString& name, const QString& group,
+              const QString& designation = {}, const QString& location = {}, int status = 0)
+    {
+        child<QLineEdit>("txt_userid")->setText(userid);
+        child<QLineEdit>("txt_ename")->setText(name);
+        child<QComboBox>("cmb_empgroup")->setEditText(group);
+        child<QLineEdit>("txt_designation")->setText(designation);
+        child<QLineEdit>("txt_location")->setText(location);
+        child<QComboBox>("cmb_status")->setCurrentIndex(status);
+    }
+    void click(const QString& name) { testing_support::click(child<QPushButton>(name)); }
+    void choose(int row)
+    {
+        auto* list = child<QTreeWidget>("lvw_employees");
+        list->setCurrentItem(list->topLevelItem(row));
+    }
+    // Every employee as empid|userid|name|group|designation|location|status.
+    QStringList stored()
+    {
+        return data::column(db(), "SELECT empid || '|' || userid || '|' || ename || '|' || "
+                                  "coalesce(empgroup, '') || '|' || coalesce(designation, '') "
+                                  "|| '|' || coalesce(location, '') || '|' || "
+                                  "coalesce(status, '') FROM emptable ORDER BY empid");
+    }
+    QStringList listedIds()
+    {
+        QStringList out;
+        auto* list = child<QTreeWidget>("lvw_employees");
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            out << list->topLevelItem(i)->text(1);
+        return out;
+    }
+    QSqlDatabase& db() { return m_db.cn(); }
+    QStringList messages() { return m_t.recorder().texts(); }
+
+    testing_support::TestContext m_t{GetParam()};
+    data::Timeconnectionclass m_db{m_t.context()};
+    QMdiArea m_area;
+    employees::EmployeesScreen* m_screen = nullptr;
+};
+
+// The first user registers as administrator; employees are then added, changed and
+// deleted through the boxes and the list, each user id once whatever its letter case.
+TEST_P(EmployeesScreenTest, EmployeesAreAddedChangedAndDeletedWithUniqueUserIds)
+{
+    m_t.context().user.userid = "asha";
+    open();
+    // An empty table offers the signed-in user id as the first administrator.
+    EXPECT_EQ(child<QLineEdit>("txt_userid")->text(), "asha");
+    EXPECT_EQ(child<QComboBox>("cmb_empgroup")->currentText(), "Administrator");
+    child<QLineEdit>("txt_ename")->setText("Asha Rao");
+    click("cmd_add");
+    EXPECT_EQ(stored(), QStringList{"1|asha|Asha Rao|Administrator|||A"});
+    EXPECT_EQ(m_t.context().user.empid, 1) << "the signed-in user is registered at once";
+    EXPECT_EQ(m_t.context().user.empgroup, "Administrator");
+
+    type("ravi", "Ravi Kumar", "Developer", "Analyst", "Pune");
+    click("cmd_add");
+    type("RAVI", "Another Ravi", "Developer");
+    click("cmd_add");
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages().first(), "Another employee has the user id \"RAVI\" (letter case does "
+                                  "not count). Nothing was saved.");
+    EXPECT_EQ(child<QLineEdit>("txt_ename")->text(), "Another Ravi") << "what was typed is kept";
+
+    const struct
+    {
+        const char* userid;
+        const char* name;
+        const char* message;
+    } refused[] = {
+        {"  ", "Nobody", "Type the employee's user id: the name they sign in with."},
+        {"new", " ", "Type the employee's name."},
+        {"two words", "Tw O", "A user id has no blanks: \"two words\" cannot be signed in with."},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.userid);
+        m_t.recorder().clear();
+        type(r.userid, r.name, "Developer");
+        click("cmd_add");
+        EXPECT_EQ(messages(), QStringList{r.message});
+    }
+    EXPECT_EQ(stored(), QStringList({"1|asha|Asha Rao|Administrator|||A",
+                                     "2|ravi|Ravi Kumar|Developer|Analyst|Pune|A"}));
+    EXPECT_EQ(listedIds(), QStringList({"asha", "ravi"}));
+
+    // Choosing a row fills the boxes; Change keeps the employee number, and the row's
+    // own user id in another case is no clash.
+    m_t.recorder().clear();
+    choose(1);
+    EXPECT_EQ(child<QLineEdit>("txt_ename")->text(), "Ravi Kumar");
+    EXPECT_EQ(child<QLineEdit>("txt_location")->text(), "Pune");
+    child<QLineEdit>("txt_userid")->setText("Ravi");
+    child<QComboBox>("cmb_status")->setCurrentIndex(1);
+    click("cmd_change");
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('\n').toStdString();
+    EXPECT_EQ(stored().last(), "2|Ravi|Ravi Kumar|Developer|Analyst|Pune|I");
+    // Changing to another employee's id is refused.
+    choose(1);
+    child<QLineEdit>("txt_userid")->setText("ASHA");
+    click("cmd_change");
+    EXPECT_EQ(messages().size(), 1);
+    EXPECT_EQ(stored().last(), "2|Ravi|Ravi Kumar|Developer|Analyst|Pune|I");
+
+    // Delete asks first; Cancel keeps the row.
+    m_t.recorder().clear();
+    choose(1);
+    m_t.recorder().answers = {base::MessageService::Answer::Cancel};
+    click("cmd_delete");
+    EXPECT_EQ(messages(), QStringList{"Delete the employee Ravi (Ravi Kumar)?"});
+    EXPECT_EQ(stored().size(), 2);
+    choose(1);
+    m_t.recorder().answers = {base::MessageService::Answer::Ok};
+    click("cmd_delete");
+    EXPECT_EQ(stored(), QStringList{"1|asha|Asha Rao|Administrator|||A"});
+    EXPECT_EQ(listedIds(), QStringList{"asha"});
+}
+
+// An employee with booked time is not deleted: their hours would lose their person.
+TEST_P(EmployeesScreenTest, AnEmployeeWithBookedTimeIsNotDeleted)
+{
+    data::exec(db(), "INSERT INTO emptable (empid, userid, ename, empgroup, status) VALUES "
+                     "(1, 'boss', 'Boss', 'Administrator', 'A'), (2, 'kai', 'Kai', 'Developer', "
+                     "'A')");
+    data::exec(db(), "INSERT INTO timesheets (ts_empid, ts_prjid, ts_fordate, ts_totaltime) "
+                     "VALUES (2, 'P1', '2026-03-02', 4)");
+    m_t.context().user = {"boss", "Boss", "Administrator", "A", 1};
+    open();
+    choose(1);
+    click("cmd_delete");
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages().first().contains("Nothing was deleted"))
+        << messages().first().toStdString();
+    EXPECT_EQ(stored().size(), 2);
+}
+
+// On the files only an administrator changes the employees once there are any; on a
+// team database the server's roles decide (see the data tests), so there the program
+// does not hold a registered developer back.
+TEST_P(EmployeesScreenTest, OnTheFilesOnlyAnAdministratorChangesTheEmployees)
+{
+    data::exec(db(), "INSERT INTO emptable (empid, userid, ename, empgroup, status) VALUES "
+                     "(1, 'boss', 'Boss', 'Administrator', 'A'), (2, 'kai', 'Kai', 'Developer', "
+                     "'A')");
+    if (GetParam() == Engine::Server)
+        GTEST_SKIP() << "the test database's owner holds every right";
+    m_t.context().user = {"kai", "Kai", "Developer", "A", 2};
+    open();
+    EXPECT_TRUE(child<QLineEdit>("txt_userid")->text().isEmpty())
+        << "no one is offered once there are employees";
+    type("lee", "Lee", "Developer");
+    click("cmd_add");
+    choose(0);
+    child<QLineEdit>("txt_ename")->setText("Changed");
+    click("cmd_change");
+    choose(0);
+    click("cmd_delete");
+    EXPECT_EQ(messages(),
+              QStringList({kOnlyAdministrators, kOnlyAdministrators, kOnlyAdministrators}));
+    EXPECT_EQ(stored(), QStringList({"1|boss|Boss|Administrator|||A", "2|kai|Kai|Developer|||A"}));
+    // The same user in the group Administrator may.
+    m_t.recorder().clear();
+    m_t.context().user.empgroup = "administrator";
+    type("lee", "Lee", "Developer");
+    click("cmd_add");
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('\n').toStdString();
+    EXPECT_EQ(stored().size(), 3);
+}
+
+// A refusal from the database (a failing write) is shown and changes nothing.
+TEST_P(EmployeesScreenTest, AWriteTheDatabaseRefusesIsShownAndChangesNothing)
+{
+    open();
+    testing_support::refuseWrites(db(), "INSERT", "emptable",
+                                  "permission denied for table emptable");
+    type("ann", "Ann", "Administrator");
+    click("cmd_add");
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages().first().contains("veltrano_admin")) << messages().first().toStdString();
+    EXPECT_TRUE(stored().isEmpty());
+    EXPECT_EQ(child<QLineEdit>("txt_ename")->text(), "Ann");
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, EmployeesScreenTest, testing_support::kEngines,
+                         testing_support::engineName);
+
+} // namespace
