@@ -25,14 +25,15 @@ QString signedInUser(const QSqlDatabase& db)
 {
     if (engineOf(db) == Engine::PostgreSQL)
         return scalar(db, QStringLiteral("SELECT session_user")).toString();
-    // The login name as the shell gives it, else as the password database has it.
-    for (const char* variable : {"USER", "LOGNAME"}) {
+    // The name the system's user database gives the process's user; the login's
+    // environment only where that database does not know the user (a container).
+    if (const passwd* entry = getpwuid(geteuid()))
+        return QString::fromLocal8Bit(entry->pw_name);
+    for (const char* variable : {"LOGNAME", "USER"}) {
         const QString name = qEnvironmentVariable(variable);
         if (!name.isEmpty())
             return name;
     }
-    if (const passwd* entry = getpwuid(geteuid()))
-        return QString::fromLocal8Bit(entry->pw_name);
     return {};
 }
 

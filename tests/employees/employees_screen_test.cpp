@@ -1,5 +1,6 @@
 #include "data/connection.h"
 #include "data/query.h"
+#include "data/server.h"
 #include "employees/employees_screen.h"
 #include "support/screen_test.h"
 #include "support/test_context.h"
@@ -185,16 +186,40 @@ TEST_P(EmployeesScreenTest, AnEmployeeWithBookedTimeIsNotDeleted)
     EXPECT_EQ(stored().size(), 2);
 }
 
-// On the files only an administrator changes the employees once there are any; on a
-// team database the server's roles decide (see the data tests), so there the program
-// does not hold a registered developer back.
-TEST_P(EmployeesScreenTest, OnTheFilesOnlyAnAdministratorChangesTheEmployees)
+// On the files only an administrator changes the employees once there are any. On a
+// team database the server's roles decide: a member of veltrano_user is refused by the
+// server, whatever group the employees table gives them, and told so plainly.
+TEST_P(EmployeesScreenTest, OnlyAnAdministratorChangesTheEmployees)
 {
     data::exec(db(), "INSERT INTO emptable (empid, userid, ename, empgroup, status) VALUES "
                      "(1, 'boss', 'Boss', 'Administrator', 'A'), (2, 'kai', 'Kai', 'Developer', "
                      "'A')");
-    if (GetParam() == Engine::Server)
-        GTEST_SKIP() << "the test database's owner holds every right";
+    if (GetParam() == Engine::Server) {
+        // The screen connects as a clerk of the team, registered as an administrator.
+        std::optional<data::ServerAddress> address =
+            data::ServerAddress::parse(m_t.context().server());
+        ASSERT_TRUE(address);
+        const QString clerk = "empclerk_" + address->database.section('_', 2);
+        data::exec(db(), QStringLiteral("CREATE ROLE %1 LOGIN IN ROLE veltrano_user").arg(clerk));
+        address->user = clerk;
+        m_t.context().setServer(address->toUrl());
+        m_t.context().user = {clerk, "Clerk", "Administrator", "A", 3};
+        open();
+        type("lee", "Lee", "Developer");
+        click("cmd_add");
+        choose(1);
+        m_t.recorder().answers = {base::MessageService::Answer::Ok};
+        click("cmd_delete");
+        ASSERT_EQ(messages().size(), 3) << messages().join('|').toStdString();
+        EXPECT_TRUE(messages()[0].contains("only members of veltrano_admin"))
+            << messages()[0].toStdString();
+        EXPECT_EQ(messages()[1], "Delete the employee kai (Kai)?");
+        EXPECT_TRUE(messages()[2].contains("only members of veltrano_admin"));
+        EXPECT_EQ(stored(),
+                  QStringList({"1|boss|Boss|Administrator|||A", "2|kai|Kai|Developer|||A"}));
+        m_area.closeAllSubWindows();
+        return;
+    }
     m_t.context().user = {"kai", "Kai", "Developer", "A", 2};
     open();
     EXPECT_TRUE(child<QLineEdit>("txt_userid")->text().isEmpty())

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace {
 
 using testing_support::Engine;
@@ -114,10 +117,10 @@ TEST_P(PeopleTest, OnlyAnUnregisteredUserIsToldHowToRegister)
 // the files, the server's session user on a team database.
 TEST_P(PeopleTest, SigningInTakesTheUserTheDatabaseSees)
 {
-    const QByteArray before = qgetenv("USER");
-    qputenv("USER", "Ops-Login");
+    const passwd* entry = getpwuid(geteuid());
+    ASSERT_NE(entry, nullptr);
     const QString expected = GetParam() == Engine::Files
-                                 ? QStringLiteral("Ops-Login")
+                                 ? QString::fromLocal8Bit(entry->pw_name)
                                  : data::scalar(db(), "SELECT session_user").toString();
     EXPECT_EQ(data::signedInUser(db()), expected);
     addEmployee(12, expected.toUpper(), "Me", "Administrator", "A");
@@ -131,10 +134,6 @@ TEST_P(PeopleTest, SigningInTakesTheUserTheDatabaseSees)
     EXPECT_EQ(context.user.empid, 0);
     EXPECT_EQ(context.user.userid, expected);
     EXPECT_TRUE(context.user.empgroup.isEmpty());
-    if (before.isNull())
-        qunsetenv("USER");
-    else
-        qputenv("USER", before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PeopleTest, testing_support::kEngines,
