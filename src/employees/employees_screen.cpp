@@ -132,8 +132,9 @@ Employee EmployeesScreen::typed() const
     return e;
 }
 
-// A user id and a name are required; the user id must be the only one of its kind.
-bool EmployeesScreen::acceptable(const Employee& e)
+// A user id and a name are required; the user id must be the only one of its kind
+// but for the row at `exceptKey` (the one being changed).
+bool EmployeesScreen::acceptable(const Employee& e, const QVariant& exceptKey)
 {
     QWidget* box = nullptr;
     QString refusal;
@@ -189,7 +190,7 @@ bool EmployeesScreen::mayChange(bool adding)
 void EmployeesScreen::add()
 {
     const Employee e = typed();
-    if (!mayChange(true) || !acceptable(e))
+    if (!mayChange(true) || !acceptable(e, {}))
         return;
     const auto added = guarded([&] {
         data::Transaction transaction(db());
@@ -210,9 +211,9 @@ void EmployeesScreen::change()
         return;
     }
     const Employee e = typed();
-    if (!mayChange(false) || !acceptable(e))
-        return;
     const QVariant key = m_shown[m_chosen].key;
+    if (!mayChange(false) || !acceptable(e, key))
+        return;
     if (!guarded([&] { EmployeeStore(db()).change(key, e); }))
         return;
     confirmSaved(QStringLiteral("employee %1").arg(e.userid));

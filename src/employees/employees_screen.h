@@ -32,7 +32,7 @@ private:
     void choose();
     void clearBoxes();
     Employee typed() const;
-    bool acceptable(const Employee& employee);
+    bool acceptable(const Employee& employee, const QVariant& exceptKey);
     bool mayChange(bool adding);
     void add();
     void change();

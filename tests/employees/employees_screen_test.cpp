@@ -63,7 +63,9 @@ protected:
     void click(const QString& name) { testing_support::click(child<QPushButton>(name)); }
     void choose(int row)
     {
+        // Choosing the row that is current already fills the boxes again as well.
         auto* list = child<QTreeWidget>("lvw_employees");
+        list->setCurrentItem(nullptr);
         list->setCurrentItem(list->topLevelItem(row));
     }
     // Every employee as empid|userid|name|group|designation|location|status.
@@ -147,11 +149,18 @@ TEST_P(EmployeesScreenTest, EmployeesAreAddedChangedAndDeletedWithUniqueUserIds)
     click("cmd_change");
     EXPECT_TRUE(messages().isEmpty()) << messages().join('\n').toStdString();
     EXPECT_EQ(stored().last(), "2|Ravi|Ravi Kumar|Developer|Analyst|Pune|I");
-    // Changing to another employee's id is refused.
+    // Changing to another employee's id is refused, and so is adding the chosen
+    // employee's own id a second time.
     choose(1);
     child<QLineEdit>("txt_userid")->setText("ASHA");
     click("cmd_change");
     EXPECT_EQ(messages().size(), 1);
+    choose(1);
+    click("cmd_add");
+    EXPECT_EQ(messages().size(), 2);
+    EXPECT_EQ(messages().value(1), "Another employee has the user id \"Ravi\" (letter case does "
+                                   "not count). Nothing was saved.");
+    EXPECT_EQ(stored().size(), 2);
     EXPECT_EQ(stored().last(), "2|Ravi|Ravi Kumar|Developer|Analyst|Pune|I");
 
     // Delete asks first; Cancel keeps the row.
