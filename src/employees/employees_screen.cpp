@@ -150,9 +150,8 @@ bool EmployeesScreen::acceptable(const Employee& e, const QVariant& exceptKey)
         box = m_ui->txt_ename;
     }
     if (refusal.isEmpty()) {
-        const QVariant except = m_chosen >= 0 ? m_shown[m_chosen].key : QVariant();
         const auto taken =
-            guarded([&] { return EmployeeStore(db()).userIdTaken(e.userid, except); });
+            guarded([&] { return EmployeeStore(db()).userIdTaken(e.userid, exceptKey); });
         if (!taken)
             return false;
         if (*taken) {
