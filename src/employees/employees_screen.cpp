@@ -21,6 +21,13 @@ const QStringList kGroups = {kAdministrator, QStringLiteral("Project Manager"),
                              QStringLiteral("Project Leader"), QStringLiteral("Group Leader"),
                              QStringLiteral("Developer")};
 
+bool administratorGroup(const QString& group)
+{
+    base::CurrentUser someone;
+    someone.empgroup = group;
+    return someone.isAdministrator();
+}
+
 } // namespace
 
 EmployeesScreen::EmployeesScreen(base::AppContext& context, QWidget* parent)
@@ -203,6 +210,32 @@ void EmployeesScreen::add()
     afterChange();
 }
 
+// The employees keep an administrator, or are none at all, once the chosen one is
+// deleted (no `replacement`) or changed to `replacement`: otherwise nobody could
+// change them again on the files, nor delete holidays and cost items. Says so when not.
+bool EmployeesScreen::keepsAnAdministrator(const Employee* replacement)
+{
+    const Employee& chosen = m_shown[m_chosen];
+    if (!administratorGroup(chosen.empgroup) ||
+        (replacement && administratorGroup(replacement->empgroup)))
+        return true;
+    bool others = false;
+    for (qsizetype i = 0; i < m_shown.size(); ++i) {
+        if (i == m_chosen)
+            continue;
+        if (administratorGroup(m_shown[i].empgroup))
+            return true;
+        others = true;
+    }
+    if (!replacement && !others)
+        return true;
+    messages().info(QStringLiteral("%1 is the only administrator: without one nobody could "
+                                   "change the employees any more. Make someone else an "
+                                   "administrator first. Nothing was changed.")
+                        .arg(chosen.userid));
+    return false;
+}
+
 void EmployeesScreen::change()
 {
     if (m_chosen < 0 || m_chosen >= m_shown.size()) {
@@ -211,7 +244,7 @@ void EmployeesScreen::change()
     }
     const Employee e = typed();
     const QVariant key = m_shown[m_chosen].key;
-    if (!mayChange(false) || !acceptable(e, key))
+    if (!mayChange(false) || !acceptable(e, key) || !keepsAnAdministrator(&e))
         return;
     if (!guarded([&] { EmployeeStore(db()).change(key, e); }))
         return;
@@ -225,7 +258,7 @@ void EmployeesScreen::remove()
         messages().info(QStringLiteral("Choose the employee to delete in the list first."));
         return;
     }
-    if (!mayChange(false))
+    if (!mayChange(false) || !keepsAnAdministrator(nullptr))
         return;
     const Employee chosen = m_shown[m_chosen];
     const auto busy = guarded([&] { return EmployeeStore(db()).hasWork(chosen.empid); });

@@ -34,6 +34,7 @@ private:
     Employee typed() const;
     bool acceptable(const Employee& employee, const QVariant& exceptKey);
     bool mayChange(bool adding);
+    bool keepsAnAdministrator(const Employee* replacement);
     void add();
     void change();
     void remove();

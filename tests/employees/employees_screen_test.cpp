@@ -177,6 +177,49 @@ TEST_P(EmployeesScreenTest, EmployeesAreAddedChangedAndDeletedWithUniqueUserIds)
     EXPECT_EQ(listedIds(), QStringList{"asha"});
 }
 
+// The only administrator is neither deleted nor moved to another group while other
+// employees remain: nobody could change the employees again. The last employee of all
+// may go, which leaves the single estimator of the files.
+TEST_P(EmployeesScreenTest, TheOnlyAdministratorStaysUntilTheLastEmployeeGoes)
+{
+    const QString refusal = "boss is the only administrator: without one nobody could change "
+                            "the employees any more. Make someone else an administrator first. "
+                            "Nothing was changed.";
+    data::exec(db(), "INSERT INTO emptable (empid, userid, ename, empgroup, status) VALUES "
+                     "(1, 'boss', 'Boss', 'Administrator', 'A'), (2, 'kai', 'Kai', 'Developer', "
+                     "'A')");
+    m_t.context().user = {"boss", "Boss", "Administrator", "A", 1};
+    m_t.recorder().answers = {base::MessageService::Answer::Ok};
+    open();
+    choose(0);
+    child<QComboBox>("cmb_empgroup")->setEditText("Developer");
+    click("cmd_change");
+    choose(0);
+    click("cmd_delete");
+    EXPECT_EQ(messages(), QStringList({refusal, refusal}));
+    EXPECT_EQ(stored(), QStringList({"1|boss|Boss|Administrator|||A", "2|kai|Kai|Developer|||A"}));
+    // With a second administrator, the first may step down.
+    m_t.recorder().clear();
+    choose(1);
+    child<QComboBox>("cmb_empgroup")->setEditText("ADMINISTRATOR");
+    click("cmd_change");
+    choose(0);
+    child<QComboBox>("cmb_empgroup")->setEditText("Developer");
+    click("cmd_change");
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+    EXPECT_EQ(stored(), QStringList({"1|boss|Boss|Developer|||A", "2|kai|Kai|ADMINISTRATOR|||A"}));
+    // The last employee of all may be deleted.
+    data::exec(db(), "DELETE FROM emptable WHERE empid = 1");
+    m_t.context().user = {"kai", "Kai", "ADMINISTRATOR", "A", 2};
+    m_area.closeAllSubWindows();
+    open();
+    choose(0);
+    m_t.recorder().answers = {base::MessageService::Answer::Ok};
+    click("cmd_delete");
+    EXPECT_EQ(messages(), QStringList{"Delete the employee kai (Kai)?"});
+    EXPECT_TRUE(stored().isEmpty());
+}
+
 // An employee with booked time is not deleted: their hours would lose their person.
 TEST_P(EmployeesScreenTest, AnEmployeeWithBookedTimeIsNotDeleted)
 {
