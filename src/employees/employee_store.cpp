@@ -1,5 +1,6 @@
 #include "employees/employee_store.h"
 
+#include "base/dates.h"
 #include "data/query.h"
 #include "data/row.h"
 
@@ -57,6 +58,21 @@ qint64 EmployeeStore::add(const Employee& e)
                               "location, status) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                {empid, e.userid, e.ename, e.empgroup, e.designation, e.location, e.status});
     return empid;
+}
+
+void EmployeeStore::takeOverSingleEstimatorsProjects(qint64 empid, const QDate& from)
+{
+    data::exec(m_db,
+               QStringLiteral("INSERT INTO allocation (foc_sz_project_id, foc_sz_empid, "
+                              "foc_sz_allocated_by, foc_sz_allocated_date, "
+                              "foc_sz_de_allocated_date) "
+                              "SELECT a.foc_sz_project_id, ?, ?, ?, NULL FROM allocation a "
+                              "WHERE a.foc_sz_empid = 0 AND a.foc_sz_de_allocated_date IS NULL "
+                              "AND NOT EXISTS (SELECT 1 FROM allocation b WHERE "
+                              "b.foc_sz_project_id = a.foc_sz_project_id AND b.foc_sz_empid = ? "
+                              "AND b.foc_sz_de_allocated_date IS NULL) ORDER BY ") +
+                   data::storedOrder(QStringLiteral("a")),
+               {empid, empid, base::isoDate(from), empid});
 }
 
 void EmployeeStore::change(const QVariant& key, const Employee& e)

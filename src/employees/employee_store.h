@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -38,6 +39,9 @@ public:
     // Adds the employee under the next free employee number (from 1: employee 0 is
     // the single estimator of the files) and returns that number.
     qint64 add(const Employee& employee);
+    // Allocates to `empid`, from `from`, every project currently allocated to employee
+    // 0 (the single estimator of the files) and not yet to them.
+    void takeOverSingleEstimatorsProjects(qint64 empid, const QDate& from);
     // Changes every column of the row at `key` but the employee number.
     void change(const QVariant& key, const Employee& employee);
     // Whether the employee has booked time or holds a current allocation: removing

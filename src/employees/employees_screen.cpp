@@ -200,7 +200,13 @@ void EmployeesScreen::add()
         return;
     const auto added = guarded([&] {
         data::Transaction transaction(db());
-        const qint64 empid = EmployeeStore(db()).add(e);
+        EmployeeStore store(db());
+        // The first employee takes over the projects of the single estimator, who
+        // worked as employee 0 until now, so their tracking screens keep listing them.
+        const bool first = store.isEmpty();
+        const qint64 empid = store.add(e);
+        if (first)
+            store.takeOverSingleEstimatorsProjects(empid, m_context.clock().today());
         transaction.commit();
         return empid;
     });

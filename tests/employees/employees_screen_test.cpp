@@ -97,6 +97,10 @@ protected:
 // deleted through the boxes and the list, each user id once whatever its letter case.
 TEST_P(EmployeesScreenTest, EmployeesAreAddedChangedAndDeletedWithUniqueUserIds)
 {
+    // Two projects of the single estimator, employee 0, allocated as they are added.
+    data::exec(db(), "INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
+                     "foc_sz_project_start_date) VALUES ('P1', 'Billing', '2026-01-05'), "
+                     "('P2', 'Payroll', '2026-02-02')");
     m_t.context().user.userid = "asha";
     open();
     // An empty table offers the signed-in user id as the first administrator.
@@ -107,9 +111,20 @@ TEST_P(EmployeesScreenTest, EmployeesAreAddedChangedAndDeletedWithUniqueUserIds)
     EXPECT_EQ(stored(), QStringList{"1|asha|Asha Rao|Administrator|||A"});
     EXPECT_EQ(m_t.context().user.empid, 1) << "the signed-in user is registered at once";
     EXPECT_EQ(m_t.context().user.empgroup, "Administrator");
+    const auto allocated = [&](int empid) {
+        return data::column(db(),
+                            "SELECT foc_sz_project_id || '|' || foc_sz_allocated_date FROM "
+                            "allocation WHERE foc_sz_empid = ? AND foc_sz_de_allocated_date IS "
+                            "NULL ORDER BY foc_sz_project_id",
+                            {empid});
+    };
+    EXPECT_EQ(allocated(1), QStringList({"P1|2026-03-15", "P2|2026-03-15"}))
+        << "the first employee takes over the single estimator's projects";
+    EXPECT_EQ(allocated(0), QStringList({"P1|2026-01-05", "P2|2026-02-02"}));
 
     type("ravi", "Ravi Kumar", "Developer", "Analyst", "Pune");
     click("cmd_add");
+    EXPECT_TRUE(allocated(2).isEmpty()) << "only the first employee takes them over";
     type("RAVI", "Another Ravi", "Developer");
     click("cmd_add");
     ASSERT_EQ(messages().size(), 1);
