@@ -11,6 +11,7 @@
 #include "kit/icons.h"
 #include "kit/labels.h"
 #include "kit/screen.h"
+#include "tracking/people.h"
 
 #include <QAction>
 #include <QApplication>
@@ -109,7 +110,16 @@ void MainWindow::load()
 {
     if (!m_connection.isOpen())
         m_connection.Conopen();
+    signIn();
     kit::setlbls(m_context, this, QStringLiteral("MDI"));
+}
+
+void MainWindow::signIn()
+{
+    // Nobody is signed in where the database cannot be read.
+    m_context.user = {};
+    if (m_connection.isOpen())
+        kit::guarded(m_context.messages(), [&] { tracking::signIn(m_context, m_connection.cn()); });
 }
 
 QAction* MainWindow::screenAction(const QString& text, const QString& objectName,
@@ -402,6 +412,7 @@ bool MainWindow::moveTo(const QString& server, const QString& password)
     else
         setting.remember(server);
     m_connection.Conopen();
+    signIn();
     showPlace();
     kit::setlbls(m_context, this, QStringLiteral("MDI"));
     return true;

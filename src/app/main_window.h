@@ -64,6 +64,8 @@ private:
     // false (and nothing changed) when a screen refused to close.
     bool moveTo(const QString& server, const QString& password);
     void showPlace();
+    // Fills the context's user from the database just opened.
+    void signIn();
 
     base::AppContext& m_context;
     const kit::ScreenRegistry& m_registry;

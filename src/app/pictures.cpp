@@ -160,6 +160,8 @@ int main(int argc, char* argv[])
     window.resize(windowSize);
     window.show();
     window.load();
+    // Whoever builds the guide, the pictures show the user of its worked examples.
+    context.user.userid = QStringLiteral("asha");
 
     int written = 0;
     for (const QString& id : registry.ids()) {

@@ -50,15 +50,25 @@ struct ReportRequest
     QString projectName;
 };
 
-// The signed-in user. This product has no sign-in: the texts are always empty and
-// empid is 0, and every rule that tests them takes the branch for those values.
+// The person working: the operating-system user on the files, the signed-in server
+// user on a team database, with what the employees table says of them. Nobody
+// registered (no employees at all, or none with that user id) leaves the texts of the
+// employee empty and empid 0, the one local estimator who owns the local projects.
+// Filled by tracking::signIn when the main window starts and when it moves.
 struct CurrentUser
 {
     QString userid;
     QString username;
     QString empgroup;
     QString status;
-    qint16 empid = 0;
+    qint64 empid = 0;
+
+    // Members of the group "Administrator" (letter case ignored, as the database
+    // compares the group) delete holidays and cost items and keep the employees.
+    bool isAdministrator() const
+    {
+        return empgroup.compare(QLatin1String("Administrator"), Qt::CaseInsensitive) == 0;
+    }
 };
 
 // What every screen is handed when it is created: the services it talks to, the
@@ -105,7 +115,7 @@ public:
     const Clock& clock() const { return *m_clock; }
 
     HandOver handOver;
-    const CurrentUser user;
+    CurrentUser user;
 
     // Ends the program at once with the given status. The application exits the
     // process; tests replace it to observe the request.

@@ -229,6 +229,9 @@ QString plainWords(const QString& databaseMessage)
         {"permission denied",
          "You may not change this: only members of veltrano_admin maintain the reference "
          "data, the employees and the company record. Nothing was changed."},
+        {"row-level security",
+         "You may book and change only your own timesheet: the rows of the employee whose "
+         "user id you signed in with. Nothing was changed."},
         {"deadlock detected",
          "Someone else was saving the same rows at the same moment, so nothing was saved. "
          "What you typed is kept: try again."},

@@ -12,6 +12,9 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace data {
 
 namespace {
@@ -24,6 +27,22 @@ constexpr const char* kStagingSetting = "veltrano.session";
 Engine engineOf(const QSqlDatabase& db)
 {
     return db.driverName() == QLatin1String("QPSQL") ? Engine::PostgreSQL : Engine::SQLite;
+}
+
+QString signedInUser(const QSqlDatabase& db)
+{
+    if (engineOf(db) == Engine::PostgreSQL)
+        return scalar(db, QStringLiteral("SELECT session_user")).toString();
+    // The name the system's user database gives the process's user; the login's
+    // environment only where that database does not know the user (a container).
+    if (const passwd* entry = getpwuid(geteuid()))
+        return QString::fromLocal8Bit(entry->pw_name);
+    for (const char* variable : {"LOGNAME", "USER"}) {
+        const QString name = qEnvironmentVariable(variable);
+        if (!name.isEmpty())
+            return name;
+    }
+    return {};
 }
 
 std::optional<ServerAddress> ServerAddress::parse(const QString& url, QString* why)
@@ -467,6 +486,30 @@ void makeRole(const QSqlDatabase& db, const QString& role)
                  .arg(identifier(role)));
 }
 
+// Each person books their own time: a member of veltrano_user adds, changes and
+// deletes only the timesheet rows of the employee whose user id is the session's user
+// (letter case ignored, as the column compares), whatever SQL they send; members of
+// veltrano_admin change anyone's. Reading stays open to every user on purpose: the
+// organisational metrics and the tracking reports sum the hours of everyone, and a
+// policy that hid other people's rows would make those sums depend on who asks. The
+// table's owner (who runs `veltrano-db create`) is not held by the policies.
+void ownTimesheets(const QSqlDatabase& db)
+{
+    const QString own = QStringLiteral("ts_empid IN (SELECT e.empid FROM public.emptable e "
+                                       "WHERE e.userid = CAST(session_user AS citext))");
+    exec(db, QStringLiteral("ALTER TABLE public.timesheets ENABLE ROW LEVEL SECURITY"));
+    for (const char* policy : {"timesheets_read", "timesheets_own", "timesheets_admin"})
+        exec(db, QStringLiteral("DROP POLICY IF EXISTS %1 ON public.timesheets")
+                     .arg(QLatin1String(policy)));
+    exec(db, QStringLiteral("CREATE POLICY timesheets_read ON public.timesheets FOR SELECT TO "
+                            "veltrano_user USING (true)"));
+    exec(db, QStringLiteral("CREATE POLICY timesheets_own ON public.timesheets FOR ALL TO "
+                            "veltrano_user USING (%1) WITH CHECK (%1)")
+                 .arg(own));
+    exec(db, QStringLiteral("CREATE POLICY timesheets_admin ON public.timesheets FOR ALL TO "
+                            "veltrano_admin USING (true) WITH CHECK (true)"));
+}
+
 void grantRights(const QSqlDatabase& db)
 {
     makeRole(db, QStringLiteral("veltrano_admin"));
@@ -494,6 +537,7 @@ void grantRights(const QSqlDatabase& db)
         exec(db, QStringLiteral("GRANT INSERT, UPDATE, DELETE ON public.%1 TO veltrano_admin")
                      .arg(identifier(table)));
     }
+    ownTimesheets(db);
 }
 
 } // namespace

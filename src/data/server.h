@@ -22,6 +22,11 @@ enum class Engine
 // The engine behind an open connection.
 Engine engineOf(const QSqlDatabase& db);
 
+// The user id of whoever works on `db`: the signed-in server user on a team database
+// (the session's user, whatever role it has set since), the operating system's login
+// name on the files. Throws DbError when the server cannot say.
+QString signedInUser(const QSqlDatabase& db);
+
 // Where a team database lives, as written postgresql://[user@]host[:port]/dbname.
 // The host may be a socket folder written with %2F for each slash. The password is
 // never part of it: it comes from ~/.pgpass, the service file or a prompt.

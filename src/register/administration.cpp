@@ -359,6 +359,9 @@ void Administration::save()
         // A new name carries the rows keyed by the name along: all or nothing.
         data::Transaction transaction(db());
         renamedToATakenName = !store.save(p);
+        // A registered user's new project shows on their own tracking screens.
+        if (!renamedToATakenName && stored.id.isEmpty() && m_context.user.empid != 0)
+            store.allocate(p.id, m_context.user.empid, p.start);
         transaction.commit();
     });
     if (!saved)

@@ -153,6 +153,23 @@ bool ProjectStore::save(const ProjectHeader& p)
     return true;
 }
 
+void ProjectStore::allocate(const QString& id, qint64 empid, const QDate& from)
+{
+    const bool current =
+        data::scalar(m_db,
+                     QStringLiteral("SELECT 1 FROM allocation WHERE foc_sz_project_id = ? AND "
+                                    "foc_sz_empid = ? AND foc_sz_de_allocated_date IS NULL"),
+                     {id, empid})
+            .isValid();
+    if (current)
+        return;
+    data::exec(m_db,
+               QStringLiteral("INSERT INTO allocation (foc_sz_project_id, foc_sz_empid, "
+                              "foc_sz_allocated_by, foc_sz_allocated_date, "
+                              "foc_sz_de_allocated_date) VALUES (?, ?, ?, ?, NULL)"),
+               {id, empid, empid, base::isoDate(from)});
+}
+
 void ProjectStore::carryNameKeyedRows(const QString& id, const QString& oldName,
                                       const QString& newName)
 {

@@ -91,6 +91,10 @@ public:
     // of another project (their rows keyed by name would merge): false, and nothing
     // stored.
     bool save(const ProjectHeader& project);
+    // Allocates the project to employee `empid` from `from`, unless a current
+    // allocation to that employee is there already (employee 0 gets one from the
+    // database as each project is added).
+    void allocate(const QString& id, qint64 empid, const QDate& from);
     // Whether a project other than `id` has the name (letter case ignored, as the
     // database compares names).
     bool nameTakenByAnother(const QString& id, const QString& name) const;

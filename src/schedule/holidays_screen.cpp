@@ -45,7 +45,7 @@ void HolidaysScreen::fillList()
 
 void HolidaysScreen::listClicked()
 {
-    m_ui->matlcancel->setEnabled(m_context.user.empgroup == QLatin1String("Administrator"));
+    m_ui->matlcancel->setEnabled(m_context.user.isAdministrator());
 }
 
 void HolidaysScreen::add()

@@ -9,14 +9,29 @@
 
 namespace tracking {
 
-std::optional<qint64> TrackingStore::employeeOfUser(const QString& userid) const
+std::optional<base::CurrentUser> TrackingStore::employeeOfUser(const QString& userid) const
 {
-    const QVariant empid =
-        data::scalar(m_db, QStringLiteral("SELECT empid FROM emptable WHERE upper(userid) = ?"),
-                     {userid.toUpper()});
-    if (!empid.isValid())
+    if (userid.isEmpty())
         return std::nullopt;
-    return empid.toLongLong();
+    QSqlQuery q = data::exec(m_db,
+                             QStringLiteral("SELECT userid, ename, empgroup, status, empid FROM "
+                                            "emptable WHERE userid = ? ORDER BY ") +
+                                 data::storedOrder() + QStringLiteral(" LIMIT 1"),
+                             {userid});
+    if (!q.next())
+        return std::nullopt;
+    base::CurrentUser user;
+    user.userid = q.value(0).toString();
+    user.username = q.value(1).toString();
+    user.empgroup = q.value(2).toString();
+    user.status = q.value(3).toString();
+    user.empid = q.value(4).toLongLong();
+    return user;
+}
+
+bool TrackingStore::hasEmployees() const
+{
+    return data::scalar(m_db, QStringLiteral("SELECT 1 FROM emptable LIMIT 1")).isValid();
 }
 
 QList<AllocatedProject> TrackingStore::allocatedProjects(qint64 empid) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/context.h"
 #include "tracking/register_print.h"
 
 #include <QList>
@@ -28,8 +29,12 @@ class TrackingStore
 public:
     explicit TrackingStore(const QSqlDatabase& main) : m_db(main) {}
 
-    // The employee whose user identifier is `userid` (letter case ignored), if any.
-    std::optional<qint64> employeeOfUser(const QString& userid) const;
+    // The employee whose user identifier is `userid` (letter case ignored, as the
+    // database compares the column), if any: the first such row in stored order. The
+    // empty identifier finds nobody.
+    std::optional<base::CurrentUser> employeeOfUser(const QString& userid) const;
+    // Whether the employees table has any row at all.
+    bool hasEmployees() const;
 
     // The projects currently allocated to `empid` (not de-allocated), each once, in
     // the order the allocations were stored.

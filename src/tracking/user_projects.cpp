@@ -7,6 +7,7 @@
 #include "kit/db_failure.h"
 #include "kit/input_helpers.h"
 #include "kit/tracking_reports.h"
+#include "tracking/people.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -17,10 +18,10 @@ namespace tracking {
 
 qint64 lookUpUser(base::AppContext& context, const QSqlDatabase& main)
 {
-    if (const std::optional<qint64> empid = TrackingStore(main).employeeOfUser(context.user.userid))
-        return *empid;
-    context.messages().info(QStringLiteral("User Id not found - contact Administrator"));
-    return 0;
+    // Employees may have been added or changed since the sign-in.
+    if (refreshUser(context, main) == Standing::NotRegistered)
+        context.messages().info(notRegisteredMessage(context.user.userid));
+    return context.user.empid;
 }
 
 namespace {

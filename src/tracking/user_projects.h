@@ -20,10 +20,11 @@ class AccessClass;
 // project list, and printing a register through the tracking report viewer.
 namespace tracking {
 
-// The employee id of the current user, looked up by user identifier. This product
-// has no sign-in, so the lookup normally finds nobody: the information message
-// "User Id not found - contact Administrator" is shown and the employee is 0, the
-// one local user, to whom every project is allocated. Throws data::DbError.
+// The employee id of the current user, looked up again by user identifier (see
+// tracking::refreshUser). A user whom the employees table does not know, while it
+// knows others, is told so (notRegisteredMessage) and works as employee 0; with no
+// employees at all the one local estimator is employee 0, to whom every project is
+// allocated, and nothing is said. Throws data::DbError.
 qint64 lookUpUser(base::AppContext& context, const QSqlDatabase& main);
 
 // fill_user_projects: replaces the entries of `box` with the names of the projects

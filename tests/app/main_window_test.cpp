@@ -144,7 +144,7 @@ TEST_F(MainWindowTest, HasTheCaptionAndTheMenuTree)
     EXPECT_EQ(actionTexts(menu(*m_window, "mnuTools")),
               QStringList({"Company &Details", "Maintain Cost Items", "Maintain Project Types",
                            "Maintain Project Phases", "Maintain Tasks", "Maintain Use Case Factors",
-                           "Maintain Holidays"}));
+                           "Maintain Holidays", "Maintain Employees"}));
     EXPECT_EQ(actionTexts(menu(*m_window, "mnuReports")), QStringList({"Estimation Reports"}));
     EXPECT_EQ(actionTexts(menu(*m_window, "mnuTracking")),
               QStringList({"&Timesheet", "&Work Breakdown Structure", "&Defect Manager",

@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 #include "data/connection.h"
 #include "data/query.h"
+#include "data/server.h"
 #include "support/screen_test.h"
 
 #include <QAction>
@@ -19,12 +20,13 @@ namespace {
 TEST(Menus, EveryEntryAndButtonOpensItsScreenOnce)
 {
     testing_support::TestContext t;
-    // The user registered (the run's user has an empty id), so the tracking screens
-    // open without telling whom to ask.
+    // The user who runs the tests is registered (the main window signs them in), so the
+    // tracking screens open without telling whom to ask.
     {
         data::Timeconnectionclass cn(t.context());
         cn.Conopen();
-        data::exec(cn.cn(), "INSERT INTO emptable (empid, ename, userid) VALUES (1, 'Tess', '')");
+        data::exec(cn.cn(), "INSERT INTO emptable (empid, ename, userid) VALUES (1, 'Tess', ?)",
+                   {data::signedInUser(cn.cn())});
     }
     kit::ScreenRegistry registry;
     app::registerFeatures(registry);
@@ -55,6 +57,7 @@ TEST(Menus, EveryEntryAndButtonOpensItsScreenOnce)
         {"mnuTasks", "frm_tasks", true},
         {"mnuUseCaseFactors", "frm_ucwts", true},
         {"mnuHolidays", "holidays", true},
+        {"mnuEmployees", "frm_employees", true},
         {"mnuEstimationReports", "frm_estimation_reps", true},
         {"timesheet", "frm_timesheet", true},
         {"bugmgr", "frm_def_summary", true},

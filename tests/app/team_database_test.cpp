@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "app/team_database.h"
+#include "data/connection.h"
 #include "data/query.h"
 #include "data/server.h"
 #include "kit/screen_registry.h"
@@ -123,6 +124,51 @@ TEST_F(TeamDatabaseServerTest, TheMainWindowMovesToTheTeamDatabaseAndBack)
     EXPECT_EQ(window.windowTitle(), "Veltrano");
     EXPECT_TRUE(QSettings().value("teamDatabase/server").toString().isEmpty());
     EXPECT_EQ(t.endRequests, 0);
+}
+
+// The main window signs in whoever works on the place it opens: the login name on
+// the files, the session user on the team database, each looked up among that place's
+// own employees when the window starts and each time it moves.
+TEST_F(TeamDatabaseServerTest, TheUserIsSignedInAgainOnEachPlace)
+{
+    data::ensureServerSchema(m_server.db());
+    const QString sessionUser = data::signedInUser(m_server.db());
+    data::exec(m_server.db(),
+               "INSERT INTO emptable (empid, userid, ename, empgroup) VALUES (21, ?, 'On the "
+               "server', 'Developer')",
+               {sessionUser.toUpper()});
+    testing_support::TestContext t;
+    QString login;
+    {
+        data::Timeconnectionclass cn(t.context());
+        cn.Conopen();
+        login = data::signedInUser(cn.cn());
+        data::exec(cn.cn(),
+                   "INSERT INTO emptable (empid, userid, ename, empgroup) VALUES (4, ?, 'On the "
+                   "files', 'Administrator')",
+                   {login});
+    }
+    kit::ScreenRegistry registry;
+    app::MainWindow window(t.context(), registry);
+    window.load();
+    window.show();
+    EXPECT_EQ(t.context().user.empid, 4);
+    EXPECT_EQ(t.context().user.username, "On the files");
+    EXPECT_TRUE(t.context().user.isAdministrator());
+
+    child<QAction>(&window, "mnuConnect")->trigger();
+    auto* dialog = child<QDialog>(&window, "frmConnect");
+    child<QLineEdit>(dialog, "txtServer")->setText(url());
+    child<QPushButton>(dialog, "cmdConnect")->click();
+    ASSERT_EQ(t.context().server(), url());
+    EXPECT_EQ(t.context().user.empid, 21);
+    EXPECT_EQ(t.context().user.username, "On the server");
+    EXPECT_FALSE(t.context().user.isAdministrator());
+
+    child<QAction>(&window, "mnuLocalFiles")->trigger();
+    EXPECT_EQ(t.context().user.empid, 4);
+    EXPECT_EQ(t.context().user.userid, login);
+    EXPECT_TRUE(t.recorder().texts().isEmpty()) << t.recorder().texts().join('|').toStdString();
 }
 
 } // namespace

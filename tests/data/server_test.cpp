@@ -376,3 +376,89 @@ TEST_F(ServerSchemaTest, APairOfFilesIsPushedWholeOrNotAtAll)
 }
 
 } // namespace
+
+namespace {
+
+// A connection to the test server as `role`, named `name`.
+QSqlDatabase openAs(const data::ServerAddress& server, const QString& role, const QString& name)
+{
+    data::ServerAddress a = server;
+    a.user = role;
+    QString error;
+    QSqlDatabase c = data::openServer(a, name, &error);
+    EXPECT_TRUE(c.isOpen()) << error.toStdString();
+    return c;
+}
+
+} // namespace
+
+// Each person books their own time: a member of veltrano_user adds, changes and deletes
+// only the timesheet rows of the employee registered under their user id, whatever SQL
+// they send, yet reads everyone's (the metrics sum over everyone). A member of
+// veltrano_admin changes anyone's rows.
+TEST_F(ServerSchemaTest, AUserChangesOnlyTheirOwnTimesheetRowsButReadsEveryone)
+{
+    data::ensureServerSchema(db());
+    const QString suffix = m_server.address().database.section('_', 2);
+    const QString clerk = "tsclerk_" + suffix;
+    const QString boss = "tsboss_" + suffix;
+    data::exec(db(), QStringLiteral("CREATE ROLE %1 LOGIN IN ROLE veltrano_user").arg(clerk));
+    data::exec(db(), QStringLiteral("CREATE ROLE %1 LOGIN IN ROLE veltrano_admin").arg(boss));
+    // The clerk is registered with their user id in capitals: letter case does not count.
+    data::exec(db(),
+               "INSERT INTO emptable (empid, userid, ename) VALUES (5, ?, 'Clerk'), "
+               "(6, 'someone', 'Someone'), (7, ?, 'Boss')",
+               {clerk.toUpper(), boss});
+    data::exec(db(), "INSERT INTO timesheets (ts_empid, ts_prjid, ts_fordate, ts_totaltime) "
+                     "VALUES (6, 'P1', '2026-03-02', 4), (5, 'P1', '2026-03-02', 2)");
+    const auto hoursOf = [&](int empid) {
+        return value("SELECT coalesce(sum(ts_totaltime), 0) FROM timesheets WHERE ts_empid = ?",
+                     {empid})
+            .toDouble();
+    };
+    {
+        QSqlDatabase c = openAs(m_server.address(), clerk, "rls-clerk");
+        EXPECT_EQ(data::signedInUser(c), clerk);
+        EXPECT_EQ(data::scalar(c, "SELECT sum(ts_totaltime) FROM timesheets").toDouble(), 6.0)
+            << "every person's hours are read";
+        // Changing or deleting someone else's rows finds nothing to change.
+        data::exec(c, "UPDATE timesheets SET ts_totaltime = 9 WHERE ts_empid = 6");
+        data::exec(c, "DELETE FROM timesheets WHERE ts_empid = 6");
+        data::exec(c, "UPDATE timesheets SET ts_empid = 6 WHERE ts_empid = 5 AND 1 = 0");
+        // Booking for someone else, or moving one's own row to them, is refused.
+        for (const char* sql :
+             {"INSERT INTO timesheets (ts_empid, ts_prjid, ts_fordate, ts_totaltime) "
+              "VALUES (6, 'P1', '2026-03-03', 8)",
+              "UPDATE timesheets SET ts_empid = 6 WHERE ts_empid = 5"}) {
+            SCOPED_TRACE(sql);
+            try {
+                data::exec(c, QString::fromUtf8(sql));
+                ADD_FAILURE() << "the statement ran";
+            } catch (const data::DbError& e) {
+                EXPECT_TRUE(data::plainWords(e.message()).contains("your own timesheet"))
+                    << e.what();
+            }
+        }
+        // Their own rows are theirs to book, change and delete.
+        data::exec(c, "INSERT INTO timesheets (ts_empid, ts_prjid, ts_fordate, ts_totaltime) "
+                      "VALUES (5, 'P1', '2026-03-03', 3)");
+        data::exec(c, "UPDATE timesheets SET ts_totaltime = 1 WHERE ts_empid = 5 AND "
+                      "ts_fordate = '2026-03-02'");
+        c.close();
+    }
+    QSqlDatabase::removeDatabase("rls-clerk");
+    EXPECT_EQ(hoursOf(6), 4.0) << "someone else's hours are untouched";
+    EXPECT_EQ(hoursOf(5), 4.0) << "the clerk's own booking and change are stored";
+    {
+        QSqlDatabase c = openAs(m_server.address(), boss, "rls-boss");
+        data::exec(c, "UPDATE timesheets SET ts_totaltime = 5 WHERE ts_empid = 6");
+        data::exec(c, "DELETE FROM timesheets WHERE ts_empid = 5");
+        c.close();
+    }
+    QSqlDatabase::removeDatabase("rls-boss");
+    EXPECT_EQ(hoursOf(6), 5.0);
+    EXPECT_EQ(hoursOf(5), 0.0);
+    // Made again, the policies are the same three.
+    data::ensureServerSchema(db());
+    EXPECT_EQ(value("SELECT count(*) FROM pg_policies WHERE tablename = 'timesheets'").toInt(), 3);
+}

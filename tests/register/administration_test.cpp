@@ -163,6 +163,40 @@ TEST_P(AdministrationTest, SavesANewProjectAndClearsTheFrame)
     EXPECT_EQ(id()->findText("O'Brien-1"), 1);
 }
 
+// A new project is allocated to employee 0 by the database and, when a registered
+// user registers it, to that user as well, so that it shows on their tracking
+// screens. Saving it again allocates nobody twice.
+TEST_P(AdministrationTest, ANewProjectIsAllocatedToTheRegisteredUserWhoAddsIt)
+{
+    const auto allocations = [&](const QString& projectId) {
+        return data::column(db(),
+                            "SELECT foc_sz_empid || '|' || foc_sz_allocated_by || '|' || "
+                            "foc_sz_allocated_date FROM allocation WHERE foc_sz_project_id = ? "
+                            "AND foc_sz_de_allocated_date IS NULL ORDER BY foc_sz_empid",
+                            {projectId});
+    };
+    openScreen();
+    fill("SOLO", "Single estimator's");
+    save();
+    EXPECT_EQ(allocations("SOLO"), QStringList{"0|0|2026-03-15"});
+
+    m_t.context().user = {"kim", "Kim", "Developer", "A", 7};
+    fill("KIM-1", "Kim's project");
+    save();
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+    EXPECT_EQ(allocations("KIM-1"), QStringList({"0|0|2026-03-15", "7|7|2026-03-15"}));
+    chooseId("KIM-1");
+    name()->setText("Kim's project, renamed");
+    save();
+    EXPECT_EQ(allocations("KIM-1"), QStringList({"0|0|2026-03-15", "7|7|2026-03-15"}));
+    // An existing project saved by someone else is not allocated to them.
+    m_t.context().user = {"lee", "Lee", "Developer", "A", 8};
+    chooseId("SOLO");
+    name()->setText("Single estimator's, renamed");
+    save();
+    EXPECT_EQ(allocations("SOLO"), QStringList{"0|0|2026-03-15"});
+}
+
 TEST_P(AdministrationTest, EmptyEstimatedHoursStoresZero)
 {
     openScreen();

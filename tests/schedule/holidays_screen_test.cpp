@@ -77,4 +77,37 @@ TEST_F(HolidaysScreenTest, NobodySignedInMayDelete)
     EXPECT_TRUE(messages().isEmpty());
 }
 
+// The delete button follows the signed-in user's group: only an administrator (the
+// group's letter case does not count) may delete, and the deletion asks first.
+TEST_F(HolidaysScreenTest, AnAdministratorMayDeleteAHoliday)
+{
+    const struct
+    {
+        const char* group;
+        bool mayDelete;
+    } cases[] = {{"Administrator", true},
+                 {"ADMINISTRATOR", true},
+                 {"Developer", false},
+                 {"Administrators", false},
+                 {"", false}};
+    data::exec(db(), "INSERT INTO tocsz_holidays (foc_sz_holiday) VALUES ('2026-12-25'), "
+                     "('2026-12-26')");
+    open<schedule::HolidaysScreen>();
+    auto* remove = child<QToolButton>("matlcancel");
+    const QPoint at = list()->visualItemRect(list()->topLevelItem(0)).center();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.group);
+        m_t.context().user = {"me", "Me", c.group, "A", 3};
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(remove->isEnabled(), c.mayDelete);
+    }
+    m_t.context().user.empgroup = "Administrator";
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, at);
+    m_t.recorder().answers = {base::MessageService::Answer::Ok};
+    click("matlcancel");
+    EXPECT_EQ(messages(), QStringList{"You are Deleting : " + base::shortDate(d("2026-12-25"))});
+    EXPECT_EQ(column(1), QStringList{base::shortDate(d("2026-12-26"))});
+    EXPECT_EQ(count("tocsz_holidays"), 1);
+}
+
 } // namespace

@@ -6,8 +6,6 @@
 
 namespace {
 
-const QString kUserNotFound = QStringLiteral("User Id not found - contact Administrator");
-
 class ChangesTest : public ResolutionScreenTest
 {
 protected:
@@ -62,7 +60,7 @@ TEST_F(ChangesTest, ModulesAndCategoriesPileUpAcrossProjects)
     addModule("P2", "Core");
     openScreen();
     EXPECT_EQ(screen->windowTitle(), "Change Manager - Summary");
-    EXPECT_EQ(messages(), QStringList{kUserNotFound});
+    EXPECT_TRUE(messages().isEmpty());
     EXPECT_FALSE(child<QPushButton>("cmd_delete")->isEnabled());
     EXPECT_FALSE(child("cmb_filter")->isVisible());
     EXPECT_EQ(entries(combo("cmb_mod_name")), QStringList({"Core", "Cust'mer"}));

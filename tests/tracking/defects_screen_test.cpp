@@ -6,7 +6,6 @@
 
 namespace {
 
-const QString kUserNotFound = QStringLiteral("User Id not found - contact Administrator");
 const QString kFirstTask = QStringLiteral("Conduct Phase Kickoff Meeting");
 
 class DefectsTest : public ResolutionScreenTest
@@ -62,7 +61,7 @@ TEST_F(DefectsTest, OpensOnTheFirstAllocatedProject)
     openScreen();
     EXPECT_EQ(screen->windowTitle(), "Defect Manager-Summary");
     EXPECT_EQ(screen->objectName(), "frm_def_summary");
-    EXPECT_EQ(messages(), QStringList{kUserNotFound});
+    EXPECT_TRUE(messages().isEmpty());
     EXPECT_EQ(combo("cmb_projname")->currentText(), "Billing");
     EXPECT_EQ(entries(combo("cmb_mod_name")), QStringList({"Core", "Cust'mer"}));
     const QStringList types = entries(combo("cmb_comp_type"));
@@ -111,7 +110,7 @@ TEST_F(DefectsTest, WithNoProjectSaveDoesNothing)
     fill("Core", "Login", "Crash", "Ann");
     save();
     EXPECT_EQ(defectCount(), 0);
-    EXPECT_EQ(messages(), QStringList{kUserNotFound});
+    EXPECT_TRUE(messages().isEmpty());
 }
 
 // The checks come in their order, each with the focus on its box, and store nothing.
@@ -170,7 +169,7 @@ TEST_F(DefectsTest, SaveAddsADefectAndKeepsTheContextForTheNext)
     ASSERT_EQ(description.size(), 149);
     fill("Cust'mer", "Cust'mer form", description + "!", "O'Brien");
     save();
-    EXPECT_EQ(messages(), QStringList{kUserNotFound});
+    EXPECT_TRUE(messages().isEmpty());
     ASSERT_EQ(defectCount(), 1);
     const qint64 id = value("SELECT focbm_id FROM tocbm_bug").toLongLong();
     EXPECT_EQ(stored(id),

@@ -91,15 +91,24 @@ TEST_P(TrackingStoreTest, AllocatedProjectsComeOnceEachInStoredOrderWithMissingO
     ASSERT_EQ(tracking::TrackingStore(db()).allocatedProjects(5).size(), 1);
 }
 
-TEST_P(TrackingStoreTest, TheUserIsFoundByIdentifierIgnoringCaseOrIsEmployee0WithAMessage)
+TEST_P(TrackingStoreTest, TheUserIsFoundByIdentifierIgnoringCaseOrIsEmployee0)
 {
-    // No employee has the empty identifier of this product's user.
+    // With no employees at all the single estimator is employee 0 and told nothing.
     EXPECT_EQ(tracking::lookUpUser(m_t.context(), db()), 0);
-    EXPECT_EQ(m_t.recorder().texts(), QStringList{kUserNotFound});
+    EXPECT_TRUE(m_t.recorder().texts().isEmpty());
+    EXPECT_FALSE(tracking::TrackingStore(db()).hasEmployees());
     exec("INSERT INTO emptable (empid, ename, userid) VALUES (9, 'Nina', 'NINA')");
-    EXPECT_EQ(tracking::TrackingStore(db()).employeeOfUser("nina"), std::optional<qint64>(9));
-    EXPECT_EQ(tracking::TrackingStore(db()).employeeOfUser(""), std::nullopt);
-    EXPECT_EQ(tracking::TrackingStore(db()).employeeOfUser("nin"), std::nullopt);
+    EXPECT_TRUE(tracking::TrackingStore(db()).hasEmployees());
+    const auto nina = tracking::TrackingStore(db()).employeeOfUser("nina");
+    ASSERT_TRUE(nina);
+    EXPECT_EQ(nina->empid, 9);
+    EXPECT_EQ(nina->username, "Nina");
+    EXPECT_FALSE(tracking::TrackingStore(db()).employeeOfUser(""));
+    EXPECT_FALSE(tracking::TrackingStore(db()).employeeOfUser("nin"));
+    // Now that employees are kept, the empty user id is not registered and is told so.
+    EXPECT_EQ(tracking::lookUpUser(m_t.context(), db()), 0);
+    EXPECT_EQ(m_t.recorder().texts().size(), 1);
+    EXPECT_TRUE(m_t.recorder().texts().value(0).startsWith(kUserNotFound + "\n"));
 }
 
 TEST_P(TrackingStoreTest, AProjectItsWorkBreakdownAndTheTaskMasterAreReadByKey)

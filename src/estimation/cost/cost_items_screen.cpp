@@ -57,11 +57,10 @@ void CostItemsScreen::fillList()
     list->addTopLevelItems(rows);
 }
 
-// Removing items is for administrators; nobody signs in to this product, so the
-// delete button stays disabled.
+// Removing items is for administrators: the delete button is enabled for them alone.
 void CostItemsScreen::pick(QTreeWidgetItem* item)
 {
-    m_ui->matlcancel->setEnabled(m_context.user.empgroup == QLatin1String("Administrator"));
+    m_ui->matlcancel->setEnabled(m_context.user.isAdministrator());
     m_ui->cmb_matdesc->setText(item->text(1));
     const QVariant unitCost = item->data(2, Qt::UserRole);
     m_ui->matrate->setText(unitCost.isNull() ? QString() : base::amountText(unitCost.toDouble()));

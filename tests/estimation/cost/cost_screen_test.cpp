@@ -454,4 +454,22 @@ TEST_F(CostItemsTest, DoubleClickCopiesTheItemAndKeepsDeleteDisabled)
     EXPECT_FALSE(child<QToolButton>("matlcancel")->isEnabled()) << "nobody is an administrator";
 }
 
+// An administrator may delete a cost item: double-clicking it enables the delete
+// button, which asks first.
+TEST_F(CostItemsTest, AnAdministratorMayDeleteAnItem)
+{
+    m_t.context().user = {"boss", "Boss", "Administrator", "A", 1};
+    openScreen();
+    const QPoint at = list()->visualItemRect(list()->topLevelItem(1)).center();
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_TRUE(child<QToolButton>("matlcancel")->isEnabled());
+    m_t.recorder().answers = {base::MessageService::Answer::Ok};
+    click("matlcancel");
+    EXPECT_EQ(messages(), QStringList{"You are Deleting : Laptop computer"});
+    EXPECT_FALSE(rate("Laptop computer").isValid());
+    EXPECT_EQ(list()->topLevelItemCount(), 11);
+    EXPECT_FALSE(child<QToolButton>("matlcancel")->isEnabled());
+}
+
 } // namespace

@@ -24,8 +24,6 @@ namespace {
 
 using effdist::PhaseRow;
 
-const QString kUserNotFound = QStringLiteral("User Id not found - contact Administrator");
-
 class EffDistScreenTest : public testing_support::ScreenTest
 {
 protected:
@@ -141,7 +139,7 @@ TEST_F(EffDistScreenTest, OpeningSplitsTheEffortEquallyOverThePhases)
     addEstimated("P1", "Billing", "WEB", 100);
     addEstimated("P2", "Payroll", "OTHER", 10);
     open<effdist::EffDistScreen>();
-    EXPECT_EQ(messages(), QStringList({kUserNotFound}));
+    EXPECT_TRUE(messages().isEmpty());
     EXPECT_EQ(m_screen->windowTitle(), "Distribution of Estimated Effort across Project Phases");
     EXPECT_EQ(m_screen->objectName(), "frm_eff_dist");
     EXPECT_EQ(list()->toolTip(), "Double Click to Edit item");
@@ -447,9 +445,9 @@ TEST_F(EffDistScreenTest, TheProjectListIsTheAllocatedProjects)
     data::exec(db(), "UPDATE allocation SET foc_sz_de_allocated_date = '2026-02-01' "
                      "WHERE foc_sz_project_id = 'P2'");
     open<effdist::EffDistScreen>();
-    EXPECT_EQ(messages(),
-              QStringList({kUserNotFound, "Allocation table contains wrong Project ids. Please "
-                                          "contact Administrator"}));
+    EXPECT_EQ(
+        messages(),
+        QStringList({"Allocation table contains wrong Project ids. Please contact Administrator"}));
     auto* projects = child<QComboBox>("cmb_prjname");
     ASSERT_EQ(projects->count(), 1);
     EXPECT_EQ(projects->currentText(), "O'Brien's Shop");

@@ -27,7 +27,6 @@ namespace {
 
 using orgmetrics::OrgMetricsScreen;
 
-const QString kUserNotFound = QStringLiteral("User Id not found - contact Administrator");
 const QString kTooManyOrigins =
     QStringLiteral("It is possible to have a maximum of only 50 sources of defects");
 
@@ -103,7 +102,7 @@ protected:
 TEST_F(OrgMetricsScreenTest, OpeningTellsOnceOfTheUnknownUserAndShowsTheProductivity)
 {
     open<OrgMetricsScreen>();
-    EXPECT_EQ(messages(), QStringList{kUserNotFound});
+    EXPECT_TRUE(messages().isEmpty());
     EXPECT_EQ(m_screen->windowTitle(), "Organizational Metrics");
     EXPECT_EQ(child<QTabWidget>("SSTab1")->currentIndex(), 0);
     EXPECT_EQ(child<QTabWidget>("SSTab1")->tabText(4), " Schedule Metrics");
@@ -176,7 +175,7 @@ TEST_F(OrgMetricsScreenTest, EachTabShowsItsFiguresAndCharts)
     exec("INSERT INTO tocbm_bug (focbm_projectid, focbm_bugcategory) VALUES ('P2', 'Layout')");
     showTab(1);
     EXPECT_EQ(rowsOf(list("lsw_defects"))[1], (QStringList{"2", "Total Defects Uncovered", "31"}));
-    EXPECT_EQ(messages(), QStringList{kUserNotFound});
+    EXPECT_TRUE(messages().isEmpty());
 }
 
 TEST_F(OrgMetricsScreenTest, MoreThanFiftyOriginsAreToldAtEachDisplayAndAllListed)
@@ -190,7 +189,7 @@ TEST_F(OrgMetricsScreenTest, MoreThanFiftyOriginsAreToldAtEachDisplayAndAllListe
     EXPECT_EQ(list("lsw_def_cause")->topLevelItemCount(), 52);
     showTab(0);
     showTab(1);
-    EXPECT_EQ(messages(), (QStringList{kUserNotFound, kTooManyOrigins, kTooManyOrigins}));
+    EXPECT_EQ(messages(), (QStringList{kTooManyOrigins, kTooManyOrigins}));
 }
 
 TEST_F(OrgMetricsScreenTest, PrintStagesEightBlocksAndRendersThem)
@@ -363,8 +362,9 @@ TEST(OrgMetricsWithoutReports, ShowsTheListsWithoutFunctionPoints)
     auto* screen = new OrgMetricsScreen(t.context());
     testing_support::openInMdi(area, screen);
     const QStringList shown = t.recorder().texts();
-    ASSERT_GE(shown.size(), 2);
-    EXPECT_EQ(shown.count(QStringLiteral("User Id not found - contact Administrator")), 1);
+    ASSERT_GE(shown.size(), 1);
+    EXPECT_EQ(shown.count(QStringLiteral("User Id not found - contact Administrator")), 0)
+        << "the single estimator of the files is told nothing";
     testing_support::child<QTabWidget>(screen, "SSTab1")->setCurrentIndex(1);
     auto* defects = testing_support::child<QTreeWidget>(screen, "lsw_defects");
     ASSERT_EQ(defects->topLevelItemCount(), 9);

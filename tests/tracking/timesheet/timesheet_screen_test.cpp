@@ -354,4 +354,26 @@ TEST_F(TimesheetScreenTest, ASaveThatFailsLeavesTheStoredDayWhole)
     EXPECT_EQ(list()->topLevelItemCount(), 2);
 }
 
+// The timesheet is the signed-in person's: it lists the projects allocated to them,
+// shows and replaces only their own periods of the day, and books under their
+// employee number; another person's periods of the same day stay as they are.
+TEST_F(TimesheetScreenTest, ARegisteredUserBooksTheirOwnDay)
+{
+    exec("INSERT INTO emptable (empid, userid, ename) VALUES (7, 'kim', 'Kim')");
+    exec("INSERT INTO allocation (foc_sz_project_id, foc_sz_empid) VALUES ('P2', 7)");
+    storePeriod("2026-03-15", "P1", "07:00", "08:00"); // employee 0's
+    m_t.context().user = {"kim", "Kim", "Developer", "A", 7};
+    openScreen();
+    EXPECT_EQ(combo("cmbprojectname")->count(), 1);
+    EXPECT_EQ(combo("cmbprojectname")->currentText(), QStringLiteral("O'Brien's Shop"));
+    EXPECT_EQ(list()->topLevelItemCount(), 0) << "someone else's periods are not shown";
+    period(QTime(9, 0), QTime(10, 30));
+    click("cmd_savets");
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+    const QStringList day = stored();
+    ASSERT_EQ(day.size(), 2);
+    EXPECT_EQ(day[0], "0|P1|Invoicing|Invoice|Design|Review|07:00|08:00|99.0");
+    EXPECT_TRUE(day[1].startsWith("7|P2|Shop|Cust'mer cart|")) << day[1].toStdString();
+}
+
 } // namespace

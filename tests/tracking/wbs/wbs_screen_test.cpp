@@ -14,8 +14,6 @@
 
 namespace {
 
-const QString kUserNotFound = QStringLiteral("User Id not found - contact Administrator");
-
 class WbsScreenTest : public testing_support::ScreenTest
 {
 protected:
@@ -94,7 +92,7 @@ TEST_F(WbsScreenTest, OpensOnTheFirstProjectWithItsEstimateModulesAndSortedLists
          "VALUES ('P1', 'Reports', 'Aging'), ('P1', 'Ledger', 'Post')");
     auto* screen = openScreen();
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("WBS Summary"));
-    EXPECT_EQ(messages(), QStringList{kUserNotFound}) << "the user is not found, once";
+    EXPECT_TRUE(messages().isEmpty()) << "the single estimator of the files is told nothing";
     EXPECT_EQ(items("cmb_projname"), QStringList({"Billing", "Payroll"}));
     EXPECT_EQ(combo("cmb_projname")->currentText(), QStringLiteral("Billing"));
     EXPECT_EQ(screen->projectId(), QStringLiteral("P1"));
@@ -296,7 +294,7 @@ TEST_F(WbsScreenTest, WithNoProjectNothingIsSavedOrPrinted)
 {
     exec("DELETE FROM allocation");
     auto* screen = openScreen();
-    EXPECT_EQ(messages(), QStringList{kUserNotFound});
+    EXPECT_TRUE(messages().isEmpty());
     EXPECT_EQ(combo("cmb_projname")->count(), 0);
     EXPECT_EQ(screen->projectId(), QString());
     enter("Invoicing", "Invoice", "1", "1", "LOC");
@@ -304,7 +302,7 @@ TEST_F(WbsScreenTest, WithNoProjectNothingIsSavedOrPrinted)
     click("cmd_wbs_rep");
     EXPECT_EQ(count("tocsz_pro_component"), 0);
     EXPECT_TRUE(requests.isEmpty());
-    EXPECT_EQ(messages(), QStringList{kUserNotFound});
+    EXPECT_TRUE(messages().isEmpty());
 }
 
 // One register line per element in stored order, with the names of the people

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "base/context.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+// Who works with the program: the user id the database sees (data::signedInUser)
+// looked up in the employees table. The one place that fills base::CurrentUser.
+namespace tracking {
+
+// How the employees table knows a user id.
+enum class Standing
+{
+    Registered,    // an employee has the user id
+    NotRegistered, // employees are kept, none has the user id
+    NoEmployees,   // nobody is kept: the single estimator of the files, employee 0
+};
+
+struct Person
+{
+    base::CurrentUser user; // only the user id, and empid 0, unless registered
+    Standing standing = Standing::NoEmployees;
+};
+
+// Looks `userid` up (letter case ignored). Throws data::DbError.
+Person lookUpPerson(const QSqlDatabase& main, const QString& userid);
+
+// Signs in whoever works on `main`: the operating-system user on the files, the
+// server's session user on a team database; context.user takes what the employees
+// table says of them. Throws data::DbError (context.user is then left as it was).
+Standing signIn(base::AppContext& context, const QSqlDatabase& main);
+
+// Looks the signed-in user id up again, for when the employees have changed since
+// the sign-in. Throws data::DbError.
+Standing refreshUser(base::AppContext& context, const QSqlDatabase& main);
+
+// What a user who is not registered is told: the administrator's word first, then
+// how to be registered.
+QString notRegisteredMessage(const QString& userid);
+
+} // namespace tracking
