@@ -19,13 +19,14 @@ extern const char* const veltrano_schema_main_6;
 extern const char* const veltrano_schema_main_7;
 extern const char* const veltrano_schema_main_8;
 extern const char* const veltrano_schema_main_9;
+extern const char* const veltrano_schema_main_10;
 extern const char* const veltrano_schema_report_2;
 
 namespace data {
 namespace {
 
 // Raise a version whenever its script changes; the schema test reminds you.
-constexpr int kMainVersion = 9;
+constexpr int kMainVersion = 10;
 constexpr int kReportVersion = 4;
 
 // Numbered steps: changes to the rows of a file that the idempotent script cannot
@@ -44,6 +45,7 @@ constexpr UpgradeStep kSteps[] = {
     {DatabaseKind::Main, 7, &veltrano_schema_main_7},
     {DatabaseKind::Main, 8, &veltrano_schema_main_8},
     {DatabaseKind::Main, 9, &veltrano_schema_main_9},
+    {DatabaseKind::Main, 10, &veltrano_schema_main_10},
     {DatabaseKind::Report, 2, &veltrano_schema_report_2},
 };
 
