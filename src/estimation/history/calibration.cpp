@@ -87,14 +87,9 @@ std::optional<EffortRange> rangeFromHistory(double estimate, const QList<double>
 {
     if (ratios.size() < kMinimumProjects)
         return std::nullopt;
-    QList<double> logs;
-    for (double r : ratios)
-        logs << std::log(r);
-    const double centre = median(logs);
-    const double spread =
-        kZ90 * standardDeviation(logs) * std::sqrt(1.0 + 1.0 / double(logs.size()));
-    return EffortRange{estimate * std::exp(centre - spread), estimate * std::exp(centre),
-                       estimate * std::exp(centre + spread)};
+    return EffortRange{estimate * predictionPercentile(ratios, 0.1),
+                       estimate * predictionPercentile(ratios, 0.5),
+                       estimate * predictionPercentile(ratios, 0.9)};
 }
 
 EffortRange rangeFromThreePoint(const ThreePoint& size, double daysPerUnit)

@@ -23,6 +23,18 @@ double percentile(QList<double> values, double p)
     return values[low] + (h - double(low)) * (values[low + 1] - values[low]);
 }
 
+double predictionPercentile(QList<double> values, double p)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const double h = std::clamp(p * double(values.size() + 1) - 1, 0.0, double(values.size() - 1));
+    const auto low = qsizetype(std::floor(h));
+    if (low + 1 >= values.size())
+        return values.last();
+    return values[low] + (h - double(low)) * (values[low + 1] - values[low]);
+}
+
 double median(const QList<double>& values)
 {
     return percentile(values, 0.5);

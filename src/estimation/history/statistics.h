@@ -24,6 +24,12 @@ double mre(double actual, double estimate);
 // an empty list.
 double percentile(QList<double> values, double p);
 double median(const QList<double>& values);
+// The value a further draw from the same population stays below with probability p:
+// with the n values sorted, linear interpolation at the 1-based position p (n + 1),
+// kept within the first and the last value. Between its 10th and 90th percentile a new
+// value falls 80 % of the time (with n - 1 intervals, (n + 1) × 0.8 of n + 1 ranks),
+// where percentile() would give an interval that is too narrow for a small list.
+double predictionPercentile(QList<double> values, double p);
 double mean(const QList<double>& values);
 // exp of the mean of the logarithms; every value must be above 0. 0 for an empty list.
 double geometricMean(const QList<double>& values);

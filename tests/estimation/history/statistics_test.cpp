@@ -39,6 +39,20 @@ TEST(Statistics, PercentilesInterpolateBetweenTheClosestRanks)
     EXPECT_DOUBLE_EQ(median(four), 2.5);
 }
 
+TEST(Statistics, PredictionPercentilesSitAtPositionPTimesNPlusOne)
+{
+    const QList<double> four{4, 1, 3, 2};
+    const struct
+    {
+        double p;
+        double expected;
+    } cases[] = {{0.5, 2.5}, {0.4, 2}, {0.3, 1.5}, {0.7, 3.5}, {0.1, 1}, {0.9, 4}, {0, 1}, {1, 4}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(predictionPercentile(four, c.p), c.expected) << c.p;
+    EXPECT_DOUBLE_EQ(predictionPercentile({}, 0.5), 0);
+    EXPECT_DOUBLE_EQ(predictionPercentile({7}, 0.1), 7);
+}
+
 TEST(Statistics, MeansAndSpread)
 {
     EXPECT_DOUBLE_EQ(mean({1, 2, 6}), 3);
@@ -109,7 +123,7 @@ TEST(Calibration, CocomoFitsEachModesConstantKeepingTheExponent)
     }
 }
 
-TEST(Ranges, FromHistoryTheMedianRatioAndTheLogSpread)
+TEST(Ranges, FromHistoryThePredictionPercentilesOfTheRatios)
 {
     const QList<double> same{1.5, 1.5, 1.5, 1.5, 1.5};
     const auto flat = rangeFromHistory(200, same);
@@ -117,14 +131,20 @@ TEST(Ranges, FromHistoryTheMedianRatioAndTheLogSpread)
     EXPECT_NEAR(flat->p10, 300, 1e-9);
     EXPECT_NEAR(flat->p50, 300, 1e-9);
     EXPECT_NEAR(flat->p90, 300, 1e-9);
-    // Log ratios -1, -0.5, 0, 0.5, 1: centre 0, standard deviation sqrt(0.625), widened by
-    // sqrt(1 + 1/5).
+    // Eleven ratios 0.5, 0.6, ... 1.5 in any order: positions 0.2, 5 and 9.8 of the sorted
+    // list.
     const auto spread =
-        rangeFromHistory(200, {std::exp(0.5), std::exp(-1), 1, std::exp(1), std::exp(-0.5)});
+        rangeFromHistory(100, {1.5, 0.5, 1.0, 0.6, 1.4, 0.7, 1.3, 0.8, 1.2, 0.9, 1.1});
     ASSERT_TRUE(spread);
-    EXPECT_NEAR(spread->p10, 65.92127021980538, 1e-9);
-    EXPECT_NEAR(spread->p50, 200, 1e-9);
-    EXPECT_NEAR(spread->p90, 606.7844243083532, 1e-9);
+    EXPECT_NEAR(spread->p10, 52, 1e-9);
+    EXPECT_NEAR(spread->p50, 100, 1e-9);
+    EXPECT_NEAR(spread->p90, 148, 1e-9);
+    // Five ratios: P10 and P90 are the least and the greatest.
+    const auto five = rangeFromHistory(10, {2, 1, 4, 3, 5});
+    ASSERT_TRUE(five);
+    EXPECT_DOUBLE_EQ(five->p10, 10);
+    EXPECT_DOUBLE_EQ(five->p50, 30);
+    EXPECT_DOUBLE_EQ(five->p90, 50);
     EXPECT_FALSE(rangeFromHistory(200, {1, 1, 1, 1}));
 }
 
