@@ -63,4 +63,12 @@ std::optional<double> actualEffortInPersonDays(const QSqlDatabase& db, const QSt
     return hours.toDouble() / kHoursPerDay;
 }
 
+QStringList completedProjectIds(const QSqlDatabase& db)
+{
+    return data::column(db, QStringLiteral("SELECT foc_sz_project_id FROM project WHERE "
+                                           "foc_sz_prj_act_enddt IS NOT NULL AND "
+                                           "foc_sz_prj_act_enddt <> '' ORDER BY "
+                                           "foc_sz_project_id"));
+}
+
 } // namespace estimation

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -31,5 +32,8 @@ std::optional<ActualEffort> enteredActualEffort(const QSqlDatabase& db, const QS
 // otherwise the hours booked to it on the timesheets divided by 8 when any were booked;
 // none for a project that has neither (or does not exist).
 std::optional<double> actualEffortInPersonDays(const QSqlDatabase& db, const QString& projectId);
+
+// The identifiers of the projects with a completion date, in identifier order.
+QStringList completedProjectIds(const QSqlDatabase& db);
 
 } // namespace estimation

@@ -76,27 +76,23 @@ ImportOutcome importHistory(const QSqlDatabase& db, const QString& text)
 
 QList<CompletedProject> completedProjects(const QSqlDatabase& db)
 {
-    QSqlQuery q = data::exec(db, QStringLiteral("SELECT foc_sz_project_id, foc_et_est_tech, "
-                                                "foc_sz_est_size, foc_sz_equi_fp FROM project "
-                                                "WHERE foc_sz_prj_act_enddt IS NOT NULL AND "
-                                                "foc_sz_prj_act_enddt <> '' "
-                                                "ORDER BY foc_sz_project_id"));
-    QList<CompletedProject> rows;
-    while (q.next())
-        rows << CompletedProject{q.value(0).toString(),
-                                 q.value(1).toString(),
-                                 optionalNumber(q.value(2)),
-                                 optionalNumber(q.value(3)),
-                                 0,
-                                 std::nullopt};
-    q.finish();
     QList<CompletedProject> out;
-    for (CompletedProject& p : rows) {
-        const auto actual = estimation::actualEffortInPersonDays(db, p.id);
+    for (const QString& id : estimation::completedProjectIds(db)) {
+        const auto actual = estimation::actualEffortInPersonDays(db, id);
         if (!actual || *actual <= 0)
             continue;
-        p.actualDays = *actual;
-        const auto estimate = estimation::effortInPersonDays(db, p.id);
+        QSqlQuery q = data::exec(db,
+                                 QStringLiteral("SELECT foc_et_est_tech, foc_sz_est_size, "
+                                                "foc_sz_equi_fp FROM project WHERE "
+                                                "foc_sz_project_id = ?"),
+                                 {id});
+        if (!q.next())
+            continue;
+        CompletedProject p{
+            id,      q.value(0).toString(), optionalNumber(q.value(1)), optionalNumber(q.value(2)),
+            *actual, std::nullopt};
+        q.finish();
+        const auto estimate = estimation::effortInPersonDays(db, id);
         if (estimate && *estimate > 0)
             p.estimateDays = estimate;
         out << p;
