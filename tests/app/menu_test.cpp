@@ -56,6 +56,7 @@ TEST(Menus, EveryEntryAndButtonOpensItsScreenOnce)
         {"mnuUseCaseFactors", "frm_ucwts", true},
         {"mnuHolidays", "holidays", true},
         {"mnuEstimationReports", "frm_estimation_reps", true},
+        {"mnuCalibration", "frm_calibration", true},
         {"timesheet", "frm_timesheet", true},
         {"bugmgr", "frm_def_summary", true},
         {"wrkbkstrct", "frm_wbs_summary", true},
