@@ -87,9 +87,8 @@ std::optional<EffortRange> rangeFromHistory(double estimate, const QList<double>
 {
     if (ratios.size() < kMinimumProjects)
         return std::nullopt;
-    return EffortRange{estimate * predictionPercentile(ratios, 0.1),
-                       estimate * predictionPercentile(ratios, 0.5),
-                       estimate * predictionPercentile(ratios, 0.9)};
+    const QList<double> at = predictionPercentiles(ratios, {0.1, 0.5, 0.9});
+    return EffortRange{estimate * at[0], estimate * at[1], estimate * at[2]};
 }
 
 EffortRange rangeFromThreePoint(const ThreePoint& size, double daysPerUnit)

@@ -5,6 +5,19 @@
 #include <numeric>
 
 namespace history {
+namespace {
+
+// Linear interpolation in sorted values at the 0-based position h, kept within them.
+double atPosition(const QList<double>& sorted, double h)
+{
+    h = std::clamp(h, 0.0, double(sorted.size() - 1));
+    const auto low = qsizetype(std::floor(h));
+    if (low + 1 >= sorted.size())
+        return sorted.last();
+    return sorted[low] + (h - double(low)) * (sorted[low + 1] - sorted[low]);
+}
+
+} // namespace
 
 double mre(double actual, double estimate)
 {
@@ -16,23 +29,25 @@ double percentile(QList<double> values, double p)
     if (values.isEmpty())
         return 0;
     std::sort(values.begin(), values.end());
-    const double h = std::clamp(p, 0.0, 1.0) * double(values.size() - 1);
-    const auto low = qsizetype(std::floor(h));
-    if (low + 1 >= values.size())
-        return values.last();
-    return values[low] + (h - double(low)) * (values[low + 1] - values[low]);
+    return atPosition(values, std::clamp(p, 0.0, 1.0) * double(values.size() - 1));
 }
 
 double predictionPercentile(QList<double> values, double p)
 {
-    if (values.isEmpty())
-        return 0;
+    return predictionPercentiles(std::move(values), {p}).value(0);
+}
+
+QList<double> predictionPercentiles(QList<double> values, const QList<double>& ps)
+{
+    QList<double> out;
+    if (values.isEmpty()) {
+        out.fill(0, ps.size());
+        return out;
+    }
     std::sort(values.begin(), values.end());
-    const double h = std::clamp(p * double(values.size() + 1) - 1, 0.0, double(values.size() - 1));
-    const auto low = qsizetype(std::floor(h));
-    if (low + 1 >= values.size())
-        return values.last();
-    return values[low] + (h - double(low)) * (values[low + 1] - values[low]);
+    for (double p : ps)
+        out << atPosition(values, p * double(values.size() + 1) - 1);
+    return out;
 }
 
 double median(const QList<double>& values)

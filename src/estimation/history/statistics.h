@@ -30,6 +30,8 @@ double median(const QList<double>& values);
 // value falls 80 % of the time (with n - 1 intervals, (n + 1) × 0.8 of n + 1 ranks),
 // where percentile() would give an interval that is too narrow for a small list.
 double predictionPercentile(QList<double> values, double p);
+// Several prediction percentiles of the same values, sorted once.
+QList<double> predictionPercentiles(QList<double> values, const QList<double>& ps);
 double mean(const QList<double>& values);
 // exp of the mean of the logarithms; every value must be above 0. 0 for an empty list.
 double geometricMean(const QList<double>& values);

@@ -51,6 +51,8 @@ TEST(Statistics, PredictionPercentilesSitAtPositionPTimesNPlusOne)
         EXPECT_DOUBLE_EQ(predictionPercentile(four, c.p), c.expected) << c.p;
     EXPECT_DOUBLE_EQ(predictionPercentile({}, 0.5), 0);
     EXPECT_DOUBLE_EQ(predictionPercentile({7}, 0.1), 7);
+    EXPECT_EQ(predictionPercentiles(four, {0.3, 0.5, 0.7}), QList<double>({1.5, 2.5, 3.5}));
+    EXPECT_EQ(predictionPercentiles({}, {0.1, 0.9}), QList<double>({0, 0}));
 }
 
 TEST(Statistics, MeansAndSpread)
