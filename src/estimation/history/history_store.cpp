@@ -146,6 +146,24 @@ QList<TechniqueAccuracy> accuracyByTechnique(const QSqlDatabase& db)
     return accuracyByTechnique(completedProjects(db));
 }
 
+QList<double> estimateRatios(const QList<CompletedProject>& projects, const QString& technique)
+{
+    QList<double> out;
+    for (const CompletedProject& p : projects)
+        if (p.technique == technique && p.estimateDays)
+            out << p.actualDays / *p.estimateDays;
+    return out;
+}
+
+RangeOutcome effortRange(const QList<CompletedProject>& projects, const QString& technique,
+                         double estimateDays, const ThreePoint& size, double daysPerUnit)
+{
+    const QList<double> ratios = estimateRatios(projects, technique);
+    if (const auto range = rangeFromHistory(estimateDays, ratios))
+        return {*range, true, int(ratios.size())};
+    return {rangeFromThreePoint(size, daysPerUnit), false, int(ratios.size())};
+}
+
 QString accuracyTable(const QList<TechniqueAccuracy>& rows)
 {
     QString out = QStringLiteral("Technique\tProjects\tPD per\tReached\tCalibrated\tEstimated\t"

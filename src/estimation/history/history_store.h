@@ -58,6 +58,23 @@ struct TechniqueAccuracy
 QList<TechniqueAccuracy> accuracyByTechnique(const QList<CompletedProject>& projects);
 QList<TechniqueAccuracy> accuracyByTechnique(const QSqlDatabase& db);
 
+// The ratios actual / stored estimate of the technique's completed projects that have
+// an estimate, in the order of the list.
+QList<double> estimateRatios(const QList<CompletedProject>& projects, const QString& technique);
+
+// The range of an estimate made with the technique, in person-days: from the
+// technique's history when it has at least kMinimumProjects estimated projects
+// (rangeFromHistory), otherwise from the three sizes at `daysPerUnit`
+// (rangeFromThreePoint).
+struct RangeOutcome
+{
+    EffortRange range;
+    bool fromHistory = false;
+    int projects = 0; // the estimated projects of the technique's history
+};
+RangeOutcome effortRange(const QList<CompletedProject>& projects, const QString& technique,
+                         double estimateDays, const ThreePoint& size, double daysPerUnit);
+
 // The accuracy as a plain-text table, one technique a line, for the database tool.
 QString accuracyTable(const QList<TechniqueAccuracy>& rows);
 

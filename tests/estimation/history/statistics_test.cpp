@@ -1,4 +1,5 @@
 #include "estimation/history/calibration.h"
+#include "estimation/history/history_store.h"
 #include "estimation/history/statistics.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +170,30 @@ TEST(Ranges, FromThreeSizesWithTheDefaultProductivitySpread)
         EXPECT_NEAR(r.p50, c.p50, 1e-9);
         EXPECT_NEAR(r.p90, c.p90, 1e-9);
     }
+}
+
+TEST(Ranges, AnEstimateTakesItsTechniquesHistoryFromFiveEstimatedProjects)
+{
+    // id, technique, size, equivalent FP, actual, estimate
+    QList<CompletedProject> projects{
+        {"A", "LOC", 1, {}, 100, 100.0}, {"B", "LOC", 1, {}, 50, 100.0},
+        {"C", "LOC", 1, {}, 150, 100.0}, {"D", "LOC", 1, {}, 120, 100.0},
+        {"E", "UCP", 1, {}, 900, 100.0}, {"F", "LOC", 1, {}, 500, std::nullopt},
+    };
+    EXPECT_EQ(estimateRatios(projects, "LOC"), QList<double>({1, 0.5, 1.5, 1.2}));
+    // Four estimated LOC projects: the three sizes decide.
+    const RangeOutcome four = effortRange(projects, "LOC", 200, {100, 100, 100}, 0.5);
+    EXPECT_FALSE(four.fromHistory);
+    EXPECT_EQ(four.projects, 4);
+    EXPECT_NEAR(four.range.p50, 50, 1e-9);
+    // A fifth: ratios 0.5, 0.8, 1, 1.2, 1.5, their least, middle and greatest.
+    projects << CompletedProject{"G", "LOC", 1, {}, 80, 100.0};
+    const RangeOutcome five = effortRange(projects, "LOC", 200, {100, 100, 100}, 0.5);
+    EXPECT_TRUE(five.fromHistory);
+    EXPECT_EQ(five.projects, 5);
+    EXPECT_NEAR(five.range.p10, 100, 1e-9);
+    EXPECT_NEAR(five.range.p50, 200, 1e-9);
+    EXPECT_NEAR(five.range.p90, 300, 1e-9);
 }
 
 TEST(Ranges, ScheduleFiguresPutP80OnTheSameCurve)
