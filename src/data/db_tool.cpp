@@ -4,17 +4,23 @@
 // copies the estimates of a directory's pair into a team database. `samples`
 // adds the sample estimates to the databases of a directory and prints one line for
 // each project it added: identifier, name and technique, separated by tabs.
+// `history import` adds past projects with their actual effort from a file, all or
+// nothing; `accuracy` prints how close each technique's estimates came to them.
 #include "data/query.h"
 #include "data/schema.h"
 #include "data/server.h"
+#include "estimation/history/history_store.h"
 #include "samples/samples.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QTextStream>
+
+#include <functional>
 
 namespace {
 
@@ -159,6 +165,66 @@ int addSamples(const QDir& dir, QTextStream& out, QTextStream& err)
     return status;
 }
 
+// Runs `work` on the main database of a directory, brought up to date first. Every
+// failure ends in a message and status 1.
+int onMainDatabase(const QDir& dir, const QString& what, QTextStream& err,
+                   const std::function<int(const QSqlDatabase&)>& work)
+{
+    const QString path = dir.filePath(data::databaseFileName(data::DatabaseKind::Main));
+    if (!QFileInfo::exists(path)) {
+        err << "veltrano-db: no main database in " << dir.path()
+            << " (run `veltrano-db create` first)\n";
+        return 1;
+    }
+    int status = 1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), what);
+        db.setDatabaseName(path);
+        try {
+            if (!db.open()) {
+                err << "veltrano-db: cannot open " << path << ": " << db.lastError().text() << "\n";
+            } else if (!data::holdsSchema(db, data::DatabaseKind::Main)) {
+                err << "veltrano-db: " << path << " is not a Veltrano main database\n";
+            } else {
+                data::upgradeIfOlder(db, data::DatabaseKind::Main);
+                status = work(db);
+            }
+        } catch (const data::DbError& e) {
+            err << "veltrano-db: " << what << " failed on " << path << ": " << e.what() << "\n";
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(what);
+    return status;
+}
+
+int importHistory(const QDir& dir, const QString& file, QTextStream& out, QTextStream& err)
+{
+    QFile csv(file);
+    if (!csv.open(QIODevice::ReadOnly)) {
+        err << "veltrano-db: cannot read " << file << ": " << csv.errorString() << "\n";
+        return 1;
+    }
+    const QString text = QString::fromUtf8(csv.readAll());
+    return onMainDatabase(dir, QStringLiteral("history import"), err, [&](const QSqlDatabase& db) {
+        const history::ImportOutcome outcome = history::importHistory(db, text);
+        if (!outcome.error.isEmpty()) {
+            err << "veltrano-db: " << file << ": nothing was imported: " << outcome.error << "\n";
+            return 1;
+        }
+        out << outcome.imported << " projects imported\n";
+        return 0;
+    });
+}
+
+int printAccuracy(const QDir& dir, QTextStream& out, QTextStream& err)
+{
+    return onMainDatabase(dir, QStringLiteral("accuracy"), err, [&](const QSqlDatabase& db) {
+        out << history::accuracyTable(history::accuracyByTechnique(db));
+        return 0;
+    });
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -178,12 +244,23 @@ int main(int argc, char* argv[])
         }
         return push(dir, args[3], out, err);
     }
+    if (args.size() == 5 && args[1] == QLatin1String("history") &&
+        args[2] == QLatin1String("import")) {
+        const QDir dir(args[3]);
+        if (!dir.exists()) {
+            err << "veltrano-db: no such directory: " << args[3] << "\n";
+            return 1;
+        }
+        return importHistory(dir, args[4], out, err);
+    }
     const bool known = args.size() == 3 &&
-                       (args[1] == QLatin1String("create") || args[1] == QLatin1String("samples"));
+                       (args[1] == QLatin1String("create") || args[1] == QLatin1String("samples") ||
+                        args[1] == QLatin1String("accuracy"));
     if (!known) {
         err << "usage: veltrano-db create DIR\n       veltrano-db create --server "
                "postgresql://host[:port]/database\n       veltrano-db push DIR "
-               "postgresql://host[:port]/database\n       veltrano-db samples DIR\n";
+               "postgresql://host[:port]/database\n       veltrano-db samples DIR\n"
+               "       veltrano-db history import DIR FILE.csv\n       veltrano-db accuracy DIR\n";
         return 2;
     }
     const QDir dir(args[2]);
@@ -191,5 +268,7 @@ int main(int argc, char* argv[])
         err << "veltrano-db: no such directory: " << args[2] << "\n";
         return 1;
     }
+    if (args[1] == QLatin1String("accuracy"))
+        return printAccuracy(dir, out, err);
     return args[1] == QLatin1String("create") ? create(dir, err) : addSamples(dir, out, err);
 }

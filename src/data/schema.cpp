@@ -19,6 +19,7 @@ extern const char* const veltrano_schema_main_6;
 extern const char* const veltrano_schema_main_7;
 extern const char* const veltrano_schema_main_8;
 extern const char* const veltrano_schema_main_9;
+extern const char* const veltrano_schema_main_10;
 extern const char* const veltrano_schema_report_2;
 
 namespace data {
@@ -44,6 +45,7 @@ constexpr UpgradeStep kSteps[] = {
     {DatabaseKind::Main, 7, &veltrano_schema_main_7},
     {DatabaseKind::Main, 8, &veltrano_schema_main_8},
     {DatabaseKind::Main, 9, &veltrano_schema_main_9},
+    {DatabaseKind::Main, 10, &veltrano_schema_main_10},
     {DatabaseKind::Report, 2, &veltrano_schema_report_2},
 };
 

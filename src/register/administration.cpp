@@ -3,6 +3,7 @@
 #include "base/dates.h"
 #include "base/numbers.h"
 #include "data/query.h"
+#include "estimation/common/actual_effort.h"
 #include "estimation/technique.h"
 #include "kit/input_helpers.h"
 #include "kit/labels.h"
@@ -20,6 +21,8 @@ namespace {
 const QString kAddNew = QStringLiteral("Add New");
 constexpr int kMaxLength = 50;
 constexpr int kMaxHours = 6;
+constexpr int kMaxActualLength = 10;
+const QDate kNotCompleted(1900, 1, 1);
 
 const QStringList& techniques()
 {
@@ -65,6 +68,12 @@ Administration::Administration(base::AppContext& context, QWidget* parent)
     kit::attachKeyFilter(m_ui->txt_esthours, kit::filter_digits);
     kit::limitTyping(m_ui->txt_esthours, kMaxHours);
     kit::selectAllOnFocus(m_ui->txt_esthours, true);
+    kit::attachKeyFilter(m_ui->txt_actualpd, kit::filter_decimal);
+    kit::limitTyping(m_ui->txt_actualpd, kMaxActualLength);
+    kit::selectAllOnFocus(m_ui->txt_actualpd, true);
+    // A project not completed shows an empty date: the least date stands for none.
+    m_ui->dtp_completed->setMinimumDate(kNotCompleted);
+    m_ui->dtp_completed->setSpecialValueText(QStringLiteral(" "));
     kit::onLeave(m_ui->cmb_projid, [this] {
         checkLength(m_ui->cmb_projid, m_ui->cmb_projid->currentText(),
                     QStringLiteral("Project ID"));
@@ -229,6 +238,7 @@ void Administration::addNewChosen()
     m_newProject = true;
     m_ui->txt_projname->clear();
     m_ui->txt_esthours->clear();
+    showActualEffort({});
     m_ui->cmb_leader->clear();
     m_ui->txt_projname->setEnabled(true);
     m_ui->dtp_start->setEnabled(true);
@@ -242,8 +252,11 @@ void Administration::addNewChosen()
 void Administration::existingChosen(const QString& id)
 {
     const bool shown = guarded([&] {
-        if (const auto project = ProjectStore(db()).byId(id))
+        if (const auto project = ProjectStore(db()).byId(id)) {
             showProject(*project);
+            showActualEffort(estimation::enteredActualEffort(db(), project->id)
+                                 .value_or(estimation::ActualEffort{}));
+        }
     });
     if (!shown)
         return;
@@ -285,8 +298,31 @@ void Administration::rowClicked(const QModelIndex& index)
             m_ui->dtp_end->setDate(project->end.isValid() ? project->end
                                                           : m_context.clock().today());
             m_ui->txt_esthours->setText(base::plainText(project->estime));
+            showActualEffort(estimation::enteredActualEffort(db(), project->id)
+                                 .value_or(estimation::ActualEffort{}));
         }
     });
+}
+
+void Administration::showActualEffort(const estimation::ActualEffort& actual)
+{
+    m_ui->txt_actualpd->setText(actual.personDays ? base::plainText(*actual.personDays)
+                                                  : QString());
+    m_ui->dtp_completed->setDate(actual.completedOn.isValid() ? actual.completedOn : kNotCompleted);
+}
+
+std::optional<estimation::ActualEffort> Administration::typedActualEffort() const
+{
+    estimation::ActualEffort actual;
+    const QString days = m_ui->txt_actualpd->text().trimmed();
+    if (!days.isEmpty()) {
+        if (!base::isNumeric(days) || base::val(days) <= 0)
+            return std::nullopt;
+        actual.personDays = base::val(days);
+    }
+    if (m_ui->dtp_completed->date() != kNotCompleted)
+        actual.completedOn = m_ui->dtp_completed->date();
+    return actual;
 }
 
 void Administration::checkLength(QWidget* box, const QString& text, const QString& title)
@@ -319,6 +355,14 @@ bool Administration::validate()
         return refuse(QStringLiteral("Start date should be less than the end date"),
                       QStringLiteral("Information"), m_newProject ? nullptr : m_ui->dtp_start);
     }
+    if (!typedActualEffort())
+        return refuse(QStringLiteral("Enter the actual effort in person-days as a number above "
+                                     "0, or leave it empty"),
+                      QStringLiteral("Information"), m_ui->txt_actualpd);
+    if (m_ui->dtp_completed->date() != kNotCompleted &&
+        m_ui->dtp_completed->date() > m_context.clock().today())
+        return refuse(QStringLiteral("A project cannot be completed after today"),
+                      QStringLiteral("Information"), m_ui->dtp_completed);
     if (m_ui->dtp_end->date() < m_context.clock().today()) {
         m_ui->dtp_end->setEnabled(true);
         return refuse(QStringLiteral("End date should be greater than or equal to system date"),
@@ -359,9 +403,12 @@ void Administration::save()
         // A new name carries the rows keyed by the name along: all or nothing.
         data::Transaction transaction(db());
         renamedToATakenName = !store.save(p);
+        if (renamedToATakenName)
+            return;
         // A registered user's new project shows on their own tracking screens.
-        if (!renamedToATakenName && stored.id.isEmpty() && m_context.user.empid != 0)
+        if (stored.id.isEmpty() && m_context.user.empid != 0)
             store.allocate(p.id, m_context.user.empid, p.start);
+        estimation::writeActualEffort(db(), p.id, *typedActualEffort());
         transaction.commit();
     });
     if (!saved)
@@ -384,6 +431,7 @@ void Administration::clearAfterSave()
     m_ui->cmb_projid->setEditText(QString());
     m_ui->txt_projname->clear();
     m_ui->txt_esthours->clear();
+    showActualEffort({});
     for (QComboBox* box :
          {m_ui->cmb_projtype, m_ui->cmb_esttech, m_ui->cmb_leader, m_ui->cmb_pm, m_ui->cmb_gl})
         box->setCurrentIndex(-1);

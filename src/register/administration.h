@@ -3,12 +3,17 @@
 #include "kit/screen.h"
 
 #include <memory>
+#include <optional>
 
 class QModelIndex;
 class QTimer;
 
 namespace Ui {
 class MainForm;
+}
+
+namespace estimation {
+struct ActualEffort;
 }
 
 namespace reg {
@@ -49,6 +54,10 @@ private:
     void existingChosen(const QString& id);
     void rowClicked(const QModelIndex& index);
     void showProject(const ProjectHeader& project);
+    void showActualEffort(const estimation::ActualEffort& actual);
+    // The actual effort and completion date as typed; none when the effort is not a
+    // number above 0.
+    std::optional<estimation::ActualEffort> typedActualEffort() const;
     void checkLength(QWidget* box, const QString& text, const QString& title);
     void save();
     bool validate();

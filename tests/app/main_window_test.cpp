@@ -145,7 +145,8 @@ TEST_F(MainWindowTest, HasTheCaptionAndTheMenuTree)
               QStringList({"Company &Details", "Maintain Cost Items", "Maintain Project Types",
                            "Maintain Project Phases", "Maintain Tasks", "Maintain Use Case Factors",
                            "Maintain Holidays", "Maintain Employees"}));
-    EXPECT_EQ(actionTexts(menu(*m_window, "mnuReports")), QStringList({"Estimation Reports"}));
+    EXPECT_EQ(actionTexts(menu(*m_window, "mnuReports")),
+              QStringList({"Estimation Reports", "&Calibration"}));
     EXPECT_EQ(actionTexts(menu(*m_window, "mnuTracking")),
               QStringList({"&Timesheet", "&Work Breakdown Structure", "&Defect Manager",
                            "&Change Manager", "Organisational &Metrics"}));

@@ -59,6 +59,7 @@ TEST(Menus, EveryEntryAndButtonOpensItsScreenOnce)
         {"mnuHolidays", "holidays", true},
         {"mnuEmployees", "frm_employees", true},
         {"mnuEstimationReports", "frm_estimation_reps", true},
+        {"mnuCalibration", "frm_calibration", true},
         {"timesheet", "frm_timesheet", true},
         {"bugmgr", "frm_def_summary", true},
         {"wrkbkstrct", "frm_wbs_summary", true},

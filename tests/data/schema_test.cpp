@@ -182,6 +182,7 @@ TEST(Schema, AnOlderFileIsUpgradedInPlaceKeepingItsRows)
               data::schemaVersion(data::DatabaseKind::Main));
     EXPECT_TRUE(columnsOf(db, QStringLiteral("project")).contains(QStringLiteral("foc_sz_estime")));
     EXPECT_TRUE(tables(db).contains(QStringLiteral("drk_labels")));
+    EXPECT_TRUE(tables(db).contains(QStringLiteral("project_actual")));
     EXPECT_EQ(data::scalar(db, QStringLiteral("SELECT foc_sz_project_name FROM project WHERE "
                                               "foc_sz_project_id = 'P1'"))
                   .toString(),
@@ -548,7 +549,7 @@ TEST(Schema, AChangedScriptComesWithANewVersion)
         int version;
         const char* fingerprint;
     } recorded[] = {
-        {data::DatabaseKind::Main, 10, "d5d399ab966f"},
+        {data::DatabaseKind::Main, 10, "774eef8e3932"},
         {data::DatabaseKind::Report, 4, "5158a3ace868"},
     };
     for (const auto& r : recorded) {

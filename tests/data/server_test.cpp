@@ -163,6 +163,26 @@ TEST_F(ServerSchemaTest, IsMadeLikeANewFileAndMakingItAgainChangesNothing)
     EXPECT_EQ(value("SELECT version FROM veltrano_schema WHERE kind = 'main'").toInt(), 99);
 }
 
+// A team database of the version before the actual efforts gets their table on the
+// next start, keeping its projects; the table's key ignores letter case like the
+// project's identifier.
+TEST_F(ServerSchemaTest, AVersion9DatabaseGetsTheActualEffortTable)
+{
+    data::ensureServerSchema(db());
+    data::exec(db(), "INSERT INTO project (foc_sz_project_id) VALUES ('P1')");
+    data::exec(db(), "DROP TABLE project_actual");
+    data::exec(db(), "UPDATE veltrano_schema SET version = 9 WHERE kind = 'main'");
+    data::upgradeIfOlder(db(), data::DatabaseKind::Main);
+    EXPECT_EQ(value("SELECT count(*) FROM project").toInt(), 1);
+    data::exec(db(), "INSERT INTO project_actual (pa_project_id, pa_actual_pd) VALUES ('P1', 4)");
+    EXPECT_THROW(
+        data::exec(db(),
+                   "INSERT INTO project_actual (pa_project_id, pa_actual_pd) VALUES ('p1', 5)"),
+        data::DbError);
+    EXPECT_EQ(value("SELECT pa_actual_pd FROM project_actual WHERE pa_project_id = 'p1'").toInt(),
+              4);
+}
+
 // The stores' SQL means on the server what it means in a file: text compares ignore
 // letter case, rows come back in the order they were stored, a new row of a table
 // with reference rows takes a new number, the database keeps its own notes through

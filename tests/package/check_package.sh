@@ -81,12 +81,14 @@ desktop-file-validate "$work/root/usr/share/applications/veltrano.desktop" >"$wo
     || { cat "$work/desktop"; fail "desktop-file-validate"; }
 [ ! -s "$work/desktop" ] || { cat "$work/desktop"; fail "desktop-file-validate has remarks"; }
 
-# Every command that veltrano-db's usage names is in the synopsis of its manual page,
-# and the page names no command the tool does not know.
+# Every command that veltrano-db's usage names (a command word or two, then its
+# arguments in capitals) is in the synopsis of its manual page, and the page names no
+# command the tool does not know.
 status=0
 "$work/root/usr/bin/veltrano-db" 2>"$work/usage" || status=$?
 [ "$status" = 2 ] || fail "veltrano-db without arguments ended with $status, not 2"
-sed -n 's/^ *\(usage: \)\{0,1\}\(veltrano-db [a-z]* [A-Z]*\)$/\2/p' "$work/usage" \
+sed -n 's/^ *\(usage: \)\{0,1\}\(veltrano-db [a-z]*\( [a-z]*\)\{0,1\}\( [A-Z][A-Za-z.]*\)\{1,\}\)$/\2/p' \
+    "$work/usage" \
     >"$work/commands"
 [ -s "$work/commands" ] || { cat "$work/usage"; fail "no commands in veltrano-db's usage"; }
 LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$work/root/usr/share/man/man1/veltrano-db.1.gz" \

@@ -1,3 +1,4 @@
+#include "estimation/common/actual_effort.h"
 #include "register/administration.h"
 #include "register_fixture.h"
 
@@ -41,6 +42,8 @@ protected:
     QDateEdit* start() { return get<QDateEdit>("dtp_start"); }
     QDateEdit* end() { return get<QDateEdit>("dtp_end"); }
     QLineEdit* hours() { return get<QLineEdit>("txt_esthours"); }
+    QLineEdit* actualDays() { return get<QLineEdit>("txt_actualpd"); }
+    QDateEdit* completed() { return get<QDateEdit>("dtp_completed"); }
     QTreeView* list() { return get<QTreeView>("Lvw_projects"); }
     int rows() { return list()->model()->rowCount(); }
     QString cell(int row, int column)
@@ -460,6 +463,89 @@ TEST_P(AdministrationTest, ARowClickedTakesEffortAndDatesFromTheStoredRow)
     end()->setDate(kToday);
     save();
     EXPECT_EQ(stored("P1", "foc_sz_estime").toDouble(), 777);
+}
+
+// The actual effort and the completion date are shown with the project, stored with
+// it, and cleared with the frame; an empty date box stands for "not completed".
+TEST_P(AdministrationTest, ActualEffortAndCompletionDateAreShownAndSaved)
+{
+    addProject("P1", "One", "LOC", 10);
+    addProject("P2", "Two", "LOC", 10);
+    ASSERT_TRUE(estimation::writeActualEffort(db(), "P1", {12.5, QDate(2026, 3, 1)}));
+    openScreen();
+    EXPECT_TRUE(actualDays()->text().isEmpty());
+    EXPECT_EQ(completed()->text().trimmed(), QString());
+    chooseId("P1");
+    EXPECT_EQ(actualDays()->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(completed()->date(), QDate(2026, 3, 1));
+    actualDays()->clear();
+    QTest::keyClicks(actualDays(), "2x0.25");
+    EXPECT_EQ(actualDays()->text(), QStringLiteral("20.25"));
+    completed()->setDate(QDate(2026, 3, 10));
+    save();
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+    EXPECT_EQ(estimation::actualEffortInPersonDays(db(), "P1"), 20.25);
+    EXPECT_EQ(estimation::enteredActualEffort(db(), "P1")->completedOn, QDate(2026, 3, 10));
+    EXPECT_TRUE(actualDays()->text().isEmpty()) << "cleared with the frame";
+
+    // A row clicked shows its figures; the other project has none.
+    clickRow(0);
+    EXPECT_EQ(actualDays()->text(), QStringLiteral("20.25"));
+    clickRow(1);
+    EXPECT_TRUE(actualDays()->text().isEmpty());
+    EXPECT_EQ(completed()->text().trimmed(), QString());
+
+    // Emptied, both are cleared in the database.
+    chooseId("P1");
+    actualDays()->clear();
+    completed()->setDate(completed()->minimumDate());
+    save();
+    const auto cleared = estimation::enteredActualEffort(db(), "P1");
+    ASSERT_TRUE(cleared);
+    EXPECT_FALSE(cleared->personDays);
+    EXPECT_FALSE(cleared->completedOn.isValid());
+    EXPECT_TRUE(stored("P1", "foc_sz_prj_act_enddt").isNull());
+}
+
+TEST_P(AdministrationTest, AnActualEffortThatIsNoNumberOrAFutureCompletionIsRefused)
+{
+    openScreen();
+    const struct
+    {
+        const char* days;
+        QDate completedOn;
+        const char* message;
+        const char* focus;
+    } cases[] = {
+        {"1.2.3",
+         {},
+         "Enter the actual effort in person-days as a number above 0, or leave "
+         "it empty",
+         "txt_actualpd"},
+        {"0",
+         {},
+         "Enter the actual effort in person-days as a number above 0, or leave it "
+         "empty",
+         "txt_actualpd"},
+        {"5", kToday.addDays(1), "A project cannot be completed after today", "dtp_completed"},
+    };
+    for (const auto& c : cases) {
+        m_t.recorder().clear();
+        fill("P1", "One");
+        actualDays()->setText(QString::fromLatin1(c.days));
+        completed()->setDate(c.completedOn.isValid() ? c.completedOn : completed()->minimumDate());
+        screen->setFocus();
+        save();
+        EXPECT_EQ(messages(), QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(count("project"), 0);
+        EXPECT_TRUE(get<QWidget>(c.focus)->hasFocus()) << c.message;
+    }
+    // The same figures, today, are saved.
+    m_t.recorder().clear();
+    completed()->setDate(kToday);
+    save();
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+    EXPECT_EQ(estimation::actualEffortInPersonDays(db(), "P1"), 5.0);
 }
 
 TEST_P(AdministrationTest, ATypeTypedByHandIsStoredAsTypedAndKnownTypesGetATip)

@@ -31,14 +31,14 @@ bool raiseEstimateVersion(const QSqlDatabase& db, const QString& projectId, qint
         return true;
     if (opened != 0)
         return false;
-    if (readEstimateVersion(db, projectId).number != 0)
-        return false;
-    // The first save: the unique index lets only one of two first saves in.
-    data::exec(db,
-               QStringLiteral("INSERT INTO estimate_versions (project_id, version, changed_by, "
-                              "changed_at) VALUES (?, 1, ?, ?)"),
-               {projectId, by, at});
-    return true;
+    // The first save: of two first saves at once, the unique index lets one in; the
+    // other waits for it and then inserts nothing.
+    QSqlQuery first = data::exec(
+        db,
+        QStringLiteral("INSERT INTO estimate_versions (project_id, version, changed_by, "
+                       "changed_at) VALUES (?, 1, ?, ?) ON CONFLICT (project_id) DO NOTHING"),
+        {projectId, by, at});
+    return first.numRowsAffected() == 1;
 }
 
 } // namespace estimation

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace kit {
+class ScreenRegistry;
+}
+
+// How sure the estimates are: the accuracy of each technique against the actual effort
+// of completed projects.
+namespace calibration {
+
+inline const QString kScreenId = QStringLiteral("calibration");
+
+// Adds the screen, where it appears and its guide page.
+void registerFeature(kit::ScreenRegistry& registry);
+
+} // namespace calibration

@@ -1,0 +1,141 @@
+#include "calibration/calibration_screen.h"
+
+#include "base/numbers.h"
+#include "kit/charts.h"
+#include "kit/labels.h"
+#include "ui_calibration_screen.h"
+
+#include <QChart>
+#include <QLegend>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QScatterSeries>
+
+#include <algorithm>
+
+namespace calibration {
+namespace {
+
+QString figure(std::optional<double> value, int decimals)
+{
+    return value ? base::plainText(base::roundHalfEven(*value, decimals)) : QStringLiteral("-");
+}
+
+QLogValueAxis* logAxis(const QString& title)
+{
+    auto* axis = new QLogValueAxis;
+    axis->setBase(10);
+    axis->setLabelFormat(QStringLiteral("%g"));
+    axis->setTitleText(title);
+    return axis;
+}
+
+} // namespace
+
+QStringList accuracyCells(const history::TechniqueAccuracy& r)
+{
+    const bool estimated = r.accuracy.projects > 0;
+    const auto shown = [&](double value) {
+        return estimated ? figure(value, 2) : QStringLiteral("-");
+    };
+    return {r.technique,
+            QString::number(r.projects),
+            figure(r.productivityReached, 3),
+            r.perEquivalentFp ? QStringLiteral("PD per FP") : QStringLiteral("PD per size unit"),
+            r.calibration.value ? figure(r.calibration.value, 3) : r.calibration.note,
+            QString::number(r.accuracy.projects),
+            shown(r.accuracy.mmre),
+            shown(r.accuracy.mdmre),
+            estimated ? QString::number(qRound(r.accuracy.pred25 * 100)) + u'%'
+                      : QStringLiteral("-")};
+}
+
+CalibrationScreen::CalibrationScreen(base::AppContext& context, QWidget* parent)
+    : kit::Screen(context, parent), m_ui(std::make_unique<Ui::frm_calibration>())
+{
+    m_ui->setupUi(this);
+    m_chart = new kit::ChartView(m_ui->fra_chart, QStringLiteral("cht_estimated_actual"),
+                                 QStringLiteral("Estimated against actual effort of the "
+                                                "completed projects, in person-days on log "
+                                                "scales"));
+    connect(m_ui->cmd_refresh, &QPushButton::clicked, this, &CalibrationScreen::refresh);
+    connect(m_ui->cmd_close, &QPushButton::clicked, this, &CalibrationScreen::closeScreen);
+    openConnection();
+    kit::setlbls(m_context, this, QStringLiteral("calibration"));
+    refresh();
+}
+
+CalibrationScreen::~CalibrationScreen() = default;
+
+void CalibrationScreen::refresh()
+{
+    QList<history::CompletedProject> projects;
+    if (!guarded([&] { projects = history::completedProjects(db()); }))
+        projects.clear();
+    showAccuracy(history::accuracyByTechnique(projects));
+    showChart(projects);
+}
+
+void CalibrationScreen::showAccuracy(const QList<history::TechniqueAccuracy>& rows)
+{
+    QTreeWidget* list = m_ui->Lvw_accuracy;
+    list->clear();
+    for (const history::TechniqueAccuracy& row : rows) {
+        auto* item = new QTreeWidgetItem(list, accuracyCells(row));
+        for (int column = 1; column < list->columnCount(); ++column)
+            if (column != 3 && column != 4)
+                item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    for (int column = 0; column < list->columnCount(); ++column)
+        list->resizeColumnToContents(column);
+}
+
+void CalibrationScreen::showChart(const QList<history::CompletedProject>& projects)
+{
+    auto* chart = new QChart;
+    chart->setTitle(QStringLiteral("Estimated and actual effort (person-days)"));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    auto* points = new QScatterSeries;
+    points->setName(QStringLiteral("Completed projects"));
+    points->setMarkerSize(8);
+    double least = 0;
+    double most = 0;
+    for (const history::CompletedProject& p : projects) {
+        if (!p.estimateDays)
+            continue;
+        points->append(*p.estimateDays, p.actualDays);
+        const double low = std::min(*p.estimateDays, p.actualDays);
+        const double high = std::max(*p.estimateDays, p.actualDays);
+        least = points->count() == 1 ? low : std::min(least, low);
+        most = std::max(most, high);
+    }
+    m_chart->replaceChart(chart);
+    if (points->count() == 0) {
+        delete points;
+        m_chart->setEmptyReason(QStringLiteral("No completed project has both a stored estimate "
+                                               "and an actual effort."));
+        return;
+    }
+    // The diagonal: where an estimate equals what the project took.
+    auto* exact = new QLineSeries;
+    exact->setName(QStringLiteral("Estimate = actual"));
+    exact->append(least, least);
+    exact->append(most, most);
+    chart->addSeries(exact);
+    chart->addSeries(points);
+    QLogValueAxis* x = logAxis(QStringLiteral("Estimated (person-days)"));
+    QLogValueAxis* y = logAxis(QStringLiteral("Actual (person-days)"));
+    // A decade either side at most of the figures, so that a single project still
+    // shows on a scale.
+    x->setRange(least / 2, most * 2);
+    y->setRange(least / 2, most * 2);
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    for (QAbstractSeries* series : chart->series()) {
+        series->attachAxis(x);
+        series->attachAxis(y);
+    }
+    m_chart->setEmptyReason(QString());
+}
+
+} // namespace calibration

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What a project really took once it is done: its actual effort in person-days and the
+// day it was completed (the project's actual end date). This is the only code that
+// writes them and the one way to read them; the history import, the accuracy report
+// and the administration screen come through here. Failures throw data::DbError.
+namespace estimation {
+
+struct ActualEffort
+{
+    std::optional<double> personDays; // pa_actual_pd of project_actual; none clears it
+    QDate completedOn;                // foc_sz_prj_act_enddt; a null date clears it
+};
+
+// Writes both figures of the project together; false (nothing written) when no project
+// has the identifier. Runs inside the caller's transaction when there is one.
+bool writeActualEffort(const QSqlDatabase& db, const QString& projectId,
+                       const ActualEffort& actual);
+
+// The figures as typed: nothing read from the timesheets. None when no project has the
+// identifier.
+std::optional<ActualEffort> enteredActualEffort(const QSqlDatabase& db, const QString& projectId);
+
+// The actual effort of a project in person-days: the typed figure when there is one,
+// otherwise the hours booked to it on the timesheets divided by 8 when any were booked;
+// none for a project that has neither (or does not exist).
+std::optional<double> actualEffortInPersonDays(const QSqlDatabase& db, const QString& projectId);
+
+// The identifiers of the projects with a completion date, in identifier order.
+QStringList completedProjectIds(const QSqlDatabase& db);
+
+} // namespace estimation

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "estimation/common/effort.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The file of past projects that `veltrano-db history import` reads: a header line,
+// then one project a line, fields separated by commas (a field in double quotes may
+// hold commas; "" inside it is one quote):
+//
+//   identifier,name,technique,size,equivalent_fp,actual_effort,effort_unit,completed_on
+//
+// technique  the stored name of one of the techniques ("Function Points", "COCOMO-I",
+//            ...), letter case ignored;
+// size       in the technique's own unit, a number above 0;
+// equivalent_fp  a number of 0 or more, or empty;
+// actual_effort  a number above 0, in effort_unit: person-hours, person-days or
+//            person-months (8 hours a day; a person-month is 2000 / 12 hours, 20.83
+//            person-days, as everywhere in the system);
+// completed_on  YYYY-MM-DD.
+// Pure: no widgets, no SQL.
+namespace history {
+
+inline const QStringList kHistoryColumns{
+    QStringLiteral("identifier"),  QStringLiteral("name"),          QStringLiteral("technique"),
+    QStringLiteral("size"),        QStringLiteral("equivalent_fp"), QStringLiteral("actual_effort"),
+    QStringLiteral("effort_unit"), QStringLiteral("completed_on")};
+
+struct HistoryRow
+{
+    int line = 0; // in the file, the header being line 1
+    QString id;
+    QString name;
+    QString technique; // as the system stores it
+    double size = 0;
+    std::optional<double> equivalentFp;
+    estimation::Effort actual = estimation::Effort::days(0);
+    QDate completedOn;
+};
+
+struct ParsedHistory
+{
+    QList<HistoryRow> rows;
+    // Empty when every row is good; else the first fault: "line 4: ...".
+    QString error;
+};
+
+// Reads the whole text; stops at the first bad line, returning no rows then.
+// `techniques` are the stored names of the techniques a row may name.
+ParsedHistory parseHistory(const QString& text, const QStringList& techniques);
+
+// "person-hours", "person-days", "person-months" (letter case ignored).
+std::optional<estimation::EffortUnit> effortUnitFromText(const QString& text);
+QString effortUnitText(estimation::EffortUnit unit);
+
+// One line of the file as its fields.
+QStringList splitCsvLine(const QString& line);
+// A field as the file writes it: quoted when it holds a comma or a quote.
+QString csvField(const QString& value);
+
+} // namespace history

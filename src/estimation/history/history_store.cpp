@@ -1,0 +1,190 @@
+#include "estimation/history/history_store.h"
+
+#include "data/query.h"
+#include "data/row.h"
+#include "estimation/common/actual_effort.h"
+#include "estimation/common/project_results.h"
+#include "estimation/history/history_csv.h"
+#include "estimation/technique.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace history {
+namespace {
+
+QStringList techniqueNames()
+{
+    QStringList out;
+    for (const estimation::Technique* t : estimation::techniques())
+        out << t->name;
+    return out;
+}
+
+std::optional<double> optionalNumber(const QVariant& value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    return value.toDouble();
+}
+
+void store(const QSqlDatabase& db, const HistoryRow& row)
+{
+    data::Row project = data::Row::findOrAdd(db, QStringLiteral("project"),
+                                             {{QStringLiteral("foc_sz_project_id"), row.id}});
+    project.set(QStringLiteral("foc_sz_project_name"), row.name)
+        .set(QStringLiteral("foc_et_est_tech"), row.technique);
+    project.store();
+    estimation::writeProjectResults(db, row.id,
+                                    {.size = row.size, .equivalentFp = row.equivalentFp});
+    estimation::writeActualEffort(db, row.id, {row.actual.personDays(), row.completedOn});
+}
+
+QString formatted(std::optional<double> value, int decimals)
+{
+    return value ? QString::number(*value, 'f', decimals) : QStringLiteral("-");
+}
+
+} // namespace
+
+ImportOutcome importHistory(const QSqlDatabase& db, const QString& text)
+{
+    ImportOutcome out;
+    const ParsedHistory parsed = parseHistory(text, techniqueNames());
+    if (!parsed.error.isEmpty()) {
+        out.error = parsed.error;
+        return out;
+    }
+    data::Transaction transaction(db);
+    for (const HistoryRow& row : parsed.rows) {
+        if (data::scalar(db, QStringLiteral("SELECT 1 FROM project WHERE foc_sz_project_id = ?"),
+                         {row.id})
+                .isValid()) {
+            out.error = QStringLiteral("line %1: a project with the identifier %2 is already "
+                                       "in the database")
+                            .arg(row.line)
+                            .arg(row.id);
+            return out; // the transaction rolls back
+        }
+        store(db, row);
+    }
+    transaction.commit();
+    out.imported = int(parsed.rows.size());
+    return out;
+}
+
+QList<CompletedProject> completedProjects(const QSqlDatabase& db)
+{
+    QList<CompletedProject> out;
+    for (const QString& id : estimation::completedProjectIds(db)) {
+        const auto actual = estimation::actualEffortInPersonDays(db, id);
+        if (!actual || *actual <= 0)
+            continue;
+        QSqlQuery q = data::exec(db,
+                                 QStringLiteral("SELECT foc_et_est_tech, foc_sz_est_size, "
+                                                "foc_sz_equi_fp FROM project WHERE "
+                                                "foc_sz_project_id = ?"),
+                                 {id});
+        if (!q.next())
+            continue;
+        CompletedProject p{
+            id,      q.value(0).toString(), optionalNumber(q.value(1)), optionalNumber(q.value(2)),
+            *actual, std::nullopt};
+        q.finish();
+        const auto estimate = estimation::effortInPersonDays(db, id);
+        if (estimate && *estimate > 0)
+            p.estimateDays = estimate;
+        out << p;
+    }
+    return out;
+}
+
+QList<TechniqueAccuracy> accuracyByTechnique(const QList<CompletedProject>& projects)
+{
+    QStringList order;
+    for (const estimation::Technique* t : estimation::techniques())
+        order << t->name;
+    QStringList others;
+    for (const CompletedProject& p : projects)
+        if (!order.contains(p.technique) && !others.contains(p.technique))
+            others << p.technique;
+    std::sort(others.begin(), others.end());
+    QList<TechniqueAccuracy> out;
+    for (const QString& technique : order + others) {
+        QList<CompletedProject> mine;
+        for (const CompletedProject& p : projects)
+            if (p.technique == technique)
+                mine << p;
+        if (mine.isEmpty())
+            continue;
+        TechniqueAccuracy row;
+        row.technique = technique;
+        row.projects = int(mine.size());
+        row.perEquivalentFp = std::all_of(mine.begin(), mine.end(), [](const CompletedProject& p) {
+            return p.equivalentFp && *p.equivalentFp > 0;
+        });
+        QList<SizedActual> sized;
+        QList<EstimateAndActual> estimated;
+        for (const CompletedProject& p : mine) {
+            const std::optional<double> size = row.perEquivalentFp ? p.equivalentFp : p.size;
+            if (size && *size > 0)
+                sized << SizedActual{*size, p.actualDays};
+            if (p.estimateDays)
+                estimated << EstimateAndActual{*p.estimateDays, p.actualDays};
+        }
+        row.productivityReached = productivityReached(sized);
+        row.calibration = calibrateProductivity(sized);
+        row.accuracy = accuracy(estimated);
+        out << row;
+    }
+    return out;
+}
+
+QList<TechniqueAccuracy> accuracyByTechnique(const QSqlDatabase& db)
+{
+    return accuracyByTechnique(completedProjects(db));
+}
+
+QList<double> estimateRatios(const QList<CompletedProject>& projects, const QString& technique)
+{
+    QList<double> out;
+    for (const CompletedProject& p : projects)
+        if (p.technique == technique && p.estimateDays)
+            out << p.actualDays / *p.estimateDays;
+    return out;
+}
+
+RangeOutcome effortRange(const QList<CompletedProject>& projects, const QString& technique,
+                         double estimateDays, const ThreePoint& size, double daysPerUnit)
+{
+    const QList<double> ratios = estimateRatios(projects, technique);
+    if (const auto range = rangeFromHistory(estimateDays, ratios))
+        return {*range, true, int(ratios.size())};
+    return {rangeFromThreePoint(size, daysPerUnit), false, int(ratios.size())};
+}
+
+QString accuracyTable(const QList<TechniqueAccuracy>& rows)
+{
+    QString out = QStringLiteral("Technique\tProjects\tPD per\tReached\tCalibrated\tEstimated\t"
+                                 "MMRE\tMdMRE\tPRED(25)\n");
+    for (const TechniqueAccuracy& r : rows) {
+        const bool estimated = r.accuracy.projects > 0;
+        out += QStringList{r.technique,
+                           QString::number(r.projects),
+                           r.perEquivalentFp ? QStringLiteral("EFP") : QStringLiteral("size unit"),
+                           formatted(r.productivityReached, 3),
+                           r.calibration.value ? formatted(r.calibration.value, 3)
+                                               : r.calibration.note,
+                           QString::number(r.accuracy.projects),
+                           estimated ? formatted(r.accuracy.mmre, 2) : QStringLiteral("-"),
+                           estimated ? formatted(r.accuracy.mdmre, 2) : QStringLiteral("-"),
+                           estimated ? QString::number(qRound(r.accuracy.pred25 * 100)) + u'%'
+                                     : QStringLiteral("-")}
+                   .join(u'\t') +
+               u'\n';
+    }
+    return out;
+}
+
+} // namespace history

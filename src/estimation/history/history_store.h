@@ -1,0 +1,81 @@
+#pragma once
+
+#include "estimation/history/calibration.h"
+#include "estimation/history/statistics.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+
+// The completed projects of a database: past projects brought in from a file, and the
+// accuracy of each technique's estimates against what its projects really took.
+// Failures of the database throw data::DbError.
+namespace history {
+
+struct ImportOutcome
+{
+    int imported = 0;
+    QString error; // empty on success; "line 4: ..." when the file was refused
+};
+
+// Adds the projects of a history file (see history_csv.h) to the main database, each
+// with its technique, size, equivalent FP, actual effort in person-days and completion
+// date, all in one transaction: a bad line, or an identifier the database already
+// has, refuses the whole file and nothing is stored.
+ImportOutcome importHistory(const QSqlDatabase& db, const QString& text);
+
+// A project with a completion date and a known actual effort.
+struct CompletedProject
+{
+    QString id;
+    QString technique;
+    std::optional<double> size;         // foc_sz_est_size, in the technique's unit
+    std::optional<double> equivalentFp; // foc_sz_equi_fp
+    double actualDays = 0;
+    std::optional<double> estimateDays; // the stored estimate; none when there is none
+};
+
+// Every completed project, in the order of their identifiers.
+QList<CompletedProject> completedProjects(const QSqlDatabase& db);
+
+// What the completed projects of one technique say.
+struct TechniqueAccuracy
+{
+    QString technique;
+    int projects = 0;
+    // Whether productivities are per equivalent FP (every project has one above 0) or
+    // per the technique's own size unit.
+    bool perEquivalentFp = false;
+    std::optional<double> productivityReached; // person-days per size unit
+    Calibration calibration;                   // of the productivity
+    Accuracy accuracy; // over the projects with a stored estimate (accuracy.projects)
+};
+
+// One entry per technique with completed projects, in the order of the technique list
+// (unknown techniques after them, by name).
+QList<TechniqueAccuracy> accuracyByTechnique(const QList<CompletedProject>& projects);
+QList<TechniqueAccuracy> accuracyByTechnique(const QSqlDatabase& db);
+
+// The ratios actual / stored estimate of the technique's completed projects that have
+// an estimate, in the order of the list.
+QList<double> estimateRatios(const QList<CompletedProject>& projects, const QString& technique);
+
+// The range of an estimate made with the technique, in person-days: from the
+// technique's history when it has at least kMinimumProjects estimated projects
+// (rangeFromHistory), otherwise from the three sizes at `daysPerUnit`
+// (rangeFromThreePoint).
+struct RangeOutcome
+{
+    EffortRange range;
+    bool fromHistory = false;
+    int projects = 0; // the estimated projects of the technique's history
+};
+RangeOutcome effortRange(const QList<CompletedProject>& projects, const QString& technique,
+                         double estimateDays, const ThreePoint& size, double daysPerUnit);
+
+// The accuracy as a plain-text table, one technique a line, for the database tool.
+QString accuracyTable(const QList<TechniqueAccuracy>& rows);
+
+} // namespace history

@@ -1,0 +1,109 @@
+#include "calibration/calibration_screen.h"
+#include "data/query.h"
+#include "estimation/common/actual_effort.h"
+#include "kit/charts.h"
+#include "support/screen_test.h"
+
+#include <QChart>
+#include <QLabel>
+#include <QLogValueAxis>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::EngineScreenTest;
+
+class CalibrationScreenTest : public EngineScreenTest
+{
+protected:
+    // A completed function point project: its stored estimate and actual effort in
+    // person-days.
+    void completed(const QString& id, double size, double estimate, double actual)
+    {
+        addProject(id, id, QStringLiteral("Function Points"));
+        data::exec(db(),
+                   QStringLiteral("INSERT INTO report_fp (projectid, T_AdjFP, PerDays, "
+                                  "foc_sz_prod_type) VALUES (?, ?, ?, 'Person Days')"),
+                   {id, size, estimate});
+        data::exec(db(),
+                   QStringLiteral("UPDATE project SET foc_sz_equi_fp = ? WHERE "
+                                  "foc_sz_project_id = ?"),
+                   {size, id});
+        ASSERT_TRUE(estimation::writeActualEffort(db(), id, {actual, QDate(2026, 1, 31)}));
+    }
+
+    QStringList row(int index)
+    {
+        QTreeWidgetItem* item =
+            child<QTreeWidget>(QStringLiteral("Lvw_accuracy"))->topLevelItem(index);
+        QStringList out;
+        for (int c = 0; item && c < item->columnCount(); ++c)
+            out << item->text(c);
+        return out;
+    }
+
+    kit::ChartView* chart()
+    {
+        return child<kit::ChartView>(QStringLiteral("cht_estimated_actual"));
+    }
+
+    QList<QPointF> plotted()
+    {
+        for (QAbstractSeries* s : chart()->chart()->series())
+            if (auto* scatter = qobject_cast<QScatterSeries*>(s))
+                return scatter->points();
+        return {};
+    }
+};
+
+TEST_P(CalibrationScreenTest, ShowsTheAccuracyOfEachTechniqueAndPlotsEstimatesAgainstActuals)
+{
+    // MREs 0.2 and 0.25: MMRE and MdMRE 0.225, shown to 2 decimals with halves to even;
+    // both within 25 %.
+    completed(QStringLiteral("F1"), 100, 80, 100);
+    completed(QStringLiteral("F2"), 100, 150, 200);
+    // A project with an actual effort but no completion date is not counted.
+    addProject(QStringLiteral("OPEN"), QStringLiteral("OPEN"), QStringLiteral("Function Points"));
+    estimation::writeActualEffort(db(), QStringLiteral("OPEN"), {500, {}});
+    open<calibration::CalibrationScreen>();
+
+    EXPECT_EQ(child<QTreeWidget>(QStringLiteral("Lvw_accuracy"))->topLevelItemCount(), 1);
+    EXPECT_EQ(row(0),
+              QStringList({"Function Points", "2", "1.5", "PD per FP",
+                           "Needs 5 completed projects, has 2.", "2", "0.22", "0.22", "100%"}));
+    EXPECT_EQ(plotted(), QList<QPointF>({{80, 100}, {150, 200}}));
+    const auto axes = chart()->chart()->axes();
+    ASSERT_EQ(axes.size(), 2);
+    for (QAbstractAxis* axis : axes)
+        EXPECT_NE(qobject_cast<QLogValueAxis*>(axis), nullptr);
+    EXPECT_TRUE(chart()->emptyReason().isEmpty());
+
+    // Three more projects make five: the calibration has a figure (median ratio 1).
+    completed(QStringLiteral("F3"), 50, 50, 50);
+    completed(QStringLiteral("F4"), 40, 40, 40);
+    completed(QStringLiteral("F5"), 10, 10, 10);
+    click(QStringLiteral("cmd_refresh"));
+    EXPECT_EQ(row(0).mid(0, 6),
+              QStringList({"Function Points", "5", "1.333", "PD per FP", "1", "5"}));
+    EXPECT_EQ(plotted().size(), 5);
+}
+
+TEST_P(CalibrationScreenTest, WithoutCompletedProjectsTheChartSaysWhy)
+{
+    addProject(QStringLiteral("P1"), QStringLiteral("P1"), QStringLiteral("LOC"));
+    open<calibration::CalibrationScreen>();
+    EXPECT_EQ(child<QTreeWidget>(QStringLiteral("Lvw_accuracy"))->topLevelItemCount(), 0);
+    EXPECT_EQ(chart()->emptyReason(),
+              QStringLiteral("No completed project has both a stored estimate and an actual "
+                             "effort."));
+    EXPECT_TRUE(plotted().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, CalibrationScreenTest, testing_support::kEngines,
+                         testing_support::engineName);
+
+} // namespace

@@ -1,0 +1,203 @@
+#include "data/query.h"
+#include "estimation/common/actual_effort.h"
+#include "estimation/history/history_store.h"
+#include "support/screen_test.h"
+
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::EngineScreenTest;
+
+const QString kHeader = QStringLiteral(
+    "identifier,name,technique,size,equivalent_fp,actual_effort,effort_unit,completed_on\n");
+
+class HistoryStore : public EngineScreenTest
+{
+protected:
+    // Every project row as text: identifier, name, technique, size, equivalent FP,
+    // actual person-days, completion date.
+    QStringList projects()
+    {
+        QSqlQuery q = data::exec(db(), QStringLiteral("SELECT foc_sz_project_id, "
+                                                      "foc_sz_project_name, foc_et_est_tech, "
+                                                      "foc_sz_est_size, foc_sz_equi_fp, "
+                                                      "a.pa_actual_pd, foc_sz_prj_act_enddt "
+                                                      "FROM project LEFT JOIN project_actual a "
+                                                      "ON a.pa_project_id = foc_sz_project_id "
+                                                      "ORDER BY foc_sz_project_id"));
+        QStringList out;
+        while (q.next()) {
+            QStringList fields;
+            for (int i = 0; i < 7; ++i)
+                fields << (q.value(i).isNull() ? QStringLiteral("null") : q.value(i).toString());
+            out << fields.join(u'|');
+        }
+        return out;
+    }
+
+    void book(const QString& projectId, double hours)
+    {
+        data::exec(db(),
+                   QStringLiteral("INSERT INTO timesheets (ts_empid, ts_prjid, ts_fordate, "
+                                  "ts_totaltime) VALUES (1, ?, '2026-01-05', ?)"),
+                   {projectId, hours});
+    }
+
+    // A stored function point estimate of the project, in person-days.
+    void estimate(const QString& projectId, double size, double personDays)
+    {
+        data::exec(db(),
+                   QStringLiteral("INSERT INTO report_fp (projectid, T_AdjFP, PerDays, "
+                                  "foc_sz_prod_type) VALUES (?, ?, ?, 'Person Days')"),
+                   {projectId, size, personDays});
+    }
+};
+
+TEST_P(HistoryStore, TheActualEffortIsTheTypedFigureElseTheBookedHours)
+{
+    addProject(QStringLiteral("T1"), QStringLiteral("Typed"), QStringLiteral("Function Points"));
+    addProject(QStringLiteral("B1"), QStringLiteral("Booked"), QStringLiteral("Function Points"));
+    addProject(QStringLiteral("N1"), QStringLiteral("Neither"), QStringLiteral("Function Points"));
+    book(QStringLiteral("T1"), 800);
+    book(QStringLiteral("b1"), 20); // the identifier's letter case does not matter
+    book(QStringLiteral("B1"), 16);
+    EXPECT_TRUE(
+        estimation::writeActualEffort(db(), QStringLiteral("T1"), {42.5, QDate(2026, 2, 27)}));
+    EXPECT_EQ(estimation::actualEffortInPersonDays(db(), QStringLiteral("T1")), 42.5);
+    EXPECT_EQ(estimation::actualEffortInPersonDays(db(), QStringLiteral("B1")), 4.5);
+    EXPECT_FALSE(estimation::actualEffortInPersonDays(db(), QStringLiteral("N1")));
+    EXPECT_FALSE(estimation::actualEffortInPersonDays(db(), QStringLiteral("nobody")));
+    const auto entered = estimation::enteredActualEffort(db(), QStringLiteral("T1"));
+    ASSERT_TRUE(entered);
+    EXPECT_EQ(entered->completedOn, QDate(2026, 2, 27));
+    // Clearing the typed figure falls back on the timesheets again.
+    EXPECT_TRUE(estimation::writeActualEffort(db(), QStringLiteral("T1"), {}));
+    EXPECT_EQ(estimation::actualEffortInPersonDays(db(), QStringLiteral("T1")), 100.0);
+    EXPECT_FALSE(
+        estimation::enteredActualEffort(db(), QStringLiteral("T1"))->completedOn.isValid());
+    EXPECT_FALSE(estimation::writeActualEffort(db(), QStringLiteral("nobody"), {1, {}}));
+}
+
+TEST_P(HistoryStore, AGoodFileArrivesExactly)
+{
+    const history::ImportOutcome outcome = history::importHistory(
+        db(), kHeader + QStringLiteral("H1,\"Loans, phase 2\",function points,120,118.5,960,"
+                                       "person-hours,2025-06-30\n"
+                                       "H2,Pump,COCOMO-I,12.5,,3,person-months,2024-01-15\n"));
+    EXPECT_TRUE(outcome.error.isEmpty()) << outcome.error.toStdString();
+    EXPECT_EQ(outcome.imported, 2);
+    EXPECT_EQ(projects(), QStringList({"H1|Loans, phase 2|Function Points|120|118.5|120|2025-06-30",
+                                       "H2|Pump|COCOMO-I|12.5|null|62.5|2024-01-15"}));
+}
+
+TEST_P(HistoryStore, ABadFileIsRefusedWithItsLineAndNothingIsStored)
+{
+    addProject(QStringLiteral("OLD-1"), QStringLiteral("Already here"),
+               QStringLiteral("Function Points"));
+    const QStringList before = projects();
+    const QString good = QStringLiteral("G1,Good,Function Points,10,10,5,person-days,2024-01-01\n");
+    const struct
+    {
+        QString line;
+        QString error;
+    } cases[] = {
+        {QStringLiteral("B1,Bad,Function Points,10,10,5,person-days\n"),
+         QStringLiteral("line 3: 8 columns expected, found 7")},
+        {QStringLiteral("B1,Bad,Astrology,10,10,5,person-days,2024-01-01\n"),
+         QStringLiteral("line 3: unknown technique \"Astrology\"")},
+        {QStringLiteral("B1,Bad,Function Points,10,10,5,fortnights,2024-01-01\n"),
+         QStringLiteral("line 3: unknown effort unit \"fortnights\" (person-hours, person-days "
+                        "or person-months)")},
+        {QStringLiteral("B1,Bad,Function Points,-3,10,5,person-days,2024-01-01\n"),
+         QStringLiteral("line 3: the size must be above 0, not -3")},
+        {QStringLiteral("B1,Bad,Function Points,x,10,5,person-days,2024-01-01\n"),
+         QStringLiteral("line 3: the size \"x\" is not a number")},
+        {QStringLiteral("G1,Twice,Function Points,10,10,5,person-days,2024-01-01\n"),
+         QStringLiteral("line 3: the identifier G1 is already on line 2")},
+        {QStringLiteral("old-1,Clash,Function Points,10,10,5,person-days,2024-01-01\n"),
+         QStringLiteral("line 3: a project with the identifier old-1 is already in the "
+                        "database")},
+        {QStringLiteral("B1,Bad,Function Points,10,10,5,person-days,2024-13-01\n"),
+         QStringLiteral("line 3: the completion date \"2024-13-01\" is not a date YYYY-MM-DD")},
+    };
+    for (const auto& c : cases) {
+        const history::ImportOutcome outcome = history::importHistory(
+            db(), kHeader + good + c.line +
+                      QStringLiteral("G3,Later,Function Points,1,1,1,person-days,2024-01-01\n"));
+        EXPECT_EQ(outcome.error, c.error);
+        EXPECT_EQ(outcome.imported, 0);
+        EXPECT_EQ(projects(), before) << c.error.toStdString();
+    }
+}
+
+TEST_P(HistoryStore, AccuracyByTechniqueFromStoredEstimatesAndActuals)
+{
+    // Five completed function point projects with stored estimates (person-days) and
+    // actuals: MREs 0.2, 0.25, 0, 0.5, 0.1.
+    const struct
+    {
+        const char* id;
+        double size;
+        double estimate;
+        double actual;
+    } fp[] = {{"F1", 100, 80, 100},
+              {"F2", 100, 150, 200},
+              {"F3", 50, 50, 50},
+              {"F4", 40, 20, 40},
+              {"F5", 10, 99, 90}};
+    for (const auto& p : fp) {
+        const QString id = QString::fromLatin1(p.id);
+        addProject(id, id, QStringLiteral("Function Points"));
+        estimate(id, p.size, p.estimate);
+        data::exec(db(),
+                   QStringLiteral("UPDATE project SET foc_sz_equi_fp = ? WHERE "
+                                  "foc_sz_project_id = ?"),
+                   {p.size, id});
+        estimation::writeActualEffort(db(), id, {p.actual, QDate(2025, 1, 1)});
+    }
+    // An open project with booked hours and no completion date does not count.
+    addProject(QStringLiteral("F9"), QStringLiteral("F9"), QStringLiteral("Function Points"));
+    book(QStringLiteral("F9"), 8000);
+    // Two imported COCOMO-I projects: no stored estimate, too few to calibrate.
+    ASSERT_TRUE(
+        history::importHistory(
+            db(), kHeader + QStringLiteral("C1,C1,COCOMO-I,10,,20,person-days,2024-01-01\n"
+                                           "C2,C2,COCOMO-I,30,,90,person-days,2024-01-01\n"))
+            .error.isEmpty());
+
+    const QList<history::TechniqueAccuracy> rows = history::accuracyByTechnique(db());
+    ASSERT_EQ(rows.size(), 2);
+    const history::TechniqueAccuracy& f = rows[0];
+    EXPECT_EQ(f.technique, QStringLiteral("Function Points"));
+    EXPECT_EQ(f.projects, 5);
+    EXPECT_TRUE(f.perEquivalentFp);
+    EXPECT_DOUBLE_EQ(*f.productivityReached, 480.0 / 300.0);
+    ASSERT_TRUE(f.calibration.value); // ratios 1, 2, 1, 1, 9: median 1
+    EXPECT_DOUBLE_EQ(*f.calibration.value, 1);
+    EXPECT_EQ(f.accuracy.projects, 5);
+    EXPECT_NEAR(f.accuracy.mmre, 1.05 / 5, 1e-12);
+    EXPECT_NEAR(f.accuracy.mdmre, 0.2, 1e-12);
+    EXPECT_DOUBLE_EQ(f.accuracy.pred25, 0.8);
+    const history::TechniqueAccuracy& c = rows[1];
+    EXPECT_EQ(c.technique, QStringLiteral("COCOMO-I"));
+    EXPECT_EQ(c.projects, 2);
+    EXPECT_FALSE(c.perEquivalentFp);
+    EXPECT_DOUBLE_EQ(*c.productivityReached, 110.0 / 40.0);
+    EXPECT_EQ(c.calibration.note, QStringLiteral("Needs 5 completed projects, has 2."));
+    EXPECT_EQ(c.accuracy.projects, 0);
+
+    const QStringList table = history::accuracyTable(rows).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(table.size(), 3);
+    EXPECT_EQ(table[1],
+              QStringLiteral("Function Points\t5\tEFP\t1.600\t1.000\t5\t0.21\t0.20\t80%"));
+    EXPECT_EQ(table[2], QStringLiteral("COCOMO-I\t2\tsize unit\t2.750\tNeeds 5 completed projects, "
+                                       "has 2.\t0\t-\t-\t-"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, HistoryStore, testing_support::kEngines,
+                         testing_support::engineName);
+
+} // namespace

@@ -1,0 +1,86 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "support/test_context.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ToolRun
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+ToolRun tool(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(VELTRANO_DB_TOOL), args);
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromLocal8Bit(p.readAllStandardOutput()),
+            QString::fromLocal8Bit(p.readAllStandardError())};
+}
+
+QString write(const QTemporaryDir& dir, const QString& name, const QString& text)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text.toUtf8());
+    return path;
+}
+
+const QString kHeader = QStringLiteral(
+    "identifier,name,technique,size,equivalent_fp,actual_effort,effort_unit,completed_on\n");
+
+// The database tool imports a history, refuses a bad one changing nothing, and prints
+// the accuracy of what it holds.
+TEST(HistoryTool, ImportsRefusesAndReportsTheAccuracy)
+{
+    QTemporaryDir dir;
+    ASSERT_EQ(tool({QStringLiteral("create"), dir.path()}).status, 0);
+    QString good = kHeader;
+    for (int i = 1; i <= 5; ++i)
+        good += QStringLiteral("H%1,Past %1,Function Points,%2,%2,%3,person-days,2025-0%1-01\n")
+                    .arg(i)
+                    .arg(i * 10)
+                    .arg(i * 10 * (i == 5 ? 3 : 1));
+    const ToolRun imported = tool({QStringLiteral("history"), QStringLiteral("import"), dir.path(),
+                                   write(dir, QStringLiteral("good.csv"), good)});
+    EXPECT_EQ(imported.status, 0) << imported.err.toStdString();
+    EXPECT_EQ(imported.out, QStringLiteral("5 projects imported\n"));
+
+    const ToolRun refused =
+        tool({QStringLiteral("history"), QStringLiteral("import"), dir.path(),
+              write(dir, QStringLiteral("bad.csv"),
+                    kHeader + QStringLiteral("N1,New,Function Points,5,5,5,person-days,2025-01-01\n"
+                                             "h2,Again,Function Points,5,5,5,person-days,"
+                                             "2025-01-01\n"))});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral(
+        "nothing was imported: line 3: a project with the identifier h2 is already in the "
+        "database")))
+        << refused.err.toStdString();
+
+    // Ratios actual / size 1, 1, 1, 1, 3 over 150 FP and 250 person-days; no project has
+    // a stored estimate (N1 was not stored).
+    const ToolRun accuracy = tool({QStringLiteral("accuracy"), dir.path()});
+    EXPECT_EQ(accuracy.status, 0) << accuracy.err.toStdString();
+    EXPECT_EQ(accuracy.out, QStringLiteral("Technique\tProjects\tPD per\tReached\tCalibrated\t"
+                                           "Estimated\tMMRE\tMdMRE\tPRED(25)\n"
+                                           "Function Points\t5\tEFP\t1.667\t1.000\t0\t-\t-\t-\n"));
+
+    EXPECT_EQ(tool({QStringLiteral("accuracy"), dir.filePath(QStringLiteral("none"))}).status, 1);
+    EXPECT_EQ(tool({QStringLiteral("history"), QStringLiteral("import"), dir.path(),
+                    dir.filePath(QStringLiteral("missing.csv"))})
+                  .status,
+              1);
+    EXPECT_EQ(tool({QStringLiteral("history"), dir.path()}).status, 2);
+}
+
+} // namespace
