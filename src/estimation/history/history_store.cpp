@@ -164,6 +164,24 @@ RangeOutcome effortRange(const QList<CompletedProject>& projects, const QString&
     return {rangeFromThreePoint(size, daysPerUnit), false, int(ratios.size())};
 }
 
+std::optional<RangeOutcome> projectRange(const QList<CompletedProject>& history,
+                                         const QString& technique, std::optional<double> size,
+                                         std::optional<double> effortDays)
+{
+    if (!effortDays || *effortDays <= 0)
+        return std::nullopt;
+    const double units = size && *size > 0 ? *size : 1;
+    return effortRange(history, technique, *effortDays, {units, units, units}, *effortDays / units);
+}
+
+QHash<QString, QList<CompletedProject>> byTechnique(const QList<CompletedProject>& projects)
+{
+    QHash<QString, QList<CompletedProject>> out;
+    for (const CompletedProject& p : projects)
+        out[p.technique] << p;
+    return out;
+}
+
 QString accuracyTable(const QList<TechniqueAccuracy>& rows)
 {
     QString out = QStringLiteral("Technique\tProjects\tPD per\tReached\tCalibrated\tEstimated\t"
