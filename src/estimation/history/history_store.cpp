@@ -174,6 +174,20 @@ std::optional<RangeOutcome> projectRange(const QList<CompletedProject>& history,
     return effortRange(history, technique, *effortDays, {units, units, units}, *effortDays / units);
 }
 
+std::optional<RangeOutcome> storedProjectRange(const QSqlDatabase& db, const QString& projectId)
+{
+    const std::optional<estimation::Figures> figures = estimation::projectFigures(db, projectId);
+    if (!figures || !figures->effort)
+        return std::nullopt;
+    const QString technique =
+        data::scalar(db,
+                     QStringLiteral("SELECT foc_et_est_tech FROM project WHERE "
+                                    "foc_sz_project_id = ?"),
+                     {projectId})
+            .toString();
+    return projectRange(completedProjects(db), technique, figures->size, figures->effort);
+}
+
 QHash<QString, QList<CompletedProject>> byTechnique(const QList<CompletedProject>& projects)
 {
     QHash<QString, QList<CompletedProject>> out;

@@ -86,6 +86,12 @@ std::optional<RangeOutcome> projectRange(const QList<CompletedProject>& history,
                                          const QString& technique, std::optional<double> size,
                                          std::optional<double> effortDays);
 
+// The range of a stored project's effort: projectRange with its technique, its
+// figures (estimation::projectFigures, the ones the refresh stages) and the completed
+// projects of the database. None when the project, its technique or its effort is
+// unknown. Reads only. Throws data::DbError.
+std::optional<RangeOutcome> storedProjectRange(const QSqlDatabase& db, const QString& projectId);
+
 // The completed projects of `projects` by technique, each list in the given order.
 QHash<QString, QList<CompletedProject>> byTechnique(const QList<CompletedProject>& projects);
 
