@@ -57,6 +57,8 @@ public:
     // effort. Throws data::DbError.
     std::optional<history::RangeOutcome> rangeOf(const QString& tech, const Figures& f)
     {
+        if (!f.effort || *f.effort <= 0)
+            return std::nullopt; // no range, and no need of the history for it
         if (!m_read) {
             m_byTechnique = history::byTechnique(history::completedProjects(m_main));
             m_read = true;
