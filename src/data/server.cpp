@@ -307,6 +307,15 @@ QStringList serverStatements(const QString& fileStatement)
     }
     if (createTrigger.match(fileStatement).hasMatch())
         return serverTrigger(fileStatement);
+    // A numbered step that adds a column: the server's type, and a column the table
+    // already has (a database made after the step's columns joined the script) is kept.
+    static const QRegularExpression addColumn(
+        QStringLiteral(R"(^(\s*ALTER\s+TABLE\s+\w+\s+ADD\s+COLUMN\s+)(?!IF\b)(.*)$)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch added = addColumn.match(fileStatement);
+    if (added.hasMatch())
+        return {added.captured(1) + QStringLiteral("IF NOT EXISTS ") +
+                serverColumn(added.captured(2).simplified())};
     // A file's index ends with the row number, so it also serves a query that orders
     // by its columns and then by the stored order; the server's says so. A unique
     // index stays as it is.

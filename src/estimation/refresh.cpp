@@ -3,6 +3,7 @@
 #include "data/connection.h"
 #include "data/query.h"
 #include "data/row.h"
+#include "estimation/history/history_store.h"
 #include "estimation/technique.h"
 #include "kit/db_failure.h"
 
@@ -45,11 +46,48 @@ Project projectOf(const QSqlQuery& q)
                          q.value(5).toString())};
 }
 
-// The staging row of a project: identifier, name, technique, equivalent function
-// points, size, effort.
-QVariantList stagingRow(const Project& p, const Figures& f)
+// The completed projects of each technique, read once per refresh and only when a
+// project is staged.
+class History
 {
-    return {p.facts.id, p.facts.name, p.tech, p.equiFp, orNull(f.size), orNull(f.effort)};
+public:
+    explicit History(const QSqlDatabase& main) : m_main(main) {}
+
+    // The range of a project's effort from its technique's history; none without an
+    // effort. Throws data::DbError.
+    std::optional<history::RangeOutcome> rangeOf(const QString& tech, const Figures& f)
+    {
+        if (!f.effort || *f.effort <= 0)
+            return std::nullopt; // no range, and no need of the history for it
+        if (!m_read) {
+            m_byTechnique = history::byTechnique(history::completedProjects(m_main));
+            m_read = true;
+        }
+        const auto it = m_byTechnique.constFind(tech);
+        return history::projectRange(it == m_byTechnique.cend() ? kNone : *it, tech, f.size,
+                                     f.effort);
+    }
+
+private:
+    static inline const QList<history::CompletedProject> kNone;
+    QSqlDatabase m_main;
+    bool m_read = false;
+    QHash<QString, QList<history::CompletedProject>> m_byTechnique;
+};
+
+// The staging row of a project: identifier, name, technique, equivalent function
+// points, size, effort, and P10 and P90 of the effort.
+QVariantList stagingRow(const Project& p, const Figures& f, History& history)
+{
+    const auto range = history.rangeOf(p.tech, f);
+    return {p.facts.id,
+            p.facts.name,
+            p.tech,
+            p.equiFp,
+            orNull(f.size),
+            orNull(f.effort),
+            range ? QVariant(range->range.p10) : QVariant(),
+            range ? QVariant(range->range.p90) : QVariant()};
 }
 
 // Runs one statement for many rows at a time: one statement a row would cost more
@@ -132,8 +170,9 @@ Figures stagedFigures(StoredResults* results, const Project& p)
 }
 
 const QString kInsert = QStringLiteral("INSERT INTO %1 (focsz_prjid, focsz_prjname, focsz_tech, "
-                                       "foc_sz_equi_fp, focsz_size, focsz_pd) VALUES ");
-const QString kStagingTuple = QStringLiteral("(?, ?, ?, ?, ?, ?)");
+                                       "foc_sz_equi_fp, focsz_size, focsz_pd, focsz_pd_p10, "
+                                       "focsz_pd_p90) VALUES ");
+const QString kStagingTuple = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?)");
 
 // Every project anew, in storage order.
 int stageWhole(const QSqlDatabase& main)
@@ -145,10 +184,11 @@ int stageWhole(const QSqlDatabase& main)
         projects << projectOf(q);
     q.finish();
     const ResultsByTechnique results(main, projects);
+    History history(main);
     data::exec(main, QStringLiteral("DELETE FROM ") + staged("report_estimationdata"));
     Batch staging(main, kInsert.arg(staged("report_estimationdata")), kStagingTuple);
     for (const Project& p : projects)
-        staging.add(stagingRow(p, stagedFigures(results.of(p.tech), p)));
+        staging.add(stagingRow(p, stagedFigures(results.of(p.tech), p), history));
     staging.flush();
     data::exec(main, QStringLiteral("DELETE FROM estimation_changed"));
     return int(projects.size());
@@ -156,7 +196,7 @@ int stageWhole(const QSqlDatabase& main)
 
 // One project anew: its row keeps its place in the staging; a project that is gone
 // loses its row.
-void stageOne(const QSqlDatabase& main, const QString& projectId)
+void stageOne(const QSqlDatabase& main, const QString& projectId, History& history)
 {
     QSqlQuery q = data::exec(main, kProjectColumns + QStringLiteral(" WHERE foc_sz_project_id = ?"),
                              {projectId});
@@ -170,11 +210,12 @@ void stageOne(const QSqlDatabase& main, const QString& projectId)
     const Project p = projectOf(q);
     q.finish();
     const QVariantList row =
-        stagingRow(p, techniqueFigures(main, p.tech, p.facts, true).value_or(Figures{}));
+        stagingRow(p, techniqueFigures(main, p.tech, p.facts, true).value_or(Figures{}), history);
     QSqlQuery updated = data::exec(
         main,
         QStringLiteral("UPDATE %1 SET focsz_prjid = ?, focsz_prjname = ?, focsz_tech = ?, "
-                       "foc_sz_equi_fp = ?, focsz_size = ?, focsz_pd = ? WHERE focsz_prjid = ?")
+                       "foc_sz_equi_fp = ?, focsz_size = ?, focsz_pd = ?, focsz_pd_p10 = ?, "
+                       "focsz_pd_p90 = ? WHERE focsz_prjid = ?")
             .arg(staged("report_estimationdata")),
         row + QVariantList{p.facts.id});
     if (updated.numRowsAffected() == 0)
@@ -245,8 +286,9 @@ RefreshOutcome refreshEstimationData(const QSqlDatabase& main, const QSqlDatabas
     } else {
         if (noted.isEmpty())
             return outcome; // nothing to write
+        History history(main);
         for (const QString& id : noted) {
-            stageOne(main, id);
+            stageOne(main, id, history);
             forget(main, id);
         }
         outcome.recomputed = int(noted.size());
@@ -261,7 +303,8 @@ void refreshProject(const QSqlDatabase& main, const QSqlDatabase& report, const 
     const data::AttachedReport attached(main, report);
     data::Transaction transaction(main);
     const bool current = stagedFromThis(main);
-    stageOne(main, projectId);
+    History history(main);
+    stageOne(main, projectId, history);
     // A staging made from another database stays marked as such: the next whole
     // refresh rebuilds it.
     if (current) {

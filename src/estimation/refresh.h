@@ -7,7 +7,11 @@
 
 // The estimation-data refresh. The report database's report_estimationdata holds one
 // row per project: technique, size in the technique's unit, effort in person-days and
-// equivalent function points, the figures of estimation::projectFigures. The refresh
+// equivalent function points, the figures of estimation::projectFigures, and P10 and
+// P90 of the effort in person-days (history::projectRange over the completed projects
+// of the technique, read once per refresh; empty without an effort). A range follows
+// the history as it stood when its project was last staged: a project completed since
+// changes the ranges of the others at the next whole refresh. The refresh
 // keeps those rows current. It recomputes only the projects that the main database
 // noted as changed since it last ran (schema step 7), and every project when the
 // staging was never made or was made from another main database (each refresh that

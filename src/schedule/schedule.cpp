@@ -96,6 +96,18 @@ Spans layOutPhases(const QDate& projectStart, const Durations& days, const Holid
     return s;
 }
 
+QDate finishFor(double effort, double planned, const Efforts& efforts, qint64 analysts,
+                qint64 programmers, const QDate& projectStart, const Holidays& holidays)
+{
+    if (!(planned > 0) || !(effort > 0))
+        return {};
+    Efforts scaled = efforts;
+    for (float& e : scaled)
+        e = float(double(e) * effort / planned);
+    return layOutPhases(projectStart, durations(scaled, analysts, programmers), holidays)[CloseOut]
+        .end;
+}
+
 namespace {
 
 // Rows are numbered from 1 as the list shows them.

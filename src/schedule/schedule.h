@@ -57,6 +57,14 @@ double totalEffort(const Efforts& efforts);
 // documentation both follow construction and training follows testing.
 Spans layOutPhases(const QDate& projectStart, const Durations& days, const Holidays& holidays);
 
+// The day the project ends were it to take `effort` person-days rather than the
+// `planned` person-days its phase efforts were made for: each phase's effort scaled by
+// effort / planned, then its durations and its calendar worked out as for the plan
+// (durations, layOutPhases): the end of the close-out. Invalid when nothing was
+// planned or the effort is not above 0.
+QDate finishFor(double effort, double planned, const Efforts& efforts, qint64 analysts,
+                qint64 programmers, const QDate& projectStart, const Holidays& holidays);
+
 // One activity of the activity template: its name and its share of the
 // requirements duration, in percent.
 struct Activity

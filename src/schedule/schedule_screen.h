@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/connection.h"
+#include "estimation/history/history_store.h"
 #include "kit/screen.h"
 #include "schedule/schedule.h"
 
@@ -8,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class Schedule;
@@ -17,6 +19,7 @@ namespace schedule {
 
 // "Schedule a Project": the eight phases of a project laid out on the working days
 // of the calendar for its analysts and programmers, charted below the phase list;
+// the planned end beside the ends at P50, P80 and P90 of the effort's range;
 // phase efforts edited, reset and saved; the detailed schedule of the activity
 // template, exported to a spreadsheet; both, with their Gantt chart, printed as the
 // "Project Schedule" report.
@@ -36,6 +39,9 @@ private:
     void savePhaseEfforts();
     void calculate();
     void showPhases();
+    // The planned end, and the ends at P50, P80 and P90 of the effort with where their
+    // spread comes from.
+    void showFinish();
     void loadPhase(int row);
     void savePhase();
     void reschedule();
@@ -56,6 +62,8 @@ private:
     QString m_projectId;
     QString m_projectName;
     double m_estimated = 0;
+    // The range of the estimated effort; none without an effort.
+    std::optional<history::RangeOutcome> m_range;
     Efforts m_efforts{};
     Durations m_durations{};
     Spans m_spans{};

@@ -97,6 +97,11 @@ TEST(ServerStatements, TakeTheFilesTypesRowOrderAndTriggers)
     EXPECT_EQ(data::serverStatements("CREATE INDEX IF NOT EXISTS ix_t_name ON t (name, kind)"),
               QStringList{"CREATE INDEX IF NOT EXISTS ix_t_name ON t (name, kind, rowid)"})
         << "an index ends with the stored order, as a file's does";
+    EXPECT_EQ(data::serverStatements("ALTER TABLE t ADD COLUMN p10 REAL"),
+              QStringList{"ALTER TABLE t ADD COLUMN IF NOT EXISTS p10 double precision"})
+        << "a step's column has the server's type and is kept when the table has it";
+    EXPECT_EQ(data::serverStatements("alter table t add column name TEXT COLLATE NOCASE"),
+              QStringList{"alter table t add column IF NOT EXISTS name citext"});
     for (const char* same : {"CREATE UNIQUE INDEX IF NOT EXISTS ux_t_name ON t (name)",
                              "DROP INDEX IF EXISTS ix_t_name", "UPDATE t SET name = 'x'"})
         EXPECT_EQ(data::serverStatements(same), QStringList{same});
@@ -181,6 +186,41 @@ TEST_F(ServerSchemaTest, AVersion9DatabaseGetsTheActualEffortTable)
         data::DbError);
     EXPECT_EQ(value("SELECT pa_actual_pd FROM project_actual WHERE pa_project_id = 'p1'").toInt(),
               4);
+}
+
+// A team database of the version before the effort ranges: step 5 adds their columns
+// to the staging table behind its view, and the view shows them afterwards; the rows
+// staged before are kept, and made anew by the next refresh.
+TEST_F(ServerSchemaTest, AVersion4ReportDatabaseGetsTheRangeColumns)
+{
+    data::ensureServerSchema(db());
+    data::exec(db(), "INSERT INTO veltrano_report.report_estimationdata (focsz_prjid, focsz_pd) "
+                     "VALUES ('P1', 10)");
+    data::exec(db(), "INSERT INTO veltrano_report.report_estimationstate VALUES ('g1')");
+    // The view and table as version 4 left them.
+    data::exec(db(), "DROP VIEW veltrano_report.report_estimationdata");
+    data::exec(db(), "ALTER TABLE veltrano_staging.report_estimationdata DROP COLUMN "
+                     "focsz_pd_p10, DROP COLUMN focsz_pd_p90");
+    data::exec(db(), "CREATE VIEW veltrano_report.report_estimationdata AS SELECT focsz_prjid, "
+                     "focsz_prjname, focsz_tech, foc_sz_equi_fp, focsz_size, focsz_pd, rowid "
+                     "FROM veltrano_staging.report_estimationdata");
+    data::exec(db(), "UPDATE veltrano_schema SET version = 4 WHERE kind = 'report'");
+    data::upgradeIfOlder(db(), data::DatabaseKind::Report);
+    EXPECT_EQ(value("SELECT version FROM veltrano_schema WHERE kind = 'report'").toInt(),
+              data::schemaVersion(data::DatabaseKind::Report));
+    data::exec(db(), "UPDATE veltrano_report.report_estimationdata SET focsz_pd_p10 = 6.5, "
+                     "focsz_pd_p90 = 19.25 WHERE focsz_prjid = 'P1'");
+    EXPECT_EQ(value("SELECT focsz_pd || '|' || focsz_pd_p10 || '|' || focsz_pd_p90 FROM "
+                    "veltrano_report.report_estimationdata")
+                  .toString(),
+              QStringLiteral("10|6.5|19.25"));
+    EXPECT_EQ(value("SELECT data_type FROM information_schema.columns WHERE table_schema = "
+                    "'veltrano_staging' AND table_name = 'report_estimationdata' AND "
+                    "column_name = 'focsz_pd_p90'")
+                  .toString(),
+              QStringLiteral("double precision"));
+    EXPECT_EQ(value("SELECT count(*) FROM veltrano_report.report_estimationstate").toInt(), 0)
+        << "the next refresh stages every project anew";
 }
 
 // The stores' SQL means on the server what it means in a file: text compares ignore

@@ -142,6 +142,37 @@ DetailedRow row(qint64 n, qint64 duration, const char* start, const char* end, c
             QString::fromLatin1(resources)};
 }
 
+// The end of the project at another effort than the planned one: every phase scaled,
+// laid out on the same calendar. Worked by hand from a Monday start, one analyst and
+// one programmer, holidays on Wednesday 11 March, Good Friday, Easter Monday and 1 May.
+TEST(ScheduleFinish, ScalesEveryPhaseAndLaysItOutOverWeekendsAndHolidays)
+{
+    const Efforts planned = defaultEfforts(20); // 3, 3, 5, 7, 4, 1, 5, 5
+    const Holidays holidays{{d("2026-03-11"), d("2026-04-03"), d("2026-04-06"), d("2026-05-01")}};
+    const struct
+    {
+        const char* what;
+        double effort;
+        const char* end;
+    } cases[] = {
+        // 32 working days of the chain kick-off .. close-out.
+        {"the plan itself", 20, "2026-04-17"},
+        // x 1.52320: 5, 5, 8, 11, 6, (2), 8, 8 -> 51 working days.
+        {"P80 of the default spread", 20 * 1.5231958, "2026-05-18"},
+        // x 1.89795: 6, 6, 9, 13, 8, (2), 9, 9 -> 60 working days.
+        {"P90 of the default spread", 20 * 1.8979527, "2026-05-29"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(finishFor(c.effort, 20, planned, 1, 1, d("2026-03-02"), holidays), d(c.end))
+            << c.what;
+    EXPECT_EQ(finishFor(20, 20, planned, 1, 1, d("2026-03-02"), holidays),
+              layOutPhases(d("2026-03-02"), durations(planned, 1, 1), holidays)[CloseOut].end);
+    EXPECT_FALSE(finishFor(30, 0, planned, 1, 1, d("2026-03-02"), holidays).isValid())
+        << "nothing planned";
+    EXPECT_FALSE(finishFor(0, 20, planned, 1, 1, d("2026-03-02"), holidays).isValid())
+        << "no effort";
+}
+
 TEST(DetailedSchedule, LaysTheActivitiesOutFromTheirPhases)
 {
     const Plan p;

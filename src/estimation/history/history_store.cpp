@@ -164,6 +164,38 @@ RangeOutcome effortRange(const QList<CompletedProject>& projects, const QString&
     return {rangeFromThreePoint(size, daysPerUnit), false, int(ratios.size())};
 }
 
+std::optional<RangeOutcome> projectRange(const QList<CompletedProject>& history,
+                                         const QString& technique, std::optional<double> size,
+                                         std::optional<double> effortDays)
+{
+    if (!effortDays || *effortDays <= 0)
+        return std::nullopt;
+    const double units = size && *size > 0 ? *size : 1;
+    return effortRange(history, technique, *effortDays, {units, units, units}, *effortDays / units);
+}
+
+std::optional<RangeOutcome> storedProjectRange(const QSqlDatabase& db, const QString& projectId)
+{
+    const std::optional<estimation::Figures> figures = estimation::projectFigures(db, projectId);
+    if (!figures || !figures->effort)
+        return std::nullopt;
+    const QString technique =
+        data::scalar(db,
+                     QStringLiteral("SELECT foc_et_est_tech FROM project WHERE "
+                                    "foc_sz_project_id = ?"),
+                     {projectId})
+            .toString();
+    return projectRange(completedProjects(db), technique, figures->size, figures->effort);
+}
+
+QHash<QString, QList<CompletedProject>> byTechnique(const QList<CompletedProject>& projects)
+{
+    QHash<QString, QList<CompletedProject>> out;
+    for (const CompletedProject& p : projects)
+        out[p.technique] << p;
+    return out;
+}
+
 QString accuracyTable(const QList<TechniqueAccuracy>& rows)
 {
     QString out = QStringLiteral("Technique\tProjects\tPD per\tReached\tCalibrated\tEstimated\t"

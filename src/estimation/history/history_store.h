@@ -3,6 +3,7 @@
 #include "estimation/history/calibration.h"
 #include "estimation/history/statistics.h"
 
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -74,6 +75,25 @@ struct RangeOutcome
 };
 RangeOutcome effortRange(const QList<CompletedProject>& projects, const QString& technique,
                          double estimateDays, const ThreePoint& size, double daysPerUnit);
+
+// The range of a project's effort as the staging and the screens after the techniques
+// show it: effortRange of its technique with its one size (low, likely and high the
+// same, so without history the spread is the default productivity spread alone) and
+// the person-days per size unit its effort gives. `history` may hold only the
+// technique's projects: the refresh hands each technique its own, read once. None for
+// a project without an effort above 0.
+std::optional<RangeOutcome> projectRange(const QList<CompletedProject>& history,
+                                         const QString& technique, std::optional<double> size,
+                                         std::optional<double> effortDays);
+
+// The range of a stored project's effort: projectRange with its technique, its
+// figures (estimation::projectFigures, the ones the refresh stages) and the completed
+// projects of the database. None when the project, its technique or its effort is
+// unknown. Reads only. Throws data::DbError.
+std::optional<RangeOutcome> storedProjectRange(const QSqlDatabase& db, const QString& projectId);
+
+// The completed projects of `projects` by technique, each list in the given order.
+QHash<QString, QList<CompletedProject>> byTechnique(const QList<CompletedProject>& projects);
 
 // The accuracy as a plain-text table, one technique a line, for the database tool.
 QString accuracyTable(const QList<TechniqueAccuracy>& rows);
