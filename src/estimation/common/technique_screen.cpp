@@ -7,6 +7,7 @@
 #include "kit/labels.h"
 #include "kit/screen_id.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,6 +69,70 @@ void TechniqueScreen::applyUnit()
         m_productivity->setText(defaultProductivity(unit()));
     if (m_effortCaption)
         kit::setCaption(m_effortCaption, effortCaption(unit()));
+}
+
+EstimateRange* TechniqueScreen::addRange(QBoxLayout* layout, int index, bool sizeBoxes)
+{
+    m_range = new EstimateRange(sizeBoxes, m_productivity != nullptr, this);
+    layout->insertWidget(index, m_range);
+    connect(m_range, &EstimateRange::sizesChanged, this, [this] { rangeInputsChanged(); });
+    connect(m_range, &EstimateRange::useCalibrated, this, [this](const QString& text) {
+        if (!m_productivity || text.isEmpty())
+            return;
+        m_productivity->setText(text);
+        productivityUsed();
+    });
+    return m_range;
+}
+
+const QList<history::CompletedProject>& TechniqueScreen::completedProjects()
+{
+    if (!m_history) {
+        QList<history::CompletedProject> read;
+        guarded([&] { read = history::completedProjects(db()); });
+        m_history = read;
+    }
+    return *m_history;
+}
+
+void TechniqueScreen::showRange(double estimate, Unit unit, const history::ThreePoint& size,
+                                double daysPerUnit)
+{
+    if (!m_range)
+        return;
+    if (estimate <= 0) {
+        m_range->clearRange();
+        return;
+    }
+    history::RangeOutcome outcome = history::effortRange(
+        completedProjects(), m_technique, effortInDays(estimate, unit), size, daysPerUnit);
+    // The range is computed in person-days and shown in the unit of the estimate.
+    const double perDay = unit == Unit::PersonHours ? kHoursPerDay : 1;
+    for (double* figure : {&outcome.range.p10, &outcome.range.p50, &outcome.range.p90})
+        *figure *= perDay;
+    m_range->showRange(outcome, unit == Unit::PersonHours ? QStringLiteral("person-hours")
+                                                          : QStringLiteral("person-days"));
+}
+
+void TechniqueScreen::showRange(double estimate, Unit unit, double size, double daysPerUnit)
+{
+    if (!m_range)
+        return;
+    showRange(estimate, unit,
+              {m_range->lowSize().value_or(size), size, m_range->highSize().value_or(size)},
+              daysPerUnit);
+}
+
+void TechniqueScreen::showCalibration()
+{
+    if (!m_range || !m_productivity)
+        return;
+    const history::Calibration calibration =
+        history::calibrateProductivityOf(completedProjects(), m_technique);
+    const bool hours = unitSelected() && unit() == Unit::PersonHours;
+    const double value = calibration.value.value_or(0) * (hours ? kHoursPerDay : 1);
+    m_range->showCalibration(calibration, base::plainText(base::roundHalfEven(value, 2)),
+                             unitSelected() ? listText(unit()) : listText(Unit::PersonDays));
 }
 
 void TechniqueScreen::connectProjectButtons(QPushButton* save, QPushButton* print,
