@@ -26,8 +26,8 @@ EstimateRange::EstimateRange(bool sizeBoxes, bool calibrates, QWidget* parent)
     int column = 0;
     if (sizeBoxes) {
         m_low = addFigure(grid, column, QStringLiteral("Low size"), QStringLiteral("Txt_SizeLow"));
-        m_high =
-            addFigure(grid, column += 2, QStringLiteral("High size"), QStringLiteral("Txt_SizeHigh"));
+        m_high = addFigure(grid, column += 2, QStringLiteral("High size"),
+                           QStringLiteral("Txt_SizeHigh"));
         for (QLineEdit* box : {m_low, m_high}) {
             box->setReadOnly(false);
             box->setFocusPolicy(Qt::StrongFocus);
@@ -124,12 +124,11 @@ void EstimateRange::showCalibration(const history::Calibration& calibration,
 {
     m_calibratedText = calibration.value ? valueText : QString();
     m_use->setEnabled(calibration.value.has_value());
-    m_calibrated->setText(
-        calibration.value
-            ? QStringLiteral("Calibrated: %1 %2, from %3 completed projects.")
-                  .arg(valueText, unitText)
-                  .arg(calibration.projects)
-            : QStringLiteral("Calibration: %1").arg(calibration.note));
+    m_calibrated->setText(calibration.value
+                              ? QStringLiteral("Calibrated: %1 %2, from %3 completed projects.")
+                                    .arg(valueText, unitText)
+                                    .arg(calibration.projects)
+                              : QStringLiteral("Calibration: %1").arg(calibration.note));
 }
 
 } // namespace estimation

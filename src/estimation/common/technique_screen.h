@@ -59,8 +59,7 @@ protected:
     // Shows the range of `estimate`, an effort in `unit`, in that unit: from the
     // technique's history, else from the three sizes at `daysPerUnit` person-days per
     // size unit. Without an estimate above 0 the range is cleared.
-    void showRange(double estimate, Unit unit, const history::ThreePoint& size,
-                   double daysPerUnit);
+    void showRange(double estimate, Unit unit, const history::ThreePoint& size, double daysPerUnit);
     // The same, with the size counted and the low and high size boxes.
     void showRange(double estimate, Unit unit, double size, double daysPerUnit);
     // Offers the productivity calibrated to the technique's completed projects, in the
