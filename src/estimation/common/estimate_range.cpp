@@ -18,15 +18,19 @@ QString figureText(double value)
 
 } // namespace
 
-EstimateRange::EstimateRange(bool sizeBoxes, bool calibrates, QWidget* parent)
+EstimateRange::EstimateRange(bool sizeBoxes, bool calibrates, Shape shape, QWidget* parent)
     : QGroupBox(QStringLiteral("Likely range"), parent)
 {
     setObjectName(QStringLiteral("grp_range"));
     auto* grid = new QGridLayout(this);
+    // Wide: the figures on one line, the source and the calibration on the next. Tall:
+    // the sizes, the figures, the source and the calibration on lines of their own.
+    const bool wide = shape == Shape::Wide;
     int column = 0;
     if (sizeBoxes) {
-        m_low = addFigure(grid, column, QStringLiteral("Low size"), QStringLiteral("Txt_SizeLow"));
-        m_high = addFigure(grid, column += 2, QStringLiteral("High size"),
+        m_low =
+            addFigure(grid, 0, column, QStringLiteral("Low size"), QStringLiteral("Txt_SizeLow"));
+        m_high = addFigure(grid, 0, column + 2, QStringLiteral("High size"),
                            QStringLiteral("Txt_SizeHigh"));
         for (QLineEdit* box : {m_low, m_high}) {
             box->setReadOnly(false);
@@ -37,32 +41,45 @@ EstimateRange::EstimateRange(bool sizeBoxes, bool calibrates, QWidget* parent)
             kit::limitTyping(box, 10);
             kit::onLeave(box, [this] { Q_EMIT sizesChanged(); });
         }
-        column += 2;
     }
-    m_p10 = addFigure(grid, column, QStringLiteral("P10"), QStringLiteral("Txt_RangeP10"));
-    m_p50 = addFigure(grid, column += 2, QStringLiteral("P50"), QStringLiteral("Txt_RangeP50"));
-    m_p90 = addFigure(grid, column += 2, QStringLiteral("P90"), QStringLiteral("Txt_RangeP90"));
-    grid->setColumnStretch(column + 2, 1);
+    const int figuresRow = sizeBoxes && !wide ? 1 : 0;
+    const int first = sizeBoxes && wide ? 4 : 0;
+    m_p10 =
+        addFigure(grid, figuresRow, first, QStringLiteral("P10"), QStringLiteral("Txt_RangeP10"));
+    m_p50 = addFigure(grid, figuresRow, first + 2, QStringLiteral("P50"),
+                      QStringLiteral("Txt_RangeP50"));
+    m_p90 = addFigure(grid, figuresRow, first + 4, QStringLiteral("P90"),
+                      QStringLiteral("Txt_RangeP90"));
+    const int columns = first + 6;
+    grid->setColumnStretch(columns, 1);
 
     m_source = new QLabel(this);
     m_source->setObjectName(QStringLiteral("Lbl_RangeSource"));
     m_source->setWordWrap(true);
-    grid->addWidget(m_source, 1, 0, 1, column + 3);
-
     m_calibrated = new QLabel(this);
     m_calibrated->setObjectName(QStringLiteral("Lbl_Calibrated"));
     m_calibrated->setWordWrap(true);
     m_use = new QPushButton(QStringLiteral("Use it"), this);
     m_use->setObjectName(QStringLiteral("Btn_UseCalibrated"));
     m_use->setEnabled(false);
-    grid->addWidget(m_calibrated, 2, 0, 1, column + 2);
-    grid->addWidget(m_use, 2, column + 2);
+    m_use->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    const int textRow = figuresRow + 1;
+    if (wide) {
+        const int half = columns / 2;
+        grid->addWidget(m_source, textRow, 0, 1, half);
+        grid->addWidget(m_calibrated, textRow, half, 1, columns - half);
+        grid->addWidget(m_use, textRow, columns);
+    } else {
+        grid->addWidget(m_source, textRow, 0, 1, columns + 1);
+        grid->addWidget(m_calibrated, textRow + 1, 0, 1, columns);
+        grid->addWidget(m_use, textRow + 1, columns);
+    }
     connect(m_use, &QPushButton::clicked, this, [this] { Q_EMIT useCalibrated(m_calibratedText); });
     m_calibrated->setVisible(calibrates);
     m_use->setVisible(calibrates);
 }
 
-QLineEdit* EstimateRange::addFigure(QGridLayout* grid, int column, const QString& caption,
+QLineEdit* EstimateRange::addFigure(QGridLayout* grid, int row, int column, const QString& caption,
                                     const QString& name)
 {
     auto* label = new QLabel(caption, this);
@@ -75,9 +92,19 @@ QLineEdit* EstimateRange::addFigure(QGridLayout* grid, int column, const QString
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box->setMaximumWidth(90);
     label->setBuddy(box);
-    grid->addWidget(label, 0, column);
-    grid->addWidget(box, 0, column + 1);
+    grid->addWidget(label, row, column);
+    grid->addWidget(box, row, column + 1);
     return box;
+}
+
+QList<QWidget*> EstimateRange::tabOrder() const
+{
+    QList<QWidget*> out;
+    if (m_low)
+        out << m_low << m_high;
+    if (m_use->isVisibleTo(this))
+        out << m_use;
+    return out;
 }
 
 std::optional<double> EstimateRange::lowSize() const

@@ -24,9 +24,15 @@ class EstimateRange : public QGroupBox
     Q_OBJECT
 
 public:
+    // Wide fits below a screen's figures, tall beside them.
+    enum class Shape
+    {
+        Wide,
+        Tall
+    };
     // `sizeBoxes`: whether to offer the low and high size boxes. `calibrates`: whether
     // to offer a calibrated figure (a screen without one hides that row).
-    EstimateRange(bool sizeBoxes, bool calibrates, QWidget* parent = nullptr);
+    EstimateRange(bool sizeBoxes, bool calibrates, Shape shape, QWidget* parent = nullptr);
 
     // The sizes typed in the low and high boxes; none when blank or 0 or less.
     std::optional<double> lowSize() const;
@@ -40,6 +46,9 @@ public:
     void showCalibration(const history::Calibration& calibration, const QString& valueText,
                          const QString& unitText);
 
+    // The controls the Tab key reaches, in their order.
+    QList<QWidget*> tabOrder() const;
+
     // The text that says where a range comes from.
     static QString sourceText(const history::RangeOutcome& outcome);
 
@@ -50,7 +59,7 @@ Q_SIGNALS:
     void useCalibrated(const QString& valueText);
 
 private:
-    QLineEdit* addFigure(QGridLayout* grid, int column, const QString& caption,
+    QLineEdit* addFigure(QGridLayout* grid, int row, int column, const QString& caption,
                          const QString& name);
 
     QLineEdit* m_low = nullptr;

@@ -7,7 +7,6 @@
 #include "kit/labels.h"
 #include "kit/screen_id.h"
 
-#include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,10 +70,13 @@ void TechniqueScreen::applyUnit()
         kit::setCaption(m_effortCaption, effortCaption(unit()));
 }
 
-EstimateRange* TechniqueScreen::addRange(QBoxLayout* layout, int index, bool sizeBoxes)
+EstimateRange* TechniqueScreen::addRange(QWidget* after, bool sizeBoxes, EstimateRange::Shape shape)
 {
-    m_range = new EstimateRange(sizeBoxes, m_productivity != nullptr, this);
-    layout->insertWidget(index, m_range);
+    m_range = new EstimateRange(sizeBoxes, m_productivity != nullptr, shape, this);
+    for (QWidget* w : m_range->tabOrder()) {
+        QWidget::setTabOrder(after, w);
+        after = w;
+    }
     connect(m_range, &EstimateRange::sizesChanged, this, [this] { rangeInputsChanged(); });
     connect(m_range, &EstimateRange::useCalibrated, this, [this](const QString& text) {
         if (!m_productivity || text.isEmpty())

@@ -8,7 +8,6 @@
 
 #include <optional>
 
-class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -52,10 +51,12 @@ protected:
     // effort's unit.
     void applyUnit();
 
-    // Puts the range box at `index` of `layout`. `sizeBoxes` offers low and high size
-    // boxes (for a technique without three sizes of its own); the calibrated
-    // productivity is offered for the productivity box of setUpProductivity.
-    EstimateRange* addRange(QBoxLayout* layout, int index, bool sizeBoxes);
+    // Makes the range box, its controls next after `after` in the tab order; the screen
+    // puts it in its layout. `sizeBoxes` offers low and high size boxes (for a technique
+    // without three sizes of its own); the calibrated productivity is offered for the
+    // productivity box of setUpProductivity.
+    EstimateRange* addRange(QWidget* after, bool sizeBoxes,
+                            EstimateRange::Shape shape = EstimateRange::Shape::Wide);
     // Shows the range of `estimate`, an effort in `unit`, in that unit: from the
     // technique's history, else from the three sizes at `daysPerUnit` person-days per
     // size unit. Without an estimate above 0 the range is cleared.

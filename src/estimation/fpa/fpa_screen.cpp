@@ -52,7 +52,8 @@ void FpaScreen::setUpControls()
     for (ComponentType t : kTypes)
         m_ui->cbo_comp_Type->addItem(typeName(t));
     setUpProductivity(m_ui->cmb_productivity, m_ui->Txt_Productivity, m_ui->Lbl_EFF_Per_Days);
-    addRange(m_ui->summaryTabLayout, m_ui->summaryTabLayout->indexOf(m_ui->summaryVSpacer), true);
+    m_ui->summaryTabLayout->insertWidget(m_ui->summaryTabLayout->indexOf(m_ui->summaryVSpacer),
+                                         addRange(m_ui->Txt_Productivity, true));
 
     kit::limitTyping(m_ui->Txt_comp_Desc, 50);
     kit::limitTyping(m_ui->cmb_module_name, kModuleLength);
