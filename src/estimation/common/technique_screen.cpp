@@ -3,6 +3,7 @@
 #include "base/dates.h"
 #include "base/numbers.h"
 #include "estimation/common/estimate_version.h"
+#include "estimation/history/history_csv.h"
 #include "kit/accessibility.h"
 #include "kit/labels.h"
 #include "kit/screen_id.h"
@@ -100,27 +101,37 @@ const QList<history::CompletedProject>& TechniqueScreen::completedProjects()
 void TechniqueScreen::showRange(double estimate, Unit unit, const history::ThreePoint& size,
                                 double daysPerUnit)
 {
+    showRange(Effort::in(estimate, unit), size, daysPerUnit);
+}
+
+void TechniqueScreen::showRange(const Effort& estimate, const history::ThreePoint& size,
+                                double daysPerUnit)
+{
     if (!m_range)
         return;
-    if (estimate <= 0) {
+    if (estimate.value() <= 0) {
         m_range->clearRange();
         return;
     }
-    history::RangeOutcome outcome = history::effortRange(
-        completedProjects(), m_technique, effortInDays(estimate, unit), size, daysPerUnit);
+    history::RangeOutcome outcome = history::effortRange(completedProjects(), m_technique,
+                                                         estimate.personDays(), size, daysPerUnit);
     // The range is computed in person-days and shown in the unit of the estimate.
-    const double perDay = unit == Unit::PersonHours ? kHoursPerDay : 1;
+    const double perDay = estimate.value() / estimate.personDays();
     for (double* figure : {&outcome.range.p10, &outcome.range.p50, &outcome.range.p90})
         *figure *= perDay;
-    m_range->showRange(outcome, unit == Unit::PersonHours ? QStringLiteral("person-hours")
-                                                          : QStringLiteral("person-days"));
+    m_range->showRange(outcome, history::effortUnitText(estimate.unit()));
 }
 
 void TechniqueScreen::showRange(double estimate, Unit unit, double size, double daysPerUnit)
 {
+    showRange(Effort::in(estimate, unit), size, daysPerUnit);
+}
+
+void TechniqueScreen::showRange(const Effort& estimate, double size, double daysPerUnit)
+{
     if (!m_range)
         return;
-    showRange(estimate, unit,
+    showRange(estimate,
               {m_range->lowSize().value_or(size), size, m_range->highSize().value_or(size)},
               daysPerUnit);
 }

@@ -61,8 +61,11 @@ protected:
     // technique's history, else from the three sizes at `daysPerUnit` person-days per
     // size unit. Without an estimate above 0 the range is cleared.
     void showRange(double estimate, Unit unit, const history::ThreePoint& size, double daysPerUnit);
+    // An effort in person-months (COCOMO-I), shown in person-months.
+    void showRange(const Effort& estimate, const history::ThreePoint& size, double daysPerUnit);
     // The same, with the size counted and the low and high size boxes.
     void showRange(double estimate, Unit unit, double size, double daysPerUnit);
+    void showRange(const Effort& estimate, double size, double daysPerUnit);
     // Offers the productivity calibrated to the technique's completed projects, in the
     // unit selected, for the productivity box.
     void showCalibration();
