@@ -1,10 +1,15 @@
 #pragma once
 
+#include "base/numbers.h"
 #include "data/connection.h"
 #include "data/query.h"
+#include "estimation/common/actual_effort.h"
+#include "estimation/common/project_results.h"
+#include "estimation/history/history_store.h"
 #include "support/test_context.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
@@ -13,6 +18,8 @@
 #include <QVariant>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace testing_support {
 
@@ -48,6 +55,46 @@ protected:
                    "foc_et_est_tech) VALUES (?, ?, ?)",
                    {id, name, tech});
     }
+
+    // Completed projects of the technique `tech` in the history, one per size: each
+    // estimated at `size` person-days (`storeEstimate` stores the technique's own rows
+    // that give that estimate) and done in `size` × its factor. Identifiers `prefix`1,
+    // `prefix`2, ...
+    void addCompletedProjects(const QString& tech, const QList<double>& sizes,
+                              const QList<double>& factors,
+                              const std::function<void(const QString&, double)>& storeEstimate,
+                              const QString& prefix = QStringLiteral("H"))
+    {
+        for (qsizetype i = 0; i < sizes.size(); ++i) {
+            const QString id = prefix + QString::number(i + 1);
+            addProject(id, QStringLiteral("Done ") + id, tech);
+            estimation::ProjectResults results;
+            results.effort = estimation::Effort::days(sizes[i]);
+            results.size = sizes[i];
+            ASSERT_TRUE(estimation::writeProjectResults(db(), id, results));
+            storeEstimate(id, sizes[i]);
+            ASSERT_TRUE(estimation::writeActualEffort(
+                db(), id, {sizes[i] * factors[i % factors.size()], QDate(2026, 1, 31)}));
+        }
+    }
+    // The range the screen shows: P10, P50 and P90 as their boxes hold them.
+    QStringList rangeShown()
+    {
+        return {text("Txt_RangeP10"), text("Txt_RangeP50"), text("Txt_RangeP90")};
+    }
+    // A range as the screen writes it, in person-days times `perDay`.
+    static QStringList rangeText(const history::EffortRange& range, double perDay = 1)
+    {
+        QStringList out;
+        for (double figure : {range.p10, range.p50, range.p90})
+            out << base::plainText(base::roundHalfEven(figure * perDay, 2));
+        return out;
+    }
+    // What the range box says: where the range comes from, and the calibration.
+    QString rangeSource() { return get<QLabel>("Lbl_RangeSource")->text(); }
+    QString calibrationText() { return get<QLabel>("Lbl_Calibrated")->text(); }
+    // The technique's completed projects as the database holds them.
+    QList<history::CompletedProject> history() { return history::completedProjects(db()); }
 
     void open()
     {

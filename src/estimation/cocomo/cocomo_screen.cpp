@@ -37,6 +37,8 @@ std::array<QComboBox*, kDriverCount> CocomoScreen::driverLists() const
 
 void CocomoScreen::setUpControls()
 {
+    m_ui->tabLayout->insertWidget(m_ui->tabLayout->indexOf(m_ui->tabBottom),
+                                  addRange(m_ui->cmd_rep, true));
     for (Mode m : kModes)
         m_ui->cmb_prjtype->addItem(modeName(m));
     m_ui->cmb_prjtype->setCurrentIndex(-1);
@@ -121,6 +123,15 @@ void CocomoScreen::recalculate()
     m_ui->txt_co_eff->setText(base::plainText(m_effort));
     // Without both figures above 0 the effort itself is shown.
     showEquivalentFp(equivalentFp(m_effort, base::val(m_ui->TxtPdFp->text())).value_or(m_effort));
+    rangeInputsChanged();
+}
+
+void CocomoScreen::rangeInputsChanged()
+{
+    // The sizes are read at the person-days a line took on this estimate.
+    const double size = base::val(m_ui->txt_loc->text());
+    const double days = estimation::personMonthsToDays(m_effort);
+    showRange(estimation::Effort::months(m_effort), size, size > 0 ? days / size : 0);
 }
 
 void CocomoScreen::showEquivalentFp(double equivalentFp)

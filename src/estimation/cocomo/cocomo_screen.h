@@ -38,6 +38,7 @@ private:
     bool saveRecord();
     // "Save": the record and the project's figures.
     void saveProject() override;
+    void rangeInputsChanged() override;
     void printReport() override;
 
     std::unique_ptr<Ui::frm_cocomo1> m_ui;

@@ -3,6 +3,7 @@
 #include "base/dates.h"
 #include "base/numbers.h"
 #include "estimation/common/estimate_version.h"
+#include "estimation/history/history_csv.h"
 #include "kit/accessibility.h"
 #include "kit/labels.h"
 #include "kit/screen_id.h"
@@ -68,6 +69,83 @@ void TechniqueScreen::applyUnit()
         m_productivity->setText(defaultProductivity(unit()));
     if (m_effortCaption)
         kit::setCaption(m_effortCaption, effortCaption(unit()));
+}
+
+EstimateRange* TechniqueScreen::addRange(QWidget* after, bool sizeBoxes, EstimateRange::Shape shape)
+{
+    m_range = new EstimateRange(sizeBoxes, m_productivity != nullptr, shape, this);
+    for (QWidget* w : m_range->tabOrder()) {
+        QWidget::setTabOrder(after, w);
+        after = w;
+    }
+    connect(m_range, &EstimateRange::sizesChanged, this, [this] { rangeInputsChanged(); });
+    connect(m_range, &EstimateRange::useCalibrated, this, [this](const QString& text) {
+        if (!m_productivity || text.isEmpty())
+            return;
+        m_productivity->setText(text);
+        productivityUsed();
+    });
+    return m_range;
+}
+
+const QList<history::CompletedProject>& TechniqueScreen::completedProjects()
+{
+    if (!m_history) {
+        QList<history::CompletedProject> read;
+        guarded([&] { read = history::completedProjects(db()); });
+        m_history = read;
+    }
+    return *m_history;
+}
+
+void TechniqueScreen::showRange(double estimate, Unit unit, const history::ThreePoint& size,
+                                double daysPerUnit)
+{
+    showRange(Effort::in(estimate, unit), size, daysPerUnit);
+}
+
+void TechniqueScreen::showRange(const Effort& estimate, const history::ThreePoint& size,
+                                double daysPerUnit)
+{
+    if (!m_range)
+        return;
+    if (estimate.value() <= 0) {
+        m_range->clearRange();
+        return;
+    }
+    history::RangeOutcome outcome = history::effortRange(completedProjects(), m_technique,
+                                                         estimate.personDays(), size, daysPerUnit);
+    // The range is computed in person-days and shown in the unit of the estimate.
+    const double perDay = estimate.value() / estimate.personDays();
+    for (double* figure : {&outcome.range.p10, &outcome.range.p50, &outcome.range.p90})
+        *figure *= perDay;
+    m_range->showRange(outcome, history::effortUnitText(estimate.unit()));
+}
+
+void TechniqueScreen::showRange(double estimate, Unit unit, double size, double daysPerUnit)
+{
+    showRange(Effort::in(estimate, unit), size, daysPerUnit);
+}
+
+void TechniqueScreen::showRange(const Effort& estimate, double size, double daysPerUnit)
+{
+    if (!m_range)
+        return;
+    showRange(estimate,
+              {m_range->lowSize().value_or(size), size, m_range->highSize().value_or(size)},
+              daysPerUnit);
+}
+
+void TechniqueScreen::showCalibration()
+{
+    if (!m_range || !m_productivity)
+        return;
+    const history::Calibration calibration =
+        history::calibrateProductivityOf(completedProjects(), m_technique);
+    const bool hours = unitSelected() && unit() == Unit::PersonHours;
+    const double value = calibration.value.value_or(0) * (hours ? kHoursPerDay : 1);
+    m_range->showCalibration(calibration, base::plainText(base::roundHalfEven(value, 2)),
+                             unitSelected() ? listText(unit()) : listText(Unit::PersonDays));
 }
 
 void TechniqueScreen::connectProjectButtons(QPushButton* save, QPushButton* print,

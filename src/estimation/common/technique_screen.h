@@ -1,5 +1,6 @@
 #pragma once
 
+#include "estimation/common/estimate_range.h"
 #include "estimation/common/project_results.h"
 #include "estimation/technique.h"
 #include "kit/screen.h"
@@ -20,7 +21,8 @@ namespace estimation {
 //   the label key and the caption;
 // - the unit list beside the productivity box, with its defaults and the effort caption;
 // - "Save project", "Print Report" and "Close Project";
-// - the project-results writer.
+// - the project-results writer;
+// - the likely range of the effort and the calibrated productivity (EstimateRange).
 class TechniqueScreen : public kit::Screen
 {
     Q_OBJECT
@@ -48,6 +50,31 @@ protected:
     // Offers the unit's default productivity when the box is blank, and names the
     // effort's unit.
     void applyUnit();
+
+    // Makes the range box, its controls next after `after` in the tab order; the screen
+    // puts it in its layout. `sizeBoxes` offers low and high size boxes (for a technique
+    // without three sizes of its own); the calibrated productivity is offered for the
+    // productivity box of setUpProductivity.
+    EstimateRange* addRange(QWidget* after, bool sizeBoxes,
+                            EstimateRange::Shape shape = EstimateRange::Shape::Wide);
+    // Shows the range of `estimate`, an effort in `unit`, in that unit: from the
+    // technique's history, else from the three sizes at `daysPerUnit` person-days per
+    // size unit. Without an estimate above 0 the range is cleared.
+    void showRange(double estimate, Unit unit, const history::ThreePoint& size, double daysPerUnit);
+    // An effort in person-months (COCOMO-I), shown in person-months.
+    void showRange(const Effort& estimate, const history::ThreePoint& size, double daysPerUnit);
+    // The same, with the size counted and the low and high size boxes.
+    void showRange(double estimate, Unit unit, double size, double daysPerUnit);
+    void showRange(const Effort& estimate, double size, double daysPerUnit);
+    // Offers the productivity calibrated to the technique's completed projects, in the
+    // unit selected, for the productivity box.
+    void showCalibration();
+    // The range's inputs of the screen changed (a size box was left): show it again.
+    virtual void rangeInputsChanged() {}
+    // "Use it" put the calibrated productivity in the box: recompute what depends on it.
+    virtual void productivityUsed() {}
+    // The technique's completed projects, read once.
+    const QList<history::CompletedProject>& completedProjects();
 
     // "Save project", "Print Report" and "Close Project" run saveProject, printReport
     // and close the screen.
@@ -89,6 +116,8 @@ private:
     QLineEdit* m_productivity = nullptr;
     QLabel* m_effortCaption = nullptr;
     QPushButton* m_print = nullptr;
+    EstimateRange* m_range = nullptr;
+    std::optional<QList<history::CompletedProject>> m_history;
 };
 
 // What a technique's feature registers: its screen (opened from the open-estimate

@@ -52,6 +52,8 @@ void FpaScreen::setUpControls()
     for (ComponentType t : kTypes)
         m_ui->cbo_comp_Type->addItem(typeName(t));
     setUpProductivity(m_ui->cmb_productivity, m_ui->Txt_Productivity, m_ui->Lbl_EFF_Per_Days);
+    m_ui->summaryTabLayout->insertWidget(m_ui->summaryTabLayout->indexOf(m_ui->summaryVSpacer),
+                                         addRange(m_ui->Txt_Productivity, true));
 
     kit::limitTyping(m_ui->Txt_comp_Desc, 50);
     kit::limitTyping(m_ui->cmb_module_name, kModuleLength);
@@ -265,6 +267,8 @@ void FpaScreen::showFigures(const Figures& f)
     m_ui->Txt_VAF->setText(base::plainText(f.vaf));
     m_ui->Txt_Adj_FP->setText(base::plainText(f.adjustedFp));
     m_ui->Txt_Per_Days->setText(base::plainText(f.effort));
+    showRange(f.effort, unit(), f.adjustedFp, effortInDays(productivity(), unit()));
+    showCalibration();
     fill_vaf_list(f.ratings);
     m_ui->Txt_Sz_Vaf->setText(base::plainText(f.vaf));
 }
@@ -484,6 +488,16 @@ QString FpaScreen::moduleText() const
     // A module is stored with at most 50 characters; a longer pasted text is looked up
     // as it will be stored, so saving twice finds the same component.
     return m_ui->cmb_module_name->currentText().left(kModuleLength);
+}
+
+void FpaScreen::rangeInputsChanged()
+{
+    showFigures(currentFigures());
+}
+
+void FpaScreen::productivityUsed()
+{
+    showFigures(currentFigures());
 }
 
 void FpaScreen::unitChanged()

@@ -73,6 +73,8 @@ private:
     void unitChanged();
     void productivityLeft();
     void saveProject() override;
+    void rangeInputsChanged() override;
+    void productivityUsed() override;
     // False, after telling the user, when the project row is gone.
     bool projectStillThere(FpaStore& store);
     QString moduleText() const;

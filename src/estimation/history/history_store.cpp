@@ -155,6 +155,16 @@ QList<double> estimateRatios(const QList<CompletedProject>& projects, const QStr
     return out;
 }
 
+Calibration calibrateProductivityOf(const QList<CompletedProject>& projects,
+                                    const QString& technique)
+{
+    QList<SizedActual> sized;
+    for (const CompletedProject& p : projects)
+        if (p.technique == technique && p.size && *p.size > 0)
+            sized << SizedActual{*p.size, p.actualDays};
+    return calibrateProductivity(sized);
+}
+
 RangeOutcome effortRange(const QList<CompletedProject>& projects, const QString& technique,
                          double estimateDays, const ThreePoint& size, double daysPerUnit)
 {

@@ -63,6 +63,12 @@ QList<TechniqueAccuracy> accuracyByTechnique(const QSqlDatabase& db);
 // an estimate, in the order of the list.
 QList<double> estimateRatios(const QList<CompletedProject>& projects, const QString& technique);
 
+// The productivity of the technique calibrated to its completed projects, in
+// person-days per unit of the technique's own size (the unit its screen multiplies the
+// productivity with).
+Calibration calibrateProductivityOf(const QList<CompletedProject>& projects,
+                                    const QString& technique);
+
 // The range of an estimate made with the technique, in person-days: from the
 // technique's history when it has at least kMinimumProjects estimated projects
 // (rangeFromHistory), otherwise from the three sizes at `daysPerUnit`

@@ -40,6 +40,9 @@ LocScreen::~LocScreen() = default;
 void LocScreen::setUpControls()
 {
     m_ui->CmpType->addItems(componentTypes());
+    // The range takes its sizes from the list's minimum and maximum lines.
+    m_ui->tabLayout->insertWidget(m_ui->tabLayout->indexOf(m_ui->Frame2) + 1,
+                                  addRange(m_ui->cmd_rep, false));
     kit::attachKeyFilter(m_ui->MinLines, kit::filter_digits);
     kit::limitTyping(m_ui->MinLines, 6);
     kit::attachKeyFilter(m_ui->LkLines, kit::filter_decimal);
@@ -140,6 +143,11 @@ void LocScreen::showComponents(const QList<Component>& components)
     m_ui->Loc_list->clear();
     m_ui->Loc_list->addTopLevelItems(rows);
     m_totalLoc = figures(counts, 0).totalLoc;
+    m_lowLoc = m_highLoc = 0;
+    for (const LineCounts& c : counts) {
+        m_lowLoc += c.minimum;
+        m_highLoc += c.maximum;
+    }
     m_ui->txt_totloc->setText(QString::number(m_totalLoc));
 }
 
@@ -149,6 +157,15 @@ void LocScreen::showEffort(std::optional<double> effort)
         return; // the box keeps its text
     m_effort = effort;
     m_ui->txt_pd->setText(base::plainText(*effort));
+    showLocRange();
+}
+
+void LocScreen::showLocRange()
+{
+    // Lines per day: a line takes the inverse in person-days.
+    const double perDay = locPerDay();
+    showRange(m_effort.value_or(0), estimation::Unit::PersonDays,
+              {m_lowLoc, double(m_totalLoc), m_highLoc}, perDay > 0 ? 1 / perDay : 0);
 }
 
 void LocScreen::showEquivalentFp(double equivalentFp)
@@ -287,6 +304,7 @@ void LocScreen::productivityLeft()
         m_effort = effort;
         m_ui->txt_pd->setText(base::plainText(*effort));
     }
+    showLocRange();
 }
 
 void LocScreen::saveProject()

@@ -54,10 +54,14 @@ private:
     // productivity above 0.
     std::optional<double> effortOfTotal() const;
     double locPerDay() const;
+    // The likely range of the effort shown, from the history or the list's three sizes.
+    void showLocRange();
 
     std::unique_ptr<Ui::Loc> m_ui;
     // The figures as last shown.
     long long m_totalLoc = 0;
+    double m_lowLoc = 0; // the list's minimum and maximum lines
+    double m_highLoc = 0;
     std::optional<double> m_effort; // none while the effort box is empty
     double m_equivalentFp = 0;
     int m_position = 0; // 1-based list position last clicked; 0 before the first click

@@ -67,6 +67,8 @@ std::array<QLineEdit*, kRatingCount> Mk2Screen::ratingBoxes() const
 void Mk2Screen::setUpControls()
 {
     setUpProductivity(m_ui->cmb_productivity, m_ui->Txt_Productivity, m_ui->lbl_effort);
+    m_ui->summaryTabLayout->insertWidget(m_ui->summaryTabLayout->indexOf(m_ui->summaryBottom),
+                                         addRange(m_ui->cmd_rep, true));
     kit::limitTyping(m_ui->Txt_comp_Desc, kNameLength);
     kit::limitTyping(m_ui->txt_etrs, kNameLength);
     for (QLineEdit* dets : {m_ui->txt_ipdets, m_ui->txt_opdets}) {
@@ -407,6 +409,18 @@ void Mk2Screen::showSummary(const Summary& s)
     m_ui->txt_tcaf->setText(base::plainText(s.tcaf));
     m_ui->txt_fpi->setText(base::plainText(s.fpi));
     m_ui->txt_effort->setText(base::plainText(s.effort));
+    rangeInputsChanged();
+}
+
+void Mk2Screen::rangeInputsChanged()
+{
+    showRange(m_summary.effort, unit(), m_summary.fpi, effortInDays(productivity(), unit()));
+    showCalibration();
+}
+
+void Mk2Screen::productivityUsed()
+{
+    productivityLeft();
 }
 
 void Mk2Screen::show_equivalent_fp()
@@ -436,6 +450,7 @@ void Mk2Screen::unitChanged()
 {
     applyUnit();
     show_equivalent_fp();
+    rangeInputsChanged();
 }
 
 void Mk2Screen::perDaysPerFpFocused()

@@ -64,6 +64,8 @@ private:
     void perDaysPerFpChanged();
     void saveProject() override;
     void printReport() override;
+    void rangeInputsChanged() override;
+    void productivityUsed() override;
     // Runs `change` and rebuilds the report row in one transaction; false when the
     // project is gone or the database failed (the user has been told).
     // `claim`: a save of the estimate (see claimEstimate).

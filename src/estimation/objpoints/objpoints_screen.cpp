@@ -72,6 +72,12 @@ std::array<QTreeWidget*, kTypeCount> ObjPointsScreen::objectLists() const
 void ObjPointsScreen::setUpControls()
 {
     setUpProductivity(m_ui->cmb_productivity, m_ui->Txt_Productivity, m_ui->Lbl_Est_Eff);
+    // Beside the figures, where the tab holds no room below them.
+    m_ui->figuresLayout->removeItem(m_ui->figuresSpacer);
+    delete m_ui->figuresSpacer;
+    m_ui->figuresLayout->addWidget(
+        addRange(m_ui->TxtPdFp, true, estimation::EstimateRange::Shape::Tall), 0, 4, 7, 1);
+    m_ui->figuresLayout->setColumnStretch(4, 1);
     for (Unit u : {Unit::PersonHours, Unit::PersonDays})
         m_ui->cmb_productivity->setItemText(int(u), unitListText(u));
     kit::limitTyping(m_ui->cmb_module, kNameLength);
@@ -259,6 +265,19 @@ void ObjPointsScreen::showFigures(const Figures& f)
     m_ui->Txt_NOP_Developed->setText(base::plainText(f.nop));
     m_ui->Txt_Est_Eff_Pm->setText(shown(f.effort));
     m_ui->TxtEqFps->setText(shown(f.equivalentFp));
+    rangeInputsChanged();
+}
+
+void ObjPointsScreen::rangeInputsChanged()
+{
+    showRange(m_figures.effort.value_or(0), m_figures.unit, m_figures.nop,
+              estimation::effortInDays(productivity(), m_figures.unit));
+    showCalibration();
+}
+
+void ObjPointsScreen::productivityUsed()
+{
+    productivityLeft();
 }
 
 void ObjPointsScreen::fillList(int tab)
@@ -442,6 +461,7 @@ void ObjPointsScreen::unitChanged()
     applyUnit();
     // The effort stays: only the equivalent function points follow the unit.
     showEquivalentFp();
+    showCalibration();
 }
 
 void ObjPointsScreen::perDaysLeft()

@@ -64,6 +64,8 @@ private:
     // the boxes hold now.
     void showEquivalentFp();
     void saveProject() override;
+    void rangeInputsChanged() override;
+    void productivityUsed() override;
     // Writes the report row with the figures shown; with `also` run first in the same
     // transaction. False when the database failed.
     bool storeShown(const std::function<void(ObjStore&)>& also = {});

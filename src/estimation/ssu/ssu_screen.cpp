@@ -93,6 +93,8 @@ std::array<QLineEdit*, kPhases> SsuScreen::effortBoxes() const
 
 void SsuScreen::setUpControls()
 {
+    m_ui->lay_tab_summary->insertWidget(m_ui->lay_tab_summary->indexOf(m_ui->spc_tab_summary),
+                                        addRange(m_ui->cmd_rep, true));
     m_ui->cmb_pe_nature->addItems(natures());
     m_ui->cmb_time_unit->addItems({kHoursPerSsu, kSsuPerDay});
     m_ui->cmb_time_unit->setCurrentIndex(-1);
@@ -268,6 +270,17 @@ void SsuScreen::compute_phase_efforts()
         effortBoxes()[size_t(i)]->setText(base::plainText(m_efforts.phase[size_t(i)]));
     m_ui->txt_totpd->setText(base::plainText(m_efforts.total));
     m_ui->TxtEqFps->setText(base::plainText(m_efforts.equivalentFp));
+    rangeInputsChanged();
+}
+
+void SsuScreen::rangeInputsChanged()
+{
+    const estimation::Unit unit = isPersonDays(m_ui->cmb_time_unit->currentText())
+                                      ? estimation::Unit::PersonDays
+                                      : estimation::Unit::PersonHours;
+    // The phases' productivities together: the person-days an SSU took on this estimate.
+    const double days = estimation::effortInDays(m_efforts.total, unit);
+    showRange(m_efforts.total, unit, m_size, m_size > 0 ? days / m_size : 0);
 }
 
 void SsuScreen::setCaption(QLabel* label, const QString& text)

@@ -50,6 +50,7 @@ private:
     bool validatePe();
     void deletePe();
     void saveProject() override;
+    void rangeInputsChanged() override;
     bool validateProject();
     std::array<QLineEdit*, kPhases> phaseNameBoxes() const;
     std::array<QLineEdit*, kPhases> productivityBoxes() const;

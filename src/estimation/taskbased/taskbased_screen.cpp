@@ -36,6 +36,9 @@ TaskBasedScreen::~TaskBasedScreen() = default;
 
 void TaskBasedScreen::setUpControls()
 {
+    // The range takes its sizes from the tasks' optimistic and pessimistic days.
+    m_ui->summaryLayout->insertWidget(m_ui->summaryLayout->indexOf(m_ui->buttonLayout),
+                                      addRange(m_ui->TxtEqFps, false));
     for (QLineEdit* box : {m_ui->txt_optimistic, m_ui->txt_mostlikely, m_ui->txt_pessimistic}) {
         kit::attachSinglePointFilter(box);
         kit::limitTyping(box, 3);
@@ -358,6 +361,21 @@ void TaskBasedScreen::showTotals(const QList<TaskEffort>& efforts)
     m_ui->lvw_tsk_summary->clear();
     m_ui->lvw_tsk_summary->addTopLevelItems(rows);
     m_ui->txt_totpd->setText(base::plainTextSingle(m_figures.total));
+    showTaskRange();
+}
+
+void TaskBasedScreen::showTaskRange()
+{
+    QList<Task> tasks;
+    if (!m_projectId.isEmpty() && !guarded([&] { tasks = TaskStore(db()).tasks(m_projectId); }))
+        return;
+    // The effort is itself the size: a person-day a unit.
+    history::ThreePoint days{0, double(m_figures.total), 0};
+    for (const Task& t : tasks) {
+        days.low += t.estimates.optimistic;
+        days.high += t.estimates.pessimistic;
+    }
+    showRange(double(m_figures.total), estimation::Unit::PersonDays, days, 1);
 }
 
 void TaskBasedScreen::pdPerFpLeft()

@@ -47,6 +47,8 @@ private:
     void saveTask();
     void deleteTask();
     // Rebuilds the phase list and the total from the stored tasks.
+    // The likely range of the total, from the history or the tasks' three estimates.
+    void showTaskRange();
     void showTotals(const QList<TaskEffort>& efforts);
     void pdPerFpLeft();
     void saveProject() override;

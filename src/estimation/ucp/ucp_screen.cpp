@@ -109,6 +109,8 @@ std::array<UcpScreen::FactorRow, kEnvironmentalFactorCount> UcpScreen::environme
 void UcpScreen::setUpControls()
 {
     setUpProductivity(m_ui->cmb_productivity, m_ui->Txt_UAW7, m_ui->lbl_effort);
+    m_ui->summaryTabLayout->insertWidget(m_ui->summaryTabLayout->indexOf(m_ui->fra_summary) + 1,
+                                         addRange(m_ui->TxtEqFps, true));
     // Productivity here is per use case point.
     m_ui->cmb_productivity->setItemText(0, QStringLiteral("PH per UCP"));
     m_ui->cmb_productivity->setItemText(1, QStringLiteral("PD per UCP"));
@@ -398,6 +400,21 @@ void UcpScreen::showFigures(const Figures& f)
     m_ui->txt_envi_factors->setText(base::plainTextSingle(float(m_ecf)));
     m_ui->txt_aucp->setText(base::plainText(f.aucp));
     m_ui->Txt_UAW8->setText(base::plainText(m_effort));
+    rangeInputsChanged();
+}
+
+void UcpScreen::rangeInputsChanged()
+{
+    // Without a chosen unit the effort is worked out as hours.
+    const estimation::Unit shownUnit = unitSelected() ? unit() : estimation::Unit::PersonHours;
+    showRange(m_effort, shownUnit, m_figures.aucp,
+              estimation::effortInDays(base::val(m_ui->Txt_UAW7->text()), shownUnit));
+    showCalibration();
+}
+
+void UcpScreen::productivityUsed()
+{
+    productivityLeft();
 }
 
 void UcpScreen::tabChanged(int index)
@@ -640,6 +657,7 @@ void UcpScreen::unitChanged()
 {
     applyUnit();
     showEquivalentFp();
+    rangeInputsChanged();
 }
 
 void UcpScreen::showEquivalentFp()
@@ -670,6 +688,7 @@ void UcpScreen::productivityLeft()
     m_effort = base::roundHalfEven(m_figures.aucp * productivity, 2);
     m_ui->Txt_UAW8->setText(base::plainText(m_effort));
     showEquivalentFp();
+    rangeInputsChanged();
 }
 
 void UcpScreen::pdPerFpLeft()

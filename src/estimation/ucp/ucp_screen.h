@@ -83,6 +83,8 @@ private:
     void showEquivalentFp();
     std::optional<Unit> selectedUnit() const;
     void saveProject() override;
+    void rangeInputsChanged() override;
+    void productivityUsed() override;
 
     // False, after telling the user, when the screen has no project to write to.
     bool haveProject();

@@ -16,6 +16,7 @@
 #include <QTextCursor>
 #include <QTreeWidget>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -681,6 +682,104 @@ TEST_P(FpaScreenTest, DeleteAndRatingAreUndoneWhenTheResultsCannotBeWritten)
     EXPECT_EQ(text("Txt_Sz_Vaf"), QStringLiteral("0.65"));
     EXPECT_DOUBLE_EQ(value("SELECT foc_sz_est_size FROM project").toDouble(), 1.95);
 }
+
+// 100 unadjusted points with no ratings: 65 adjusted, at 1 person-day each.
+class FpaRangeTest : public FpaScreenTest
+{
+protected:
+    void openOnSixtyFive()
+    {
+        addComponents("Internal Logical File", "Average", 10);
+        data::exec(db(), "UPDATE project SET foc_sz_productivity = 1, "
+                         "foc_sz_prod_type = 'Person Days' WHERE foc_sz_project_id = 'P1'");
+        open();
+        ASSERT_EQ(text("Txt_Per_Days"), QStringLiteral("65"));
+    }
+    // Completed projects estimated at their size in person-days.
+    void addHistory(const QList<double>& sizes, const QList<double>& factors)
+    {
+        addCompletedProjects(
+            "Function Points", sizes, factors, [this](const QString& id, double d) {
+                data::exec(db(),
+                           "INSERT INTO report_fp (projectid, T_AdjFP, PerDays, foc_sz_prod_type) "
+                           "VALUES (?, ?, ?, 'Person Days')",
+                           {id, d, d});
+            });
+    }
+    history::RangeOutcome expected(double estimateDays, const history::ThreePoint& size,
+                                   double daysPerUnit)
+    {
+        return history::effortRange(history(), QStringLiteral("Function Points"), estimateDays,
+                                    size, daysPerUnit);
+    }
+};
+
+TEST_P(FpaRangeTest, FiveCompletedProjectsGiveTheHistoryRangeAndOfferTheirProductivity)
+{
+    addHistory({40, 80, 120, 60, 200}, {1.1, 0.9, 1.5, 1.2, 0.8});
+    openOnSixtyFive();
+    const history::RangeOutcome range = expected(65, {65, 65, 65}, 1);
+    ASSERT_TRUE(range.fromHistory);
+    EXPECT_EQ(rangeShown(), rangeText(range.range));
+    EXPECT_EQ(rangeSource(), QStringLiteral("Effort in person-days, from 5 completed projects."));
+
+    const auto calibrated =
+        history::calibrateProductivityOf(history(), QStringLiteral("Function Points"));
+    ASSERT_TRUE(calibrated.value);
+    const QString offered = base::plainText(base::roundHalfEven(*calibrated.value, 2));
+    EXPECT_EQ(calibrationText(),
+              QStringLiteral("Calibrated: %1 PD per FP, from 5 completed projects.").arg(offered));
+    EXPECT_EQ(text("Txt_Productivity"), QStringLiteral("1")); // nothing changes by itself
+
+    // In person-hours, the range follows the point figure's unit.
+    chooseUnit(0);
+    get<QLineEdit>("Txt_Productivity")->setText("8");
+    chooseUnit(0);
+    EXPECT_EQ(text("Txt_Per_Days"), QStringLiteral("520"));
+    EXPECT_EQ(rangeShown(), rangeText(range.range, 8));
+    EXPECT_THAT(calibrationText().toStdString(),
+                ::testing::HasSubstr(
+                    base::plainText(base::roundHalfEven(*calibrated.value * 8, 2)).toStdString()));
+    chooseUnit(1);
+    get<QLineEdit>("Txt_Productivity")->setText("1");
+    chooseUnit(1);
+
+    click("Btn_UseCalibrated");
+    EXPECT_EQ(text("Txt_Productivity"), offered);
+    const double effort = base::val(text("Txt_Per_Days"));
+    EXPECT_NE(effort, 65);
+    EXPECT_EQ(rangeShown(), rangeText(expected(effort, {65, 65, 65}, 1).range));
+}
+
+TEST_P(FpaRangeTest, FewerProjectsGiveTheThreePointRangeWithTheDefaultSpread)
+{
+    addHistory({40, 80, 120, 60}, {1.1, 0.9, 1.5, 1.2});
+    openOnSixtyFive();
+    EXPECT_EQ(rangeShown(), rangeText(expected(65, {65, 65, 65}, 1).range));
+    EXPECT_EQ(rangeSource(), QStringLiteral("Effort in person-days, default spread: 4 completed "
+                                            "projects, needs 5."));
+    EXPECT_EQ(calibrationText(), QStringLiteral("Calibration: Needs 5 completed projects, has 4."));
+    EXPECT_FALSE(get<QPushButton>("Btn_UseCalibrated")->isEnabled());
+
+    setText("Txt_SizeLow", "50");
+    setText("Txt_SizeHigh", "90");
+    get<QLineEdit>("Txt_SizeHigh")->setFocus(); // leaving the box shows the range again
+    get<QLineEdit>("Txt_Productivity")->setFocus();
+    const history::RangeOutcome range = expected(65, {50, 65, 90}, 1);
+    ASSERT_FALSE(range.fromHistory);
+    EXPECT_EQ(rangeShown(), rangeText(range.range));
+    EXPECT_NE(rangeShown(), rangeText(expected(65, {65, 65, 65}, 1).range));
+}
+
+TEST_P(FpaRangeTest, WithoutHistoryTheSourceSaysSo)
+{
+    openOnSixtyFive();
+    EXPECT_EQ(rangeSource(), QStringLiteral("Effort in person-days, default spread: no history."));
+    EXPECT_EQ(rangeShown(), rangeText(expected(65, {65, 65, 65}, 1).range));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, FpaRangeTest, testing_support::kEngines,
+                         testing_support::engineName);
 
 INSTANTIATE_TEST_SUITE_P(Engines, FpaScreenTest, testing_support::kEngines,
                          testing_support::engineName);

@@ -196,6 +196,25 @@ TEST(Ranges, AnEstimateTakesItsTechniquesHistoryFromFiveEstimatedProjects)
     EXPECT_NEAR(five.range.p90, 300, 1e-9);
 }
 
+TEST(Ranges, TheCalibratedProductivityIsPerTheTechniquesOwnSizeUnit)
+{
+    // id, technique, size, equivalent FP, actual, estimate: actual / size 2, 3, 4, 5, 6
+    // for LOC; a project of another technique or without a size does not count.
+    QList<CompletedProject> projects{
+        {"A", "LOC", 10, 1.0, 20, {}}, {"B", "LOC", 10, 1.0, 30, {}},
+        {"C", "LOC", 10, 1.0, 40, {}}, {"D", "LOC", 10, 1.0, 50, {}},
+        {"E", "UCP", 1, 1.0, 900, {}}, {"F", "LOC", {}, 1.0, 500, {}},
+    };
+    const Calibration four = calibrateProductivityOf(projects, "LOC");
+    EXPECT_FALSE(four.value);
+    EXPECT_EQ(four.note, needsProjectsNote(4));
+    projects << CompletedProject{"G", "LOC", 10, 1.0, 60, {}};
+    const Calibration five = calibrateProductivityOf(projects, "LOC");
+    EXPECT_EQ(five.projects, 5);
+    ASSERT_TRUE(five.value);
+    EXPECT_NEAR(*five.value, 4, 1e-9); // the median, per line, not per equivalent FP
+}
+
 TEST(Ranges, ScheduleFiguresPutP80OnTheSameCurve)
 {
     const ScheduleFigures s = scheduleFigures({50, 100, 200});

@@ -359,6 +359,49 @@ TEST_P(LocScreenTest, PrintReportShowsTheLocReportOfTheProject)
     EXPECT_TRUE(get<QPushButton>("cmd_rep")->isEnabled());
 }
 
+// The range of the worked example: 282 expected lines (150 to 500 over the two
+// components) at 20 lines a day.
+TEST_P(LocScreenTest, TheRangeComesFromTheListsSizesOrFromFiveCompletedProjects)
+{
+    const auto expected = [this](double estimate) {
+        return history::effortRange(history(), QStringLiteral("LOC"), estimate, {150, 282, 500},
+                                    1.0 / 20);
+    };
+    const auto enterExample = [this] {
+        setText("txt_locpd", "20");
+        enter("Core", "Login", "100", "200", "400");
+        click("CmdSave");
+        enter("Billing", "Invoice", "50", "60", "100", 2);
+        click("CmdSave");
+        ASSERT_EQ(text("txt_pd"), QStringLiteral("14.1"));
+    };
+    open();
+    enterExample();
+    ASSERT_FALSE(expected(14.1).fromHistory);
+    EXPECT_EQ(rangeShown(), rangeText(expected(14.1).range));
+    EXPECT_EQ(rangeSource(), QStringLiteral("Effort in person-days, default spread: no history."));
+    EXPECT_EQ(screen->findChild<QLineEdit*>("Txt_SizeLow"), nullptr); // the list has them
+
+    // Five completed projects of a line a day, each estimated at its lines.
+    addCompletedProjects("LOC", {40, 80, 120, 60, 200}, {1.1, 0.9, 1.5, 1.2, 0.8},
+                         [this](const QString& id, double days) {
+                             data::exec(db(),
+                                        "UPDATE project SET foc_sz_productivity = 1 WHERE "
+                                        "foc_sz_project_id = ?",
+                                        {id});
+                             data::exec(db(),
+                                        "INSERT INTO tocsz_loc (projid, foc_sz_mod_name, "
+                                        "foc_sz_cmp_name, foc_sz_cmp_type, foc_min_loc, "
+                                        "foc_sz_lk_loc, foc_sz_max_loc, foc_sz_exp_loc) "
+                                        "VALUES (?, 'M', 'C', 'Program', ?, ?, ?, ?)",
+                                        {id, days, days, days, days});
+                         });
+    ASSERT_TRUE(expected(14.1).fromHistory);
+    reopen();
+    EXPECT_EQ(rangeShown(), rangeText(expected(14.1).range));
+    EXPECT_EQ(rangeSource(), QStringLiteral("Effort in person-days, from 5 completed projects."));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, LocScreenTest, testing_support::kEngines,
                          testing_support::engineName);
 

@@ -454,7 +454,7 @@ TEST_P(ObjScreenTest, EveryInputIsNamedAndTabFollowsTheLayout)
         if ((qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w->parent())) ||
             qobject_cast<QComboBox*>(w) || qobject_cast<QTreeWidget*>(w))
             inputs << w;
-    EXPECT_EQ(inputs.size(), 25);
+    EXPECT_EQ(inputs.size(), 30); // with the range's sizes and figures
     for (QWidget* w : inputs)
         EXPECT_TRUE(captioned.contains(w) || !w->accessibleName().isEmpty())
             << w->objectName().toStdString();
@@ -465,11 +465,13 @@ TEST_P(ObjScreenTest, EveryInputIsNamedAndTabFollowsTheLayout)
             !qobject_cast<QComboBox*>(w->parent()) && !qobject_cast<QTabBar*>(w) &&
             !qobject_cast<QTabBar*>(w->parent()))
             chain << w->objectName();
-    EXPECT_EQ(chain,
-              QStringList({"cmb_module", "Txt_Obj_Name", "Cbo_Obj_Type", "Cbo_Complexity",
-                           "Cmd_OSave", "Cmd_clear", "cmd_delete", "Txt_Perc_SwReuse",
-                           "Txt_Productivity", "cmb_productivity", "TxtPdFp", "Save_Project",
-                           "cmd_rep", "Cmd_OCancel", "Lvw_Screens", "Lvw_Reports", "Lvw_3GL"}));
+    EXPECT_EQ(
+        chain,
+        QStringList({"cmb_module",       "Txt_Obj_Name",      "Cbo_Obj_Type", "Cbo_Complexity",
+                     "Cmd_OSave",        "Cmd_clear",         "cmd_delete",   "Txt_Perc_SwReuse",
+                     "Txt_Productivity", "cmb_productivity",  "TxtPdFp",      "Txt_SizeLow",
+                     "Txt_SizeHigh",     "Btn_UseCalibrated", "Save_Project", "cmd_rep",
+                     "Cmd_OCancel",      "Lvw_Screens",       "Lvw_Reports",  "Lvw_3GL"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ObjScreenTest, testing_support::kEngines,

@@ -1,3 +1,4 @@
+#include "base/numbers.h"
 #include "data/connection.h"
 #include "data/query.h"
 #include "estimation/taskbased/taskbased_screen.h"
@@ -318,6 +319,22 @@ TEST_P(TaskScreenTest, ActivationResetsTheEstimatesAndShowsTheSummary)
     screen->windowActivated();
     EXPECT_EQ(text("txt_optimistic"), QStringLiteral("0"));
     EXPECT_EQ(get<QTabWidget>("SSTab1")->currentIndex(), 0);
+}
+
+TEST_P(TaskScreenTest, TheRangeComesFromTheTasksOptimisticAndPessimisticDays)
+{
+    open();
+    enterWorkedExample();
+    const double total = base::val(text("txt_totpd"));
+    ASSERT_GT(total, 15);
+    // Optimistic 2 + 1 + 10, pessimistic 9 + 2 + 10.
+    const history::RangeOutcome range = history::effortRange(
+        history(), QStringLiteral("Task Based Estimation"), total, {13, total, 21}, 1);
+    ASSERT_FALSE(range.fromHistory);
+    EXPECT_EQ(rangeShown(), rangeText(range.range));
+    EXPECT_NE(rangeShown(), rangeText(history::rangeFromThreePoint({total, total, total}, 1)));
+    EXPECT_EQ(rangeSource(), QStringLiteral("Effort in person-days, default spread: no history."));
+    EXPECT_EQ(screen->findChild<QLineEdit*>("Txt_SizeLow"), nullptr); // the tasks have them
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, TaskScreenTest, testing_support::kEngines,
