@@ -121,53 +121,11 @@ int push(const QDir& dir, const QString& url, QTextStream& out, QTextStream& err
     return status;
 }
 
-// The sample projects go into the main database only; the report database is
-// staged from it by the estimation-data refresh.
-int addSamples(const QDir& dir, QTextStream& out, QTextStream& err)
-{
-    const QString path = dir.filePath(data::databaseFileName(data::DatabaseKind::Main));
-    if (!QFileInfo::exists(path)) {
-        err << "veltrano-db: no main database in " << dir.path()
-            << " (run `veltrano-db create` first)\n";
-        return 1;
-    }
-    int status = 1;
-    {
-        QSqlDatabase db =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("samples"));
-        db.setDatabaseName(path);
-        // Every failure ends in a message and status 1: a damaged, foreign, locked or
-        // newer file never aborts the tool.
-        try {
-            if (!db.open()) {
-                err << "veltrano-db: cannot open " << path << ": " << db.lastError().text() << "\n";
-            } else if (!data::holdsSchema(db, data::DatabaseKind::Main)) {
-                err << "veltrano-db: " << path << " is not a Veltrano main database\n";
-            } else {
-                data::upgradeIfOlder(db, data::DatabaseKind::Main);
-                QString error;
-                QList<samples::Project> added;
-                if (samples::addSamples(db, &error, &added)) {
-                    status = 0;
-                    for (const samples::Project& p : added)
-                        out << p.id << '\t' << p.name << '\t' << p.technique << '\n';
-                } else {
-                    err << "veltrano-db: " << error << "\n";
-                }
-            }
-        } catch (const data::DbError& e) {
-            err << "veltrano-db: the samples were not added to " << path << ": " << e.what()
-                << "\n";
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("samples"));
-    return status;
-}
-
-// Runs `work` on the main database of a directory, brought up to date first. Every
-// failure ends in a message and status 1.
-int onMainDatabase(const QDir& dir, const QString& what, QTextStream& err,
+// Runs `work` on the main database of a directory, brought up to date first, on a
+// connection named `what`. Every failure ends in a message and status 1: a damaged,
+// foreign, locked or newer file never aborts the tool. A database failure is told as
+// `failure` followed by the file and the database's words.
+int onMainDatabase(const QDir& dir, const QString& what, const QString& failure, QTextStream& err,
                    const std::function<int(const QSqlDatabase&)>& work)
 {
     const QString path = dir.filePath(data::databaseFileName(data::DatabaseKind::Main));
@@ -190,12 +148,31 @@ int onMainDatabase(const QDir& dir, const QString& what, QTextStream& err,
                 status = work(db);
             }
         } catch (const data::DbError& e) {
-            err << "veltrano-db: " << what << " failed on " << path << ": " << e.what() << "\n";
+            err << "veltrano-db: " << failure << ' ' << path << ": " << e.what() << "\n";
         }
         db.close();
     }
     QSqlDatabase::removeDatabase(what);
     return status;
+}
+
+// The sample projects go into the main database only; the report database is
+// staged from it by the estimation-data refresh.
+int addSamples(const QDir& dir, QTextStream& out, QTextStream& err)
+{
+    return onMainDatabase(dir, QStringLiteral("samples"),
+                          QStringLiteral("the samples were not added to"), err,
+                          [&](const QSqlDatabase& db) {
+                              QString error;
+                              QList<samples::Project> added;
+                              if (!samples::addSamples(db, &error, &added)) {
+                                  err << "veltrano-db: " << error << "\n";
+                                  return 1;
+                              }
+                              for (const samples::Project& p : added)
+                                  out << p.id << '\t' << p.name << '\t' << p.technique << '\n';
+                              return 0;
+                          });
 }
 
 int importHistory(const QDir& dir, const QString& file, QTextStream& out, QTextStream& err)
@@ -206,23 +183,27 @@ int importHistory(const QDir& dir, const QString& file, QTextStream& out, QTextS
         return 1;
     }
     const QString text = QString::fromUtf8(csv.readAll());
-    return onMainDatabase(dir, QStringLiteral("history import"), err, [&](const QSqlDatabase& db) {
-        const history::ImportOutcome outcome = history::importHistory(db, text);
-        if (!outcome.error.isEmpty()) {
-            err << "veltrano-db: " << file << ": nothing was imported: " << outcome.error << "\n";
-            return 1;
-        }
-        out << outcome.imported << " projects imported\n";
-        return 0;
-    });
+    return onMainDatabase(
+        dir, QStringLiteral("history import"), QStringLiteral("history import failed on"), err,
+        [&](const QSqlDatabase& db) {
+            const history::ImportOutcome outcome = history::importHistory(db, text);
+            if (!outcome.error.isEmpty()) {
+                err << "veltrano-db: " << file << ": nothing was imported: " << outcome.error
+                    << "\n";
+                return 1;
+            }
+            out << outcome.imported << " projects imported\n";
+            return 0;
+        });
 }
 
 int printAccuracy(const QDir& dir, QTextStream& out, QTextStream& err)
 {
-    return onMainDatabase(dir, QStringLiteral("accuracy"), err, [&](const QSqlDatabase& db) {
-        out << history::accuracyTable(history::accuracyByTechnique(db));
-        return 0;
-    });
+    return onMainDatabase(dir, QStringLiteral("accuracy"), QStringLiteral("accuracy failed on"),
+                          err, [&](const QSqlDatabase& db) {
+                              out << history::accuracyTable(history::accuracyByTechnique(db));
+                              return 0;
+                          });
 }
 
 } // namespace
