@@ -488,6 +488,37 @@ void keyStaging(const QSqlDatabase& db)
     }
 }
 
+// A staging table is emptied and filled whole at every print and refresh, and read
+// by a project's identifier: its case-insensitive lookups are hash indexes, which
+// fold a value's case once as it goes in, where an ordered index would fold both
+// sides of every comparison on the way down (three times the work of filling 10,000
+// rows). Nothing reads the staging in the order of such a column. Converts the
+// ordered ones a database still has; a database converted already is left as it is.
+void hashStagingLookups(const QSqlDatabase& db)
+{
+    QSqlQuery q = exec(
+        db, QStringLiteral("SELECT t.relname, i.relname, a.attname FROM pg_index x "
+                           "JOIN pg_class i ON i.oid = x.indexrelid "
+                           "JOIN pg_class t ON t.oid = x.indrelid "
+                           "JOIN pg_namespace n ON n.oid = t.relnamespace "
+                           "JOIN pg_am m ON m.oid = i.relam "
+                           "JOIN pg_attribute a ON a.attrelid = t.oid AND a.attnum = x.indkey[0] "
+                           "WHERE n.nspname = ? AND m.amname = 'btree' AND NOT x.indisunique "
+                           "AND a.atttypid = 'citext'::regtype ORDER BY i.relname"),
+        {kStagingSchema});
+    QList<QStringList> indexes;
+    while (q.next())
+        indexes << QStringList{q.value(0).toString(), q.value(1).toString(),
+                               q.value(2).toString()};
+    q.finish();
+    for (const QStringList& index : indexes) {
+        exec(db, QStringLiteral("DROP INDEX %1.%2").arg(kStagingSchema, identifier(index[1])));
+        exec(db, QStringLiteral("CREATE INDEX %2 ON %1.%3 USING hash (%4)")
+                     .arg(kStagingSchema, identifier(index[1]), identifier(index[0]),
+                          identifier(index[2])));
+    }
+}
+
 void makeRole(const QSqlDatabase& db, const QString& role)
 {
     exec(db, QStringLiteral("DO $do$ BEGIN CREATE ROLE %1 NOLOGIN; EXCEPTION WHEN "
@@ -698,6 +729,7 @@ void ensureServerSchema(const QSqlDatabase& db)
              {kind, schemaVersion(k.kind)});
     }
     exec(db, QStringLiteral("SET LOCAL search_path = public"));
+    hashStagingLookups(db);
     // round(x, digits) of a double, as the files' SQL and the report templates use it:
     // the server has it for exact decimals only.
     exec(db, QStringLiteral("CREATE OR REPLACE FUNCTION public.round(double precision, integer) "

@@ -1,5 +1,6 @@
 #include "estimation/refresh.h"
 
+#include "data/bulk_insert.h"
 #include "data/connection.h"
 #include "data/query.h"
 #include "data/row.h"
@@ -90,52 +91,6 @@ QVariantList stagingRow(const Project& p, const Figures& f, History& history)
             range ? QVariant(range->range.p90) : QVariant()};
 }
 
-// Runs one statement for many rows at a time: one statement a row would cost more
-// than the rows themselves. `head` + n times `tuple` joined by commas, with rows bound
-// in the order they were added.
-class Batch
-{
-public:
-    Batch(const QSqlDatabase& db, QString head, QString tuple)
-        : m_db(db), m_head(std::move(head)), m_tuple(std::move(tuple)),
-          m_columns(int(m_tuple.count(QLatin1Char('?')))), m_full(statement(kRowsPerStatement))
-    {
-    }
-
-    // Throws data::DbError.
-    void add(const QVariantList& row)
-    {
-        m_pending << row;
-        if (m_pending.size() == kRowsPerStatement * m_columns)
-            flush();
-    }
-    // Throws data::DbError.
-    void flush()
-    {
-        if (m_pending.isEmpty())
-            return;
-        const int rows = int(m_pending.size() / m_columns);
-        QSqlQuery rest = rows == kRowsPerStatement ? QSqlQuery() : statement(rows);
-        data::run(rows == kRowsPerStatement ? m_full : rest, m_pending);
-        m_pending.clear();
-    }
-
-private:
-    static constexpr int kRowsPerStatement = 100;
-
-    QSqlQuery statement(int rows) const
-    {
-        return data::prepare(m_db, m_head + QStringList(rows, m_tuple).join(QStringLiteral(", ")));
-    }
-
-    QSqlDatabase m_db;
-    QString m_head;
-    QString m_tuple;
-    int m_columns;
-    QSqlQuery m_full;
-    QVariantList m_pending;
-};
-
 // The results of each technique some project uses, each read once for all its projects.
 class ResultsByTechnique
 {
@@ -169,10 +124,10 @@ Figures stagedFigures(StoredResults* results, const Project& p)
     return f;
 }
 
-const QString kInsert = QStringLiteral("INSERT INTO %1 (focsz_prjid, focsz_prjname, focsz_tech, "
-                                       "foc_sz_equi_fp, focsz_size, focsz_pd, focsz_pd_p10, "
-                                       "focsz_pd_p90) VALUES ");
-const QString kStagingTuple = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?)");
+const QStringList kStagingColumns = {
+    QStringLiteral("focsz_prjid"),    QStringLiteral("focsz_prjname"), QStringLiteral("focsz_tech"),
+    QStringLiteral("foc_sz_equi_fp"), QStringLiteral("focsz_size"),    QStringLiteral("focsz_pd"),
+    QStringLiteral("focsz_pd_p10"),   QStringLiteral("focsz_pd_p90")};
 
 // Every project anew, in storage order.
 int stageWhole(const QSqlDatabase& main)
@@ -186,7 +141,7 @@ int stageWhole(const QSqlDatabase& main)
     const ResultsByTechnique results(main, projects);
     History history(main);
     data::exec(main, QStringLiteral("DELETE FROM ") + staged("report_estimationdata"));
-    Batch staging(main, kInsert.arg(staged("report_estimationdata")), kStagingTuple);
+    data::BulkInsert staging(main, staged("report_estimationdata"), kStagingColumns);
     for (const Project& p : projects)
         staging.add(stagingRow(p, stagedFigures(results.of(p.tech), p), history));
     staging.flush();
@@ -219,7 +174,11 @@ void stageOne(const QSqlDatabase& main, const QString& projectId, History& histo
             .arg(staged("report_estimationdata")),
         row + QVariantList{p.facts.id});
     if (updated.numRowsAffected() == 0)
-        data::exec(main, kInsert.arg(staged("report_estimationdata")) + kStagingTuple, row);
+        data::exec(
+            main,
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+                .arg(staged("report_estimationdata"), kStagingColumns.join(QStringLiteral(", "))),
+            row);
 }
 
 void forget(const QSqlDatabase& main, const QString& projectId)
@@ -250,6 +209,20 @@ void newGeneration(const QSqlDatabase& main)
     }
 }
 
+// Whether the staging is current and no project was noted since, in one statement:
+// the refresh that finds nothing to do is the one run most often.
+bool nothingToDo(const QSqlDatabase& main)
+{
+    QSqlQuery q = data::exec(
+        main, QStringLiteral("SELECT (SELECT count(*) FROM estimation_changed), (SELECT "
+                             "generation FROM estimation_refresh), (SELECT generation FROM %1)")
+                  .arg(staged("report_estimationstate")));
+    if (!q.next())
+        return false;
+    const QString own = q.value(1).toString();
+    return q.value(0).toLongLong() == 0 && !own.isEmpty() && own == q.value(2).toString();
+}
+
 // More noted projects than this share of all is quicker done whole.
 bool quickerWhole(const QSqlDatabase& main, qsizetype noted)
 {
@@ -275,6 +248,8 @@ template <class Run> bool onScreen(base::AppContext& context, Run run)
 RefreshOutcome refreshEstimationData(const QSqlDatabase& main, const QSqlDatabase& report)
 {
     const data::AttachedReport attached(main, report);
+    if (nothingToDo(main))
+        return {};
     data::Transaction transaction(main);
     RefreshOutcome outcome;
     const QStringList noted =

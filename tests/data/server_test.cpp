@@ -388,6 +388,52 @@ TEST_F(ServerSchemaTest, StagedReportRowsBelongToTheRunThatStagedThem)
               0);
 }
 
+// A project's staged row is found by its identifier in any letter case through an
+// index that is cheap to fill; a database whose staging still has ordered indexes on
+// such columns has them converted at the next start, under the same names.
+TEST_F(ServerSchemaTest, StagedRowsAreFoundByIdentifierThroughHashIndexes)
+{
+    data::ensureServerSchema(db());
+    const QString orderedCaseless =
+        "SELECT count(*) FROM pg_index x JOIN pg_class i ON i.oid = x.indexrelid "
+        "JOIN pg_class t ON t.oid = x.indrelid JOIN pg_namespace n ON n.oid = t.relnamespace "
+        "JOIN pg_am m ON m.oid = i.relam JOIN pg_attribute a ON a.attrelid = t.oid AND "
+        "a.attnum = x.indkey[0] WHERE n.nspname = 'veltrano_staging' AND m.amname = ? AND "
+        "a.atttypid = 'citext'::regtype";
+    EXPECT_EQ(value(orderedCaseless, {"btree"}).toInt(), 0);
+    EXPECT_GT(value(orderedCaseless, {"hash"}).toInt(), 0);
+
+    data::exec(db(), "DROP INDEX veltrano_staging.ix_report_estimationdata_focsz_prjid");
+    data::exec(db(), "CREATE INDEX ix_report_estimationdata_focsz_prjid ON "
+                     "veltrano_staging.report_estimationdata (focsz_prjid, rowid)");
+    data::ensureServerSchema(db());
+    EXPECT_EQ(value(orderedCaseless, {"btree"}).toInt(), 0);
+    EXPECT_EQ(value("SELECT m.amname FROM pg_class i JOIN pg_am m ON m.oid = i.relam WHERE "
+                    "i.relname = 'ix_report_estimationdata_focsz_prjid'")
+                  .toString(),
+              QStringLiteral("hash"));
+
+    for (int i = 0; i < 200; ++i)
+        data::exec(db(),
+                   "INSERT INTO veltrano_report.report_estimationdata (focsz_prjid, focsz_pd) "
+                   "VALUES (?, ?)",
+                   {QStringLiteral("Prj-%1").arg(i), i});
+    data::exec(db(), "ANALYZE veltrano_staging.report_estimationdata");
+    EXPECT_EQ(value("SELECT focsz_pd FROM veltrano_report.report_estimationdata WHERE "
+                    "focsz_prjid = ?",
+                    {"PRJ-137"})
+                  .toInt(),
+              137);
+    QStringList plan;
+    QSqlQuery q = data::exec(db(), "EXPLAIN SELECT focsz_pd FROM "
+                                   "veltrano_report.report_estimationdata WHERE focsz_prjid = "
+                                   "'prj-137'");
+    while (q.next())
+        plan << q.value(0).toString();
+    EXPECT_TRUE(plan.join('\n').contains("ix_report_estimationdata_focsz_prjid"))
+        << plan.join('\n').toStdString();
+}
+
 // A pair of files goes into the team database whole: its projects with their rows,
 // each allocation once, rows the database numbers taking the server's next numbers;
 // the organisation's tables stay as the server has them. A second push of the same
