@@ -496,20 +496,20 @@ void keyStaging(const QSqlDatabase& db)
 // ordered ones a database still has; a database converted already is left as it is.
 void hashStagingLookups(const QSqlDatabase& db)
 {
-    QSqlQuery q = exec(
-        db, QStringLiteral("SELECT t.relname, i.relname, a.attname FROM pg_index x "
-                           "JOIN pg_class i ON i.oid = x.indexrelid "
-                           "JOIN pg_class t ON t.oid = x.indrelid "
-                           "JOIN pg_namespace n ON n.oid = t.relnamespace "
-                           "JOIN pg_am m ON m.oid = i.relam "
-                           "JOIN pg_attribute a ON a.attrelid = t.oid AND a.attnum = x.indkey[0] "
-                           "WHERE n.nspname = ? AND m.amname = 'btree' AND NOT x.indisunique "
-                           "AND a.atttypid = 'citext'::regtype ORDER BY i.relname"),
-        {kStagingSchema});
+    QSqlQuery q =
+        exec(db,
+             QStringLiteral("SELECT t.relname, i.relname, a.attname FROM pg_index x "
+                            "JOIN pg_class i ON i.oid = x.indexrelid "
+                            "JOIN pg_class t ON t.oid = x.indrelid "
+                            "JOIN pg_namespace n ON n.oid = t.relnamespace "
+                            "JOIN pg_am m ON m.oid = i.relam "
+                            "JOIN pg_attribute a ON a.attrelid = t.oid AND a.attnum = x.indkey[0] "
+                            "WHERE n.nspname = ? AND m.amname = 'btree' AND NOT x.indisunique "
+                            "AND a.atttypid = 'citext'::regtype ORDER BY i.relname"),
+             {kStagingSchema});
     QList<QStringList> indexes;
     while (q.next())
-        indexes << QStringList{q.value(0).toString(), q.value(1).toString(),
-                               q.value(2).toString()};
+        indexes << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
     q.finish();
     for (const QStringList& index : indexes) {
         exec(db, QStringLiteral("DROP INDEX %1.%2").arg(kStagingSchema, identifier(index[1])));
