@@ -73,16 +73,18 @@ void TechniqueScreen::applyUnit()
 
 EstimateRange* TechniqueScreen::addRange(QWidget* after, bool sizeBoxes, EstimateRange::Shape shape)
 {
-    m_range = new EstimateRange(sizeBoxes, m_productivity != nullptr, shape, this);
+    if (!m_calibratedBox)
+        m_calibratedBox = m_productivity;
+    m_range = new EstimateRange(sizeBoxes, m_calibratedBox != nullptr, shape, this);
     for (QWidget* w : m_range->tabOrder()) {
         QWidget::setTabOrder(after, w);
         after = w;
     }
     connect(m_range, &EstimateRange::sizesChanged, this, [this] { rangeInputsChanged(); });
     connect(m_range, &EstimateRange::useCalibrated, this, [this](const QString& text) {
-        if (!m_productivity || text.isEmpty())
+        if (!m_calibratedBox || text.isEmpty())
             return;
-        m_productivity->setText(text);
+        m_calibratedBox->setText(text);
         productivityUsed();
     });
     return m_range;
@@ -136,12 +138,24 @@ void TechniqueScreen::showRange(const Effort& estimate, double size, double days
               daysPerUnit);
 }
 
+void TechniqueScreen::offerCalibrationIn(QLineEdit* box,
+                                         std::function<CalibratedText(double)> write)
+{
+    m_calibratedBox = box;
+    m_writeCalibrated = std::move(write);
+}
+
 void TechniqueScreen::showCalibration()
 {
-    if (!m_range || !m_productivity)
+    if (!m_range || !m_calibratedBox)
         return;
     const history::Calibration calibration =
         history::calibrateProductivityOf(completedProjects(), m_technique);
+    if (m_writeCalibrated) {
+        const CalibratedText text = m_writeCalibrated(calibration.value.value_or(0));
+        m_range->showCalibration(calibration, text.value, text.unit);
+        return;
+    }
     const bool hours = unitSelected() && unit() == Unit::PersonHours;
     const double value = calibration.value.value_or(0) * (hours ? kHoursPerDay : 1);
     m_range->showCalibration(calibration, base::plainText(base::roundHalfEven(value, 2)),

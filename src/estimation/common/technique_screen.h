@@ -6,6 +6,7 @@
 #include "kit/screen.h"
 #include "kit/screen_registry.h"
 
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -67,8 +68,17 @@ protected:
     void showRange(double estimate, Unit unit, double size, double daysPerUnit);
     void showRange(const Effort& estimate, double size, double daysPerUnit);
     // Offers the productivity calibrated to the technique's completed projects, in the
-    // unit selected, for the productivity box.
+    // unit selected, for the productivity box (or the box of offerCalibrationIn).
     void showCalibration();
+    // A screen whose productivity box is its own (not setUpProductivity's) offers the
+    // calibrated productivity for `box`: `write` gives the figure as the box holds it
+    // and the text of its unit from person-days per size unit. Called before addRange.
+    struct CalibratedText
+    {
+        QString value;
+        QString unit;
+    };
+    void offerCalibrationIn(QLineEdit* box, std::function<CalibratedText(double)> write);
     // The range's inputs of the screen changed (a size box was left): show it again.
     virtual void rangeInputsChanged() {}
     // "Use it" put the calibrated productivity in the box: recompute what depends on it.
@@ -117,6 +127,8 @@ private:
     QLabel* m_effortCaption = nullptr;
     QPushButton* m_print = nullptr;
     EstimateRange* m_range = nullptr;
+    QLineEdit* m_calibratedBox = nullptr; // the productivity box, or the screen's own
+    std::function<CalibratedText(double)> m_writeCalibrated;
     std::optional<QList<history::CompletedProject>> m_history;
 };
 

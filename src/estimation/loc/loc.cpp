@@ -47,4 +47,13 @@ ProductivityCheck checkLocPerDay(double locPerDay)
     return ProductivityCheck::Ok;
 }
 
+QString locPerDayText(double daysPerLine)
+{
+    if (!(daysPerLine > 0))
+        return {};
+    const double perDay = 1 / daysPerLine;
+    const int decimals = perDay >= 99.5 ? 0 : perDay >= 9.995 ? 1 : 2;
+    return base::plainText(base::roundHalfEven(perDay, decimals));
+}
+
 } // namespace loc

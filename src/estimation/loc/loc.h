@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 #include <optional>
 
@@ -53,5 +54,10 @@ enum class ProductivityCheck
     TooHigh
 };
 ProductivityCheck checkLocPerDay(double locPerDay);
+
+// A productivity in person-days per line as the lines-per-person-day box holds it (at
+// most four characters): whole lines from 100, one decimal from 10, two below; empty
+// for none above 0.
+QString locPerDayText(double daysPerLine);
 
 } // namespace loc

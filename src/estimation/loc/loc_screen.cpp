@@ -40,6 +40,10 @@ LocScreen::~LocScreen() = default;
 void LocScreen::setUpControls()
 {
     m_ui->CmpType->addItems(componentTypes());
+    // The calibrated productivity is offered in lines per person-day, as the box takes it.
+    offerCalibrationIn(m_ui->txt_locpd, [](double daysPerLine) {
+        return CalibratedText{locPerDayText(daysPerLine), QStringLiteral("LOC per person-day")};
+    });
     // The range takes its sizes from the list's minimum and maximum lines.
     m_ui->tabLayout->insertWidget(m_ui->tabLayout->indexOf(m_ui->Frame2) + 1,
                                   addRange(m_ui->cmd_rep, false));
@@ -166,6 +170,12 @@ void LocScreen::showLocRange()
     const double perDay = locPerDay();
     showRange(m_effort.value_or(0), estimation::Unit::PersonDays,
               {m_lowLoc, double(m_totalLoc), m_highLoc}, perDay > 0 ? 1 / perDay : 0);
+    showCalibration();
+}
+
+void LocScreen::productivityUsed()
+{
+    productivityLeft();
 }
 
 void LocScreen::showEquivalentFp(double equivalentFp)

@@ -47,6 +47,7 @@ private:
     bool validateComponent();
     void deleteComponent();
     void productivityLeft();
+    void productivityUsed() override;
     // "Save": the productivity and the function point figures.
     void saveProject() override;
     void printReport() override;

@@ -1,5 +1,6 @@
 #include "data/connection.h"
 #include "data/query.h"
+#include "estimation/loc/loc.h"
 #include "estimation/loc/loc_screen.h"
 #include "estimation/technique_fixture.h"
 
@@ -381,6 +382,8 @@ TEST_P(LocScreenTest, TheRangeComesFromTheListsSizesOrFromFiveCompletedProjects)
     EXPECT_EQ(rangeShown(), rangeText(expected(14.1).range));
     EXPECT_EQ(rangeSource(), QStringLiteral("Effort in person-days, default spread: no history."));
     EXPECT_EQ(screen->findChild<QLineEdit*>("Txt_SizeLow"), nullptr); // the list has them
+    EXPECT_EQ(calibrationText(), QStringLiteral("Calibration: ") + history::needsProjectsNote(0));
+    EXPECT_FALSE(get<QPushButton>("Btn_UseCalibrated")->isEnabled());
 
     // Five completed projects of a line a day, each estimated at its lines.
     addCompletedProjects("LOC", {40, 80, 120, 60, 200}, {1.1, 0.9, 1.5, 1.2, 0.8},
@@ -400,6 +403,24 @@ TEST_P(LocScreenTest, TheRangeComesFromTheListsSizesOrFromFiveCompletedProjects)
     reopen();
     EXPECT_EQ(rangeShown(), rangeText(expected(14.1).range));
     EXPECT_EQ(rangeSource(), QStringLiteral("Effort in person-days, from 5 completed projects."));
+
+    // Their productivity is offered in lines per person-day; nothing changes until it is
+    // used, and then the effort and its range follow it.
+    const auto calibrated = history::calibrateProductivityOf(history(), QStringLiteral("LOC"));
+    ASSERT_TRUE(calibrated.value);
+    const QString offered = loc::locPerDayText(*calibrated.value);
+    EXPECT_EQ(calibrationText(),
+              QStringLiteral("Calibrated: %1 LOC per person-day, from 5 completed projects.")
+                  .arg(offered));
+    EXPECT_EQ(text("txt_locpd"), QStringLiteral("20"));
+    click("Btn_UseCalibrated");
+    EXPECT_EQ(text("txt_locpd"), offered);
+    const double effort = 282 / base::val(offered);
+    EXPECT_NEAR(base::val(text("txt_pd")), effort, 1e-9);
+    const auto range =
+        history::effortRange(history(), QStringLiteral("LOC"), base::val(text("txt_pd")),
+                             {150, 282, 500}, 1 / base::val(offered));
+    EXPECT_EQ(rangeShown(), rangeText(range.range));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, LocScreenTest, testing_support::kEngines,

@@ -109,4 +109,27 @@ TEST(LocFigures, ProductivityMustBeAboveZeroAndAtMost250)
     EXPECT_EQ(loc::checkLocPerDay(-5), ProductivityCheck::NotAboveZero);
 }
 
+// A calibrated productivity in person-days per line becomes lines per person-day in at
+// most the four characters the box takes.
+TEST(LocFigures, ACalibratedProductivityIsWrittenAsTheBoxTakesIt)
+{
+    const struct
+    {
+        double daysPerLine;
+        const char* text;
+    } cases[] = {
+        {1.0 / 20, "20"},
+        {1.0 / 12.345, "12.3"},
+        {1.0 / 0.9, "0.9"},
+        {1.0 / 2.4567, "2.46"},
+        {1.0 / 9.996, "10"},
+        {1.0 / 99.96, "100"},
+        {1.0 / 250.4, "250"},
+        {0, ""},
+        {-1, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(loc::locPerDayText(c.daysPerLine), QString::fromLatin1(c.text)) << c.daysPerLine;
+}
+
 } // namespace
