@@ -20,6 +20,7 @@ extern const char* const veltrano_schema_main_7;
 extern const char* const veltrano_schema_main_8;
 extern const char* const veltrano_schema_main_9;
 extern const char* const veltrano_schema_main_10;
+extern const char* const veltrano_schema_main_11;
 extern const char* const veltrano_schema_report_2;
 extern const char* const veltrano_schema_report_5;
 
@@ -27,7 +28,7 @@ namespace data {
 namespace {
 
 // Raise a version whenever its script changes; the schema test reminds you.
-constexpr int kMainVersion = 10;
+constexpr int kMainVersion = 11;
 constexpr int kReportVersion = 5;
 
 // Numbered steps: changes to the rows of a file that the idempotent script cannot
@@ -47,6 +48,7 @@ constexpr UpgradeStep kSteps[] = {
     {DatabaseKind::Main, 8, &veltrano_schema_main_8},
     {DatabaseKind::Main, 9, &veltrano_schema_main_9},
     {DatabaseKind::Main, 10, &veltrano_schema_main_10},
+    {DatabaseKind::Main, 11, &veltrano_schema_main_11},
     {DatabaseKind::Report, 2, &veltrano_schema_report_2},
     {DatabaseKind::Report, 5, &veltrano_schema_report_5},
 };
@@ -156,6 +158,18 @@ void addMissingColumns(const QSqlDatabase& db, const QStringList& statements,
                 exec(db, QStringLiteral("ALTER TABLE ") + identifier(table) +
                              QStringLiteral(" ADD COLUMN ") + def);
     }
+}
+
+// Whether `statement` adds a column that its table has already: a step that runs again
+// on a file that has its columns (or whose columns have since joined the script) keeps
+// them, as the server's form of the step does.
+bool addsExistingColumn(const QSqlDatabase& db, const QString& statement)
+{
+    static const QRegularExpression addColumn(
+        QStringLiteral(R"re(^\s*ALTER\s+TABLE\s+"?(\w+)"?\s+ADD\s+COLUMN\s+"?(\w+))re"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = addColumn.match(statement);
+    return m.hasMatch() && tableColumns(db, m.captured(1)).contains(m.captured(2).toLower());
 }
 
 // Runs the reference-data sections ("-- table: NAME" followed by its statements) of
@@ -307,7 +321,8 @@ void ensureSchema(const QSqlDatabase& db, DatabaseKind kind)
     fillEmptyReferenceTables(db, kind);
     for (const QString& step : stepsAfter(kind, from))
         for (const QString& statement : splitStatements(step))
-            exec(db, statement);
+            if (!addsExistingColumn(db, statement))
+                exec(db, statement);
     exec(db, QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion(kind)));
     transaction.commit();
 }

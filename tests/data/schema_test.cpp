@@ -540,6 +540,59 @@ TEST(Schema, ShipsTheTrackingLookupTables)
     EXPECT_EQ(data::scalar(db, "SELECT count(*) FROM allocation").toInt(), 0);
 }
 
+// A file of the version before the estimate's own COCOMO constant gets its column with
+// its records kept; a file that has the column already (made, or upgraded, after it
+// joined) is upgraded again without a failure and keeps its values.
+TEST(Schema, AVersion10FileGetsTheCocomoConstantColumnOnce)
+{
+    TestContext t(TestContext::Databases::None);
+    const QString path = t.context().mainDatabasePath();
+    QString error;
+    ASSERT_TRUE(data::createOrUpgradeFile(path, data::DatabaseKind::Main, &error));
+    const struct
+    {
+        const char* what;
+        const char* before; // run on the file before it is rewound to version 10
+        QVariant constant;  // what the record holds afterwards
+    } cases[] = {
+        {"without the column",
+         "DROP TABLE tocsz_cocomo1; CREATE TABLE tocsz_cocomo1 (foc_sz_prjno TEXT COLLATE "
+         "NOCASE, foc_sz_loc INTEGER, foc_sz_prj_type TEXT COLLATE NOCASE, foc_sz_effort "
+         "REAL); INSERT INTO tocsz_cocomo1 (foc_sz_prjno, foc_sz_loc) VALUES ('C1', 9)",
+         QVariant()},
+        {"with the column",
+         "DELETE FROM tocsz_cocomo1; INSERT INTO tocsz_cocomo1 (foc_sz_prjno, foc_sz_loc, "
+         "foc_sz_coefficient) VALUES ('C1', 9, 2.5)",
+         2.5},
+    };
+    for (const auto& c : cases) {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "v10");
+            db.setDatabaseName(path);
+            ASSERT_TRUE(db.open());
+            for (const QString& statement : QString::fromLatin1(c.before).split("; "))
+                data::exec(db, statement);
+            data::exec(db, "PRAGMA user_version = 10");
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("v10");
+        ASSERT_TRUE(data::createOrUpgradeFile(path, data::DatabaseKind::Main, &error))
+            << c.what << ": " << error.toStdString();
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "v11");
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        EXPECT_EQ(data::scalar(db, "SELECT foc_sz_loc FROM tocsz_cocomo1").toInt(), 9) << c.what;
+        const QVariant constant = data::scalar(db, "SELECT foc_sz_coefficient FROM tocsz_cocomo1");
+        EXPECT_EQ(constant.isNull(), c.constant.isNull()) << c.what;
+        EXPECT_EQ(constant.toDouble(), c.constant.toDouble()) << c.what;
+        EXPECT_EQ(data::scalar(db, "PRAGMA user_version").toInt(),
+                  data::schemaVersion(data::DatabaseKind::Main));
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("v11");
+    }
+}
+
 // The schema and reference-data scripts carry a version: opening a file of an older
 // version adds the tables and columns it lacks and fills reference tables that are
 // still empty (rows already in a user's file are never rewritten). A script changed
@@ -553,7 +606,7 @@ TEST(Schema, AChangedScriptComesWithANewVersion)
         int version;
         const char* fingerprint;
     } recorded[] = {
-        {data::DatabaseKind::Main, 10, "774eef8e3932"},
+        {data::DatabaseKind::Main, 11, "fee76ef46b33"},
         {data::DatabaseKind::Report, 5, "fc52e1d37555"},
     };
     for (const auto& r : recorded) {

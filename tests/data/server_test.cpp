@@ -188,6 +188,24 @@ TEST_F(ServerSchemaTest, AVersion9DatabaseGetsTheActualEffortTable)
               4);
 }
 
+// A team database of the version before the estimate's own COCOMO constant gets the
+// column, of the server's type, with its records kept.
+TEST_F(ServerSchemaTest, AVersion10DatabaseGetsTheCocomoConstantColumn)
+{
+    data::ensureServerSchema(db());
+    data::exec(db(), "INSERT INTO tocsz_cocomo1 (foc_sz_prjno, foc_sz_loc) VALUES ('C1', 9)");
+    data::exec(db(), "ALTER TABLE tocsz_cocomo1 DROP COLUMN foc_sz_coefficient");
+    data::exec(db(), "UPDATE veltrano_schema SET version = 10 WHERE kind = 'main'");
+    data::upgradeIfOlder(db(), data::DatabaseKind::Main);
+    data::exec(db(), "UPDATE tocsz_cocomo1 SET foc_sz_coefficient = 2.875");
+    EXPECT_EQ(value("SELECT foc_sz_loc || '|' || foc_sz_coefficient FROM tocsz_cocomo1").toString(),
+              QStringLiteral("9|2.875"));
+    EXPECT_EQ(value("SELECT data_type FROM information_schema.columns WHERE table_name = "
+                    "'tocsz_cocomo1' AND column_name = 'foc_sz_coefficient'")
+                  .toString(),
+              QStringLiteral("double precision"));
+}
+
 // A team database of the version before the effort ranges: step 5 adds their columns
 // to the staging table behind its view, and the view shows them afterwards; the rows
 // staged before are kept, and made anew by the next refresh.

@@ -122,10 +122,23 @@ std::optional<double> multiplier(const Driver& driver, const QString& rating)
     return std::nullopt;
 }
 
+double adjustmentFactor(const std::array<QString, kDriverCount>& ratings)
+{
+    double eaf = 1;
+    for (int i : kMultiplyOrder)
+        if (const auto m = multiplier(drivers()[size_t(i)], ratings[size_t(i)]))
+            eaf *= *m;
+    return eaf;
+}
+
 double effort(const Inputs& in)
 {
     const double kloc = in.loc > 0 ? in.loc / 1000 : 0;
-    double e = in.mode ? coefficient(*in.mode) * std::pow(kloc, exponent(*in.mode)) : 0;
+    if (!in.mode)
+        return 0;
+    const double a =
+        in.coefficient && *in.coefficient > 0 ? *in.coefficient : coefficient(*in.mode);
+    double e = a * std::pow(kloc, exponent(*in.mode));
     for (int i : kMultiplyOrder)
         if (const auto m = multiplier(drivers()[size_t(i)], in.ratings[size_t(i)]))
             e *= *m;

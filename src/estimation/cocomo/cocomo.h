@@ -55,11 +55,19 @@ struct Inputs
     double loc = 0;
     std::optional<Mode> mode;
     std::array<QString, kDriverCount> ratings;
+    // The constant a to use instead of the mode's published one (an organisation's
+    // own, fitted to its completed projects); none for the published one.
+    std::optional<double> coefficient;
 };
+
+// The product of the multipliers of the ratings (screen order), a driver without a
+// rating counting 1: the effort adjustment factor.
+double adjustmentFactor(const std::array<QString, kDriverCount>& ratings);
 
 // a × KLOC^b times the multipliers (RELY, DATA, CPLX, TIME, STOR, VIRT, TURN, ACAP,
 // AEXP, VEXP, PCAP, LEXP, MODP, TOOL, SCED, a driver without a rating counting 1),
-// in person-months to 2 decimals; 0 without a mode or a size above 0.
+// in person-months to 2 decimals; 0 without a mode or a size above 0. The constant a
+// is the one given when it is above 0, else the mode's published one.
 double effort(const Inputs& inputs);
 
 // (2000 / 12) × effort / 8 / person-days per function point, to 2 decimals, when

@@ -37,6 +37,8 @@ std::array<QComboBox*, kDriverCount> CocomoScreen::driverLists() const
 
 void CocomoScreen::setUpControls()
 {
+    // The constant fitted to the organisation's projects is offered for the constant box.
+    offerCalibrationIn(m_ui->txt_coefficient, {});
     m_ui->tabLayout->insertWidget(m_ui->tabLayout->indexOf(m_ui->tabBottom),
                                   addRange(m_ui->cmd_rep, true));
     for (Mode m : kModes)
@@ -50,6 +52,9 @@ void CocomoScreen::setUpControls()
     kit::attachKeyFilter(m_ui->txt_loc, kit::filter_digits);
     kit::limitTyping(m_ui->txt_loc, 6);
     kit::selectAllOnFocus(m_ui->txt_loc);
+    kit::attachSinglePointFilter(m_ui->txt_coefficient);
+    kit::limitTyping(m_ui->txt_coefficient, 6);
+    kit::selectAllOnFocus(m_ui->txt_coefficient);
     kit::setDefaultButton(this, m_ui->Command1);
     // The lists of each group stand together at its top.
     for (QGridLayout* grid :
@@ -60,6 +65,12 @@ void CocomoScreen::setUpControls()
     connect(m_ui->cmd_coco_save, &QPushButton::clicked, this, [this] { saveRecord(); });
     connect(m_ui->cmd_rep, &QPushButton::clicked, this, &CocomoScreen::printReport);
     kit::onLeave(m_ui->TxtPdFp, [this] { pdPerFpLeft(); });
+    kit::onLeave(m_ui->txt_coefficient, [this] {
+        if (coefficientAccepted())
+            recalculate();
+    });
+    connect(m_ui->cmb_prjtype, &QComboBox::currentIndexChanged, this,
+            [this] { showModeCalibration(); });
 }
 
 void CocomoScreen::load()
@@ -84,6 +95,8 @@ void CocomoScreen::load()
                     list->setCurrentIndex(rating);
             }
             m_ui->txt_loc->setText(record->loc.toString());
+            if (!record->coefficient.isNull() && record->coefficient.toDouble() > 0)
+                m_ui->txt_coefficient->setText(base::plainText(record->coefficient.toDouble()));
             recalculate();
         } else {
             for (QComboBox* list : lists)
@@ -104,6 +117,7 @@ void CocomoScreen::load()
         else
             showEquivalentFp(0);
     });
+    showModeCalibration();
 }
 
 Inputs CocomoScreen::inputs() const
@@ -114,7 +128,55 @@ Inputs CocomoScreen::inputs() const
     const auto lists = driverLists();
     for (int i = 0; i < kDriverCount; ++i)
         in.ratings[size_t(i)] = lists[size_t(i)]->currentText();
+    in.coefficient = typedCoefficient();
     return in;
+}
+
+std::optional<double> CocomoScreen::typedCoefficient() const
+{
+    const QString text = m_ui->txt_coefficient->text().trimmed();
+    if (text.isEmpty() || !base::isNumeric(text) || base::val(text) <= 0)
+        return std::nullopt;
+    return base::val(text);
+}
+
+bool CocomoScreen::coefficientAccepted()
+{
+    const QString text = m_ui->txt_coefficient->text().trimmed();
+    if (text.isEmpty() || typedCoefficient())
+        return true;
+    messages().info(QStringLiteral("The constant a must be a number above 0; leave it blank for "
+                                   "the published constant of the project type."),
+                    kInformation);
+    kit::returnFocus(m_ui->txt_coefficient);
+    return false;
+}
+
+void CocomoScreen::showModeCalibration()
+{
+    const auto mode = modeFromName(m_ui->cmb_prjtype->currentText());
+    m_ui->txt_coefficient->setPlaceholderText(mode ? base::plainText(coefficient(*mode))
+                                                   : QString());
+    if (!mode) {
+        showCalibration({0, std::nullopt, QStringLiteral("Choose a project type.")}, {});
+        return;
+    }
+    if (!m_calibration) {
+        QList<history::CocomoProject> projects;
+        guarded([&] { projects = CocomoStore(db()).calibrationProjects(completedProjects()); });
+        m_calibration = history::calibrateCocomo(projects);
+    }
+    for (const history::ModeCalibration& m : std::as_const(*m_calibration))
+        if (m.mode == *mode)
+            showCalibration(
+                m.coefficient,
+                {base::plainText(base::roundHalfEven(m.coefficient.value.value_or(0), 2)),
+                 QStringLiteral("as the %1 constant a").arg(modeName(*mode))});
+}
+
+void CocomoScreen::productivityUsed()
+{
+    recalculate();
 }
 
 void CocomoScreen::recalculate()
@@ -173,10 +235,13 @@ bool CocomoScreen::saveRecord()
         kit::returnFocus(m_ui->txt_loc);
         return false;
     }
+    if (!coefficientAccepted())
+        return false;
     recalculate();
     const Inputs in = inputs();
     Record record{QVariant::fromValue(base::toWhole(base::val(m_ui->txt_loc->text()))),
-                  m_ui->cmb_prjtype->currentText(), in.ratings, m_effort};
+                  m_ui->cmb_prjtype->currentText(), in.ratings, m_effort,
+                  in.coefficient ? QVariant(*in.coefficient) : QVariant()};
     return guarded([&] { CocomoStore(db()).saveRecord(m_projectId, record); });
 }
 

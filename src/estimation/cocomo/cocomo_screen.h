@@ -39,12 +39,22 @@ private:
     // "Save": the record and the project's figures.
     void saveProject() override;
     void rangeInputsChanged() override;
+    void productivityUsed() override;
+    // The constant a typed: none when blank; a text that is not a number above 0 is
+    // refused on leaving the box and on saving.
+    std::optional<double> typedCoefficient() const;
+    bool coefficientAccepted();
+    // The published constant of the chosen type as the box's hint, and the constant
+    // fitted to the completed projects of that type as the offer.
+    void showModeCalibration();
     void printReport() override;
 
     std::unique_ptr<Ui::frm_cocomo1> m_ui;
     // The figures as last shown.
     double m_effort = 0;
     double m_equivalentFp = 0;
+    // The constants fitted to the completed projects, read once.
+    std::optional<QList<history::ModeCalibration>> m_calibration;
 };
 
 } // namespace cocomo

@@ -2,6 +2,7 @@
 
 #include "data/query.h"
 #include "data/row.h"
+#include "estimation/common/effort.h"
 #include "estimation/common/project_results.h"
 
 #include <QSqlQuery>
@@ -39,6 +40,7 @@ std::optional<Record> CocomoStore::record(const QString& projectId) const
         r.ratings[size_t(i)] =
             row->value(QString::fromLatin1(drivers()[size_t(i)].column)).toString();
     r.effort = row->value(QStringLiteral("foc_sz_effort"));
+    r.coefficient = row->value(QStringLiteral("foc_sz_coefficient"));
     return r;
 }
 
@@ -48,8 +50,29 @@ void CocomoStore::saveRecord(const QString& projectId, const Record& r)
     row.set(QStringLiteral("foc_sz_loc"), r.loc).set(QStringLiteral("foc_sz_prj_type"), r.mode);
     for (int i = 0; i < kDriverCount; ++i)
         row.set(QString::fromLatin1(drivers()[size_t(i)].column), r.ratings[size_t(i)]);
-    row.set(QStringLiteral("foc_sz_effort"), r.effort);
+    row.set(QStringLiteral("foc_sz_effort"), r.effort)
+        .set(QStringLiteral("foc_sz_coefficient"), r.coefficient);
     row.store();
+}
+
+QList<history::CocomoProject>
+CocomoStore::calibrationProjects(const QList<history::CompletedProject>& history) const
+{
+    QList<history::CocomoProject> out;
+    for (const history::CompletedProject& p : history) {
+        if (p.technique != QLatin1String("COCOMO-I") || p.actualDays <= 0)
+            continue;
+        const auto r = record(p.id);
+        if (!r)
+            continue;
+        const auto mode = modeFromName(r->mode);
+        const double loc = r->loc.toDouble();
+        if (!mode || loc <= 0)
+            continue;
+        out << history::CocomoProject{*mode, loc / 1000, adjustmentFactor(r->ratings),
+                                      p.actualDays / estimation::personMonthsToDays(1)};
+    }
+    return out;
 }
 
 bool CocomoStore::writeProjectFigures(const QString& projectId, double effort,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "estimation/cocomo/cocomo.h"
+#include "estimation/history/history_store.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -20,7 +21,8 @@ struct Record
     QVariant loc;
     QString mode;
     std::array<QString, kDriverCount> ratings;
-    QVariant effort; // person-months
+    QVariant effort;      // person-months
+    QVariant coefficient; // the constant a chosen for the estimate; Null: the published one
 };
 
 class CocomoStore
@@ -37,6 +39,13 @@ public:
     // project row is missing.
     bool writeProjectFigures(const QString& projectId, double effort, std::optional<double> pdPerFp,
                              std::optional<double> equivalentFp);
+
+    // The completed projects among `history` that were estimated on this technique's
+    // screen with a mode and a size: what fitting the constants needs (their mode,
+    // size, adjustment factor and actual effort in person-months). Projects brought in
+    // from a history file have no ratings and are left out.
+    QList<history::CocomoProject>
+    calibrationProjects(const QList<history::CompletedProject>& history) const;
 
 private:
     QSqlDatabase m_db;

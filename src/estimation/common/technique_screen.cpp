@@ -145,6 +145,13 @@ void TechniqueScreen::offerCalibrationIn(QLineEdit* box,
     m_writeCalibrated = std::move(write);
 }
 
+void TechniqueScreen::showCalibration(const history::Calibration& calibration,
+                                      const CalibratedText& text)
+{
+    if (m_range && m_calibratedBox)
+        m_range->showCalibration(calibration, text.value, text.unit);
+}
+
 void TechniqueScreen::showCalibration()
 {
     if (!m_range || !m_calibratedBox)

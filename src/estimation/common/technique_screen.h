@@ -79,6 +79,9 @@ protected:
         QString unit;
     };
     void offerCalibrationIn(QLineEdit* box, std::function<CalibratedText(double)> write);
+    // Shows a calibration the screen worked out itself (COCOMO-I's constant of a mode)
+    // for the box of offerCalibrationIn.
+    void showCalibration(const history::Calibration& calibration, const CalibratedText& text);
     // The range's inputs of the screen changed (a size box was left): show it again.
     virtual void rangeInputsChanged() {}
     // "Use it" put the calibrated productivity in the box: recompute what depends on it.

@@ -1,6 +1,8 @@
 #include "data/connection.h"
 #include "data/query.h"
+#include "estimation/cocomo/cocomo.h"
 #include "estimation/cocomo/cocomo_screen.h"
+#include "estimation/common/effort.h"
 #include "estimation/technique_fixture.h"
 
 #include <QApplication>
@@ -248,6 +250,78 @@ TEST_P(CocomoScreenTest, ASizeThatIsNoSixDigitNumberIsRefused)
     click("Command1");
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_EQ(value("SELECT foc_sz_loc FROM tocsz_cocomo1").toInt(), 10000);
+}
+
+// Five completed organic projects estimated on this screen: their constant is offered
+// for the organic type only, nothing changes until it is used, and the estimate keeps
+// the constant it was saved with.
+TEST_P(CocomoScreenTest, TheConstantFittedToATypesProjectsIsOfferedAndKeptWhenUsed)
+{
+    const QList<double> sizes{40, 80, 120, 60, 200}; // person-days; 100 lines a day
+    const QList<double> factors{1.1, 0.9, 1.5, 1.2, 0.8};
+    addCompletedProjects("COCOMO-I", sizes, factors, [this](const QString& id, double days) {
+        data::exec(db(),
+                   "INSERT INTO tocsz_cocomo1 (foc_sz_prjno, foc_sz_loc, foc_sz_prj_type) "
+                   "VALUES (?, ?, 'ORGANIC')",
+                   {id, days * 100});
+    });
+    QList<history::CocomoProject> fitted;
+    for (qsizetype i = 0; i < sizes.size(); ++i)
+        fitted << history::CocomoProject{cocomo::Mode::Organic, sizes[i] / 10, 1,
+                                         sizes[i] * factors[i] / estimation::personMonthsToDays(1)};
+    const double a = *history::calibrateCocomo(fitted)[0].coefficient.value;
+    const QString offered = base::plainText(base::roundHalfEven(a, 2));
+
+    open();
+    EXPECT_EQ(calibrationText(), QStringLiteral("Calibration: Choose a project type."));
+    choose("cmb_prjtype", "EMBEDDED");
+    EXPECT_EQ(get<QLineEdit>("txt_coefficient")->placeholderText(), QStringLiteral("2.8"));
+    EXPECT_EQ(calibrationText(), QStringLiteral("Calibration: ") + history::needsProjectsNote(0));
+    EXPECT_FALSE(get<QPushButton>("Btn_UseCalibrated")->isEnabled());
+    choose("cmb_prjtype", "ORGANIC");
+    EXPECT_EQ(calibrationText(),
+              QStringLiteral("Calibrated: %1 as the ORGANIC constant a, from 5 completed "
+                             "projects.")
+                  .arg(offered));
+    setText("txt_loc", "10000");
+    allNominal();
+    click("Command1");
+    EXPECT_EQ(text("txt_co_eff"), QStringLiteral("35.9")); // the published constant
+    EXPECT_EQ(text("txt_coefficient"), QString());
+
+    click("Btn_UseCalibrated");
+    EXPECT_EQ(text("txt_coefficient"), offered);
+    cocomo::Inputs in{10000, cocomo::Mode::Organic, {}, base::val(offered)};
+    const double effort = cocomo::effort(in);
+    ASSERT_NE(effort, 35.9);
+    EXPECT_EQ(text("txt_co_eff"), base::plainText(effort));
+    click("Command1");
+    EXPECT_DOUBLE_EQ(value("SELECT foc_sz_coefficient FROM tocsz_cocomo1 WHERE foc_sz_prjno = "
+                           "'C1'")
+                         .toDouble(),
+                     base::val(offered));
+    EXPECT_DOUBLE_EQ(
+        value("SELECT foc_sz_estime FROM project WHERE foc_sz_project_id = 'C1'").toDouble(),
+        effort);
+
+    reopen();
+    EXPECT_EQ(text("txt_coefficient"), offered);
+    EXPECT_EQ(text("txt_co_eff"), base::plainText(effort));
+
+    // A constant of 0 is refused and nothing is stored; blank is the published one.
+    setText("txt_coefficient", "0");
+    click("Command1");
+    EXPECT_EQ(messages(),
+              QStringList{"The constant a must be a number above 0; leave it blank for the "
+                          "published constant of the project type."});
+    EXPECT_DOUBLE_EQ(
+        value("SELECT foc_sz_coefficient FROM tocsz_cocomo1 WHERE foc_sz_prjno = 'C1'").toDouble(),
+        base::val(offered));
+    setText("txt_coefficient", "");
+    click("Command1");
+    EXPECT_EQ(text("txt_co_eff"), QStringLiteral("35.9"));
+    EXPECT_TRUE(
+        value("SELECT foc_sz_coefficient FROM tocsz_cocomo1 WHERE foc_sz_prjno = 'C1'").isNull());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CocomoScreenTest, testing_support::kEngines,

@@ -81,6 +81,44 @@ TEST(CocomoEffort, TheWorkedExamplesOfEachMode)
         EXPECT_DOUBLE_EQ(cocomo::effort(c.inputs), c.effort) << c.what;
 }
 
+cocomo::Inputs withConstant(cocomo::Inputs in, double a)
+{
+    in.coefficient = a;
+    return in;
+}
+
+// An organisation's own constant a replaces the mode's published one; one of 0 or less
+// is no constant, and the published one stays.
+TEST(CocomoEffort, AConstantOfTheOrganisationReplacesThePublishedOne)
+{
+    const QString N = QStringLiteral("NOMINAL");
+    const QString H = QStringLiteral("HIGH");
+    const struct
+    {
+        const char* what;
+        cocomo::Inputs inputs;
+        double effort;
+    } cases[] = {
+        {"organic 10000 nominal, a = 2.5", withConstant(allAt(10000, Mode::Organic, N), 2.5),
+         28.05},
+        {"semi-detached 32000, RELY and CPLX high, a = 2",
+         withConstant(with(with(allAt(32000, Mode::SemiDetached, N), "cmb_rsr", H), "cmb_pc", H),
+                      2),
+         128.29},
+        {"a = 0", withConstant(allAt(10000, Mode::Organic, N), 0), 35.9},
+        {"a below 0", withConstant(allAt(10000, Mode::Organic, N), -1), 35.9},
+        {"no mode", withConstant(allAt(10000, std::nullopt, N), 2.5), 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(cocomo::effort(c.inputs), c.effort) << c.what;
+
+    EXPECT_DOUBLE_EQ(cocomo::adjustmentFactor(allAt(1, Mode::Organic, N).ratings), 1);
+    EXPECT_NEAR(cocomo::adjustmentFactor(
+                    with(with(allAt(1, Mode::Organic, N), "cmb_rsr", H), "cmb_pc", H).ratings),
+                1.3225, 1e-12);
+    EXPECT_NEAR(cocomo::adjustmentFactor(allFirst(1, Mode::Organic).ratings), 2.6061, 5e-5);
+}
+
 TEST(CocomoEffort, MultiplierTableAgreesWithItsKnownProducts)
 {
     double firsts = 1;
