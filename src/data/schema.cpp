@@ -22,13 +22,14 @@ extern const char* const veltrano_schema_main_9;
 extern const char* const veltrano_schema_main_10;
 extern const char* const veltrano_schema_report_2;
 extern const char* const veltrano_schema_report_5;
+extern const char* const veltrano_schema_report_6;
 
 namespace data {
 namespace {
 
 // Raise a version whenever its script changes; the schema test reminds you.
 constexpr int kMainVersion = 10;
-constexpr int kReportVersion = 5;
+constexpr int kReportVersion = 6;
 
 // Numbered steps: changes to the rows of a file that the idempotent script cannot
 // make, each run once, when a file of an older version is brought up to date (after
@@ -49,6 +50,7 @@ constexpr UpgradeStep kSteps[] = {
     {DatabaseKind::Main, 10, &veltrano_schema_main_10},
     {DatabaseKind::Report, 2, &veltrano_schema_report_2},
     {DatabaseKind::Report, 5, &veltrano_schema_report_5},
+    {DatabaseKind::Report, 6, &veltrano_schema_report_6},
 };
 
 QString sentinelTable(DatabaseKind kind)

@@ -357,7 +357,7 @@ void ScheduleScreen::printReport()
     const ReportProject project{m_projectId, m_projectName, m_ui->dt_prj_stdt->date(), analysts(),
                                 programmers()};
     const ScheduleReport report =
-        scheduleReport(project, m_efforts, m_durations, m_spans, m_detail);
+        scheduleReport(project, m_efforts, m_durations, m_spans, m_detail, finish());
     const bool staged = guarded([&] {
         data::Transaction transaction(m_reports.acn());
         ScheduleReportStore(m_reports.acn()).stage(report);
