@@ -23,13 +23,14 @@ extern const char* const veltrano_schema_main_10;
 extern const char* const veltrano_schema_main_11;
 extern const char* const veltrano_schema_report_2;
 extern const char* const veltrano_schema_report_5;
+extern const char* const veltrano_schema_report_6;
 
 namespace data {
 namespace {
 
 // Raise a version whenever its script changes; the schema test reminds you.
 constexpr int kMainVersion = 11;
-constexpr int kReportVersion = 5;
+constexpr int kReportVersion = 6;
 
 // Numbered steps: changes to the rows of a file that the idempotent script cannot
 // make, each run once, when a file of an older version is brought up to date (after
@@ -51,6 +52,7 @@ constexpr UpgradeStep kSteps[] = {
     {DatabaseKind::Main, 11, &veltrano_schema_main_11},
     {DatabaseKind::Report, 2, &veltrano_schema_report_2},
     {DatabaseKind::Report, 5, &veltrano_schema_report_5},
+    {DatabaseKind::Report, 6, &veltrano_schema_report_6},
 };
 
 QString sentinelTable(DatabaseKind kind)

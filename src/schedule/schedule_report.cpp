@@ -101,11 +101,12 @@ QString periodName(const TimeScale& scale)
 
 ScheduleReport scheduleReport(const ReportProject& project, const Efforts& efforts,
                               const Durations& days, const Spans& phases,
-                              const QList<DetailedRow>& activities)
+                              const QList<DetailedRow>& activities, const FinishRange& finish)
 {
     ScheduleReport report;
     report.project = project;
     report.totalEffort = totalEffort(efforts);
+    report.finish = finish;
     report.rows = phaseRows(efforts, days, phases);
     for (qsizetype i = 0; i < activities.size(); ++i)
         report.rows << activityRow(int(i + 1), activities[i]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "schedule/finish_range.h"
 #include "schedule/schedule.h"
 #include "schedule/timescale.h"
 
@@ -9,8 +10,9 @@
 
 #include <optional>
 
-// What the printed schedule shows: the project, its phases and activities, and the
-// chart drawn as a grid of calendar periods, each bar given by the periods it covers.
+// What the printed schedule shows: the project, its ends at P50, P80 and P90, its
+// phases and activities, and the chart drawn as a grid of calendar periods, each bar given by the
+// periods it covers.
 namespace schedule {
 
 // The chart of the report has at most this many period columns; a scale of years
@@ -63,17 +65,20 @@ struct ScheduleReport
 {
     ReportProject project;
     double totalEffort = 0;
+    // The ends at P50, P80 and P90 as the screen shows them.
+    FinishRange finish;
     TimeScale scale;
     QList<ReportRow> rows; // the phases, then the activities
     QList<ReportPeriod> periods;
 };
 
 // The report of a schedule: the phases with their efforts, durations and spans, the
-// activities of the detailed schedule, and the chart's columns, the finest scale of
-// at most kReportPeriods columns that covers every phase and activity.
+// ends at P50, P80 and P90 (finishRange), the activities of the detailed schedule, and
+// the chart's columns, the finest scale of at most kReportPeriods columns that covers
+// every phase and activity.
 ScheduleReport scheduleReport(const ReportProject& project, const Efforts& efforts,
                               const Durations& days, const Spans& phases,
-                              const QList<DetailedRow>& activities);
+                              const QList<DetailedRow>& activities, const FinishRange& finish);
 
 // The chart's scale for the days from `first` to `last`.
 TimeScale reportScale(const QDate& first, const QDate& last);

@@ -3,6 +3,7 @@
 #include "base/dates.h"
 #include "base/numbers.h"
 #include "data/query.h"
+#include "estimation/history/history_store.h"
 #include "estimation/technique.h"
 #include "kit/input_helpers.h"
 #include "kit/labels.h"
@@ -107,7 +108,7 @@ void ScheduleScreen::selectProject()
     const QString name = m_ui->cmb_proj_name->currentText();
     if (name.isEmpty())
         return;
-    m_range.reset();
+    m_spread.reset();
     guarded([&] {
         ScheduleStore store(db());
         const auto id = store.projectId(name);
@@ -117,7 +118,8 @@ void ScheduleScreen::selectProject()
         m_projectName = name;
         m_ui->cmd_print_sch->setEnabled(true);
         m_estimated = std::max(0.0, estimation::effortInPersonDays(db(), *id).value_or(0));
-        m_range = history::storedProjectRange(db(), *id);
+        if (const auto range = history::storedProjectRange(db(), *id))
+            m_spread = EffortSpread{range->range, range->fromHistory, range->projects};
         m_ui->txt_pd->setText(base::plainText(m_estimated));
         const auto stored = store.schedule(*id);
         if (!stored) {
@@ -162,38 +164,21 @@ void ScheduleScreen::calculate()
     showFinish();
 }
 
+FinishRange ScheduleScreen::finish() const
+{
+    return finishRange(
+        {m_estimated, m_efforts, analysts(), programmers(), m_ui->dt_prj_stdt->date(), m_holidays},
+        m_spread);
+}
+
 void ScheduleScreen::showFinish()
 {
     m_ui->txt_plan_end->setText(base::shortDate(m_spans[CloseOut].end));
-    QLineEdit* const boxes[] = {m_ui->txt_fin_p50, m_ui->txt_fin_p80, m_ui->txt_fin_p90};
-    if (!m_range || !(m_estimated > 0)) {
-        for (QLineEdit* box : boxes)
-            box->clear();
-        m_ui->lbl_spread->setText(QStringLiteral("The project has no estimated effort: no finish "
-                                                 "dates at P50, P80 and P90."));
-        return;
-    }
-    // Each phase's effort scaled from the estimate to the figure, on the plan's calendar.
-    const history::ScheduleFigures figures = history::scheduleFigures(m_range->range);
-    const double efforts[] = {figures.p50, figures.p80, figures.p90};
-    for (int i = 0; i < 3; ++i)
-        boxes[i]->setText(
-            base::shortDate(finishFor(efforts[i], m_estimated, m_efforts, analysts(), programmers(),
-                                      m_ui->dt_prj_stdt->date(), m_holidays)));
-    const QString at = QStringLiteral("Finish at P50, P80 and P90: the phases with %1, %2 and %3 "
-                                      "person-days in place of the estimated %4; ")
-                           .arg(base::plainText(base::roundHalfEven(figures.p50, 2)),
-                                base::plainText(base::roundHalfEven(figures.p80, 2)),
-                                base::plainText(base::roundHalfEven(figures.p90, 2)),
-                                base::plainText(m_estimated));
-    m_ui->lbl_spread->setText(
-        at + (m_range->fromHistory
-                  ? QStringLiteral("the spread from the %1 completed projects of the technique "
-                                   "with an estimate.")
-                        .arg(m_range->projects)
-                  : QStringLiteral("the default spread (P90 about 1.9 times P50): the technique "
-                                   "has %1 completed projects with an estimate, 5 are needed.")
-                        .arg(m_range->projects)));
+    const FinishRange ends = finish();
+    m_ui->txt_fin_p50->setText(base::shortDate(ends.p50));
+    m_ui->txt_fin_p80->setText(base::shortDate(ends.p80));
+    m_ui->txt_fin_p90->setText(base::shortDate(ends.p90));
+    m_ui->lbl_spread->setText(ends.note);
 }
 
 void ScheduleScreen::showPhases()
@@ -372,7 +357,7 @@ void ScheduleScreen::printReport()
     const ReportProject project{m_projectId, m_projectName, m_ui->dt_prj_stdt->date(), analysts(),
                                 programmers()};
     const ScheduleReport report =
-        scheduleReport(project, m_efforts, m_durations, m_spans, m_detail);
+        scheduleReport(project, m_efforts, m_durations, m_spans, m_detail, finish());
     const bool staged = guarded([&] {
         data::Transaction transaction(m_reports.acn());
         ScheduleReportStore(m_reports.acn()).stage(report);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/connection.h"
-#include "estimation/history/history_store.h"
 #include "kit/screen.h"
+#include "schedule/finish_range.h"
 #include "schedule/schedule.h"
 
 #include <QList>
@@ -42,6 +42,9 @@ private:
     // The planned end, and the ends at P50, P80 and P90 of the effort with where their
     // spread comes from.
     void showFinish();
+    // The ends at P50, P80 and P90 of the figures last computed, for the screen and its
+    // report alike.
+    FinishRange finish() const;
     void loadPhase(int row);
     void savePhase();
     void reschedule();
@@ -63,7 +66,7 @@ private:
     QString m_projectName;
     double m_estimated = 0;
     // The range of the estimated effort; none without an effort.
-    std::optional<history::RangeOutcome> m_range;
+    std::optional<EffortSpread> m_spread;
     Efforts m_efforts{};
     Durations m_durations{};
     Spans m_spans{};

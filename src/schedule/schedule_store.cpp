@@ -147,6 +147,11 @@ QVariant periodOrNull(qint64 period)
     return period < 0 ? QVariant() : QVariant(period);
 }
 
+QVariant dateOrNull(const QDate& date)
+{
+    return date.isValid() ? QVariant(base::isoDate(date)) : QVariant();
+}
+
 } // namespace
 
 void ScheduleReportStore::stage(const ScheduleReport& report)
@@ -154,12 +159,14 @@ void ScheduleReportStore::stage(const ScheduleReport& report)
     for (const char* table : {"report_schedule", "report_schedule_rows", "report_schedule_periods"})
         data::exec(m_db, QStringLiteral("DELETE FROM ") + QLatin1String(table));
     const ReportProject& p = report.project;
+    const FinishRange& f = report.finish;
     data::exec(m_db,
                QStringLiteral("INSERT INTO report_schedule (project_id, project_name, start_date, "
-                              "analysts, programmers, total_pd, period) VALUES (?, ?, ?, ?, ?, "
-                              "?, ?)"),
+                              "analysts, programmers, total_pd, period, finish_p50, finish_p80, "
+                              "finish_p90, finish_note) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                {p.id, p.name, base::isoDate(p.start), p.analysts, p.programmers, report.totalEffort,
-                periodName(report.scale)});
+                periodName(report.scale), dateOrNull(f.p50), dateOrNull(f.p80), dateOrNull(f.p90),
+                f.note});
     QSqlQuery row = data::prepare(
         m_db, QStringLiteral("INSERT INTO report_schedule_rows (project_id, kind, number, name, "
                              "effort, duration, start_date, end_date, predecessor, resources, "

@@ -495,7 +495,11 @@ TEST(Schema, AnOlderReportFileGetsTheScheduleStaging)
               QStringList({"seq", "project_id", "kind", "number", "name", "effort", "duration",
                            "start_date", "end_date", "predecessor", "resources", "milestone",
                            "first_period", "last_period"}));
-    EXPECT_EQ(columnsOf(report.acn(), "report_schedule").size(), 7);
+    // The ends at P50, P80 and P90 of step 6 after the columns of the script.
+    EXPECT_EQ(columnsOf(report.acn(), "report_schedule"),
+              QStringList({"project_id", "project_name", "start_date", "analysts", "programmers",
+                           "total_pd", "period", "finish_p50", "finish_p80", "finish_p90",
+                           "finish_note"}));
     EXPECT_EQ(columnsOf(report.acn(), "report_schedule_periods").size(), 4);
     EXPECT_EQ(data::column(report.acn(), "SELECT focsz_prjname FROM report_estimationdata"),
               QStringList{"Kept"});
@@ -607,7 +611,7 @@ TEST(Schema, AChangedScriptComesWithANewVersion)
         const char* fingerprint;
     } recorded[] = {
         {data::DatabaseKind::Main, 11, "fee76ef46b33"},
-        {data::DatabaseKind::Report, 5, "fc52e1d37555"},
+        {data::DatabaseKind::Report, 6, "516835717474"},
     };
     for (const auto& r : recorded) {
         const QByteArray hash =

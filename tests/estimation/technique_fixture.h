@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace testing_support {
 
@@ -95,6 +96,159 @@ protected:
     QString calibrationText() { return get<QLabel>("Lbl_Calibrated")->text(); }
     // The technique's completed projects as the database holds them.
     QList<history::CompletedProject> history() { return history::completedProjects(db()); }
+    // The range of an estimate of `estimateDays` person-days made with `tech`, from the
+    // completed projects as the database holds them.
+    history::RangeOutcome expectedRange(const QString& tech, double estimateDays,
+                                        const history::ThreePoint& size, double daysPerUnit)
+    {
+        return history::effortRange(history(), tech, estimateDays, size, daysPerUnit);
+    }
+    // The productivity calibrated to the completed projects of `tech` as the screen
+    // writes it, in `perDay` units a person-day; empty when there is none.
+    QString calibratedText(const QString& tech, double perDay = 1)
+    {
+        const history::Calibration calibrated = history::calibrateProductivityOf(history(), tech);
+        return calibrated.value
+                   ? base::plainText(base::roundHalfEven(*calibrated.value * perDay, 2))
+                   : QString();
+    }
+    // How the range tests reach a screen's estimate.
+    struct RangeSubject
+    {
+        QString technique;
+        // The unit the calibration offer names ("PD per FP"); empty: the unit is not
+        // checked.
+        QString offerUnit;
+        // The box "Use it" fills; null for a screen without the offer.
+        const char* productivityBox = nullptr;
+        double size = 0;   // the size the estimate is counted at
+        double perDay = 1; // units of the shown effort in a person-day
+        // Opens the screen showing the estimate.
+        std::function<void()> openEstimated;
+        // Adds completed projects of the technique, one per size, each estimated at
+        // about its size in person-days, with identifiers from `prefix`.
+        std::function<void(const QList<double>& sizes, const QString& prefix)> addHistory;
+        // The estimate in person-days and the person-days per size unit, as the screen
+        // shows them.
+        std::function<std::pair<double, double>()> estimate;
+    };
+
+    // With no history, then four completed projects, then five: the default spread
+    // about the estimate until five give the range; the calibrated productivity is
+    // offered from five on, and "Use it" puts it in the productivity box and the
+    // estimate and its range follow.
+    void expectRangeFromFiveCompletedProjects(const RangeSubject& s)
+    {
+        const struct
+        {
+            QList<double> added;
+            const char* source;
+            int projects;
+        } steps[] = {
+            {{}, "default spread: no history.", 0},
+            {{40, 80, 120, 60}, "default spread: 4 completed projects, needs 5.", 4},
+            {{200}, "from 5 completed projects.", 5},
+        };
+        int batch = 0;
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.source);
+            s.addHistory(step.added, QStringLiteral("B%1-").arg(++batch));
+            s.openEstimated();
+            if (::testing::Test::HasFatalFailure())
+                return;
+            const auto [days, perUnit] = s.estimate();
+            const history::RangeOutcome range =
+                expectedRange(s.technique, days, {s.size, s.size, s.size}, perUnit);
+            EXPECT_EQ(range.fromHistory, step.projects >= 5);
+            EXPECT_EQ(rangeShown(), rangeText(range.range, s.perDay));
+            EXPECT_TRUE(rangeSource().endsWith(QString::fromLatin1(step.source)))
+                << rangeSource().toStdString();
+            if (s.productivityBox) {
+                EXPECT_EQ(get<QPushButton>("Btn_UseCalibrated")->isEnabled(), step.projects >= 5);
+                if (step.projects < 5)
+                    EXPECT_EQ(calibrationText(),
+                              QStringLiteral("Calibration: Needs 5 completed projects, has %1.")
+                                  .arg(step.projects));
+                else if (!s.offerUnit.isEmpty())
+                    EXPECT_EQ(calibrationText(),
+                              QStringLiteral("Calibrated: %1 %2, from 5 completed projects.")
+                                  .arg(calibratedText(s.technique, s.perDay), s.offerUnit));
+                else
+                    EXPECT_TRUE(calibrationText().startsWith(
+                                    QStringLiteral("Calibrated: %1 ")
+                                        .arg(calibratedText(s.technique, s.perDay))) &&
+                                calibrationText().endsWith(", from 5 completed projects."))
+                        << calibrationText().toStdString();
+            }
+            if (step.projects >= 5)
+                break;
+            screen->closeScreen();
+            QApplication::processEvents();
+        }
+        if (!s.productivityBox)
+            return;
+        const QString offered = calibratedText(s.technique, s.perDay);
+        ASSERT_FALSE(offered.isEmpty());
+        EXPECT_NE(text(s.productivityBox), offered); // nothing changes by itself
+        click("Btn_UseCalibrated");
+        EXPECT_EQ(text(s.productivityBox), offered);
+        const auto [days, perUnit] = s.estimate();
+        EXPECT_NEAR(days * s.perDay, s.size * base::val(offered), 0.01);
+        EXPECT_EQ(
+            rangeShown(),
+            rangeText(expectedRange(s.technique, days, {s.size, s.size, s.size}, perUnit).range,
+                      s.perDay));
+        EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+    }
+
+    // Without history the low and high size boxes widen the range both ways about the
+    // same P50 (the size's spread joins the default one); a low above the size or a
+    // high below it counts as the size.
+    void expectSizeBoxesMoveP10AndP90(const RangeSubject& s)
+    {
+        s.openEstimated();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        const auto [days, perUnit] = s.estimate();
+        const QStringList single = rangeShown();
+        ASSERT_EQ(
+            single,
+            rangeText(expectedRange(s.technique, days, {s.size, s.size, s.size}, perUnit).range,
+                      s.perDay));
+        const struct
+        {
+            double low;
+            double high;
+            bool wider;
+        } cases[] = {
+            {s.size / 2, s.size * 2, true},
+            {s.size, s.size * 3, true},
+            {s.size * 2, s.size / 2, false},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1 to %2").arg(c.low).arg(c.high).toStdString());
+            enterSizes(base::plainText(c.low), base::plainText(c.high));
+            const history::ThreePoint size{c.low, s.size, c.high};
+            EXPECT_EQ(rangeShown(),
+                      rangeText(expectedRange(s.technique, days, size, perUnit).range, s.perDay));
+            EXPECT_EQ(rangeShown()[1], single[1]);
+            EXPECT_EQ(base::val(rangeShown()[2]) > base::val(single[2]), c.wider);
+            EXPECT_EQ(base::val(rangeShown()[0]) < base::val(single[0]), c.wider);
+        }
+    }
+
+    // Types the low and the high size into their boxes and leaves each, as the user does.
+    void enterSizes(const QString& low, const QString& high)
+    {
+        auto* lowBox = get<QLineEdit>("Txt_SizeLow");
+        auto* highBox = get<QLineEdit>("Txt_SizeHigh");
+        lowBox->setFocus();
+        lowBox->setText(low);
+        highBox->setFocus();
+        highBox->setText(high);
+        lowBox->setFocus();
+        QApplication::processEvents();
+    }
 
     void open()
     {

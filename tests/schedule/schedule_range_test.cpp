@@ -1,18 +1,21 @@
 // "Schedule a Project" beside the planned end shows the ends at P50, P80 and P90 of
-// the effort's range, on the plan's calendar, and says where the spread comes from.
-// On both engines.
+// the effort's range, on the plan's calendar, and says where the spread comes from;
+// its printed report carries the same. On both engines.
 #include "schedule/schedule_screen.h"
 
 #include "base/dates.h"
 #include "data/query.h"
 #include "estimation/common/actual_effort.h"
 #include "estimation/history/history_store.h"
+#include "estimation/shipped_report.h"
+#include "reports/report_viewer.h"
 #include "support/screen_test.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -113,6 +116,80 @@ TEST_P(ScheduleRangeTest, ShowsTheEndsAtP50P80AndP90BesideThePlannedEnd)
         schedule::Holidays({d("2026-03-11"), d("2026-04-03"), d("2026-04-06"), d("2026-05-01")})));
     EXPECT_EQ(ends().mid(1), QStringList({at30, at30, at30}));
     EXPECT_NE(at30, ends()[0]);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('\n').toStdString();
+}
+
+// The cell after the one captioned `caption` on the line of the report's text that
+// holds it, or "(none)" when no line has that caption.
+QString cellAfter(const QString& text, const QString& caption)
+{
+    for (const QString& line : text.split(u'\n')) {
+        const QStringList cells = line.split(u'\t');
+        for (qsizetype i = 0; i + 1 < cells.size(); ++i)
+            if (cells[i].trimmed() == caption)
+                return cells[i + 1].trimmed();
+    }
+    return QStringLiteral("(none)");
+}
+
+// Printed, the schedule carries beside the planned end the three ends the screen shows
+// and the line under them; without an effort the dates are empty there too.
+TEST_P(ScheduleRangeTest, ThePrintedScheduleCarriesTheEndsTheScreenShows)
+{
+    testing_support::installTemplate(m_t.dir(), QStringLiteral("rpt_schedule.rpt"));
+    holidays({"2026-03-11", "2026-04-03", "2026-04-06", "2026-05-01"});
+    taskProject("T1", "Alpha", 20);
+    addProject("T2", "Beta", "Task Based Estimation"); // no effort
+    // Five completed task-based projects that took 1.2 to 1.8 times their estimate: P50,
+    // P80 and P90 come from them and differ.
+    const double factors[] = {1.2, 1.5, 1.1, 1.8, 1.4};
+    for (int i = 1; i <= 5; ++i) {
+        const QString id = QStringLiteral("H%1").arg(i);
+        taskProject(id, "Done " + id, 10 * i);
+        ASSERT_TRUE(
+            estimation::writeActualEffort(db(), id, {10 * i * factors[i - 1], d("2025-12-31")}));
+    }
+    auto* viewer = new reports::ReportViewer(m_t.context());
+    testing_support::openInMdi(m_area, viewer);
+    int printed = 0;
+    m_t.context().showReport = [&](const base::ReportRequest& r) {
+        viewer->showReport(r);
+        ++printed;
+    };
+    open<schedule::ScheduleScreen>();
+
+    const struct
+    {
+        const char* project;
+        bool dated;
+        const char* said;
+    } cases[] = {
+        {"Alpha", true, "from the 5 completed projects"},
+        {"Beta", false, "no estimated effort"},
+    };
+    for (const auto& c : cases) {
+        show(c.project);
+        click("cmd_print_sch");
+        ASSERT_EQ(printed, &c - cases + 1) << c.project;
+        ASSERT_TRUE(viewer->error().isEmpty()) << viewer->error().toStdString();
+        const QString text = viewer->text();
+        const QStringList onScreen = ends();
+        const QStringList printedEnds{
+            cellAfter(text, "Planned End"), cellAfter(text, "Finish at P50"),
+            cellAfter(text, "Finish at P80"), cellAfter(text, "Finish at P90")};
+        EXPECT_EQ(printedEnds, onScreen) << c.project << "\n" << text.toStdString();
+        EXPECT_FALSE(onScreen[0].isEmpty()) << c.project;
+        if (c.dated) {
+            // Three different days: a mix-up of the figures would show.
+            EXPECT_EQ(QSet<QString>(onScreen.begin() + 1, onScreen.end()).size(), 3) << c.project;
+        } else {
+            EXPECT_EQ(onScreen.mid(1), QStringList({"", "", ""})) << c.project;
+        }
+        // The line under the dates, as the screen says it.
+        EXPECT_TRUE(spread().contains(QString::fromLatin1(c.said))) << spread().toStdString();
+        EXPECT_TRUE(text.simplified().contains(spread())) << c.project << "\n"
+                                                          << text.toStdString();
+    }
     EXPECT_TRUE(messages().isEmpty()) << messages().join('\n').toStdString();
 }
 

@@ -1,5 +1,6 @@
 // The printed schedule: what it is made of, how it is staged in the report database,
 // and the shipped template rendered through the "Project Schedule" request.
+#include "schedule/finish_range.h"
 #include "schedule/schedule_report.h"
 #include "schedule/schedule_store.h"
 
@@ -44,8 +45,11 @@ protected:
         testing_support::installTemplate(m_t.dir(), QStringLiteral("rpt_schedule.rpt"));
     }
 
+    // With the default spread about the 100 person-days unless told otherwise.
     ScheduleReport example(const QString& id = QStringLiteral("P1"),
-                           const QString& name = QStringLiteral("Billing <North>"))
+                           const QString& name = QStringLiteral("Billing <North>"),
+                           const std::optional<EffortSpread>& spread = EffortSpread{
+                               history::rangeFromThreePoint({100, 100, 100}, 1), false, 2})
     {
         const Holidays holidays({d("2026-03-18"), d("2026-04-03"), d("2026-05-25")});
         const Efforts efforts = defaultEfforts(100);
@@ -53,7 +57,10 @@ protected:
         const Spans phases = layOutPhases(d("2026-03-12"), days, holidays);
         const QList<DetailedRow> detail = detailedSchedule(ScheduleStore(m_main.cn()).activities(),
                                                            days, phases, "2", "3", holidays);
-        return scheduleReport({id, name, d("2026-03-12"), 2, 3}, efforts, days, phases, detail);
+        const FinishRange finish =
+            finishRange({100, efforts, 2, 3, d("2026-03-12"), holidays}, spread);
+        return scheduleReport({id, name, d("2026-03-12"), 2, 3}, efforts, days, phases, detail,
+                              finish);
     }
 
     void stage(const ScheduleReport& report)
@@ -167,7 +174,7 @@ TEST(ReportScale, TheFinestScaleOfAtMostTwentySixColumns)
         spans[0] = {d(c.first), d(c.last)};
         for (int i = 1; i < kPhaseCount; ++i)
             spans[size_t(i)] = spans[0];
-        const ScheduleReport r = scheduleReport({}, {}, {}, spans, {});
+        const ScheduleReport r = scheduleReport({}, {}, {}, spans, {}, {});
         EXPECT_EQ(r.periods.size(), columns) << c.name;
         for (int i = 0; i < c.labels.size(); ++i)
             EXPECT_EQ(r.periods.value(i).label, c.labels[i]) << c.name << " column " << i;
@@ -176,7 +183,7 @@ TEST(ReportScale, TheFinestScaleOfAtMostTwentySixColumns)
     }
     // Months are written with the initial of their name.
     const ScheduleReport months =
-        scheduleReport({}, {}, {}, Spans{Span{d("2026-03-13"), d("2026-12-07")}}, {});
+        scheduleReport({}, {}, {}, Spans{Span{d("2026-03-13"), d("2026-12-07")}}, {}, {});
     EXPECT_EQ(months.periods.value(0).label,
               QLocale::system().standaloneMonthName(3, QLocale::NarrowFormat));
 }
@@ -191,6 +198,17 @@ TEST_F(ScheduleReportTest, StagingReplacesTheLastPrint)
                                "'|' || programmers || '|' || total_pd || '|' || period FROM "
                                "report_schedule"),
               QStringList{"Billing <North>|2026-03-12|2|3|113.0|a week, from Monday"});
+    ASSERT_TRUE(r.finish.p50.isValid());
+    EXPECT_EQ(data::column(db, "SELECT finish_p50 || '|' || finish_p80 || '|' || finish_p90 || "
+                               "'|' || finish_note FROM report_schedule"),
+              QStringList{base::isoDate(r.finish.p50) + "|" + base::isoDate(r.finish.p80) + "|" +
+                          base::isoDate(r.finish.p90) + "|" + r.finish.note});
+    // Without a range the dates are empty and the sentence says why.
+    stage(example("P1", "Billing", std::nullopt));
+    EXPECT_EQ(data::column(db, "SELECT coalesce(finish_p50, '-') || coalesce(finish_p80, '-') || "
+                               "coalesce(finish_p90, '-') || finish_note FROM report_schedule"),
+              QStringList{"---The project has no estimated effort: no finish dates at P50, P80 "
+                          "and P90."});
     EXPECT_EQ(data::scalar(db, "SELECT count(*) FROM report_schedule_rows WHERE project_id <> "
                                "'P1'")
                   .toInt(),
@@ -229,6 +247,17 @@ TEST_F(ScheduleReportTest, TheTemplateShowsBothSchedulesAndTheChart)
     has("<td><b>Project start date</b></td><td>" + shortDate("2026-03-12") + "</td>");
     has("<td><b>Total scheduled person-days</b></td><td>113</td>");
     has("<td><b>Analysts</b></td><td>2</td><td></td><td><b>Programmers</b></td><td>3</td>");
+    // The planned end (the close-out's) beside the ends at P50, P80 and P90, and why.
+    ASSERT_TRUE(staged.finish.p90.isValid());
+    EXPECT_LT(staged.finish.p80, staged.finish.p90);
+    has("<tr><td><b>Planned End</b></td><td>" + shortDate("2026-05-28") +
+        "</td><td></td><td><b>Finish at P50</b></td><td>" + base::shortDate(staged.finish.p50) +
+        "</td></tr>");
+    has("<tr><td><b>Finish at P80</b></td><td>" + base::shortDate(staged.finish.p80) +
+        "</td><td></td><td><b>Finish at P90</b></td><td>" + base::shortDate(staged.finish.p90) +
+        "</td></tr>");
+    has("<p class=\"small\">Finish at P50, P80 and P90: the phases with 100, 152.32 and 189.8 "
+        "person-days in place of the estimated 100; the default spread");
     // The high-level schedule.
     has("<tr><td class=\"n\">2</td><td>Requirements Analysis</td><td class=\"n\">15</td><td "
         "class=\"n\">8</td><td>" +

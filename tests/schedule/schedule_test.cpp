@@ -1,4 +1,5 @@
 // The high-level and detailed schedule computation.
+#include "schedule/finish_range.h"
 #include "schedule/schedule.h"
 
 #include "support/test_context.h"
@@ -171,6 +172,75 @@ TEST(ScheduleFinish, ScalesEveryPhaseAndLaysItOutOverWeekendsAndHolidays)
         << "nothing planned";
     EXPECT_FALSE(finishFor(0, 20, planned, 1, 1, d("2026-03-02"), holidays).isValid())
         << "no effort";
+}
+
+// The ends the screen shows and the report prints, from the range of the effort: the
+// worked example above at the default spread about 20 PD, a spread from history, and
+// none without a spread or an estimated effort.
+TEST(ScheduleFinish, FinishRangeGivesTheEndsAtP50P80AndP90AndSaysWhy)
+{
+    const FinishPlan plan{
+        20,
+        defaultEfforts(20),
+        1,
+        1,
+        d("2026-03-02"),
+        Holidays{{d("2026-03-11"), d("2026-04-03"), d("2026-04-06"), d("2026-05-01")}}};
+    const EffortSpread defaultSpread{history::rangeFromThreePoint({20, 20, 20}, 1), false, 3};
+    const EffortSpread fromHistory{{24, 30, 36}, true, 7};
+    const struct
+    {
+        const char* what;
+        FinishPlan plan;
+        std::optional<EffortSpread> spread;
+        const char* p50;
+        const char* p80;
+        const char* p90;
+        QStringList said;
+    } cases[] = {
+        {"default spread",
+         plan,
+         defaultSpread,
+         "2026-04-17",
+         "2026-05-18",
+         "2026-05-29",
+         {"20, 30.46 and 37.96 person-days in place of the estimated 20", "the default spread",
+          "has 3 completed projects"}},
+        // P80 between P50 and P90 on the same log-normal curve.
+        {"history",
+         plan,
+         fromHistory,
+         nullptr,
+         nullptr,
+         nullptr,
+         {"30, 33.82 and 36 person-days", "from the 7 completed projects"}},
+        {"no spread", plan, std::nullopt, "", "", "", {"no estimated effort"}},
+        {"no effort",
+         FinishPlan{0, plan.efforts, 1, 1, plan.start, plan.holidays},
+         defaultSpread,
+         "",
+         "",
+         "",
+         {"no estimated effort"}},
+    };
+    for (const auto& c : cases) {
+        const FinishRange r = finishRange(c.plan, c.spread);
+        if (c.p50) {
+            EXPECT_EQ(r.p50, d(c.p50)) << c.what;
+            EXPECT_EQ(r.p80, d(c.p80)) << c.what;
+            EXPECT_EQ(r.p90, d(c.p90)) << c.what;
+        } else {
+            const history::ScheduleFigures f = history::scheduleFigures(c.spread->range);
+            for (const auto& [end, effort] :
+                 {std::pair{r.p50, f.p50}, std::pair{r.p80, f.p80}, std::pair{r.p90, f.p90}})
+                EXPECT_EQ(
+                    end, finishFor(effort, 20, c.plan.efforts, 1, 1, c.plan.start, c.plan.holidays))
+                    << c.what;
+            EXPECT_LT(r.p50, r.p90) << c.what;
+        }
+        for (const QString& part : c.said)
+            EXPECT_TRUE(r.note.contains(part)) << c.what << ": " << r.note.toStdString();
+    }
 }
 
 TEST(DetailedSchedule, LaysTheActivitiesOutFromTheirPhases)

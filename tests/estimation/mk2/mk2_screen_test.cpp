@@ -506,6 +506,62 @@ TEST_P(Mk2ScreenTest, TheTcafCaptionsStandBesideTheirBoxesInLine)
     }
 }
 
+// One transaction of 6.773 points at 1 person-day a point: an estimate of 6.773 PD.
+class Mk2RangeTest : public Mk2ScreenTest
+{
+protected:
+    RangeSubject subject()
+    {
+        RangeSubject s;
+        s.technique = QStringLiteral("FPAII");
+        s.offerUnit = QStringLiteral("PD per FP");
+        s.productivityBox = "Txt_Productivity";
+        s.size = 6.773;
+        s.openEstimated = [this] {
+            open();
+            if (value("SELECT count(*) FROM tocsz_fpamk2 WHERE foc_sz_proj_id = 'P1'").toInt() == 0)
+                saveTransaction("Customer's order", {"Customer", "O'Brien"}, "10", "5");
+            chooseUnit(1);
+            typeAndLeave("Txt_Productivity", "1");
+            ASSERT_EQ(text("txt_effort"), QStringLiteral("6.773"));
+        };
+        // One transaction of `size` input elements, at 1 person-day a point.
+        s.addHistory = [this](const QList<double>& sizes, const QString& prefix) {
+            addCompletedProjects(
+                "FPAII", sizes, {1.1, 0.9, 1.5, 1.2, 0.8},
+                [this](const QString& id, double size) {
+                    data::exec(db(),
+                               "UPDATE project SET foc_sz_productivity = 1 WHERE "
+                               "foc_sz_project_id = ?",
+                               {id});
+                    data::exec(db(),
+                               "INSERT INTO tocsz_fpamk2 (foc_sz_proj_id, foc_sz_trans_desc, "
+                               "foc_sz_idets, foc_sz_odets, foc_sz_etr1) VALUES (?, 'T', ?, 0, "
+                               "'E')",
+                               {id, qint64(size)});
+                },
+                prefix);
+        };
+        s.estimate = [this] {
+            return std::pair{base::val(text("txt_effort")), base::val(text("Txt_Productivity"))};
+        };
+        return s;
+    }
+};
+
+TEST_P(Mk2RangeTest, TheRangeAndTheOfferComeFromFiveCompletedProjects)
+{
+    expectRangeFromFiveCompletedProjects(subject());
+}
+
+TEST_P(Mk2RangeTest, TheLowAndHighSizeMoveP10AndP90)
+{
+    expectSizeBoxesMoveP10AndP90(subject());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, Mk2RangeTest, testing_support::kEngines,
+                         testing_support::engineName);
+
 INSTANTIATE_TEST_SUITE_P(Engines, Mk2ScreenTest, testing_support::kEngines,
                          testing_support::engineName);
 

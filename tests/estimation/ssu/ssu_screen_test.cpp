@@ -389,6 +389,58 @@ TEST_P(SsuScreenTest, PrintReportAsksForTheProjectsSsuReport)
     EXPECT_FALSE(get<QPushButton>("cmd_rep")->isEnabled());
 }
 
+// The worked example: 3.2 SSU, 64 person-hours; the screen offers no calibration.
+class SsuRangeTest : public SsuScreenTest
+{
+protected:
+    RangeSubject subject()
+    {
+        RangeSubject s;
+        s.technique = QStringLiteral("SSU");
+        s.size = 3.2;
+        s.perDay = 8;
+        s.openEstimated = [this] {
+            open();
+            if (stored("SELECT count(*) FROM ssu_dtls WHERE ssu_prjname = ?").toInt() == 0)
+                enterPe("Orders", "Enter order", "Input", "10", "10", "2");
+            ASSERT_EQ(text("txt_size"), QStringLiteral("3.2"));
+            ASSERT_EQ(text("txt_totpd"), QStringLiteral("64"));
+        };
+        // Size and effort in person-hours as the summary row of the project's name holds
+        // them.
+        s.addHistory = [this](const QList<double>& sizes, const QString& prefix) {
+            addCompletedProjects(
+                "SSU", sizes, {1.1, 0.9, 1.5, 1.2, 0.8},
+                [this](const QString& id, double size) {
+                    data::exec(db(),
+                               "INSERT INTO ssu_summary (ssu_prjname, ssu_size, ssu_tot_effort, "
+                               "ssu_time_unit) VALUES (?, ?, ?, 'PH per SSU')",
+                               {QStringLiteral("Done ") + id, size, base::plainText(size * 8)});
+                },
+                prefix);
+        };
+        // The phases' productivities together: the person-days an SSU took.
+        s.estimate = [this] {
+            const double days = base::val(text("txt_totpd")) / 8;
+            return std::pair{days, days / 3.2};
+        };
+        return s;
+    }
+};
+
+TEST_P(SsuRangeTest, TheRangeComesFromFiveCompletedProjects)
+{
+    expectRangeFromFiveCompletedProjects(subject());
+}
+
+TEST_P(SsuRangeTest, TheLowAndHighSizeMoveP10AndP90)
+{
+    expectSizeBoxesMoveP10AndP90(subject());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SsuRangeTest, testing_support::kEngines,
+                         testing_support::engineName);
+
 INSTANTIATE_TEST_SUITE_P(Engines, SsuScreenTest, testing_support::kEngines,
                          testing_support::engineName);
 

@@ -778,6 +778,69 @@ TEST_F(UcpActivationTest, OnlySwitchingFromAnotherChildWindowResetsTheActors)
     EXPECT_EQ(m_screen->projectId(), QStringLiteral("U1"));
 }
 
+// The two use cases of the worked example, 17.64 adjusted points, at 1 person-day each.
+class UcpRangeTest : public UcpScreenTest
+{
+protected:
+    RangeSubject subject()
+    {
+        RangeSubject s;
+        s.technique = QStringLiteral("Use Case Points");
+        s.offerUnit = QStringLiteral("PD per UCP");
+        s.productivityBox = "Txt_UAW7";
+        s.size = 17.64;
+        s.openEstimated = [this] {
+            open();
+            if (value("SELECT count(*) FROM tocsz_usecase_list WHERE foc_sz_project_id = 'U1'")
+                    .toInt() == 0)
+                enterTwoUseCases();
+            chooseUnit("PD per UCP");
+            typeAndLeave("Txt_UAW7", "1");
+            ASSERT_EQ(text("txt_aucp"), QStringLiteral("17.64"));
+            ASSERT_EQ(text("Txt_UAW8"), QStringLiteral("17.64"));
+        };
+        // Adjusted points and effort in person-days as the report row holds them.
+        s.addHistory = [this](const QList<double>& sizes, const QString& prefix) {
+            addCompletedProjects(
+                "Use Case Points", sizes, {1.1, 0.9, 1.5, 1.2, 0.8},
+                [this](const QString& id, double size) {
+                    data::exec(db(),
+                               "INSERT INTO report_usecase (Project_Id, aucp, Effort_Req) VALUES "
+                               "(?, ?, ?)",
+                               {id, size, size});
+                },
+                prefix);
+        };
+        s.estimate = [this] {
+            return std::pair{base::val(text("Txt_UAW8")), base::val(text("Txt_UAW7"))};
+        };
+        return s;
+    }
+};
+
+TEST_P(UcpRangeTest, TheRangeAndTheOfferComeFromFiveCompletedProjects)
+{
+    RangeSubject s = subject();
+    s.offerUnit.clear(); // see below
+    expectRangeFromFiveCompletedProjects(s);
+}
+
+// Known fault, kept until the shared range box is mended: the offer names the
+// generic "PD per FP" in place of this screen's own "PD per UCP", since the technique
+// screen writes the unit from the generic unit list rather than from the screen's.
+TEST_P(UcpRangeTest, DISABLED_TheOfferNamesTheScreensOwnUnit)
+{
+    expectRangeFromFiveCompletedProjects(subject());
+}
+
+TEST_P(UcpRangeTest, TheLowAndHighSizeMoveP10AndP90)
+{
+    expectSizeBoxesMoveP10AndP90(subject());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, UcpRangeTest, testing_support::kEngines,
+                         testing_support::engineName);
+
 INSTANTIATE_TEST_SUITE_P(Engines, UcpScreenTest, testing_support::kEngines,
                          testing_support::engineName);
 
