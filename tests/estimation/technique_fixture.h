@@ -116,8 +116,7 @@ protected:
     struct RangeSubject
     {
         QString technique;
-        // The unit the calibration offer names ("PD per FP"); empty: the unit is not
-        // checked.
+        // The unit the calibration offer names, as the screen's list names it ("PD per OP").
         QString offerUnit;
         // The box "Use it" fills; null for a screen without the offer.
         const char* productivityBox = nullptr;
@@ -169,16 +168,10 @@ protected:
                     EXPECT_EQ(calibrationText(),
                               QStringLiteral("Calibration: Needs 5 completed projects, has %1.")
                                   .arg(step.projects));
-                else if (!s.offerUnit.isEmpty())
+                else
                     EXPECT_EQ(calibrationText(),
                               QStringLiteral("Calibrated: %1 %2, from 5 completed projects.")
                                   .arg(calibratedText(s.technique, s.perDay), s.offerUnit));
-                else
-                    EXPECT_TRUE(calibrationText().startsWith(
-                                    QStringLiteral("Calibrated: %1 ")
-                                        .arg(calibratedText(s.technique, s.perDay))) &&
-                                calibrationText().endsWith(", from 5 completed projects."))
-                        << calibrationText().toStdString();
             }
             if (step.projects >= 5)
                 break;

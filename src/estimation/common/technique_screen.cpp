@@ -165,8 +165,9 @@ void TechniqueScreen::showCalibration()
     }
     const bool hours = unitSelected() && unit() == Unit::PersonHours;
     const double value = calibration.value.value_or(0) * (hours ? kHoursPerDay : 1);
-    m_range->showCalibration(calibration, base::plainText(base::roundHalfEven(value, 2)),
-                             unitSelected() ? listText(unit()) : listText(Unit::PersonDays));
+    // The unit as the screen's own list names it (per FP, per OP, per UCP, ...).
+    const QString unitText = m_units->itemText(hours ? 0 : 1);
+    m_range->showCalibration(calibration, base::plainText(base::roundHalfEven(value, 2)), unitText);
 }
 
 void TechniqueScreen::connectProjectButtons(QPushButton* save, QPushButton* print,

@@ -518,17 +518,8 @@ protected:
     }
 };
 
+// The offer names the screen's own unit ("PD per OP"), not the generic one.
 TEST_P(ObjRangeTest, TheRangeAndTheOfferComeFromFiveCompletedProjects)
-{
-    RangeSubject s = subject();
-    s.offerUnit.clear(); // see below
-    expectRangeFromFiveCompletedProjects(s);
-}
-
-// Known fault, kept until the shared range box is mended: the offer names the
-// generic "PD per FP" in place of this screen's own "PD per OP", since the technique
-// screen writes the unit from the generic unit list rather than from the screen's.
-TEST_P(ObjRangeTest, DISABLED_TheOfferNamesTheScreensOwnUnit)
 {
     expectRangeFromFiveCompletedProjects(subject());
 }

@@ -818,17 +818,8 @@ protected:
     }
 };
 
+// The offer names the screen's own unit ("PD per UCP"), not the generic one.
 TEST_P(UcpRangeTest, TheRangeAndTheOfferComeFromFiveCompletedProjects)
-{
-    RangeSubject s = subject();
-    s.offerUnit.clear(); // see below
-    expectRangeFromFiveCompletedProjects(s);
-}
-
-// Known fault, kept until the shared range box is mended: the offer names the
-// generic "PD per FP" in place of this screen's own "PD per UCP", since the technique
-// screen writes the unit from the generic unit list rather than from the screen's.
-TEST_P(UcpRangeTest, DISABLED_TheOfferNamesTheScreensOwnUnit)
 {
     expectRangeFromFiveCompletedProjects(subject());
 }
