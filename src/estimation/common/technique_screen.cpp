@@ -75,13 +75,17 @@ EstimateRange* TechniqueScreen::addRange(QWidget* after, bool sizeBoxes, Estimat
 {
     if (!m_calibratedBox)
         m_calibratedBox = m_productivity;
-    m_range = new EstimateRange(sizeBoxes, m_calibratedBox != nullptr, shape, this);
+    m_range = new EstimateRange(sizeBoxes, m_calibratedBox || m_useCalibrated, shape, this);
     for (QWidget* w : m_range->tabOrder()) {
         QWidget::setTabOrder(after, w);
         after = w;
     }
     connect(m_range, &EstimateRange::sizesChanged, this, [this] { rangeInputsChanged(); });
     connect(m_range, &EstimateRange::useCalibrated, this, [this](const QString& text) {
+        if (m_useCalibrated) {
+            m_useCalibrated(m_calibrated);
+            return;
+        }
         if (!m_calibratedBox || text.isEmpty())
             return;
         m_calibratedBox->setText(text);
@@ -148,16 +152,25 @@ void TechniqueScreen::offerCalibrationIn(QLineEdit* box,
 void TechniqueScreen::showCalibration(const history::Calibration& calibration,
                                       const CalibratedText& text)
 {
-    if (m_range && m_calibratedBox)
+    m_calibrated = calibration.value.value_or(0);
+    if (m_range && (m_calibratedBox || m_useCalibrated))
         m_range->showCalibration(calibration, text.value, text.unit);
+}
+
+void TechniqueScreen::offerCalibration(std::function<CalibratedText(double)> write,
+                                       std::function<void(double)> use)
+{
+    m_writeCalibrated = std::move(write);
+    m_useCalibrated = std::move(use);
 }
 
 void TechniqueScreen::showCalibration()
 {
-    if (!m_range || !m_calibratedBox)
+    if (!m_range || (!m_calibratedBox && !m_useCalibrated))
         return;
     const history::Calibration calibration =
         history::calibrateProductivityOf(completedProjects(), m_technique);
+    m_calibrated = calibration.value.value_or(0);
     if (m_writeCalibrated) {
         const CalibratedText text = m_writeCalibrated(calibration.value.value_or(0));
         m_range->showCalibration(calibration, text.value, text.unit);

@@ -79,6 +79,10 @@ protected:
         QString unit;
     };
     void offerCalibrationIn(QLineEdit* box, std::function<CalibratedText(double)> write);
+    // A screen whose productivity is more than one box: "Use it" calls `use` with the
+    // calibrated person-days per size unit. Called before addRange.
+    void offerCalibration(std::function<CalibratedText(double)> write,
+                          std::function<void(double)> use);
     // Shows a calibration the screen worked out itself (COCOMO-I's constant of a mode)
     // for the box of offerCalibrationIn.
     void showCalibration(const history::Calibration& calibration, const CalibratedText& text);
@@ -132,6 +136,8 @@ private:
     EstimateRange* m_range = nullptr;
     QLineEdit* m_calibratedBox = nullptr; // the productivity box, or the screen's own
     std::function<CalibratedText(double)> m_writeCalibrated;
+    std::function<void(double)> m_useCalibrated;
+    double m_calibrated = 0; // the figure last offered, in person-days per size unit
     std::optional<QList<history::CompletedProject>> m_history;
 };
 

@@ -109,4 +109,43 @@ Efforts phaseEfforts(double size, const std::array<double, kPhases>& productivit
     return e;
 }
 
+double daysPerSsu(const std::array<double, kPhases>& productivities, const QString& timeUnit)
+{
+    const bool days = isPersonDays(timeUnit);
+    double total = 0;
+    for (double p : productivities) {
+        if (!days)
+            total += p / estimation::kHoursPerDay;
+        else if (p != 0)
+            total += 1 / p;
+    }
+    return total > 0 ? total : 0;
+}
+
+QString productivityText(double daysPerSsu, const QString& timeUnit)
+{
+    if (!(daysPerSsu > 0))
+        return {};
+    const double figure =
+        isPersonDays(timeUnit) ? 1 / daysPerSsu : daysPerSsu * estimation::kHoursPerDay;
+    return base::plainText(r2(figure));
+}
+
+std::optional<std::array<double, kPhases>>
+scaledProductivities(const std::array<double, kPhases>& productivities, const QString& timeUnit,
+                     double target)
+{
+    const double now = daysPerSsu(productivities, timeUnit);
+    if (now <= 0 || !(target > 0))
+        return std::nullopt;
+    const double factor = isPersonDays(timeUnit) ? now / target : target / now;
+    std::array<double, kPhases> out{};
+    for (int i = 0; i < kPhases; ++i) {
+        const double p = productivities[size_t(i)] * factor;
+        const double shown = r2(p);
+        out[size_t(i)] = shown != 0 || p == 0 ? shown : base::roundHalfEven(p, 4);
+    }
+    return out;
+}
+
 } // namespace ssu

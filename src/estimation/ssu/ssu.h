@@ -92,4 +92,22 @@ struct Efforts
 Efforts phaseEfforts(double size, const std::array<double, kPhases>& productivities,
                      const QString& timeUnit, double pdPerFp);
 
+// The person-days an SSU takes over all phases at these productivities; 0 when they
+// give no effort.
+double daysPerSsu(const std::array<double, kPhases>& productivities, const QString& timeUnit);
+
+// A figure in person-days per SSU over all phases as the time unit writes one
+// productivity: hours per SSU (× 8), or SSUs a person-day (its inverse); to 2
+// decimals, empty for none above 0.
+QString productivityText(double daysPerSsu, const QString& timeUnit);
+
+// The phase productivities shared out anew so that together they give `daysPerSsu`,
+// each phase keeping its share of the effort: every productivity in hours scaled by
+// the same factor, or every one in SSUs a day by its inverse. To 2 decimals (more
+// where 2 would give 0). None when the productivities give no effort or the figure is
+// not above 0.
+std::optional<std::array<double, kPhases>>
+scaledProductivities(const std::array<double, kPhases>& productivities, const QString& timeUnit,
+                     double daysPerSsu);
+
 } // namespace ssu

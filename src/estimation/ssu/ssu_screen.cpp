@@ -93,6 +93,15 @@ std::array<QLineEdit*, kPhases> SsuScreen::effortBoxes() const
 
 void SsuScreen::setUpControls()
 {
+    // The calibrated productivity is one figure over all phases, written in the time
+    // unit; "Use it" shares it out among the phases in the proportions they have.
+    offerCalibration(
+        [this](double daysPerSsu) {
+            const QString unit = m_ui->cmb_time_unit->currentText();
+            return CalibratedText{productivityText(daysPerSsu, unit),
+                                  unit + QStringLiteral(" over all phases")};
+        },
+        [this](double daysPerSsu) { useCalibrated(daysPerSsu); });
     m_ui->lay_tab_summary->insertWidget(m_ui->lay_tab_summary->indexOf(m_ui->spc_tab_summary),
                                         addRange(m_ui->cmd_rep, true));
     m_ui->cmb_pe_nature->addItems(natures());
@@ -281,6 +290,25 @@ void SsuScreen::rangeInputsChanged()
     // The phases' productivities together: the person-days an SSU took on this estimate.
     const double days = estimation::effortInDays(m_efforts.total, unit);
     showRange(m_efforts.total, unit, m_size, m_size > 0 ? days / m_size : 0);
+    showCalibration();
+}
+
+void SsuScreen::useCalibrated(double daysPerSsu)
+{
+    std::array<double, kPhases> productivities{};
+    for (int i = 0; i < kPhases; ++i)
+        productivities[size_t(i)] = base::val(productivityBoxes()[size_t(i)]->text());
+    const auto scaled =
+        scaledProductivities(productivities, m_ui->cmb_time_unit->currentText(), daysPerSsu);
+    if (!scaled) {
+        messages().info(QStringLiteral("Enter the productivity of each phase first: the "
+                                       "calibrated figure is shared out among the phases in "
+                                       "their proportions."));
+        return;
+    }
+    for (int i = 0; i < kPhases; ++i)
+        productivityBoxes()[size_t(i)]->setText(base::plainText((*scaled)[size_t(i)]));
+    compute_phase_efforts();
 }
 
 void SsuScreen::setCaption(QLabel* label, const QString& text)

@@ -51,6 +51,8 @@ private:
     void deletePe();
     void saveProject() override;
     void rangeInputsChanged() override;
+    // "Use it": the phases' productivities scaled to the calibrated figure.
+    void useCalibrated(double daysPerSsu);
     bool validateProject();
     std::array<QLineEdit*, kPhases> phaseNameBoxes() const;
     std::array<QLineEdit*, kPhases> productivityBoxes() const;

@@ -433,6 +433,42 @@ TEST_P(SsuRangeTest, TheRangeComesFromFiveCompletedProjects)
     expectRangeFromFiveCompletedProjects(subject());
 }
 
+// The history's productivity is one figure over all phases; "Use it" shares it out
+// among the phases in the proportions they had, and the effort follows.
+TEST_P(SsuRangeTest, TheCalibratedProductivityIsSharedOutAmongThePhases)
+{
+    const RangeSubject s = subject();
+    const char* const boxes[] = {"txt_req_prod", "txt_des_prod", "txt_const_prod", "txt_tst_prod"};
+    s.addHistory({40, 80, 120, 60}, QStringLiteral("H"));
+    s.openEstimated();
+    EXPECT_EQ(calibrationText(), QStringLiteral("Calibration: Needs 5 completed projects, has 4."));
+    EXPECT_FALSE(get<QPushButton>("Btn_UseCalibrated")->isEnabled());
+    screen->closeScreen();
+    QApplication::processEvents();
+
+    s.addHistory({200}, QStringLiteral("J"));
+    s.openEstimated();
+    // A median of 1.1 person-days an SSU: 8.8 hours, where the phases give 4 + 6 + 7 + 3.
+    EXPECT_EQ(calibrationText(), QStringLiteral("Calibrated: 8.8 PH per SSU over all phases, "
+                                                "from 5 completed projects."));
+    EXPECT_EQ(text(boxes[0]), QStringLiteral("4")); // nothing changes by itself
+    click("Btn_UseCalibrated");
+    const QStringList scaled{"1.76", "2.64", "3.08", "1.32"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(text(boxes[i]), scaled[i]) << boxes[i];
+    EXPECT_EQ(text("txt_totpd"), QStringLiteral("28.16"));
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+
+    // Phases without productivities have no proportions to keep.
+    for (const char* box : boxes)
+        setText(box, "0");
+    click("Btn_UseCalibrated");
+    EXPECT_EQ(messages(), QStringList{"Enter the productivity of each phase first: the "
+                                      "calibrated figure is shared out among the phases in "
+                                      "their proportions."});
+    EXPECT_EQ(text(boxes[0]), QStringLiteral("0"));
+}
+
 TEST_P(SsuRangeTest, TheLowAndHighSizeMoveP10AndP90)
 {
     expectSizeBoxesMoveP10AndP90(subject());

@@ -122,4 +122,56 @@ TEST(SsuEfforts, DefaultPersonDaysPerFunctionPointFollowTheUnit)
     EXPECT_EQ(ssu::defaultPdPerFp(ssu::kSsuPerDay), "0.6");
 }
 
+// One productivity over all phases, and the phases' productivities scaled to it: each
+// phase keeps its share of the effort, in hours an SSU or SSUs a day.
+TEST(SsuCalibration, APhasesProductivitiesAreScaledToOneFigureKeepingTheirShares)
+{
+    using Phases = std::array<double, ssu::kPhases>;
+    const QString hours = ssu::kHoursPerSsu;
+    const QString perDay = ssu::kSsuPerDay;
+    const struct
+    {
+        const char* what;
+        Phases productivities;
+        QString unit;
+        double days;                  // daysPerSsu of the productivities
+        double target;                // person-days an SSU to scale to
+        std::optional<Phases> scaled; // none: nothing to scale
+    } cases[] = {
+        {"hours, 20 an SSU to 24", {4, 6, 7, 3}, hours, 2.5, 3, Phases{4.8, 7.2, 8.4, 3.6}},
+        {"SSUs a day, a phase of 0 skipped", {2, 4, 4, 0}, perDay, 1, 2, Phases{1, 2, 2, 0}},
+        {"a share that 2 decimals would lose",
+         {0.01, 0.01, 0.01, 100},
+         hours,
+         12.50375,
+         0.125,
+         Phases{0.0001, 0.0001, 0.0001, 1}},
+        {"no productivities", {0, 0, 0, 0}, hours, 0, 3, std::nullopt},
+        {"no figure to scale to", {4, 6, 7, 3}, hours, 2.5, 0, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(ssu::daysPerSsu(c.productivities, c.unit), c.days) << c.what;
+        const auto scaled = ssu::scaledProductivities(c.productivities, c.unit, c.target);
+        ASSERT_EQ(scaled.has_value(), c.scaled.has_value()) << c.what;
+        if (!scaled)
+            continue;
+        for (int i = 0; i < ssu::kPhases; ++i)
+            EXPECT_DOUBLE_EQ((*scaled)[size_t(i)], (*c.scaled)[size_t(i)]) << c.what << " " << i;
+    }
+
+    const struct
+    {
+        double days;
+        QString unit;
+        const char* text;
+    } texts[] = {{1.1, hours, "8.8"},
+                 {1.1, perDay, "0.91"},
+                 {0.5, perDay, "2"},
+                 {0, hours, ""},
+                 {-1, perDay, ""}};
+    for (const auto& t : texts)
+        EXPECT_EQ(ssu::productivityText(t.days, t.unit), QString::fromLatin1(t.text))
+            << t.days << " " << t.unit.toStdString();
+}
+
 } // namespace
