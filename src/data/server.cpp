@@ -528,7 +528,8 @@ void makeRole(const QSqlDatabase& db, const QString& role)
 
 // Each person books their own time: a member of veltrano_user adds, changes and
 // deletes only the timesheet rows of the employee whose user id is the session's user
-// (letter case ignored, as the column compares), whatever SQL they send; members of
+// (letter case ignored, as the column compares) while that employee has not left the
+// organisation (status "D"), whatever SQL they send; members of
 // veltrano_admin change anyone's. Reading stays open to every user on purpose: the
 // organisational metrics and the tracking reports sum the hours of everyone, and a
 // policy that hid other people's rows would make those sums depend on who asks. The
@@ -536,7 +537,8 @@ void makeRole(const QSqlDatabase& db, const QString& role)
 void ownTimesheets(const QSqlDatabase& db)
 {
     const QString own = QStringLiteral("ts_empid IN (SELECT e.empid FROM public.emptable e "
-                                       "WHERE e.userid = CAST(session_user AS citext))");
+                                       "WHERE e.userid = CAST(session_user AS citext) AND "
+                                       "upper(trim(coalesce(e.status, ''))) <> 'D')");
     exec(db, QStringLiteral("ALTER TABLE public.timesheets ENABLE ROW LEVEL SECURITY"));
     for (const char* policy : {"timesheets_read", "timesheets_own", "timesheets_admin"})
         exec(db, QStringLiteral("DROP POLICY IF EXISTS %1 ON public.timesheets")

@@ -8,7 +8,8 @@
 
 // The employees table: the people who sign in, their group (an "Administrator" may
 // change what the others may not), designation, location and status ("A" active,
-// "I" inactive).
+// "D" left the organisation: kept for the bookings and records that name them, but
+// no longer signed in as an employee).
 namespace employees {
 
 struct Employee

@@ -36,7 +36,7 @@ EmployeesScreen::EmployeesScreen(base::AppContext& context, QWidget* parent)
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("frm_employees"));
     m_ui->cmb_status->addItem(QStringLiteral("A - active"), QStringLiteral("A"));
-    m_ui->cmb_status->addItem(QStringLiteral("I - inactive"), QStringLiteral("I"));
+    m_ui->cmb_status->addItem(QStringLiteral("D - left the organisation"), QStringLiteral("D"));
     for (QLineEdit* box :
          {m_ui->txt_userid, m_ui->txt_ename, m_ui->txt_designation, m_ui->txt_location})
         kit::selectAllOnFocus(box, false);
@@ -221,15 +221,18 @@ void EmployeesScreen::add()
 // change them again on the files, nor delete holidays and cost items. Says so when not.
 bool EmployeesScreen::keepsAnAdministrator(const Employee* replacement)
 {
+    // Someone who has left administers nothing.
+    const auto administers = [](const Employee& e) {
+        return administratorGroup(e.empgroup) && !tracking::hasLeft(e.status);
+    };
     const Employee& chosen = m_shown[m_chosen];
-    if (!administratorGroup(chosen.empgroup) ||
-        (replacement && administratorGroup(replacement->empgroup)))
+    if (!administers(chosen) || (replacement && administers(*replacement)))
         return true;
     bool others = false;
     for (qsizetype i = 0; i < m_shown.size(); ++i) {
         if (i == m_chosen)
             continue;
-        if (administratorGroup(m_shown[i].empgroup))
+        if (administers(m_shown[i]))
             return true;
         others = true;
     }
@@ -273,7 +276,8 @@ void EmployeesScreen::remove()
     if (*busy) {
         messages().info(QStringLiteral("%1 has booked time or is allocated to a project, which "
                                        "would be left without a person. Set the status to "
-                                       "I - inactive instead. Nothing was deleted.")
+                                       "D - left the organisation instead. Nothing was "
+                                       "deleted.")
                             .arg(chosen.userid));
         return;
     }

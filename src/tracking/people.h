@@ -15,11 +15,16 @@ enum class Standing
     Registered,    // an employee has the user id
     NotRegistered, // employees are kept, none has the user id
     NoEmployees,   // nobody is kept: the single estimator of the files, employee 0
+    Left,          // the employee of the user id has left the organisation (status "D")
 };
+
+// Whether an employee's status says they have left the organisation ("D", letter
+// case and spaces ignored).
+bool hasLeft(const QString& status);
 
 struct Person
 {
-    base::CurrentUser user; // only the user id, and empid 0, unless registered
+    base::CurrentUser user; // only the user id, and empid 0, unless registered and active
     Standing standing = Standing::NoEmployees;
 };
 
@@ -38,5 +43,7 @@ Standing refreshUser(base::AppContext& context, const QSqlDatabase& main);
 // What a user who is not registered is told: the administrator's word first, then
 // how to be registered.
 QString notRegisteredMessage(const QString& userid);
+// What a user whose employee has left is told.
+QString leftMessage(const QString& userid);
 
 } // namespace tracking

@@ -19,8 +19,17 @@ namespace tracking {
 qint64 lookUpUser(base::AppContext& context, const QSqlDatabase& main)
 {
     // Employees may have been added or changed since the sign-in.
-    if (refreshUser(context, main) == Standing::NotRegistered)
+    switch (refreshUser(context, main)) {
+    case Standing::NotRegistered:
         context.messages().info(notRegisteredMessage(context.user.userid));
+        break;
+    case Standing::Left:
+        context.messages().info(leftMessage(context.user.userid));
+        break;
+    case Standing::Registered:
+    case Standing::NoEmployees:
+        break;
+    }
     return context.user.empid;
 }
 

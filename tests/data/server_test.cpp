@@ -582,6 +582,17 @@ TEST_F(ServerSchemaTest, AUserChangesOnlyTheirOwnTimesheetRowsButReadsEveryone)
     QSqlDatabase::removeDatabase("rls-boss");
     EXPECT_EQ(hoursOf(6), 5.0);
     EXPECT_EQ(hoursOf(5), 0.0);
+    // Once the clerk has left the organisation, they book nothing more, not even their own.
+    data::exec(db(), "UPDATE emptable SET status = 'D' WHERE empid = 5");
+    {
+        QSqlDatabase c = openAs(m_server.address(), clerk, "rls-left");
+        EXPECT_THROW(data::exec(c, "INSERT INTO timesheets (ts_empid, ts_prjid, ts_fordate, "
+                                   "ts_totaltime) VALUES (5, 'P1', '2026-03-04', 3)"),
+                     data::DbError);
+        c.close();
+    }
+    QSqlDatabase::removeDatabase("rls-left");
+    EXPECT_EQ(hoursOf(5), 0.0);
     // Made again, the policies are the same three.
     data::ensureServerSchema(db());
     EXPECT_EQ(value("SELECT count(*) FROM pg_policies WHERE tablename = 'timesheets'").toInt(), 3);

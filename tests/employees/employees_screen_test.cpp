@@ -163,7 +163,7 @@ TEST_P(EmployeesScreenTest, EmployeesAreAddedChangedAndDeletedWithUniqueUserIds)
     child<QComboBox>("cmb_status")->setCurrentIndex(1);
     click("cmd_change");
     EXPECT_TRUE(messages().isEmpty()) << messages().join('\n').toStdString();
-    EXPECT_EQ(stored().last(), "2|Ravi|Ravi Kumar|Developer|Analyst|Pune|I");
+    EXPECT_EQ(stored().last(), "2|Ravi|Ravi Kumar|Developer|Analyst|Pune|D");
     // Changing to another employee's id is refused, and so is adding the chosen
     // employee's own id a second time.
     choose(1);
@@ -176,7 +176,7 @@ TEST_P(EmployeesScreenTest, EmployeesAreAddedChangedAndDeletedWithUniqueUserIds)
     EXPECT_EQ(messages().value(1), "Another employee has the user id \"Ravi\" (letter case does "
                                    "not count). Nothing was saved.");
     EXPECT_EQ(stored().size(), 2);
-    EXPECT_EQ(stored().last(), "2|Ravi|Ravi Kumar|Developer|Analyst|Pune|I");
+    EXPECT_EQ(stored().last(), "2|Ravi|Ravi Kumar|Developer|Analyst|Pune|D");
 
     // Delete asks first; Cancel keeps the row.
     m_t.recorder().clear();
@@ -211,7 +211,13 @@ TEST_P(EmployeesScreenTest, TheOnlyAdministratorStaysUntilTheLastEmployeeGoes)
     click("cmd_change");
     choose(0);
     click("cmd_delete");
-    EXPECT_EQ(messages(), QStringList({refusal, refusal}));
+    // Leaving the organisation is no way out either: someone who left administers nothing.
+    choose(0);
+    auto* status = child<QComboBox>("cmb_status");
+    status->setCurrentIndex(status->findData("D"));
+    ASSERT_EQ(status->currentText(), QStringLiteral("D - left the organisation"));
+    click("cmd_change");
+    EXPECT_EQ(messages(), QStringList({refusal, refusal, refusal}));
     EXPECT_EQ(stored(), QStringList({"1|boss|Boss|Administrator|||A", "2|kai|Kai|Developer|||A"}));
     // With a second administrator, the first may step down.
     m_t.recorder().clear();

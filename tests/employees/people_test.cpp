@@ -61,6 +61,8 @@ TEST_P(PeopleTest, AUserIdIsLookedUpIgnoringLetterCase)
         {"registered in capitals", true, "bob", Standing::Registered, "BOB|Bob Ray|Developer|I|4"},
         {"status carried as stored, even blank", true, "cy", Standing::Registered,
          "cy|Cy Po|Project Manager||9"},
+        // Someone who left is nobody in particular: employee 0, no group.
+        {"left the organisation", true, "Lee", Standing::Left, "lee||||0"},
         {"not registered", true, "dee", Standing::NotRegistered, "dee||||0"},
         {"a part of an id is not the id", true, "an", Standing::NotRegistered, "an||||0"},
         {"the empty id finds nobody", true, "", Standing::NotRegistered, "||||0"},
@@ -72,6 +74,7 @@ TEST_P(PeopleTest, AUserIdIsLookedUpIgnoringLetterCase)
             addEmployee(3, "ann", "Ann Lee", "Administrator", "A");
             addEmployee(4, "BOB", "Bob Ray", "Developer", "I");
             addEmployee(9, "cy", "Cy Po", "Project Manager", QVariant());
+            addEmployee(8, "lee", "Lee Sun", "Administrator", " d");
             addEmployee(5, "ANN", "A second row of the id", "Developer", "A");
             added = true;
         }
@@ -111,6 +114,14 @@ TEST_P(PeopleTest, OnlyAnUnregisteredUserIsToldHowToRegister)
     EXPECT_TRUE(m_t.recorder().texts().isEmpty());
     EXPECT_EQ(context.user.username, "Nina");
     EXPECT_EQ(context.user.empgroup, "Administrator");
+
+    // Once she has left the organisation she is told so, and works as employee 0.
+    m_t.recorder().clear();
+    data::exec(db(), "UPDATE emptable SET status = 'D' WHERE empid = 7");
+    EXPECT_EQ(tracking::lookUpUser(context, db()), 0);
+    EXPECT_EQ(m_t.recorder().texts(), QStringList{tracking::leftMessage("NINA")});
+    EXPECT_TRUE(tracking::leftMessage("NINA").startsWith(kNotFound + "\n"));
+    EXPECT_FALSE(context.user.isAdministrator());
 }
 
 // Signing in takes the user id the database sees: the operating-system login name on
