@@ -2,6 +2,7 @@
 #include "kit/screen_id.h"
 
 #include "app/team_database.h"
+#include "data/server.h"
 
 #include "kit/tracking_reports.h"
 
@@ -119,7 +120,10 @@ void MainWindow::signIn()
     // Nobody is signed in where the database cannot be read.
     m_context.user = {};
     if (m_connection.isOpen())
-        kit::guarded(m_context.messages(), [&] { tracking::signIn(m_context, m_connection.cn()); });
+        kit::guarded(m_context.messages(), [&] {
+            tracking::signIn(m_context, m_connection.cn());
+            data::sweepStaging(m_connection.cn());
+        });
 }
 
 QAction* MainWindow::screenAction(const QString& text, const QString& objectName,

@@ -472,12 +472,16 @@ void keyStaging(const QSqlDatabase& db)
                      .arg(report, name, sessionKey()));
         exec(db, QStringLiteral("CREATE INDEX IF NOT EXISTS %2_staged_by ON %1.%2 (staged_by)")
                      .arg(report, name));
+        exec(db, QStringLiteral("ALTER TABLE %1.%2 ADD COLUMN IF NOT EXISTS staged_at "
+                                "timestamptz NOT NULL DEFAULT now()")
+                     .arg(report, name));
         exec(db,
              QStringLiteral("ALTER TABLE %1.%2 SET SCHEMA %3").arg(report, name, kStagingSchema));
         QSqlQuery q = exec(db,
                            QStringLiteral("SELECT column_name FROM information_schema.columns "
                                           "WHERE table_schema = ? AND table_name = ? AND "
-                                          "column_name <> 'staged_by' ORDER BY ordinal_position"),
+                                          "column_name NOT IN ('staged_by', 'staged_at') "
+                                          "ORDER BY ordinal_position"),
                            {kStagingSchema, table});
         QStringList columns;
         while (q.next())
@@ -517,6 +521,37 @@ void hashStagingLookups(const QSqlDatabase& db)
                      .arg(kStagingSchema, identifier(index[1]), identifier(index[0]),
                           identifier(index[2])));
     }
+}
+
+// The staging rows of runs that have ended would stay for good: nothing but their
+// own run replaces them. Rows staged more than a day ago by another run are swept at
+// every sign-in (a run stages a print just before it reads it; a run whose
+// estimation-data staging is swept rebuilds it whole at its next refresh, as its
+// generation row goes too). Users cannot reach the staging tables, so the sweep is a
+// function that runs with its owner's rights. Databases staged before rows were dated
+// get the date now: their rows count from this moment.
+void makeStagingSweepable(const QSqlDatabase& db)
+{
+    for (const QString& table : baseTables(db, kStagingSchema))
+        exec(db, QStringLiteral("ALTER TABLE %1.%2 ADD COLUMN IF NOT EXISTS staged_at "
+                                "timestamptz NOT NULL DEFAULT now()")
+                     .arg(kStagingSchema, identifier(table)));
+    exec(db,
+         QStringLiteral("CREATE OR REPLACE FUNCTION public.veltrano_sweep_staging() RETURNS bigint "
+                        "LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $f$ "
+                        "DECLARE t text; swept bigint := 0; n bigint; "
+                        "BEGIN "
+                        "FOR t IN SELECT c.relname FROM pg_class c JOIN pg_namespace s ON s.oid = "
+                        "c.relnamespace WHERE s.nspname = '%1' AND c.relkind = 'r' ORDER BY 1 LOOP "
+                        "EXECUTE format('DELETE FROM %1.%I WHERE staged_at < now() - interval ''1 "
+                        "day'' AND staged_by <> %2', t); "
+                        "GET DIAGNOSTICS n = ROW_COUNT; swept := swept + n; "
+                        "END LOOP; RETURN swept; END $f$")
+             .arg(kStagingSchema,
+                  QString(sessionKey()).replace(QLatin1Char('\''), QLatin1String("''"))));
+    exec(db, QStringLiteral("REVOKE ALL ON FUNCTION public.veltrano_sweep_staging() FROM PUBLIC"));
+    exec(db, QStringLiteral(
+                 "GRANT EXECUTE ON FUNCTION public.veltrano_sweep_staging() TO veltrano_user"));
 }
 
 void makeRole(const QSqlDatabase& db, const QString& role)
@@ -738,7 +773,18 @@ void ensureServerSchema(const QSqlDatabase& db)
                             "RETURNS double precision LANGUAGE sql IMMUTABLE STRICT AS "
                             "'SELECT round($1::numeric, $2)::double precision'"));
     grantRights(db);
+    makeStagingSweepable(db);
     transaction.commit();
+}
+
+qint64 sweepStaging(const QSqlDatabase& db)
+{
+    if (engineOf(db) != Engine::PostgreSQL ||
+        scalar(db, QStringLiteral("SELECT to_regprocedure('public.veltrano_sweep_staging()') IS "
+                                  "NOT NULL"))
+                .toBool() == false)
+        return 0;
+    return scalar(db, QStringLiteral("SELECT public.veltrano_sweep_staging()")).toLongLong();
 }
 
 } // namespace data

@@ -103,4 +103,9 @@ int pushToServer(const QSqlDatabase& file, const QSqlDatabase& server, QStringLi
 // newer version.
 void ensureServerSchema(const QSqlDatabase& db);
 
+// Deletes the report staging rows that other runs staged more than a day ago (runs
+// that have ended leave theirs behind); the number of rows deleted. Nothing on the
+// files, nor on a database made before staging rows were dated. Throws DbError.
+qint64 sweepStaging(const QSqlDatabase& db);
+
 } // namespace data

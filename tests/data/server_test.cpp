@@ -406,6 +406,64 @@ TEST_F(ServerSchemaTest, StagedReportRowsBelongToTheRunThatStagedThem)
               0);
 }
 
+// Runs that have ended leave their staged rows behind; a sign-in sweeps those of
+// other runs staged more than a day ago, through a function a user may call though
+// the tables stay out of their reach. The caller's own rows and recent rows stay.
+TEST_F(ServerSchemaTest, StagingRowsOfEndedRunsAreSweptAfterADay)
+{
+    data::ensureServerSchema(db());
+    const QString clerk = "sweeper_" + m_server.address().database.section('_', 2);
+    data::exec(db(), QStringLiteral("CREATE ROLE %1 LOGIN IN ROLE veltrano_user").arg(clerk));
+    const struct
+    {
+        const char* run;
+        const char* table;
+        int daysAgo;
+        bool kept;
+    } rows[] = {
+        {"ended-run", "tbl_prj_status", 2, false},
+        {"ended-run", "report_estimationdata", 3, false},
+        {"recent-run", "tbl_prj_status", 0, true},
+        {"clerk-run", "tbl_prj_status", 5, true}, // the sweeping run's own
+    };
+    for (const auto& r : rows) {
+        data::exec(db(), "SELECT set_config('veltrano.session', ?, false)", {r.run});
+        data::exec(db(),
+                   QStringLiteral("INSERT INTO veltrano_report.%1 DEFAULT VALUES").arg(r.table));
+        data::exec(db(),
+                   QStringLiteral("UPDATE veltrano_staging.%1 SET staged_at = now() - ? * "
+                                  "interval '1 day' WHERE staged_by = ?")
+                       .arg(r.table),
+                   {r.daysAgo, r.run});
+    }
+    data::exec(db(), "SELECT set_config('veltrano.session', ?, false)", {data::stagingSession()});
+    data::ServerAddress a = m_server.address();
+    a.user = clerk;
+    QString error;
+    {
+        QSqlDatabase c = data::openServer(a, "sweeper", &error);
+        ASSERT_TRUE(c.isOpen()) << error.toStdString();
+        data::exec(c, "SELECT set_config('veltrano.session', 'clerk-run', false)");
+        EXPECT_EQ(data::sweepStaging(c), 2);
+        EXPECT_EQ(data::sweepStaging(c), 0) << "nothing is left to sweep";
+        c.close();
+    }
+    QSqlDatabase::removeDatabase("sweeper");
+    for (const auto& r : rows)
+        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM veltrano_staging.%1 WHERE "
+                                       "staged_by = ?")
+                            .arg(r.table),
+                        {r.run})
+                      .toInt(),
+                  r.kept ? 1 : 0)
+            << r.run << " " << r.table;
+    EXPECT_EQ(value("SELECT count(*) FROM information_schema.columns WHERE table_schema = "
+                    "'veltrano_report' AND column_name IN ('staged_by', 'staged_at')")
+                  .toInt(),
+              0)
+        << "the staging names show the rows' own columns only";
+}
+
 // A project's staged row is found by its identifier in any letter case through an
 // index that is cheap to fill; a database whose staging still has ordered indexes on
 // such columns has them converted at the next start, under the same names.
