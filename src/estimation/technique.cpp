@@ -2,6 +2,10 @@
 
 #include "data/query.h"
 
+#include <QHash>
+
+#include <memory>
+
 namespace estimation {
 
 const Technique* findTechnique(const QString& name)
@@ -46,6 +50,37 @@ std::optional<Figures> projectFigures(const QSqlDatabase& db, const QString& pro
                                               q.value(3), q.value(4).toString());
     q.finish();
     return techniqueFigures(db, technique, project);
+}
+
+QList<std::optional<Figures>>
+manyProjectFigures(const QSqlDatabase& db,
+                   const QList<std::pair<QString, ProjectFacts>>& techniqueAndProject)
+{
+    // Past this many projects of a technique, reading its results for every project
+    // at once costs less than a statement for each.
+    constexpr qsizetype kReadAllFrom = 32;
+    QHash<QString, qsizetype> count;
+    for (const auto& [technique, project] : techniqueAndProject)
+        ++count[technique];
+    QHash<QString, std::shared_ptr<StoredResults>> all;
+    QList<std::optional<Figures>> out;
+    out.reserve(techniqueAndProject.size());
+    for (const auto& [technique, project] : techniqueAndProject) {
+        const Technique* t = findTechnique(technique);
+        if (!t) {
+            out << std::nullopt;
+            continue;
+        }
+        if (count.value(technique) < kReadAllFrom) {
+            out << t->results(db, &project)->figures(project);
+            continue;
+        }
+        auto it = all.find(technique);
+        if (it == all.end())
+            it = all.insert(technique, std::shared_ptr<StoredResults>(t->results(db, nullptr)));
+        out << (*it)->figures(project);
+    }
+    return out;
 }
 
 std::optional<double> effortInPersonDays(const QSqlDatabase& db, const QString& projectId)

@@ -124,6 +124,13 @@ std::optional<Figures> techniqueFigures(const QSqlDatabase& db, const QString& t
 // technique is unknown. Reads only. Throws data::DbError.
 std::optional<Figures> projectFigures(const QSqlDatabase& db, const QString& projectId);
 
+// The figures of many projects, each as projectFigures gives it, in the order given
+// (none for an unknown technique): a technique with many of them has its results read
+// once for all, one with few for each of them alone.
+QList<std::optional<Figures>>
+manyProjectFigures(const QSqlDatabase& db,
+                   const QList<std::pair<QString, ProjectFacts>>& techniqueAndProject);
+
 // The one way a screen after the techniques reads a project's effort: in person-days,
 // to 2 decimals, whatever unit the technique worked in; the figure staged as
 // focsz_pd. Nothing when the project, its technique or its effort is unknown. Reads

@@ -48,6 +48,20 @@ std::optional<ActualEffort> enteredActualEffort(const QSqlDatabase& db, const QS
     return out;
 }
 
+namespace {
+
+// The rule of the actual effort: the typed figure, else the booked hours in days.
+std::optional<double> actualDays(const QVariant& typed, const QVariant& bookedHours)
+{
+    if (!typed.isNull())
+        return typed.toDouble();
+    if (bookedHours.isNull() || bookedHours.toDouble() <= 0)
+        return std::nullopt;
+    return bookedHours.toDouble() / kHoursPerDay;
+}
+
+} // namespace
+
 std::optional<double> actualEffortInPersonDays(const QSqlDatabase& db, const QString& projectId)
 {
     const std::optional<ActualEffort> entered = enteredActualEffort(db, projectId);
@@ -55,20 +69,36 @@ std::optional<double> actualEffortInPersonDays(const QSqlDatabase& db, const QSt
         return std::nullopt;
     if (entered->personDays)
         return entered->personDays;
-    const QVariant hours = data::scalar(
-        db, QStringLiteral("SELECT SUM(ts_totaltime) FROM timesheets WHERE ts_prjid = ?"),
-        {projectId});
-    if (hours.isNull() || hours.toDouble() <= 0)
-        return std::nullopt;
-    return hours.toDouble() / kHoursPerDay;
+    return actualDays(QVariant(),
+                      data::scalar(db,
+                                   QStringLiteral("SELECT SUM(ts_totaltime) FROM timesheets "
+                                                  "WHERE ts_prjid = ?"),
+                                   {projectId}));
 }
 
-QStringList completedProjectIds(const QSqlDatabase& db)
+QList<CompletedActual> completedActuals(const QSqlDatabase& db)
 {
-    return data::column(db, QStringLiteral("SELECT foc_sz_project_id FROM project WHERE "
-                                           "foc_sz_prj_act_enddt IS NOT NULL AND "
-                                           "foc_sz_prj_act_enddt <> '' ORDER BY "
-                                           "foc_sz_project_id"));
+    // The hours are summed only for a project without a typed figure.
+    QSqlQuery q = data::exec(
+        db, QStringLiteral("SELECT p.foc_sz_project_id, p.foc_sz_project_name, "
+                           "p.foc_et_est_tech, p.foc_sz_est_size, p.foc_sz_equi_fp, "
+                           "p.foc_sz_productivity, p.foc_sz_prod_type, a.pa_actual_pd, "
+                           "CASE WHEN a.pa_actual_pd IS NULL THEN (SELECT SUM(t.ts_totaltime) "
+                           "FROM timesheets t WHERE t.ts_prjid = p.foc_sz_project_id) END "
+                           "FROM project p LEFT JOIN project_actual a ON a.pa_project_id = "
+                           "p.foc_sz_project_id WHERE p.foc_sz_prj_act_enddt IS NOT NULL AND "
+                           "p.foc_sz_prj_act_enddt <> '' ORDER BY p.foc_sz_project_id"));
+    QList<CompletedActual> out;
+    while (q.next())
+        out << CompletedActual{q.value(0).toString(),
+                               q.value(1).toString(),
+                               q.value(2).toString(),
+                               q.value(3),
+                               q.value(4),
+                               q.value(5),
+                               q.value(6).toString(),
+                               actualDays(q.value(7), q.value(8))};
+    return out;
 }
 
 } // namespace estimation

@@ -4,6 +4,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <optional>
 
@@ -33,7 +34,21 @@ std::optional<ActualEffort> enteredActualEffort(const QSqlDatabase& db, const QS
 // none for a project that has neither (or does not exist).
 std::optional<double> actualEffortInPersonDays(const QSqlDatabase& db, const QString& projectId);
 
-// The identifiers of the projects with a completion date, in identifier order.
-QStringList completedProjectIds(const QSqlDatabase& db);
+// A project with a completion date, as the readers of history need it.
+struct CompletedActual
+{
+    QString id;
+    QString name;
+    QString technique;                // foc_et_est_tech
+    QVariant size;                    // foc_sz_est_size as stored
+    QVariant equivalentFp;            // foc_sz_equi_fp as stored
+    QVariant productivity;            // foc_sz_productivity as stored
+    QString prodType;                 // foc_sz_prod_type
+    std::optional<double> actualDays; // as actualEffortInPersonDays gives it
+};
+
+// Every project with a completion date, in identifier order, with its actual effort:
+// one statement for them all, however many there are.
+QList<CompletedActual> completedActuals(const QSqlDatabase& db);
 
 } // namespace estimation

@@ -76,25 +76,29 @@ ImportOutcome importHistory(const QSqlDatabase& db, const QString& text)
 
 QList<CompletedProject> completedProjects(const QSqlDatabase& db)
 {
+    // The projects and their actual efforts in one statement; the estimates as the
+    // one figure of each, read for many at once.
+    QList<estimation::CompletedActual> done;
+    for (const estimation::CompletedActual& a : estimation::completedActuals(db))
+        if (a.actualDays && *a.actualDays > 0)
+            done << a;
+    QList<std::pair<QString, estimation::ProjectFacts>> facts;
+    facts.reserve(done.size());
+    for (const estimation::CompletedActual& a : done)
+        facts.append(
+            {a.technique, estimation::projectFacts(a.id, a.name, a.productivity, a.prodType)});
+    const QList<std::optional<estimation::Figures>> figures =
+        estimation::manyProjectFigures(db, facts);
     QList<CompletedProject> out;
-    for (const QString& id : estimation::completedProjectIds(db)) {
-        const auto actual = estimation::actualEffortInPersonDays(db, id);
-        if (!actual || *actual <= 0)
-            continue;
-        QSqlQuery q = data::exec(db,
-                                 QStringLiteral("SELECT foc_et_est_tech, foc_sz_est_size, "
-                                                "foc_sz_equi_fp FROM project WHERE "
-                                                "foc_sz_project_id = ?"),
-                                 {id});
-        if (!q.next())
-            continue;
+    out.reserve(done.size());
+    for (qsizetype i = 0; i < done.size(); ++i) {
+        const estimation::CompletedActual& a = done[i];
         CompletedProject p{
-            id,      q.value(0).toString(), optionalNumber(q.value(1)), optionalNumber(q.value(2)),
-            *actual, std::nullopt};
-        q.finish();
-        const auto estimate = estimation::effortInPersonDays(db, id);
-        if (estimate && *estimate > 0)
-            p.estimateDays = estimate;
+            a.id,          a.technique, optionalNumber(a.size), optionalNumber(a.equivalentFp),
+            *a.actualDays, std::nullopt};
+        const auto& f = figures[i];
+        if (f && f->effort && *f->effort > 0)
+            p.estimateDays = f->effort;
         out << p;
     }
     return out;

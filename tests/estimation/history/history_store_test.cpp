@@ -1,6 +1,7 @@
 #include "data/query.h"
 #include "estimation/common/actual_effort.h"
 #include "estimation/history/history_store.h"
+#include "estimation/technique.h"
 #include "support/screen_test.h"
 
 #include <QSqlQuery>
@@ -195,6 +196,57 @@ TEST_P(HistoryStore, AccuracyByTechniqueFromStoredEstimatesAndActuals)
               QStringLiteral("Function Points\t5\tEFP\t1.600\t1.000\t5\t0.21\t0.20\t80%"));
     EXPECT_EQ(table[2], QStringLiteral("COCOMO-I\t2\tsize unit\t2.750\tNeeds 5 completed projects, "
                                        "has 2.\t0\t-\t-\t-"));
+}
+
+// The completed projects are read for many at once; each carries the same actual
+// effort and the same estimate as reading the project alone gives, whether its
+// technique has few completed projects or enough to be read for all at once.
+TEST_P(HistoryStore, ManyCompletedProjectsCarryTheFiguresEachHasAlone)
+{
+    QStringList ids;
+    for (int i = 0; i < 40; ++i) { // function points: read for all at once
+        const QString id = QStringLiteral("F%1").arg(i, 2, 10, QLatin1Char('0'));
+        addProject(id, id, QStringLiteral("Function Points"));
+        if (i % 7 != 3) // some without an estimate
+            estimate(id, 10 + i, 20 + i * 1.5);
+        ids << id;
+    }
+    for (int i = 0; i < 3; ++i) { // lines of code: each read alone
+        const QString id = QStringLiteral("L%1").arg(i);
+        addProject(id, id, QStringLiteral("LOC"));
+        data::exec(db(),
+                   QStringLiteral("UPDATE project SET foc_sz_productivity = 20 WHERE "
+                                  "foc_sz_project_id = ?"),
+                   {id});
+        data::exec(db(),
+                   QStringLiteral("INSERT INTO tocsz_loc (projid, foc_sz_exp_loc) VALUES (?, ?)"),
+                   {id, 1000 * (i + 1)});
+        ids << id;
+    }
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        if (i % 5 == 4) { // tracked on timesheets
+            book(ids[i], 8 * (i + 1));
+            data::exec(db(),
+                       QStringLiteral("UPDATE project SET foc_sz_prj_act_enddt = '2026-01-31' "
+                                      "WHERE foc_sz_project_id = ?"),
+                       {ids[i]});
+        } else if (i != 10) { // one left open
+            estimation::writeActualEffort(db(), ids[i], {30.0 + double(i), QDate(2026, 1, 31)});
+        }
+    }
+    const QList<history::CompletedProject> read = history::completedProjects(db());
+    ASSERT_EQ(read.size(), ids.size() - 1);
+    int estimated = 0;
+    for (const history::CompletedProject& p : read) {
+        SCOPED_TRACE(p.id.toStdString());
+        EXPECT_EQ(p.actualDays, estimation::actualEffortInPersonDays(db(), p.id));
+        const auto alone = estimation::effortInPersonDays(db(), p.id);
+        EXPECT_EQ(p.estimateDays, alone && *alone > 0 ? alone : std::nullopt);
+        estimated += p.estimateDays ? 1 : 0;
+    }
+    EXPECT_GT(estimated, 30);
+    EXPECT_EQ(read.last().technique, QStringLiteral("LOC"));
+    EXPECT_EQ(read.last().estimateDays, 150.0); // 3000 lines at 20 a day
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, HistoryStore, testing_support::kEngines,
