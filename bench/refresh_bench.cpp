@@ -1,5 +1,6 @@
 // The estimation-data refresh beside the SQL that stages the same rows. Three cases:
-// every project changed (the staging rebuilt whole, beside one aggregate statement),
+// every project changed (the staging rebuilt whole, beside one aggregate statement;
+// also with one project in ten completed, whose history gives every range),
 // one project changed (beside the same statement for that project alone), and
 // nothing changed. Run: build/bench/veltrano_bench --benchmark_filter=Refresh
 #include "data/connection.h"
@@ -45,6 +46,24 @@ void RefreshAllChanged(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(RefreshAllChanged)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// The same with a history: one project in ten completed, with its actual effort, so
+// every project's P10 and P90 come from its technique's ratios.
+void RefreshAllChangedWithHistory(benchmark::State& state)
+{
+    Register r(int(state.range(0)));
+    data::exec(r.main.cn(), "UPDATE project SET foc_sz_prj_act_enddt = '2026-01-31' WHERE "
+                            "rowid % 10 = 0");
+    data::exec(r.main.cn(), "INSERT INTO project_actual (pa_project_id, pa_actual_pd) SELECT "
+                            "foc_sz_project_id, 40 + rowid % 97 FROM project WHERE rowid % 10 = 0");
+    for (auto _ : state) {
+        state.PauseTiming();
+        data::exec(r.main.cn(), "UPDATE project SET foc_sz_equi_fp = foc_sz_equi_fp");
+        state.ResumeTiming();
+        estimation::refreshEstimationData(r.main.cn(), r.report.acn());
+    }
+}
+BENCHMARK(RefreshAllChangedWithHistory)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // One project's result rows changed, a different project each time, of each technique
 // in turn.

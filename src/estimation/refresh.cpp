@@ -64,16 +64,18 @@ public:
             m_byTechnique = history::byTechnique(history::completedProjects(m_main));
             m_read = true;
         }
-        const auto it = m_byTechnique.constFind(tech);
-        return history::projectRange(it == m_byTechnique.cend() ? kNone : *it, tech, f.size,
-                                     f.effort);
+        auto range = m_ranges.find(tech);
+        if (range == m_ranges.end())
+            range = m_ranges.emplace(tech, m_byTechnique.value(tech), tech);
+        return range->projectRange(f.size, f.effort);
     }
 
 private:
-    static inline const QList<history::CompletedProject> kNone;
     QSqlDatabase m_main;
     bool m_read = false;
     QHash<QString, QList<history::CompletedProject>> m_byTechnique;
+    // Each technique's ranges, worked out at its first project.
+    QHash<QString, history::TechniqueRange> m_ranges;
 };
 
 // The staging row of a project: identifier, name, technique, equivalent function

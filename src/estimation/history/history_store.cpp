@@ -169,23 +169,44 @@ Calibration calibrateProductivityOf(const QList<CompletedProject>& projects,
     return calibrateProductivity(sized);
 }
 
+TechniqueRange::TechniqueRange(const QList<CompletedProject>& projects, const QString& technique)
+{
+    const QList<double> ratios = estimateRatios(projects, technique);
+    m_perDay = rangeFromHistory(1, ratios);
+    m_projects = int(ratios.size());
+}
+
+RangeOutcome TechniqueRange::effortRange(double estimateDays, const ThreePoint& size,
+                                         double daysPerUnit) const
+{
+    if (m_perDay)
+        return {{estimateDays * m_perDay->p10, estimateDays * m_perDay->p50,
+                 estimateDays * m_perDay->p90},
+                true,
+                m_projects};
+    return {rangeFromThreePoint(size, daysPerUnit), false, m_projects};
+}
+
+std::optional<RangeOutcome> TechniqueRange::projectRange(std::optional<double> size,
+                                                         std::optional<double> effortDays) const
+{
+    if (!effortDays || *effortDays <= 0)
+        return std::nullopt;
+    const double units = size && *size > 0 ? *size : 1;
+    return effortRange(*effortDays, {units, units, units}, *effortDays / units);
+}
+
 RangeOutcome effortRange(const QList<CompletedProject>& projects, const QString& technique,
                          double estimateDays, const ThreePoint& size, double daysPerUnit)
 {
-    const QList<double> ratios = estimateRatios(projects, technique);
-    if (const auto range = rangeFromHistory(estimateDays, ratios))
-        return {*range, true, int(ratios.size())};
-    return {rangeFromThreePoint(size, daysPerUnit), false, int(ratios.size())};
+    return TechniqueRange(projects, technique).effortRange(estimateDays, size, daysPerUnit);
 }
 
 std::optional<RangeOutcome> projectRange(const QList<CompletedProject>& history,
                                          const QString& technique, std::optional<double> size,
                                          std::optional<double> effortDays)
 {
-    if (!effortDays || *effortDays <= 0)
-        return std::nullopt;
-    const double units = size && *size > 0 ? *size : 1;
-    return effortRange(history, technique, *effortDays, {units, units, units}, *effortDays / units);
+    return TechniqueRange(history, technique).projectRange(size, effortDays);
 }
 
 std::optional<RangeOutcome> storedProjectRange(const QSqlDatabase& db, const QString& projectId)

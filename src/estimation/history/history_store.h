@@ -92,6 +92,22 @@ std::optional<RangeOutcome> projectRange(const QList<CompletedProject>& history,
                                          const QString& technique, std::optional<double> size,
                                          std::optional<double> effortDays);
 
+// The ranges of one technique's estimates, its history worked out once for them all:
+// the same figures as effortRange and projectRange, for a refresh that ranges every
+// project (the ratios are sorted once, not once for each estimate).
+class TechniqueRange
+{
+public:
+    TechniqueRange(const QList<CompletedProject>& projects, const QString& technique);
+    RangeOutcome effortRange(double estimateDays, const ThreePoint& size, double daysPerUnit) const;
+    std::optional<RangeOutcome> projectRange(std::optional<double> size,
+                                             std::optional<double> effortDays) const;
+
+private:
+    std::optional<EffortRange> m_perDay; // the range of an estimate of one person-day
+    int m_projects = 0;
+};
+
 // The range of a stored project's effort: projectRange with its technique, its
 // figures (estimation::projectFigures, the ones the refresh stages) and the completed
 // projects of the database. None when the project, its technique or its effort is
