@@ -1,9 +1,9 @@
 #include "data/query.h"
 #include "data/schema.h"
 #include "samples/samples.h"
+#include "support/db_tool.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 
@@ -11,21 +11,11 @@
 
 namespace {
 
-struct ToolRun
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
+using testing_support::ToolRun;
 
 ToolRun tool(const QStringList& args)
 {
-    QProcess p;
-    p.start(QStringLiteral(VELTRANO_DB_TOOL), args);
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromLocal8Bit(p.readAllStandardOutput()),
-            QString::fromLocal8Bit(p.readAllStandardError())};
+    return testing_support::runDbTool(args);
 }
 
 // Projects and the rows of every table, as one comparable text.

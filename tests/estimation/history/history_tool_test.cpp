@@ -1,29 +1,19 @@
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
+#include "support/db_tool.h"
 #include "support/test_context.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct ToolRun
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
+using testing_support::ToolRun;
 
 ToolRun tool(const QStringList& args)
 {
-    QProcess p;
-    p.start(QStringLiteral(VELTRANO_DB_TOOL), args);
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromLocal8Bit(p.readAllStandardOutput()),
-            QString::fromLocal8Bit(p.readAllStandardError())};
+    return testing_support::runDbTool(args);
 }
 
 QString write(const QTemporaryDir& dir, const QString& name, const QString& text)
