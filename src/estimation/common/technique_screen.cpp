@@ -41,6 +41,14 @@ void TechniqueScreen::setUpProductivity(QComboBox* units, QLineEdit* productivit
     m_effortCaption = effortCaption;
     units->addItems({listText(Unit::PersonHours), listText(Unit::PersonDays)});
     units->setCurrentIndex(-1);
+    // In the unit selected, named as the screen's own list names it (per FP, per OP,
+    // per UCP, ...).
+    offerCalibrationIn(productivity, [this](double daysPerUnit) {
+        const bool hours = unitSelected() && unit() == Unit::PersonHours;
+        return CalibratedText{
+            base::plainText(base::roundHalfEven(daysPerUnit * (hours ? kHoursPerDay : 1), 2)),
+            m_units->itemText(hours ? 0 : 1)};
+    });
 }
 
 void TechniqueScreen::selectUnit(Unit unit)
@@ -73,23 +81,15 @@ void TechniqueScreen::applyUnit()
 
 EstimateRange* TechniqueScreen::addRange(QWidget* after, bool sizeBoxes, EstimateRange::Shape shape)
 {
-    if (!m_calibratedBox)
-        m_calibratedBox = m_productivity;
-    m_range = new EstimateRange(sizeBoxes, m_calibratedBox || m_useCalibrated, shape, this);
+    m_range = new EstimateRange(sizeBoxes, bool(m_useCalibrated), shape, this);
     for (QWidget* w : m_range->tabOrder()) {
         QWidget::setTabOrder(after, w);
         after = w;
     }
     connect(m_range, &EstimateRange::sizesChanged, this, [this] { rangeInputsChanged(); });
     connect(m_range, &EstimateRange::useCalibrated, this, [this](const QString& text) {
-        if (m_useCalibrated) {
-            m_useCalibrated(m_calibrated);
-            return;
-        }
-        if (!m_calibratedBox || text.isEmpty())
-            return;
-        m_calibratedBox->setText(text);
-        productivityUsed();
+        if (m_useCalibrated && !text.isEmpty())
+            m_useCalibrated(m_calibrated, text);
     });
     return m_range;
 }
@@ -142,45 +142,37 @@ void TechniqueScreen::showRange(const Effort& estimate, double size, double days
               daysPerUnit);
 }
 
+void TechniqueScreen::offerCalibration(std::function<CalibratedText(double)> write,
+                                       std::function<void(double, const QString&)> use)
+{
+    m_writeCalibrated = std::move(write);
+    m_useCalibrated = std::move(use);
+}
+
 void TechniqueScreen::offerCalibrationIn(QLineEdit* box,
                                          std::function<CalibratedText(double)> write)
 {
-    m_calibratedBox = box;
-    m_writeCalibrated = std::move(write);
+    offerCalibration(std::move(write), [this, box](double, const QString& text) {
+        box->setText(text);
+        productivityUsed();
+    });
 }
 
 void TechniqueScreen::showCalibration(const history::Calibration& calibration,
                                       const CalibratedText& text)
 {
     m_calibrated = calibration.value.value_or(0);
-    if (m_range && (m_calibratedBox || m_useCalibrated))
+    if (m_range && m_useCalibrated)
         m_range->showCalibration(calibration, text.value, text.unit);
-}
-
-void TechniqueScreen::offerCalibration(std::function<CalibratedText(double)> write,
-                                       std::function<void(double)> use)
-{
-    m_writeCalibrated = std::move(write);
-    m_useCalibrated = std::move(use);
 }
 
 void TechniqueScreen::showCalibration()
 {
-    if (!m_range || (!m_calibratedBox && !m_useCalibrated))
+    if (!m_range || !m_writeCalibrated)
         return;
     const history::Calibration calibration =
         history::calibrateProductivityOf(completedProjects(), m_technique);
-    m_calibrated = calibration.value.value_or(0);
-    if (m_writeCalibrated) {
-        const CalibratedText text = m_writeCalibrated(calibration.value.value_or(0));
-        m_range->showCalibration(calibration, text.value, text.unit);
-        return;
-    }
-    const bool hours = unitSelected() && unit() == Unit::PersonHours;
-    const double value = calibration.value.value_or(0) * (hours ? kHoursPerDay : 1);
-    // The unit as the screen's own list names it (per FP, per OP, per UCP, ...).
-    const QString unitText = m_units->itemText(hours ? 0 : 1);
-    m_range->showCalibration(calibration, base::plainText(base::roundHalfEven(value, 2)), unitText);
+    showCalibration(calibration, m_writeCalibrated(calibration.value.value_or(0)));
 }
 
 void TechniqueScreen::connectProjectButtons(QPushButton* save, QPushButton* print,

@@ -67,24 +67,25 @@ protected:
     // The same, with the size counted and the low and high size boxes.
     void showRange(double estimate, Unit unit, double size, double daysPerUnit);
     void showRange(const Effort& estimate, double size, double daysPerUnit);
-    // Offers the productivity calibrated to the technique's completed projects, in the
-    // unit selected, for the productivity box (or the box of offerCalibrationIn).
+    // Offers the productivity calibrated to the technique's completed projects, as the
+    // screen's offer writes it (by default in the unit selected, for the productivity
+    // box of setUpProductivity).
     void showCalibration();
-    // A screen whose productivity box is its own (not setUpProductivity's) offers the
-    // calibrated productivity for `box`: `write` gives the figure as the box holds it
-    // and the text of its unit from person-days per size unit. Called before addRange.
+    // How a screen offers the calibrated figure: `write` gives it as the box holds it,
+    // with the text of its unit, from person-days per size unit; "Use it" calls `use`
+    // with the figure and that text. Called before addRange; setUpProductivity makes
+    // the offer for its productivity box.
     struct CalibratedText
     {
         QString value;
         QString unit;
     };
-    void offerCalibrationIn(QLineEdit* box, std::function<CalibratedText(double)> write);
-    // A screen whose productivity is more than one box: "Use it" calls `use` with the
-    // calibrated person-days per size unit. Called before addRange.
     void offerCalibration(std::function<CalibratedText(double)> write,
-                          std::function<void(double)> use);
-    // Shows a calibration the screen worked out itself (COCOMO-I's constant of a mode)
-    // for the box of offerCalibrationIn.
+                          std::function<void(double, const QString&)> use);
+    // The offer for a productivity box of the screen's own: "Use it" puts the text in
+    // `box` and runs productivityUsed.
+    void offerCalibrationIn(QLineEdit* box, std::function<CalibratedText(double)> write);
+    // Shows a calibration the screen worked out itself (COCOMO-I's constant of a mode).
     void showCalibration(const history::Calibration& calibration, const CalibratedText& text);
     // The range's inputs of the screen changed (a size box was left): show it again.
     virtual void rangeInputsChanged() {}
@@ -134,9 +135,8 @@ private:
     QLabel* m_effortCaption = nullptr;
     QPushButton* m_print = nullptr;
     EstimateRange* m_range = nullptr;
-    QLineEdit* m_calibratedBox = nullptr; // the productivity box, or the screen's own
     std::function<CalibratedText(double)> m_writeCalibrated;
-    std::function<void(double)> m_useCalibrated;
+    std::function<void(double, const QString&)> m_useCalibrated; // none: no offer
     double m_calibrated = 0; // the figure last offered, in person-days per size unit
     std::optional<QList<history::CompletedProject>> m_history;
 };

@@ -101,7 +101,7 @@ void SsuScreen::setUpControls()
             return CalibratedText{productivityText(daysPerSsu, unit),
                                   unit + QStringLiteral(" over all phases")};
         },
-        [this](double daysPerSsu) { useCalibrated(daysPerSsu); });
+        [this](double daysPerSsu, const QString&) { useCalibrated(daysPerSsu); });
     m_ui->lay_tab_summary->insertWidget(m_ui->lay_tab_summary->indexOf(m_ui->spc_tab_summary),
                                         addRange(m_ui->cmd_rep, true));
     m_ui->cmb_pe_nature->addItems(natures());
