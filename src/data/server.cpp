@@ -472,9 +472,6 @@ void keyStaging(const QSqlDatabase& db)
                      .arg(report, name, sessionKey()));
         exec(db, QStringLiteral("CREATE INDEX IF NOT EXISTS %2_staged_by ON %1.%2 (staged_by)")
                      .arg(report, name));
-        exec(db, QStringLiteral("ALTER TABLE %1.%2 ADD COLUMN IF NOT EXISTS staged_at "
-                                "timestamptz NOT NULL DEFAULT now()")
-                     .arg(report, name));
         exec(db,
              QStringLiteral("ALTER TABLE %1.%2 SET SCHEMA %3").arg(report, name, kStagingSchema));
         QSqlQuery q = exec(db,
