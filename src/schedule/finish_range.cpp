@@ -10,7 +10,7 @@ QString personDays(double figure)
     return base::plainText(base::roundHalfEven(figure, 2));
 }
 
-QString spreadSource(const EffortSpread& spread)
+QString spreadSource(const history::RangeOutcome& spread)
 {
     return spread.fromHistory
                ? QStringLiteral("the spread from the %1 completed projects of the technique "
@@ -23,7 +23,7 @@ QString spreadSource(const EffortSpread& spread)
 
 } // namespace
 
-FinishRange finishRange(const FinishPlan& plan, const std::optional<EffortSpread>& spread)
+FinishRange finishRange(const FinishPlan& plan, const std::optional<history::RangeOutcome>& spread)
 {
     FinishRange out;
     if (!spread || !(plan.estimated > 0)) {

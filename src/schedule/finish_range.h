@@ -25,14 +25,6 @@ struct FinishPlan
     Holidays holidays;
 };
 
-// The range of the estimated effort, in person-days, and where its spread comes from.
-struct EffortSpread
-{
-    history::EffortRange range;
-    bool fromHistory = false;
-    int projects = 0; // the estimated completed projects of the technique
-};
-
 struct FinishRange
 {
     // Invalid without a spread or an estimated effort above 0.
@@ -47,6 +39,8 @@ struct FinishRange
 // The end of the close-out were the project to take the P50, P80 and P90 of the
 // spread (history::scheduleFigures) in place of the estimated effort: each phase's
 // effort scaled to the figure on the plan's calendar (finishFor).
-FinishRange finishRange(const FinishPlan& plan, const std::optional<EffortSpread>& spread);
+// `spread` is the range of the estimated effort, in person-days, and where it comes
+// from.
+FinishRange finishRange(const FinishPlan& plan, const std::optional<history::RangeOutcome>& spread);
 
 } // namespace schedule

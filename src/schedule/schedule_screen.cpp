@@ -119,7 +119,7 @@ void ScheduleScreen::selectProject()
         m_ui->cmd_print_sch->setEnabled(true);
         m_estimated = std::max(0.0, estimation::effortInPersonDays(db(), *id).value_or(0));
         if (const auto range = history::storedProjectRange(db(), *id))
-            m_spread = EffortSpread{range->range, range->fromHistory, range->projects};
+            m_spread = *range;
         m_ui->txt_pd->setText(base::plainText(m_estimated));
         const auto stored = store.schedule(*id);
         if (!stored) {

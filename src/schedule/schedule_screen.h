@@ -66,7 +66,7 @@ private:
     QString m_projectName;
     double m_estimated = 0;
     // The range of the estimated effort; none without an effort.
-    std::optional<EffortSpread> m_spread;
+    std::optional<history::RangeOutcome> m_spread;
     Efforts m_efforts{};
     Durations m_durations{};
     Spans m_spans{};

@@ -46,10 +46,11 @@ protected:
     }
 
     // With the default spread about the 100 person-days unless told otherwise.
-    ScheduleReport example(const QString& id = QStringLiteral("P1"),
-                           const QString& name = QStringLiteral("Billing <North>"),
-                           const std::optional<EffortSpread>& spread = EffortSpread{
-                               history::rangeFromThreePoint({100, 100, 100}, 1), false, 2})
+    ScheduleReport
+    example(const QString& id = QStringLiteral("P1"),
+            const QString& name = QStringLiteral("Billing <North>"),
+            const std::optional<history::RangeOutcome>& spread = history::RangeOutcome{
+                history::rangeFromThreePoint({100, 100, 100}, 1), false, 2})
     {
         const Holidays holidays({d("2026-03-18"), d("2026-04-03"), d("2026-05-25")});
         const Efforts efforts = defaultEfforts(100);

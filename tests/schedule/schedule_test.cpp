@@ -186,13 +186,14 @@ TEST(ScheduleFinish, FinishRangeGivesTheEndsAtP50P80AndP90AndSaysWhy)
         1,
         d("2026-03-02"),
         Holidays{{d("2026-03-11"), d("2026-04-03"), d("2026-04-06"), d("2026-05-01")}}};
-    const EffortSpread defaultSpread{history::rangeFromThreePoint({20, 20, 20}, 1), false, 3};
-    const EffortSpread fromHistory{{24, 30, 36}, true, 7};
+    const history::RangeOutcome defaultSpread{history::rangeFromThreePoint({20, 20, 20}, 1), false,
+                                              3};
+    const history::RangeOutcome fromHistory{{24, 30, 36}, true, 7};
     const struct
     {
         const char* what;
         FinishPlan plan;
-        std::optional<EffortSpread> spread;
+        std::optional<history::RangeOutcome> spread;
         const char* p50;
         const char* p80;
         const char* p90;

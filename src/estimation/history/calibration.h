@@ -103,6 +103,15 @@ constexpr double kZ90 = 1.2815515655446004;
 // The 80th percentile of the standard normal distribution.
 constexpr double kZ80 = 0.8416212335729143;
 
+// A range and where it comes from: the technique's history (at least
+// kMinimumProjects estimated projects) or the three sizes.
+struct RangeOutcome
+{
+    EffortRange range;
+    bool fromHistory = false;
+    int projects = 0; // the estimated projects of the technique's history
+};
+
 // The range of an estimate from the technique's history: the ratios actual / estimate
 // of its completed projects (at least kMinimumProjects), P10, P50 and P90 being the
 // estimate times the ratios' prediction percentiles (see predictionPercentile: a

@@ -73,12 +73,6 @@ Calibration calibrateProductivityOf(const QList<CompletedProject>& projects,
 // technique's history when it has at least kMinimumProjects estimated projects
 // (rangeFromHistory), otherwise from the three sizes at `daysPerUnit`
 // (rangeFromThreePoint).
-struct RangeOutcome
-{
-    EffortRange range;
-    bool fromHistory = false;
-    int projects = 0; // the estimated projects of the technique's history
-};
 RangeOutcome effortRange(const QList<CompletedProject>& projects, const QString& technique,
                          double estimateDays, const ThreePoint& size, double daysPerUnit);
 
