@@ -10,12 +10,17 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    // QApplication takes the C locale from the environment. Dates and month names
+    // follow the user's locale through QLocale, which reads the environment itself;
+    // numbers written by C libraries (the spreadsheet writer) keep their decimal point.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Veltrano"));
     QApplication::setApplicationDisplayName(QStringLiteral("Veltrano"));
     QApplication::setWindowIcon(app::applicationIcon());

@@ -1,8 +1,7 @@
 #include "base/numbers.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -49,11 +48,36 @@ qsizetype numberPrefixLength(QStringView s, qsizetype pos)
     return pos - start;
 }
 
+// Reads a text that numberPrefixLength() accepted in whole. The conversion never
+// looks at the C locale (strtod would read "12.5" as 12 under a decimal-comma locale);
+// a value beyond the range of a double reads as 0, as an empty text does.
 double parse(QStringView s)
 {
-    const std::string text = s.toString().toStdString();
-    const double v = std::strtod(text.c_str(), nullptr);
-    return std::isfinite(v) ? v : 0.0;
+    char buf[400];
+    std::string longText;
+    const char* begin = buf;
+    const char* end = buf;
+    if (s.size() < qsizetype(sizeof buf)) {
+        char* out = buf;
+        for (QChar c : s)
+            *out++ = char(c.unicode()); // the prefix holds ASCII only
+        end = out;
+    } else {
+        longText = s.toString().toStdString();
+        begin = longText.data();
+        end = begin + longText.size();
+    }
+    bool negative = false;
+    if (begin < end && (*begin == '+' || *begin == '-')) {
+        negative = *begin == '-';
+        ++begin;
+    }
+    double v = 0.0;
+    const auto [ptr, ec] = std::from_chars(begin, end, v, std::chars_format::general);
+    (void)ptr;
+    if (ec != std::errc() || !std::isfinite(v))
+        return 0.0;
+    return negative ? -v : v;
 }
 
 // Decimal digits and exponent of a value at `precision` significant digits:
@@ -68,18 +92,28 @@ struct Decimal
 Decimal decompose(double value, int precision)
 {
     Decimal d;
+    // Independent of the C locale, unlike printf: always a decimal point.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", precision - 1, value);
+    const auto [end, ec] =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, precision - 1);
     const char* p = buf;
+    if (ec != std::errc())
+        return d; // cannot happen for a finite value in 64 characters
     if (*p == '-') {
         d.negative = true;
         ++p;
     }
     std::string mant;
-    for (; *p && *p != 'e'; ++p)
+    for (; p < end && *p != 'e'; ++p)
         if (*p != '.')
             mant.push_back(*p);
-    const int exp = *p == 'e' ? std::atoi(p + 1) : 0;
+    int exp = 0;
+    if (p < end && *p == 'e') {
+        ++p;
+        if (p < end && *p == '+')
+            ++p;
+        std::from_chars(p, end, exp);
+    }
     while (!mant.empty() && mant.back() == '0')
         mant.pop_back();
     d.digits = mant;
@@ -187,7 +221,10 @@ QString plainText(double value)
 {
     if (!std::isfinite(value))
         return QStringLiteral("0");
-    return compose(decompose(value, 15));
+    // At the very end of the range, 15 digits round past the largest double and the
+    // text would not read back; 17 digits always do.
+    constexpr double kEdge = 1.797693134862315e308;
+    return compose(decompose(value, std::fabs(value) >= kEdge ? 17 : 15));
 }
 
 double singleAsShown(float value)

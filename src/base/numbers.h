@@ -3,7 +3,10 @@
 #include <QString>
 #include <QStringView>
 
-// How every screen reads numbers from text and shows computed numbers.
+// How every screen reads numbers from text and shows computed numbers. Number text is
+// the same under every locale: a decimal point, never a comma, whatever the C locale
+// that the application takes from the environment says (the stores, files and imports
+// depend on it).
 namespace base {
 
 // The leading numeric part of a text: leading blanks are skipped, then an optional
@@ -27,7 +30,9 @@ long long toWhole(double value);
 bool fitsWhole(double value);
 
 // The plain decimal text of a double: at most 15 significant digits, no exponent,
-// no trailing zeros ("107", "0.125", "-3.5").
+// no trailing zeros ("107", "0.125", "-3.5"). The text of a finite double always reads
+// back through val() as a finite double: at the ends of the range, where 15 digits
+// would round past the largest double, 17 digits are shown.
 QString plainText(double value);
 
 // The same for a single-precision value: at most 7 significant digits.

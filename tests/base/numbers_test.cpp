@@ -162,3 +162,90 @@ TEST(AmountText, ShowsTwoDecimalsWithoutALeadingZero)
 }
 
 } // namespace
+
+#include "support/locale_scope.h"
+
+#include <QStringList>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
+
+namespace {
+
+// Under a decimal-comma C locale (the one QApplication takes from LANG), number text
+// is still read and written with a point: strtod and printf once read "12.5" as 12
+// and wrote 28.66 as "2,.866".
+class NumbersUnderLocale : public ::testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(NumbersUnderLocale, TextIsTheSameAsUnderTheCLocale)
+{
+    VELTRANO_ENTER_LOCALE(scope, GetParam());
+    // The locale really is in force: the C library writes a decimal comma.
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", 2.5);
+    ASSERT_STREQ(buf, "2,5");
+
+    EXPECT_DOUBLE_EQ(base::val(u"12.5"), 12.5);
+    EXPECT_DOUBLE_EQ(base::val(u"-0.66e1"), -6.6);
+    EXPECT_DOUBLE_EQ(base::val(u"1,5"), 1); // a comma still ends the number in stored text
+    EXPECT_DOUBLE_EQ(base::roundHalfEven(31.5, 0), 32);
+    EXPECT_DOUBLE_EQ(base::roundHalfEven(28.655, 2), 28.66);
+    EXPECT_EQ(base::plainText(28.66), QStringLiteral("28.66"));
+    EXPECT_EQ(base::plainText(0.66), QStringLiteral("0.66"));
+    EXPECT_EQ(base::plainTextSingle(6.773f), QStringLiteral("6.773"));
+    EXPECT_EQ(base::amountText(1234.5), QStringLiteral("1234.50"));
+    EXPECT_DOUBLE_EQ(base::singleAsShown(1.07f), 1.07);
+    EXPECT_TRUE(base::isNumeric(u"2.75"));
+    EXPECT_EQ(base::toWhole(2.5), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(DecimalComma, NumbersUnderLocale,
+                         ::testing::ValuesIn(testsupport::kDecimalCommaLocales));
+
+// The text of any finite double reads back as a finite double within the rounding of
+// its 15 significant digits, at the ends of the range too (the largest negative
+// double once came back as 0).
+TEST(PlainText, ReadsBackWithinItsRounding)
+{
+    const double edges[] = {DBL_MAX,
+                            -DBL_MAX,
+                            DBL_MIN,
+                            -DBL_MIN,
+                            1.797693134862315e308,
+                            9.999999999999999e307,
+                            1e308,
+                            1e-300,
+                            123456789012345678.0,
+                            5e-324}; // the smallest subnormal
+    for (double x : edges) {
+        const double back = base::val(base::plainText(x));
+        EXPECT_TRUE(std::isfinite(back)) << x;
+        if (std::fabs(x) >= DBL_MIN) {
+            EXPECT_LE(std::fabs(back - x), std::fabs(x) * 1e-14) << x;
+        } else {
+            EXPECT_LE(std::fabs(back - x), 1e-320) << x; // subnormals keep few digits
+        }
+    }
+    EXPECT_EQ(base::plainText(-DBL_MAX).size(), 310); // sign and 309 digits, no exponent
+
+    std::mt19937_64 random(20261214);
+    int tried = 0;
+    while (tried < 20000) {
+        const std::uint64_t bits = random();
+        double x;
+        std::memcpy(&x, &bits, sizeof x);
+        if (!std::isfinite(x) || std::fabs(x) < DBL_MIN)
+            continue;
+        ++tried;
+        const double back = base::val(base::plainText(x));
+        ASSERT_TRUE(std::isfinite(back)) << x;
+        ASSERT_LE(std::fabs(back - x), std::fabs(x) * 1e-14) << x;
+    }
+}
+
+} // namespace

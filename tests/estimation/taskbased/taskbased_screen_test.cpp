@@ -3,7 +3,9 @@
 #include "data/query.h"
 #include "estimation/taskbased/taskbased_screen.h"
 #include "estimation/technique_fixture.h"
+#include "support/locale_scope.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -165,6 +167,44 @@ TEST_P(TaskScreenTest, TheWorkedExampleEndToEnd)
     EXPECT_EQ(text("txt_totpd"), QStringLiteral("15.67"));
     EXPECT_EQ(text("TxtEqFps"), QStringLiteral("23.74"));
     EXPECT_EQ(summary()->topLevelItemCount(), 2);
+}
+
+// Under a decimal-comma locale (the C locale QApplication takes from LANG) the screen
+// shows and stores the same figures: 0.66 PD per FP once showed as "0,.66" and was
+// stored as 0, 28.66 as 2. A comma typed on such a keyboard is the decimal point.
+TEST_P(TaskScreenTest, FiguresAreTheSameUnderADecimalCommaLocale)
+{
+    const QStringList projects = {"P1", "P2"};
+    const QStringList names = {"Ledger", "Payroll"};
+    for (int i = 0; i < 2; ++i) {
+        const char* locale = testsupport::kDecimalCommaLocales[i];
+        SCOPED_TRACE(locale);
+        VELTRANO_ENTER_LOCALE(scope, locale);
+        m_t.context().handOver = {names[i], projects[i], "Task Based Estimation"};
+        open();
+        EXPECT_EQ(text("TxtPdFp"), QStringLiteral("0.66"));
+        enter("core", "Design", "High Level Design", "0", "0", "0");
+        for (const char* box : {"txt_optimistic", "txt_mostlikely", "txt_pessimistic"})
+            get<QLineEdit>(box)->clear();
+        QTest::keyClicks(get<QLineEdit>("txt_optimistic"), "2,5");
+        QTest::keyClicks(get<QLineEdit>("txt_mostlikely"), "4,5");
+        QTest::keyClicks(get<QLineEdit>("txt_pessimistic"), "9");
+        EXPECT_EQ(text("txt_mostlikely"), QStringLiteral("4.5"));
+        click("cmd_task_save");
+        enter("ui", "Construction", "Coding", "10", "28.66", "40");
+        click("cmd_task_save");
+        ASSERT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+        // (2.5 + 4 * 4.5 + 9) / 6 = 4.92; (10 + 4 * 28.66 + 40) / 6 = 27.44
+        EXPECT_EQ(text("txt_totpd"), QStringLiteral("32.36"));
+        click("cmd_svprj");
+        EXPECT_NEAR(project("foc_sz_estime", projects[i].toLatin1().constData()), 32.36, 1e-9);
+        EXPECT_DOUBLE_EQ(project("foc_sz_perdays_fp", projects[i].toLatin1().constData()), 0.66);
+        get<QTabWidget>("SSTab1")->setCurrentIndex(1);
+        ASSERT_EQ(taskList()->topLevelItemCount(), 2);
+        EXPECT_EQ(row(taskList(), 1).mid(4), (QStringList{"10", "28.66", "40", "27.44"}));
+        screen->closeScreen();
+        QApplication::processEvents();
+    }
 }
 
 TEST_P(TaskScreenTest, SaveChecksInOrder)
