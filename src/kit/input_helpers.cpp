@@ -4,14 +4,18 @@
 
 #include <QAbstractItemView>
 #include <QAbstractListModel>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -54,6 +58,9 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
+        // Pasting is checked as a whole by the box's PasteGuard.
+        if (key->matches(QKeySequence::Paste))
+            return false;
         // Keys that move on or confirm belong to the screen, not to the box.
         switch (key->key()) {
         case Qt::Key_Tab:
@@ -73,6 +80,157 @@ protected:
 
 private:
     std::function<bool(QObject*, int)> m_accept;
+};
+
+// What pasting into a box may bring: the same characters as typing, and no more than
+// the box's limit. Ctrl+V, Shift+Insert and the context menu's Paste all come here;
+// dropping text on such a box is turned off.
+class PasteGuard : public QObject
+{
+public:
+    static PasteGuard* of(QWidget* box)
+    {
+        // Kept in a property, not found by object name: the screens' object names are
+        // their controls' given names, each once.
+        static constexpr const char* kProperty = "veltranoPasteGuard";
+        if (auto* guard = box->property(kProperty).value<QObject*>())
+            return static_cast<PasteGuard*>(guard);
+        auto* guard = new PasteGuard(box);
+        box->setProperty(kProperty, QVariant::fromValue<QObject*>(guard));
+        box->installEventFilter(guard);
+        // A multi-line box gets its context menu through its viewport.
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
+            plain->viewport()->installEventFilter(guard);
+        box->setAcceptDrops(false);
+        return guard;
+    }
+
+    KeyFilter filter = nullptr;
+    bool singlePoint = false;
+    int maxLength = -1;
+
+    // The part of `text` this box takes in place of its selection.
+    QString admitted(QString text) const
+    {
+        text.remove(u'\r');
+        if (m_line)
+            text.replace(u'\n', u' ');
+        if (filter) {
+            if (takesPoint(filter))
+                text = commaAsPoint(text);
+            QString kept;
+            for (QChar c : text) {
+                int key = c.unicode();
+                filter(key);
+                if (key != 0 && key != 8)
+                    kept += c;
+            }
+            text = kept;
+        }
+        if (singlePoint) {
+            bool point = restOfText().contains(u'.');
+            QString kept;
+            for (QChar c : text) {
+                if (c == u'.') {
+                    if (point)
+                        continue;
+                    point = true;
+                }
+                kept += c;
+            }
+            text = kept;
+        }
+        if (maxLength >= 0)
+            text = text.left(std::max<qsizetype>(0, maxLength - restOfText().size()));
+        return text;
+    }
+
+    // Whether a filter keeps a decimal point: such a box reads a typed or pasted comma as
+    // the point, since numbers are always written with a point here.
+    static bool takesPoint(KeyFilter f)
+    {
+        int key = '.';
+        f(key);
+        return key == '.';
+    }
+
+    // "12,5" is 12.5; in "1,234.5" the comma groups thousands and is dropped.
+    static QString commaAsPoint(QString text)
+    {
+        if (text.contains(u'.'))
+            return text.remove(u',');
+        return text.replace(u',', u'.');
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+            paste();
+            return true;
+        }
+        if (event->type() == QEvent::ContextMenu) {
+            auto* e = static_cast<QContextMenuEvent*>(event);
+            QMenu* menu = m_line ? m_line->createStandardContextMenu()
+                                 : m_plain->createStandardContextMenu(e->pos());
+            for (QAction* action : menu->actions()) {
+                if (isPasteAction(action)) {
+                    action->disconnect();
+                    connect(action, &QAction::triggered, this, &PasteGuard::paste);
+                }
+            }
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(e->globalPos());
+            return true;
+        }
+        return false;
+    }
+
+private:
+    explicit PasteGuard(QWidget* box)
+        : QObject(box), m_line(qobject_cast<QLineEdit*>(box)),
+          m_plain(qobject_cast<QPlainTextEdit*>(box))
+    {
+    }
+
+    // The standard menus name their Paste entry by its (translated) text; newer Qt
+    // versions give it an object name too.
+    bool isPasteAction(const QAction* action) const
+    {
+        if (action->objectName() == QLatin1String("edit-paste"))
+            return true;
+        const QString paste = m_line ? QLineEdit::tr("&Paste")
+                                     : QCoreApplication::translate("QWidgetTextControl", "&Paste");
+        return action->text().startsWith(paste);
+    }
+
+    // The text of the box without its selection: what stays beside a paste.
+    QString restOfText() const
+    {
+        if (m_line)
+            return m_line->text().remove(m_line->selectionStart() < 0 ? 0
+                                                                      : m_line->selectionStart(),
+                                         m_line->selectedText().size());
+        const QTextCursor cursor = m_plain->textCursor();
+        QString text = m_plain->toPlainText();
+        return text.remove(cursor.selectionStart(),
+                           cursor.selectionEnd() - cursor.selectionStart());
+    }
+
+    void paste()
+    {
+        if ((m_line && m_line->isReadOnly()) || (m_plain && m_plain->isReadOnly()))
+            return;
+        const QString text = admitted(QApplication::clipboard()->text());
+        if (m_line)
+            m_line->insert(text);
+        else
+            m_plain->insertPlainText(text);
+    }
+
+    QLineEdit* m_line;
+    QPlainTextEdit* m_plain;
 };
 
 class FocusSelector : public QObject
@@ -258,12 +416,20 @@ void filter_name_chars(int& key)
 
 void attachKeyFilter(QWidget* box, KeyFilter filter)
 {
-    QWidget* edit = lineEditOf(box);
+    QLineEdit* edit = lineEditOf(box);
     QWidget* target = edit ? edit : box;
-    target->installEventFilter(new TypingFilter(target, [filter](QObject*, int key) {
-        filter(key);
-        return key != 0;
-    }));
+    const bool commaIsPoint = PasteGuard::takesPoint(filter);
+    target->installEventFilter(
+        new TypingFilter(target, [filter, edit, commaIsPoint](QObject*, int key) {
+            if (key == ',' && commaIsPoint && edit) {
+                edit->insert(QStringLiteral("."));
+                return false; // typed as the point instead
+            }
+            filter(key);
+            return key != 0;
+        }));
+    if (edit)
+        PasteGuard::of(edit)->filter = filter;
 }
 
 void limitTyping(QWidget* box, int maxLength)
@@ -276,6 +442,7 @@ void limitTyping(QWidget* box, int maxLength)
             const qsizetype selected = plain->textCursor().selectedText().size();
             return text.size() - selected + 1 <= maxLength;
         }));
+        PasteGuard::of(plain)->maxLength = maxLength;
         return;
     }
     QLineEdit* edit = lineEditOf(box);
@@ -287,11 +454,26 @@ void limitTyping(QWidget* box, int maxLength)
         const qsizetype after = edit->text().size() - edit->selectedText().size() + 1;
         return after <= maxLength;
     }));
+    PasteGuard::of(edit)->maxLength = maxLength;
 }
 
 void attachSinglePointFilter(QLineEdit* box)
 {
+    PasteGuard* guard = PasteGuard::of(box);
+    guard->filter = filter_decimal;
+    guard->singlePoint = true;
     box->installEventFilter(new TypingFilter(box, [box](QObject*, int key) {
+        if (key == ',') {
+            // A comma typed for the decimal point (as a decimal-comma keyboard has it)
+            // is the point, under the same one-point rule.
+            key = '.';
+            QString rest = box->text();
+            if (box->hasSelectedText())
+                rest.remove(box->selectionStart(), box->selectedText().size());
+            if (!rest.contains(QLatin1Char('.')))
+                box->insert(QStringLiteral("."));
+            return false;
+        }
         filter_decimal(key);
         if (key == '.') {
             // The text as it will be once the typed point replaces the selection.

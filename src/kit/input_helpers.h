@@ -28,15 +28,20 @@ void filter_name_chars(int& key);
 using KeyFilter = void (*)(int&);
 
 // Applies a keystroke filter to what is typed into `box` (a line edit, or an
-// editable combo box). Keys that type no character (arrows, Delete, Home...) pass;
-// pasting through the context menu is not filtered.
+// editable combo box). Keys that type no character (arrows, Delete, Home...) pass.
+// Pasted text (Ctrl+V, Shift+Insert, the context menu) keeps only the characters the
+// filter keeps. A box whose filter keeps the decimal point takes a comma as the point
+// (numbers are written with a point under every locale): "12,5" is 12.5, typed or
+// pasted; in a pasted "1,234.5" the comma groups thousands and is dropped.
 void attachKeyFilter(QWidget* box, KeyFilter filter);
 
-// Limits typing to `maxLength` characters without cutting a longer text set from code
-// (a line edit, an editable combo box or a multi-line plain text box).
+// Limits typing and pasting to `maxLength` characters without cutting a longer text
+// set from code (a line edit, an editable combo box or a multi-line plain text box):
+// a paste brings as much of the clipboard as fits.
 void limitTyping(QWidget* box, int maxLength);
 
-// Digits, Backspace and one decimal point: a second point is discarded.
+// Digits, Backspace and one decimal point: a second point is discarded, typed or
+// pasted; a comma stands for the point.
 void attachSinglePointFilter(QLineEdit* box);
 
 // Selects the whole text when the box gets the focus, so typing replaces it. With

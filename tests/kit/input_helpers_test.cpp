@@ -2,11 +2,15 @@
 #include "support/test_context.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -121,6 +125,127 @@ TEST(LimitTyping, StopsTypingAtTheLimitWithoutCuttingStoredText)
     EXPECT_EQ(box.text(), QStringLiteral("93456"));
     QTest::keyClick(&box, Qt::Key_Backspace);
     EXPECT_EQ(box.text(), QStringLiteral("3456"));
+}
+
+// Pasting once passed every filter and limit (a 10,000-character name reached the
+// reports). Ctrl+V, Shift+Insert and the context menu's Paste now bring only what
+// typing could: the filter's characters, as many as the limit leaves room for.
+TEST(Paste, BringsOnlyWhatTypingCould)
+{
+    enum class Kind
+    {
+        Limit6,
+        Digits,
+        Decimal,
+        SinglePoint,
+        Names,
+        Plain6
+    };
+    const struct
+    {
+        const char* what;
+        Kind kind;
+        const char* before;
+        const char* clipboard;
+        const char* after;
+    } cases[] = {
+        {"a long text is cut at the limit", Kind::Limit6, "", "abcdefghij", "abcdef"},
+        {"only the room left", Kind::Limit6, "1234", "abcdef", "1234ab"},
+        {"a full box takes nothing", Kind::Limit6, "123456", "x", "123456"},
+        {"digits keep digits", Kind::Digits, "", "-1a2.3", "123"},
+        {"a decimal comma is the point", Kind::Decimal, "", "12,5", "12.5"},
+        {"a grouping comma is dropped", Kind::Decimal, "", "1,234.5", "1234.5"},
+        {"one point only", Kind::SinglePoint, "1.5", "2.5", "1.525"},
+        {"comma after a point", Kind::SinglePoint, "7", "0,25", "70.25"},
+        {"names keep their characters", Kind::Names, "", "O'Brien <b>50%</b>", "OBrien b50/b"},
+        {"lines of a multi-line box", Kind::Plain6, "ab", "cd\nefgh", "abcd\ne"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QLineEdit line;
+        QPlainTextEdit plain;
+        QWidget* box = &line;
+        switch (c.kind) {
+        case Kind::Limit6:
+            kit::limitTyping(&line, 6);
+            break;
+        case Kind::Digits:
+            kit::attachKeyFilter(&line, kit::filter_digits);
+            break;
+        case Kind::Decimal:
+            kit::attachKeyFilter(&line, kit::filter_decimal);
+            break;
+        case Kind::SinglePoint:
+            kit::attachSinglePointFilter(&line);
+            break;
+        case Kind::Names:
+            kit::attachKeyFilter(&line, kit::filter_name_chars);
+            kit::limitTyping(&line, 50);
+            break;
+        case Kind::Plain6:
+            kit::limitTyping(&plain, 6);
+            box = &plain;
+            break;
+        }
+        line.setText(QString::fromUtf8(c.before));
+        plain.setPlainText(QString::fromUtf8(c.before));
+        line.end(false);
+        plain.moveCursor(QTextCursor::End);
+        QApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        const QString text = box == &plain ? plain.toPlainText() : line.text();
+        EXPECT_EQ(text, QString::fromUtf8(c.after));
+        if (box == &line) {
+            // Shift+Insert is the same paste.
+            line.setText(QString::fromUtf8(c.before));
+            line.end(false);
+            QTest::keyClick(&line, Qt::Key_Insert, Qt::ShiftModifier);
+            EXPECT_EQ(line.text(), QString::fromUtf8(c.after)) << "Shift+Insert";
+        }
+    }
+}
+
+// The context menu's Paste goes through the same guard.
+TEST(Paste, TheContextMenuPasteIsGuardedToo)
+{
+    QLineEdit box;
+    kit::limitTyping(&box, 4);
+    box.show();
+    QApplication::clipboard()->setText(QStringLiteral("123456789"));
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                box.mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&box, &menuEvent);
+    QMenu* menu = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible())
+            menu = m;
+    ASSERT_NE(menu, nullptr);
+    QAction* paste = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text().startsWith(QLatin1String("&Paste")))
+            paste = a;
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+    menu->close();
+    EXPECT_EQ(box.text(), QStringLiteral("1234"));
+}
+
+// A decimal-comma keyboard types a comma for the point: the box takes it as the point
+// (never "125" or 12).
+TEST(KeyFilters, ATypedCommaIsTheDecimalPoint)
+{
+    QLineEdit decimal;
+    QLineEdit single;
+    QLineEdit digits;
+    kit::attachKeyFilter(&decimal, kit::filter_decimal);
+    kit::attachSinglePointFilter(&single);
+    kit::attachKeyFilter(&digits, kit::filter_digits);
+    QTest::keyClicks(&decimal, QStringLiteral("12,5"));
+    QTest::keyClicks(&single, QStringLiteral("0,2,5"));
+    QTest::keyClicks(&digits, QStringLiteral("1,5"));
+    EXPECT_EQ(decimal.text(), QStringLiteral("12.5"));
+    EXPECT_EQ(single.text(), QStringLiteral("0.25"));
+    EXPECT_EQ(digits.text(), QStringLiteral("15")) << "a box of whole numbers has no point";
 }
 
 TEST(SelectAllOnFocus, SelectsTheWholeTextOrItsTrimmedLength)
