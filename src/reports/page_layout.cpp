@@ -793,17 +793,87 @@ private:
                 m_y += spacing + h.height;
             }
         };
-        const RowBox row = layRow(t, t.row(r, m_scratch), m_cols);
+        RowBox row = layRow(t, t.row(r, m_scratch), m_cols);
         const bool first = r == t.headingRows;
         const double needed = spacing + row.height + (first ? m_headingHeight : 0);
-        if (m_y + needed > m_bottom && !pageIsEmpty()) {
+        // A row taller than a whole page below the heading goes on over pages.
+        const bool tall = m_top + m_headingHeight + spacing + row.height > m_bottom;
+        if (m_y + needed > m_bottom && !pageIsEmpty() && !tall) {
             newPage();
             emitHeading();
         } else if (first) {
             emitHeading();
         }
+        if (tall) {
+            placeTallRow(t, row, emitHeading);
+            return;
+        }
         emitRow(t, row, m_y + spacing);
         m_y += spacing + row.height;
+    }
+
+    // Places a row that no page can hold: each page takes as many lines of each cell
+    // as fit above the foot, the cells' tops aligned, and the row goes on below the
+    // heading of the next page. No line is lost and nothing runs into the foot.
+    template <typename EmitHeading>
+    void placeTallRow(const Table& t, RowBox& row, EmitHeading emitHeading)
+    {
+        const double pad = t.padding * PagedReport::kDotsPerPoint;
+        const double spacing = t.spacing * PagedReport::kDotsPerPoint;
+        std::vector<size_t> next(row.cells.size(), 0);
+        const auto remaining = [&] {
+            for (size_t c = 0; c < row.cells.size(); ++c)
+                if (next[c] < row.cells[c].lines.size())
+                    return true;
+            return false;
+        };
+        bool firstPiece = true;
+        bool freshPage = pageIsEmpty();
+        while (firstPiece || remaining()) {
+            const double room = m_bottom - m_y - spacing - 2 * pad;
+            // The lines of each cell that fit; on a page that holds nothing yet at least
+            // one, so that the row always moves on.
+            std::vector<size_t> until(row.cells.size());
+            double height = 0;
+            bool any = false;
+            for (size_t c = 0; c < row.cells.size(); ++c) {
+                const std::vector<Line>& lines = row.cells[c].lines;
+                size_t k = next[c];
+                double h = 0;
+                while (k < lines.size() &&
+                       (h + lines[k].height <= room || (h == 0 && freshPage && !any)))
+                    h += lines[k++].height;
+                until[c] = k;
+                any = any || k > next[c];
+                height = std::max(height, h);
+            }
+            if (!any && remaining() && !freshPage) {
+                newPage();
+                emitHeading();
+                freshPage = true;
+                continue;
+            }
+            for (size_t c = 0; c < row.cells.size(); ++c) {
+                const CellBox& cell = row.cells[c];
+                const QColor stroke = t.border ? t.borderColor : QColor();
+                if (cell.cell->background.isValid() || stroke.isValid())
+                    page().boxes.push_back(
+                        {QRectF(cell.x, m_y + spacing, cell.width, height + 2 * pad),
+                         cell.cell->background, stroke});
+                const std::vector<Line> part(cell.lines.begin() + long(next[c]),
+                                             cell.lines.begin() + long(until[c]));
+                emitLines(part, cell.x + pad, m_y + spacing + pad);
+                next[c] = until[c];
+            }
+            m_y += spacing + height + 2 * pad;
+            firstPiece = false;
+            freshPage = false;
+            if (remaining()) {
+                newPage();
+                emitHeading();
+                freshPage = true;
+            }
+        }
     }
 
     void addFooters()

@@ -343,6 +343,58 @@ TEST(PageLayout, HeadingRowsRepeatOnEveryPageATableGoesOnTo)
     }
 }
 
+// A row taller than a page (a name of ten thousand characters, pasted or imported)
+// goes on over the pages it needs: every character, the row's figures and the rows
+// after it are printed, and nothing runs into the foot of a page.
+TEST(PageLayout, ARowTallerThanAPageGoesOnOverPages)
+{
+    const struct
+    {
+        const char* what;
+        QString name;
+        qsizetype capitals; // letters N in the name
+    } cases[] = {
+        {"one word of 10,000 letters", QString(10000, QLatin1Char('N')), 10000},
+        {"2,000 words of 10,000 characters", QString("Name ").repeated(2000).trimmed(), 2000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString html = "<table border=\"1\"><tr><th>Project</th><th>Effort</th></tr>";
+        for (int i = 1; i <= 3; ++i)
+            html += QStringLiteral("<tr><td>before%1</td><td>1%1.5</td></tr>").arg(i);
+        html += "<tr><td>" + c.name + "</td><td>28.66</td></tr>";
+        for (int i = 1; i <= 3; ++i)
+            html += QStringLiteral("<tr><td>after%1</td><td>2%1.5</td></tr>").arg(i);
+        html += "</table>";
+        reports::PageOptions options;
+        options.footer = QStringLiteral("Printed on 15/03/2026");
+        const PagedReport report = PagedReport::layOut(reports::parseHtml(html), options);
+        ASSERT_GE(report.pageCount(), 2);
+        const double footTop =
+            report.pageSize().height() - options.marginMm / 25.4 * PagedReport::kDotsPerInch;
+        qsizetype nameLetters = 0;
+        QStringList all;
+        for (int p = 0; p < report.pageCount(); ++p) {
+            for (const PageText& t : report.page(p).texts) {
+                all << t.text;
+                const bool foot = t.text == options.footer || t.text.startsWith("Page ");
+                if (!foot) {
+                    EXPECT_LE(t.baseline.y(), footTop) << t.text.left(20).toStdString();
+                }
+                if (t.text.startsWith('N'))
+                    nameLetters += t.text.count('N');
+            }
+            for (const reports::PageBox& b : report.page(p).boxes)
+                EXPECT_LE(b.rect.bottom(), footTop + 1) << "page " << p + 1;
+            const QStringList texts = textsOf(report, p);
+            EXPECT_EQ(texts.value(0), "Project") << "the heading repeats on page " << p + 1;
+        }
+        EXPECT_EQ(nameLetters, c.capitals);
+        for (const char* figure : {"28.66", "after1", "23.5", "after3", "before3"})
+            EXPECT_TRUE(all.contains(figure)) << figure;
+    }
+}
+
 // A template may turn the paper: the pages, the PDF and the printed pages are
 // landscape.
 TEST(PageLayout, LandscapePagesAreTurnedInThePdfAndOnThePrinter)
