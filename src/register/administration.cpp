@@ -2,6 +2,7 @@
 
 #include "base/dates.h"
 #include "base/numbers.h"
+#include "base/text_limits.h"
 #include "data/query.h"
 #include "estimation/common/actual_effort.h"
 #include "estimation/technique.h"
@@ -19,7 +20,7 @@ namespace reg {
 namespace {
 
 const QString kAddNew = QStringLiteral("Add New");
-constexpr int kMaxLength = 50;
+constexpr int kMaxLength = base::kProjectNameLength;
 constexpr int kMaxHours = 6;
 constexpr int kMaxActualLength = 10;
 const QDate kNotCompleted(1900, 1, 1);
@@ -385,7 +386,7 @@ void Administration::save()
     p.tech = m_ui->cmb_esttech->currentText();
     const QString hours = m_ui->txt_esthours->text();
     p.estime = hours.isEmpty() ? 0.0 : base::val(hours);
-    bool renamedToATakenName = false;
+    auto outcome = ProjectStore::SaveResult::Saved;
     const bool saved = guarded([&] {
         ProjectStore store(db());
         // The people are chosen in hidden lists; a name stored with the project that
@@ -402,8 +403,8 @@ void Administration::save()
         p.pm = person(m_ui->cmb_pm, stored.pm);
         // A new name carries the rows keyed by the name along: all or nothing.
         data::Transaction transaction(db());
-        renamedToATakenName = !store.save(p);
-        if (renamedToATakenName)
+        outcome = store.save(p);
+        if (outcome != ProjectStore::SaveResult::Saved)
             return;
         // A registered user's new project shows on their own tracking screens.
         if (stored.id.isEmpty() && m_context.user.empid != 0)
@@ -413,10 +414,18 @@ void Administration::save()
     });
     if (!saved)
         return; // the form keeps what was typed
-    if (renamedToATakenName) {
+    if (outcome == ProjectStore::SaveResult::NameTaken) {
         messages().info(QStringLiteral("Another project is already called \"%1\". Choose "
                                        "another name: nothing was saved.")
                             .arg(p.name),
+                        QStringLiteral("Information"));
+        m_ui->txt_projname->setFocus();
+        return;
+    }
+    if (outcome == ProjectStore::SaveResult::TooLong) {
+        messages().info(QStringLiteral("The Project ID and the Project Name take at most %1 "
+                                       "characters each: nothing was saved.")
+                            .arg(base::kProjectNameLength),
                         QStringLiteral("Information"));
         m_ui->txt_projname->setFocus();
         return;

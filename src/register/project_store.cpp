@@ -1,6 +1,7 @@
 #include "register/project_store.h"
 
 #include "base/dates.h"
+#include "base/text_limits.h"
 #include "data/query.h"
 #include "data/row.h"
 #include "estimation/common/project_results.h"
@@ -131,12 +132,16 @@ bool ProjectStore::nameTakenByAnother(const QString& id, const QString& name) co
         .isValid();
 }
 
-bool ProjectStore::save(const ProjectHeader& p)
+ProjectStore::SaveResult ProjectStore::save(const ProjectHeader& p)
 {
-    if (const auto stored = byId(p.id); stored && stored->name != p.name) {
+    if (p.id.size() > base::kProjectIdLength || p.name.size() > base::kProjectNameLength)
+        return SaveResult::TooLong;
+    const auto stored = byId(p.id);
+    if (!stored || stored->name != p.name) {
         if (nameTakenByAnother(p.id, p.name))
-            return false;
-        carryNameKeyedRows(p.id, stored->name, p.name);
+            return SaveResult::NameTaken;
+        if (stored)
+            carryNameKeyedRows(p.id, stored->name, p.name);
     }
     data::Row row = data::Row::findOrAdd(m_db, QStringLiteral("project"),
                                          {{QStringLiteral("foc_sz_project_id"), p.id}});
@@ -150,7 +155,7 @@ bool ProjectStore::save(const ProjectHeader& p)
         .set(QStringLiteral("foc_et_est_tech"), p.tech);
     row.store();
     estimation::writeEnteredEffort(m_db, p.id, p.estime);
-    return true;
+    return SaveResult::Saved;
 }
 
 void ProjectStore::allocate(const QString& id, qint64 empid, const QDate& from)

@@ -87,10 +87,18 @@ public:
     // ignored). The identifier is stored as given; callers trim it. A new name also
     // moves the rows keyed by the project's name (software size units) to that name,
     // or copies them when another project keeps the old name: several statements,
-    // the caller holds them in one transaction. A project is never renamed to the name
-    // of another project (their rows keyed by name would merge): false, and nothing
-    // stored.
-    bool save(const ProjectHeader& project);
+    // the caller holds them in one transaction. No project takes the name of another
+    // project, whether new or renamed (their rows keyed by name would merge, and lists
+    // of names would show one of them only): NameTaken, and nothing stored. An
+    // identifier or a name longer than base::kProjectIdLength / kProjectNameLength:
+    // TooLong, and nothing stored.
+    enum class SaveResult
+    {
+        Saved,
+        NameTaken,
+        TooLong
+    };
+    SaveResult save(const ProjectHeader& project);
     // Allocates the project to employee `empid` from `from`, unless a current
     // allocation to that employee is there already (employee 0 gets one from the
     // database as each project is added).

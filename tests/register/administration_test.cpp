@@ -1,8 +1,11 @@
 #include "estimation/common/actual_effort.h"
 #include "register/administration.h"
+#include "register/project_store.h"
 #include "register_fixture.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFocusEvent>
@@ -423,6 +426,53 @@ TEST_P(RenameTest, ANameAnotherProjectHasIsRefused)
     rename("P1", "ALPHA");
     EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
     EXPECT_EQ(ssuRows("ALPHA"), alpha);
+}
+
+// A new project may not take an existing project's name either: the Schedule list
+// would show the name once and one of the two could not be chosen.
+TEST_P(AdministrationTest, ANewProjectCannotTakeAnotherProjectsName)
+{
+    addProject("P1", "Alpha", "LOC", 10);
+    openScreen();
+    for (const char* taken : {"Alpha", "ALPHA"}) {
+        m_t.recorder().clear();
+        fill("P2", taken);
+        save();
+        ASSERT_EQ(messages().size(), 1) << taken;
+        EXPECT_TRUE(messages()[0].contains("already called")) << messages()[0].toStdString();
+        EXPECT_EQ(count("project"), 1) << taken;
+        EXPECT_EQ(name()->text(), QLatin1String(taken)) << "the form keeps what was typed";
+    }
+    m_t.recorder().clear();
+    fill("P2", "Beta");
+    save();
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+    EXPECT_EQ(count("project"), 2);
+}
+
+// The name box holds 50 characters whether typed or pasted, and the store refuses a
+// longer identifier or name from any other way in, storing nothing.
+TEST_P(AdministrationTest, NamesLongerThanTheLimitAreNeitherPastedNorStored)
+{
+    openScreen();
+    fill("P1", QString());
+    QApplication::clipboard()->setText(QString(10000, QLatin1Char('N')));
+    name()->setFocus();
+    QTest::keyClick(name(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(name()->text(), QString(50, QLatin1Char('N')));
+    save();
+    EXPECT_EQ(stored("P1", "foc_sz_project_name").toString(), QString(50, QLatin1Char('N')));
+
+    reg::ProjectStore store(db());
+    reg::ProjectHeader longName;
+    longName.id = "P2";
+    longName.name = QString(51, QLatin1Char('x'));
+    reg::ProjectHeader longId;
+    longId.id = QString(51, QLatin1Char('I'));
+    longId.name = "Fine";
+    EXPECT_EQ(store.save(longName), reg::ProjectStore::SaveResult::TooLong);
+    EXPECT_EQ(store.save(longId), reg::ProjectStore::SaveResult::TooLong);
+    EXPECT_EQ(count("project"), 1);
 }
 
 TEST_P(RenameTest, AFailedSaveLeavesTheRowsUnderTheOldName)
