@@ -251,12 +251,15 @@ void MainWindow::buildStatusBar()
 {
     auto* status = new QLabel(QStringLiteral("Status"), this);
     status->setObjectName(QStringLiteral("sbStatus"));
+    // Confirmations name projects as typed: never read as markup.
+    status->setTextFormat(Qt::PlainText);
     m_datePanel = new QLabel(this);
     m_datePanel->setObjectName(QStringLiteral("sbDate"));
     m_timePanel = new QLabel(this);
     m_timePanel->setObjectName(QStringLiteral("sbTime"));
     m_placePanel = new QLabel(this);
     m_placePanel->setObjectName(QStringLiteral("sbPlace"));
+    m_placePanel->setTextFormat(Qt::PlainText); // a folder's or a server's name
     statusBar()->addWidget(status, 1);
     statusBar()->addPermanentWidget(m_placePanel);
     statusBar()->addPermanentWidget(m_datePanel);

@@ -48,6 +48,8 @@ base::MessageService::Answer MessageBoxService::show(const Message& message)
     const QString title = message.title.isEmpty() ? applicationTitle() : message.title;
     QMessageBox box(toIcon(message.icon), title, message.text, toButtons(message.buttons),
                     QApplication::activeWindow());
+    // Messages name projects, files and values as users typed them: plain text.
+    box.setTextFormat(Qt::PlainText);
     if (!message.details.isEmpty())
         box.setDetailedText(message.details);
     switch (box.exec()) {

@@ -8,6 +8,11 @@
 
 namespace kit {
 
+// Makes every label under `root` show its text as plain text, never as markup: labels
+// show names, identifiers and paths that users typed, and "<i>9" must read as typed.
+// No label of the program is meant to show markup.
+void showLabelsAsPlainText(QWidget* root);
+
 // Base of every child screen: the context it was handed, its own connection to the
 // main database (closed and released with the screen), and closing itself.
 class Screen : public QWidget
@@ -30,7 +35,7 @@ public:
 
 protected:
     // Sets up the keyboard and the lists (see kit/keyboard.h and kit/list_views.h)
-    // when the screen shows.
+    // and shows the labels as plain text when the screen shows.
     void showEvent(QShowEvent* event) override;
 
     // Says briefly in the status bar that `what` was saved ("Saved: what").

@@ -160,8 +160,24 @@ private:
 
 QString exportFileName(const QString& folder, const QString& projectName)
 {
-    QString name = projectName.trimmed();
-    name.replace(u'/', u'_');
+    // The name is the project's as typed, less what would change the path or mislead
+    // about it: a slash, control characters, and the invisible format characters
+    // (bidirectional overrides such as U+202E would show "xlsx.exe" as "exe.xslx").
+    QString name;
+    for (QChar c : projectName.trimmed()) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Other_Format)
+            continue;
+        name += c == u'/' || c == u'\\' ? u'_' : c;
+    }
+    name = name.trimmed();
+    // A file system takes names of at most 255 bytes: the name keeps what fits beside
+    // the extension, whole characters only.
+    constexpr qsizetype kMostBytes = 255 - 5;
+    while (name.toUtf8().size() > kMostBytes)
+        name.chop(name.size() > 1 && name.back().isLowSurrogate() ? 2 : 1);
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        name = QStringLiteral("schedule");
     return QDir(folder.trimmed()).filePath(name + QStringLiteral(".xlsx"));
 }
 

@@ -9,8 +9,9 @@
 namespace schedule {
 
 // The spreadsheet of a project's detailed schedule: <folder>/<project>.xlsx, the
-// project name trimmed and any "/" in it written "_" so that the file lands in the
-// chosen folder.
+// project name trimmed, any "/" or "\\" in it written "_" so that the file lands in the
+// chosen folder, control and invisible format characters (bidirectional overrides)
+// left out, and cut to what a file system takes; "schedule" when nothing is left.
 QString exportFileName(const QString& folder, const QString& projectName);
 
 struct ExportResult

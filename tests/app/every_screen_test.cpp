@@ -185,6 +185,13 @@ TEST_P(EveryScreen, EveryInputIsNamedAndLabelsNameTheirInputs)
     }
 }
 
+// Labels show names and identifiers as users typed them: "<i>9" is not markup.
+TEST_P(EveryScreen, LabelsShowTheirTextAsPlainText)
+{
+    for (QLabel* label : m_screen->findChildren<QLabel*>())
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+}
+
 // Within each container the focus chain visits its controls, and the containers
 // inside it as one block each, in reading order of their places.
 TEST_P(EveryScreen, TabOrderFollowsTheLayout)

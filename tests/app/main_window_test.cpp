@@ -247,6 +247,10 @@ TEST_F(MainWindowTest, ConfirmationsShowInTheStatusBar)
     m_t.context().messages().confirm(QStringLiteral("Saved: the company details"));
     EXPECT_EQ(status->text(), QStringLiteral("Saved: the company details"));
     EXPECT_TRUE(m_t.recorder().messages.isEmpty()) << "no box to dismiss";
+    // A project identifier is shown as typed, not read as markup.
+    m_t.context().messages().confirm(QStringLiteral("Saved: project Q'\"<i>9"));
+    EXPECT_EQ(status->textFormat(), Qt::PlainText);
+    EXPECT_EQ(status->text(), QStringLiteral("Saved: project Q'\"<i>9"));
     m_window.reset();
     m_t.context().messages().confirm(QStringLiteral("Saved: after the window")); // no crash
 }

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -293,6 +294,13 @@ TEST_F(ScheduleExportTest, ProjectNamesStayInsideTheChosenFolder)
         {"A/B", "A_B.xlsx"},
         {"Phase 2: rollout", "Phase 2: rollout.xlsx"},
         {"../up", ".._up.xlsx"},
+        {"A\\B", "A_B.xlsx"},
+        {"<b>bold</b>", "<b>bold<_b>.xlsx"},
+        // A right-to-left override would show "Invoice\u202Eslx.exe" as "Invoiceexe.xls".
+        {"Invoice\u202Eslx.exe", "Invoiceslx.exe.xlsx"},
+        {"Tab\there\u200F", "Tabhere.xlsx"},
+        {"\u202E", "schedule.xlsx"},
+        {"..", "schedule.xlsx"},
     };
     for (const auto& c : cases) {
         const QString file = exportFileName(m_dir.path() + " ", c.name);
@@ -301,6 +309,11 @@ TEST_F(ScheduleExportTest, ProjectNamesStayInsideTheChosenFolder)
             << c.name;
         EXPECT_TRUE(QFile::exists(file)) << c.name;
     }
+    // A name longer than a file system takes is cut to whole characters that fit.
+    const QString file = exportFileName(m_dir.path(), QString(200, QChar(0x00E9)));
+    EXPECT_LE(QFileInfo(file).fileName().toUtf8().size(), 255);
+    EXPECT_TRUE(QFileInfo(file).fileName().endsWith(".xlsx"));
+    EXPECT_EQ(writeSchedule(file, kTitle, sampleRows()).status, ExportResult::Status::Written);
 }
 
 TEST_F(ScheduleExportTest, AMissingOrUnwritableFolderIsRefusedAndOtherFailuresReported)
