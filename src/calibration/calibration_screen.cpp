@@ -12,13 +12,16 @@
 #include <QScatterSeries>
 
 #include <algorithm>
+#include <cmath>
 
 namespace calibration {
 namespace {
 
+// A figure that cannot be worked out (none, or not finite) shows "-", never 0.
 QString figure(std::optional<double> value, int decimals)
 {
-    return value ? base::plainText(base::roundHalfEven(*value, decimals)) : QStringLiteral("-");
+    return value && std::isfinite(*value) ? base::plainText(base::roundHalfEven(*value, decimals))
+                                          : QStringLiteral("-");
 }
 
 QLogValueAxis* logAxis(const QString& title)

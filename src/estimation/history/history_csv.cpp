@@ -1,5 +1,8 @@
 #include "estimation/history/history_csv.h"
 
+#include "base/numbers.h"
+#include "base/text_limits.h"
+
 #include <QHash>
 
 #include <cmath>
@@ -41,6 +44,14 @@ std::variant<HistoryRow, Fault> readRow(const QStringList& f, const QStringList&
         return Fault{QStringLiteral("the identifier is missing")};
     if (row.name.isEmpty())
         return Fault{QStringLiteral("the name is missing")};
+    if (row.id.size() > base::kProjectIdLength)
+        return Fault{QStringLiteral("the identifier has %1 characters, at most %2 are allowed")
+                         .arg(row.id.size())
+                         .arg(base::kProjectIdLength)};
+    if (row.name.size() > base::kProjectNameLength)
+        return Fault{QStringLiteral("the name has %1 characters, at most %2 are allowed")
+                         .arg(row.name.size())
+                         .arg(base::kProjectNameLength)};
     for (const QString& t : techniques)
         if (t.compare(f[2].trimmed(), Qt::CaseInsensitive) == 0)
             row.technique = t;
@@ -51,12 +62,19 @@ std::variant<HistoryRow, Fault> readRow(const QStringList& f, const QStringList&
         return Fault{QStringLiteral("the size \"%1\" is not a number").arg(f[3].trimmed())};
     if (*size <= 0)
         return Fault{QStringLiteral("the size must be above 0, not %1").arg(f[3].trimmed())};
+    if (*size < kLeastSize || *size > kMostSize)
+        return Fault{
+            QStringLiteral("the size %1 is outside the plausible range of %2 to %3")
+                .arg(f[3].trimmed(), base::plainText(kLeastSize), base::plainText(kMostSize))};
     row.size = *size;
     if (!f[4].trimmed().isEmpty()) {
         row.equivalentFp = number(f[4]);
         if (!row.equivalentFp || *row.equivalentFp < 0)
             return Fault{QStringLiteral("the equivalent FP \"%1\" is not a number of 0 or more")
                              .arg(f[4].trimmed())};
+        if (*row.equivalentFp > kMostEquivalentFp)
+            return Fault{QStringLiteral("the equivalent FP %1 is above the plausible most of %2")
+                             .arg(f[4].trimmed(), base::plainText(kMostEquivalentFp))};
     }
     const auto effort = number(f[5]);
     if (!effort || *effort <= 0)
@@ -68,6 +86,11 @@ std::variant<HistoryRow, Fault> readRow(const QStringList& f, const QStringList&
                                     "person-months)")
                          .arg(f[6].trimmed())};
     row.actual = estimation::Effort::in(*effort, *unit);
+    const double days = row.actual.personDays();
+    if (!std::isfinite(days) || days < kLeastEffortDays || days > kMostEffortDays)
+        return Fault{QStringLiteral("the actual effort %1 %2 is outside the plausible range of "
+                                    "1 person-hour to %3 person-days")
+                         .arg(f[5].trimmed(), f[6].trimmed(), base::plainText(kMostEffortDays))};
     row.completedOn = QDate::fromString(f[7].trimmed(), Qt::ISODate);
     if (!row.completedOn.isValid() || f[7].trimmed().size() != 10)
         return Fault{QStringLiteral("the completion date \"%1\" is not a date YYYY-MM-DD")
@@ -155,7 +178,8 @@ ParsedHistory parseHistory(const QString& text, const QStringList& techniques)
             lineError(1, QStringLiteral("the header must be ") + kHistoryColumns.join(u','));
         return out;
     }
-    QHash<QString, int> seen; // identifier, lower case -> line
+    QHash<QString, int> seen;  // identifier, lower case -> line
+    QHash<QString, int> names; // name, lower case -> line
     for (int i = 1; i < lines.size(); ++i) {
         const int line = i + 1;
         if (lines[i].trimmed().isEmpty())
@@ -177,6 +201,15 @@ ParsedHistory parseHistory(const QString& text, const QStringList& techniques)
             return out;
         }
         seen.insert(key, line);
+        const QString nameKey = row.name.toLower();
+        if (names.contains(nameKey)) {
+            out.error = lineError(line, QStringLiteral("the name %1 is already on line %2")
+                                            .arg(row.name)
+                                            .arg(names[nameKey]));
+            out.rows.clear();
+            return out;
+        }
+        names.insert(nameKey, line);
         out.rows << row;
     }
     return out;

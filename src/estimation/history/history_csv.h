@@ -23,8 +23,19 @@
 //            person-months (8 hours a day; a person-month is 2000 / 12 hours, 20.83
 //            person-days, as everywhere in the system);
 // completed_on  YYYY-MM-DD.
+// The identifier and the name take at most base::kProjectIdLength and
+// kProjectNameLength characters, and no two rows have the same name. Figures must be
+// plausible for a software project (see below): a size of 1e-300 or an effort of 1e300
+// would make every ratio and average of the history infinite or zero.
 // Pure: no widgets, no SQL.
 namespace history {
+
+// The plausible ranges of the figures of a past project.
+inline constexpr double kLeastSize = 0.01;       // in the technique's own unit
+inline constexpr double kMostSize = 100'000'000; // in the technique's own unit
+inline constexpr double kMostEquivalentFp = 10'000'000;
+inline constexpr double kLeastEffortDays = 1.0 / 8; // one person-hour
+inline constexpr double kMostEffortDays = 1'000'000;
 
 inline const QStringList kHistoryColumns{
     QStringLiteral("identifier"),  QStringLiteral("name"),          QStringLiteral("technique"),

@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <cmath>
 
 namespace history {
 namespace {
@@ -41,9 +42,11 @@ void store(const QSqlDatabase& db, const HistoryRow& row)
     estimation::writeActualEffort(db, row.id, {row.actual.personDays(), row.completedOn});
 }
 
+// A figure that cannot be worked out (none, or not finite) prints "-", never inf or nan.
 QString formatted(std::optional<double> value, int decimals)
 {
-    return value ? QString::number(*value, 'f', decimals) : QStringLiteral("-");
+    return value && std::isfinite(*value) ? QString::number(*value, 'f', decimals)
+                                          : QStringLiteral("-");
 }
 
 } // namespace
@@ -58,13 +61,23 @@ ImportOutcome importHistory(const QSqlDatabase& db, const QString& text)
     }
     data::Transaction transaction(db);
     for (const HistoryRow& row : parsed.rows) {
-        if (data::scalar(db, QStringLiteral("SELECT 1 FROM project WHERE foc_sz_project_id = ?"),
-                         {row.id})
-                .isValid()) {
-            out.error = QStringLiteral("line %1: a project with the identifier %2 is already "
-                                       "in the database")
-                            .arg(row.line)
-                            .arg(row.id);
+        // A project of the same identifier, or another of the same name (lists of names
+        // would show one of the two only), is already there: nothing is imported.
+        const QVariant sameId = data::scalar(
+            db,
+            QStringLiteral("SELECT CASE WHEN foc_sz_project_id = ? THEN 1 ELSE 0 END FROM project "
+                           "WHERE foc_sz_project_id = ? OR foc_sz_project_name = ? LIMIT 1"),
+            {row.id, row.id, row.name});
+        if (sameId.isValid()) {
+            out.error =
+                sameId.toInt() == 1
+                    ? QStringLiteral("line %1: a project with the identifier %2 is already "
+                                     "in the database")
+                          .arg(row.line)
+                          .arg(row.id)
+                    : QStringLiteral("line %1: a project called %2 is already in the database")
+                          .arg(row.line)
+                          .arg(row.name);
             return out; // the transaction rolls back
         }
         store(db, row);

@@ -72,6 +72,33 @@ TEST(HistoryFile, RefusesTheFileAtItsFirstBadLine)
          QStringLiteral("line 3: the completion date \"1/2/2024\" is not a date YYYY-MM-DD")},
         {QStringLiteral("g1,Again,COCOMO-I,10,,5,person-months,2024-01-01\n"),
          QStringLiteral("line 3: the identifier g1 is already on line 2")},
+        {QStringLiteral("B1,GOOD,COCOMO-I,10,,5,person-months,2024-01-01\n"),
+         QStringLiteral("line 3: the name GOOD is already on line 2")},
+        // Texts no screen could show in whole.
+        {QString(51, QLatin1Char('I')) +
+             QStringLiteral(",Bad,COCOMO-I,10,,5,person-months,2024-01-01\n"),
+         QStringLiteral("line 3: the identifier has 51 characters, at most 50 are allowed")},
+        {QStringLiteral("B1,") + QString(10000, QLatin1Char('N')) +
+             QStringLiteral(",COCOMO-I,10,,5,person-months,2024-01-01\n"),
+         QStringLiteral("line 3: the name has 10000 characters, at most 50 are allowed")},
+        // Figures no software project has: their ratios would be infinite or zero.
+        {QStringLiteral("B1,Bad,COCOMO-I,1e-300,,1e300,person-months,2024-01-01\n"),
+         QStringLiteral("line 3: the size 1e-300 is outside the plausible range of 0.01 to "
+                        "100000000")},
+        {QStringLiteral("B1,Bad,COCOMO-I,1e9,,5,person-months,2024-01-01\n"),
+         QStringLiteral("line 3: the size 1e9 is outside the plausible range of 0.01 to "
+                        "100000000")},
+        {QStringLiteral("B1,Bad,COCOMO-I,10,1e300,5,person-months,2024-01-01\n"),
+         QStringLiteral("line 3: the equivalent FP 1e300 is above the plausible most of "
+                        "10000000")},
+        {QStringLiteral("B1,Bad,COCOMO-I,10,,1e300,person-months,2024-01-01\n"),
+         QStringLiteral("line 3: the actual effort 1e300 person-months is outside the plausible "
+                        "range of 1 person-hour to 1000000 person-days")},
+        {QStringLiteral("B1,Bad,COCOMO-I,10,,0.5,person-hours,2024-01-01\n"),
+         QStringLiteral("line 3: the actual effort 0.5 person-hours is outside the plausible "
+                        "range of 1 person-hour to 1000000 person-days")},
+        {QStringLiteral("B1,Bad,COCOMO-I,10,,1e400,person-days,2024-01-01\n"),
+         QStringLiteral("line 3: the actual effort \"1e400\" is not a number above 0")},
     };
     for (const auto& c : cases) {
         // The bad line comes after a good one and before another: nothing is returned.

@@ -123,6 +123,11 @@ TEST_P(HistoryStore, ABadFileIsRefusedWithItsLineAndNothingIsStored)
                         "database")},
         {QStringLiteral("B1,Bad,Function Points,10,10,5,person-days,2024-13-01\n"),
          QStringLiteral("line 3: the completion date \"2024-13-01\" is not a date YYYY-MM-DD")},
+        {QStringLiteral("B1,already HERE,Function Points,10,10,5,person-days,2024-01-01\n"),
+         QStringLiteral("line 3: a project called already HERE is already in the database")},
+        {QStringLiteral("B1,Bad,Function Points,1e-300,10,1e300,person-months,2024-01-01\n"),
+         QStringLiteral("line 3: the size 1e-300 is outside the plausible range of 0.01 to "
+                        "100000000")},
     };
     for (const auto& c : cases) {
         const history::ImportOutcome outcome = history::importHistory(
