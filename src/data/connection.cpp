@@ -160,9 +160,13 @@ void Timeconnectionclass::Conopen()
 {
     if (reopen())
         return;
+    // The server's wording only where a server is in use: on the files it would send
+    // the user looking for a server that does not exist.
     m_context.messages().info(
-        QStringLiteral("Database Server may not be Running or Wrong Parameters for "
-                       "UserId,PassWord or Service") +
+        (m_context.server().isEmpty()
+             ? QStringLiteral("The main database could not be opened.")
+             : QStringLiteral("Database Server may not be Running or Wrong Parameters for "
+                              "UserId,PassWord or Service")) +
             whyNot(),
         QStringLiteral("Information"));
     m_context.endProgram(1);
@@ -178,8 +182,10 @@ void AccessClass::Conopen()
     if (reopen())
         return;
     m_context.messages().info(
-        QStringLiteral("Data base server may be not running or wrong parameters for user "
-                       "id,password or service") +
+        (m_context.server().isEmpty()
+             ? QStringLiteral("The report database could not be opened.")
+             : QStringLiteral("Data base server may be not running or wrong parameters for "
+                              "user id,password or service")) +
             whyNot(),
         QStringLiteral("Information"));
 }

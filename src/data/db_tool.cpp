@@ -140,7 +140,8 @@ int onMainDatabase(const QDir& dir, const QString& what, const QString& failure,
         db.setDatabaseName(path);
         try {
             if (!db.open()) {
-                err << "veltrano-db: cannot open " << path << ": " << db.lastError().text() << "\n";
+                err << "veltrano-db: cannot open " << path << ": "
+                    << data::fileFailureWords(db.lastError().text()) << "\n";
             } else if (!data::holdsSchema(db, data::DatabaseKind::Main)) {
                 err << "veltrano-db: " << path << " is not a Veltrano main database\n";
             } else {
@@ -148,7 +149,8 @@ int onMainDatabase(const QDir& dir, const QString& what, const QString& failure,
                 status = work(db);
             }
         } catch (const data::DbError& e) {
-            err << "veltrano-db: " << failure << ' ' << path << ": " << e.what() << "\n";
+            err << "veltrano-db: " << failure << ' ' << path << ": "
+                << data::fileFailureWords(e.message()) << "\n";
         }
         db.close();
     }
@@ -192,7 +194,8 @@ int importHistory(const QDir& dir, const QString& file, QTextStream& out, QTextS
                     << "\n";
                 return 1;
             }
-            out << outcome.imported << " projects imported\n";
+            out << outcome.imported << (outcome.imported == 1 ? " project" : " projects")
+                << " imported\n";
             return 0;
         });
 }

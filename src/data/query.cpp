@@ -242,6 +242,22 @@ QString plainWords(const QString& databaseMessage)
     return {};
 }
 
+QString fileFailureWords(const QString& databaseMessage)
+{
+    if (databaseMessage.contains(QLatin1String("is locked"), Qt::CaseInsensitive))
+        return QStringLiteral("the database is locked: another program is writing to it. "
+                              "Nothing was changed; try again when it has finished.");
+    const QString plain = plainWords(databaseMessage);
+    if (!plain.isEmpty())
+        return plain;
+    QString text = databaseMessage;
+    for (const char* driverWords :
+         {"Unable to fetch row", "Unable to execute statement", "Unable to begin transaction",
+          "Unable to commit transaction", "Error opening database"})
+        text.remove(QLatin1String(driverWords));
+    return text.simplified();
+}
+
 bool sameText(const QSqlDatabase& db, const QString& a, const QString& b)
 {
     if (db.driverName() == QLatin1String("QPSQL"))

@@ -93,6 +93,12 @@ private:
 // the database's own text has to do.
 QString plainWords(const QString& databaseMessage);
 
+// The same for a program that works on a whole file (the database tool, the start-up):
+// nothing was typed to keep, so a locked file is told as such. Falls back to
+// plainWords(), then to the database's text without the driver's own words ("Unable
+// to fetch row").
+QString fileFailureWords(const QString& databaseMessage);
+
 // Whether the database takes two texts as equal, as it compares its text columns
 // (letter case ignored as the engine ignores it: ASCII letters only on SQLite).
 bool sameText(const QSqlDatabase& db, const QString& a, const QString& b);

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -339,8 +340,44 @@ void upgradeIfOlder(const QSqlDatabase& db, DatabaseKind kind)
     }
 }
 
+QString pathProblem(const QString& path)
+{
+    // Linux's limits: a name of at most 255 bytes, a path of at most 4095.
+    constexpr qsizetype kNameMax = 255;
+    constexpr qsizetype kPathMax = 4095;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (absolute.toUtf8().size() > kPathMax)
+        return QStringLiteral("the path is too long for the file system (%1 bytes; at most %2)")
+            .arg(absolute.toUtf8().size())
+            .arg(kPathMax);
+    for (const QString& part : absolute.split(u'/', Qt::SkipEmptyParts))
+        if (part.toUtf8().size() > kNameMax)
+            return QStringLiteral("a name in the path is too long for the file system (%1 "
+                                  "bytes; at most %2)")
+                .arg(part.toUtf8().size())
+                .arg(kNameMax);
+    const QFileInfo folder(QFileInfo(absolute).absolutePath());
+    if (!folder.isDir())
+        return QStringLiteral("the folder %1 does not exist").arg(folder.filePath());
+    if (!QFileInfo::exists(absolute) && !folder.isWritable())
+        return QStringLiteral("the folder %1 cannot be written to").arg(folder.filePath());
+    return {};
+}
+
 bool createOrUpgradeFile(const QString& path, DatabaseKind kind, QString* error)
 {
+    const auto fail = [&](const QString& text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    if (const QString problem = pathProblem(path); !problem.isEmpty())
+        return fail(QStringLiteral("%1: %2").arg(path, problem));
+    const QString kindName =
+        kind == DatabaseKind::Main ? QStringLiteral("main") : QStringLiteral("report");
+    // A file with something in it must already be one of ours: the tool never turns
+    // another program's database (or any other file) into a Veltrano database.
+    const bool hasContent = QFileInfo(path).size() > 0;
     static QAtomicInt counter;
     const QString name = QStringLiteral("veltrano-tool-%1").arg(counter.fetchAndAddRelaxed(1));
     bool ok = false;
@@ -348,15 +385,29 @@ bool createOrUpgradeFile(const QString& path, DatabaseKind kind, QString* error)
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
         if (!db.open()) {
-            if (error)
-                *error = QStringLiteral("Cannot open %1").arg(path);
+            fail(QStringLiteral("%1 cannot be opened: %2")
+                     .arg(path, fileFailureWords(db.lastError().text())));
         } else {
             try {
-                ensureSchema(db, kind);
-                ok = true;
+                bool ours = true;
+                if (hasContent) {
+                    try {
+                        ours = holdsSchema(db, kind);
+                    } catch (const DbError&) {
+                        ours = false; // not a database at all
+                    }
+                }
+                if (!ours)
+                    fail(QStringLiteral("%1 is not a Veltrano %2 database: it was left as it is")
+                             .arg(path, kindName));
+                else if (hasContent && refuseNewer(db, kind) == schemaVersion(kind))
+                    ok = true; // up to date: nothing to write
+                else {
+                    ensureSchema(db, kind);
+                    ok = true;
+                }
             } catch (const DbError& e) {
-                if (error)
-                    *error = QStringLiteral("%1: %2").arg(path, e.message());
+                fail(QStringLiteral("%1: %2").arg(path, fileFailureWords(e.message())));
             }
             db.close();
         }

@@ -60,8 +60,16 @@ void upgradeIfOlder(const QSqlDatabase& db, DatabaseKind kind);
 // it.
 int refuseNewer(const QSqlDatabase& db, DatabaseKind kind);
 
-// Creates the database file at `path` when it is missing, or brings an existing one
-// up to date. Returns false with a message in `error` on failure.
+// Creates the database file at `path` when it is missing (or empty), or brings an
+// existing one up to date. A file that is up to date already is only read, so that it
+// may lie on read-only media. A file with something else in it (another program's
+// database, any other file) is refused and left as it was. Returns false with a
+// message in plain words in `error` on failure.
 bool createOrUpgradeFile(const QString& path, DatabaseKind kind, QString* error);
+
+// Why a database file could not be made or opened at `path`, judged from the path
+// alone: a name too long for the file system, a missing folder, a folder that cannot
+// be written to; empty when the path shows no such fault.
+QString pathProblem(const QString& path);
 
 } // namespace data

@@ -13,10 +13,9 @@ using testing_support::TestContext;
 
 namespace {
 
-const QString kMainMessage = QStringLiteral(
-    "Database Server may not be Running or Wrong Parameters for UserId,PassWord or Service");
-const QString kReportMessage = QStringLiteral(
-    "Data base server may be not running or wrong parameters for user id,password or service");
+// On the files, the messages speak of the files: no server is in use to look for.
+const QString kMainMessage = QStringLiteral("The main database could not be opened.");
+const QString kReportMessage = QStringLiteral("The report database could not be opened.");
 
 void addProject(QSqlDatabase& db, const QString& id, const QVariant& name)
 {
@@ -68,7 +67,7 @@ TEST(Timeconnectionclass, UnusableMainDatabaseEndsTheProgramAndLeavesTheFileAlon
         holder.Conopen();
         EXPECT_FALSE(holder.isOpen()) << c.name;
         ASSERT_EQ(t.recorder().messages.size(), 1) << c.name;
-        // The Part's text, then the file and the reason on a second line.
+        // What failed, then the file and the reason on a second line.
         const QStringList lines = t.recorder().messages[0].text.split(QLatin1Char('\n'));
         ASSERT_EQ(lines.size(), 2) << c.name;
         EXPECT_EQ(lines[0], kMainMessage);

@@ -7,6 +7,8 @@
 #include <QCryptographicHash>
 #include <QSqlQuery>
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using testing_support::TestContext;
@@ -361,6 +363,40 @@ TEST(Schema, TheToolRefusesAFileThatIsNotADatabase)
     EXPECT_FALSE(error.isEmpty());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().startsWith("not a database"));
+}
+
+// A path the file system cannot take is told as such, not as a failure to open.
+TEST(Schema, APathTheFileSystemCannotTakeIsToldAsSuch)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct
+    {
+        const char* what;
+        QString path;
+        const char* said; // empty: no fault
+    } cases[] = {
+        {"a good path", dir.filePath("durako.db"), ""},
+        {"a name of 300 bytes", dir.filePath(QString(297, QLatin1Char('n')) + ".db"),
+         "a name in the path is too long for the file system (300 bytes; at most 255)"},
+        {"a name of 200 two-byte letters", dir.filePath(QString(200, QChar(0x00E9))),
+         "is too long for the file system"},
+        {"a path of 5000 bytes", dir.path() + QString("/abcdefghij").repeated(500),
+         "the path is too long for the file system"},
+        {"a missing folder", dir.filePath("missing/durako.db"), "does not exist"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString problem = data::pathProblem(c.path);
+        if (!*c.said) {
+            EXPECT_EQ(problem, QString());
+            continue;
+        }
+        EXPECT_TRUE(problem.contains(QLatin1String(c.said))) << problem.toStdString();
+        QString error;
+        EXPECT_FALSE(data::createOrUpgradeFile(c.path, data::DatabaseKind::Main, &error));
+        EXPECT_TRUE(error.contains(QLatin1String(c.said))) << error.toStdString();
+    }
 }
 
 TEST(Schema, SplitsStatementsOutsideQuotesAndComments)

@@ -503,7 +503,8 @@ TEST_F(RefreshTest, MissingReportDatabaseIsReportedAndNothingRuns)
     testing_support::TestContext t(testing_support::TestContext::Databases::MainOnly);
     EXPECT_FALSE(estimation::refreshEstimationData(t.context()));
     ASSERT_FALSE(t.recorder().messages.isEmpty());
-    EXPECT_TRUE(t.recorder().messages[0].text.startsWith("Data base server"));
+    EXPECT_TRUE(
+        t.recorder().messages[0].text.startsWith("The report database could not be opened."));
 }
 
 } // namespace

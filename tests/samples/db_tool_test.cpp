@@ -201,6 +201,108 @@ TEST(DbToolSamples, BadFilesEndInAMessageNotAnAbort)
     }
 }
 
+// `create` makes a database of an empty file, refuses any other file that is not one
+// of ours (leaving it as it was), and writes nothing to a database that is up to date,
+// so that it succeeds on read-only media; a file it cannot write says so in plain words.
+TEST(DbToolCreate, MakesOnlyWhatIsMissingAndRefusesOtherFiles)
+{
+    enum class Setup
+    {
+        EmptyFile,
+        ForeignDatabase,
+        TextFile,
+        UpToDateInUse,
+        OlderInUse
+    };
+    const struct
+    {
+        const char* what;
+        Setup setup;
+        int status;
+        const char* said; // in the error output; empty: no output
+    } cases[] = {
+        {"an empty file", Setup::EmptyFile, 0, ""},
+        {"another program's database", Setup::ForeignDatabase, 1,
+         "is not a Veltrano main database"},
+        {"a text file", Setup::TextFile, 1, "is not a Veltrano main database"},
+        {"an up-to-date database another program writes to", Setup::UpToDateInUse, 0, ""},
+        {"an older database another program writes to", Setup::OlderInUse, 1,
+         "another program is writing to it"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString main = dir.filePath(data::databaseFileName(data::DatabaseKind::Main));
+        QSqlDatabase holder;
+        QByteArray before;
+        const auto contents = [&] {
+            QFile f(main);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const auto hold = [&] {
+            holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                               QStringLiteral("db_tool_create"));
+            holder.setDatabaseName(main);
+            ASSERT_TRUE(holder.open());
+        };
+        switch (c.setup) {
+        case Setup::EmptyFile: {
+            QFile f(main);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            break;
+        }
+        case Setup::ForeignDatabase:
+            hold();
+            data::exec(holder, QStringLiteral("CREATE TABLE customers (name TEXT)"));
+            data::exec(holder, QStringLiteral("INSERT INTO customers VALUES ('Ann')"));
+            break;
+        case Setup::TextFile: {
+            QFile f(main);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("name,effort\nAnn,12\n");
+            break;
+        }
+        case Setup::UpToDateInUse:
+        case Setup::OlderInUse:
+            ASSERT_EQ(tool({QStringLiteral("create"), dir.path()}).status, 0);
+            hold();
+            if (c.setup == Setup::OlderInUse)
+                data::exec(holder, QStringLiteral("PRAGMA user_version = 10"));
+            // Read before the lock is taken: closing another handle on the file would
+            // drop this process's locks on it.
+            before = contents();
+            // A writer holds the file, a change under way: others may read it, not
+            // write it.
+            data::exec(holder, QStringLiteral("BEGIN IMMEDIATE"));
+            data::exec(holder, QStringLiteral("CREATE TABLE writer_at_work (x TEXT)"));
+            break;
+        }
+        if (before.isNull())
+            before = contents();
+        const ToolRun run = tool({QStringLiteral("create"), dir.path()});
+        EXPECT_EQ(run.status, c.status) << run.err.toStdString();
+        if (*c.said) {
+            EXPECT_TRUE(run.err.contains(QLatin1String(c.said))) << run.err.toStdString();
+        } else {
+            EXPECT_EQ(run.err, QString());
+        }
+        EXPECT_FALSE(run.err.contains(QLatin1String("Unable to"))) << "the driver's words";
+        if (holder.isValid()) {
+            if (c.setup == Setup::UpToDateInUse || c.setup == Setup::OlderInUse)
+                data::exec(holder, QStringLiteral("ROLLBACK"));
+            holder.close();
+            holder = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("db_tool_create"));
+        }
+        if (c.status != 0 || c.setup == Setup::UpToDateInUse) {
+            EXPECT_EQ(contents(), before) << "the file is left as it was";
+        } else {
+            EXPECT_EQ(versionOf(main), data::schemaVersion(data::DatabaseKind::Main));
+        }
+    }
+}
+
 TEST(DbToolSamples, RefusesADirectoryWithoutDatabases)
 {
     QTemporaryDir dir;
