@@ -3,7 +3,9 @@
 // completed projects (the goal is under 20 ms a project). And reading the completed
 // projects of a register of 10,000 and 100,000 projects, one in ten completed (what a
 // technique screen reads on opening and the Calibration screen lists), beside the one
-// statement that returns the same projects with their actual efforts. Run:
+// statement that returns the same projects with their actual efforts. And importing a
+// history file of 10,000 and 100,000 projects beside the same rows inserted with
+// prepared statements. Run:
 // build/bench/veltrano_bench --benchmark_filter=History
 #include "data/connection.h"
 #include "data/query.h"
@@ -15,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -91,5 +94,85 @@ void HistoryCompletedProjectsFloor(benchmark::State& state)
     }
 }
 BENCHMARK(HistoryCompletedProjectsFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A history file of `n` completed function point projects, as `history import` reads.
+QString historyText(int n)
+{
+    QString text = QStringLiteral(
+        "identifier,name,technique,size,equivalent_fp,actual_effort,effort_unit,completed_on\n");
+    for (int i = 0; i < n; ++i)
+        text += QStringLiteral("H%1,Past project %1,Function Points,%2,%2,%3,person-days,"
+                               "2025-0%4-15\n")
+                    .arg(i)
+                    .arg(50 + i % 400)
+                    .arg(40 + i % 97)
+                    .arg(1 + i % 9);
+    return text;
+}
+
+// Importing `n` completed projects into an empty database (the goal is under 3 s for
+// 100,000), from the file's text to the committed rows.
+void HistoryImport(benchmark::State& state)
+{
+    const QString text = historyText(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto t = std::make_unique<testing_support::TestContext>();
+        data::Timeconnectionclass main{t->context()};
+        main.Conopen();
+        state.ResumeTiming();
+        const history::ImportOutcome outcome =
+            history::importHistory(main.cn(), text, QDate(2026, 12, 14));
+        if (!outcome.error.isEmpty())
+            state.SkipWithError(outcome.error.toStdString().c_str());
+        state.PauseTiming();
+        main.close();
+        t.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(HistoryImport)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The floor: the same rows, already read, inserted with one prepared statement for the
+// register and one for the actual efforts, in one transaction.
+void HistoryImportFloor(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto t = std::make_unique<testing_support::TestContext>();
+        data::Timeconnectionclass main{t->context()};
+        main.Conopen();
+        state.ResumeTiming();
+        {
+            const QSqlDatabase& db = main.cn();
+            data::Transaction transaction(db);
+            QSqlQuery project = data::prepare(
+                db, QStringLiteral("INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
+                                   "foc_et_est_tech, foc_sz_est_size, foc_sz_equi_fp, "
+                                   "foc_sz_prj_act_enddt) VALUES (?, ?, ?, ?, ?, ?)"));
+            QSqlQuery actual = data::prepare(
+                db, QStringLiteral(
+                        "INSERT INTO project_actual (pa_project_id, pa_actual_pd) VALUES (?, ?)"));
+            for (int i = 0; i < n; ++i) {
+                const QString id = QStringLiteral("H%1").arg(i);
+                data::run(project, {id, QStringLiteral("Past project %1").arg(i),
+                                    QStringLiteral("Function Points"), 50.0 + i % 400,
+                                    50.0 + i % 400, QStringLiteral("2025-0%1-15").arg(1 + i % 9)});
+                data::run(actual, {id, 40.0 + i % 97});
+            }
+            transaction.commit();
+        }
+        state.PauseTiming();
+        main.close();
+        t.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(HistoryImportFloor)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "data/query.h"
 #include "data/schema.h"
 #include "data/server.h"
+#include "estimation/history/history_csv.h"
 #include "estimation/history/history_store.h"
 #include "samples/samples.h"
 
@@ -184,20 +185,27 @@ int importHistory(const QDir& dir, const QString& file, QTextStream& out, QTextS
         err << "veltrano-db: cannot read " << file << ": " << csv.errorString() << "\n";
         return 1;
     }
-    const QString text = QString::fromUtf8(csv.readAll());
-    return onMainDatabase(
-        dir, QStringLiteral("history import"), QStringLiteral("history import failed on"), err,
-        [&](const QSqlDatabase& db) {
-            const history::ImportOutcome outcome = history::importHistory(db, text);
-            if (!outcome.error.isEmpty()) {
-                err << "veltrano-db: " << file << ": nothing was imported: " << outcome.error
-                    << "\n";
-                return 1;
-            }
-            out << outcome.imported << (outcome.imported == 1 ? " project" : " projects")
-                << " imported\n";
-            return 0;
-        });
+    const history::DecodedFile decoded = history::decodeUtf8(csv.readAll());
+    if (!decoded.error.isEmpty()) {
+        err << "veltrano-db: " << file << ": nothing was imported: " << decoded.error << "\n";
+        return 1;
+    }
+    const QString& text = decoded.text;
+    return onMainDatabase(dir, QStringLiteral("history import"),
+                          QStringLiteral("history import failed on"), err,
+                          [&](const QSqlDatabase& db) {
+                              const history::ImportOutcome outcome =
+                                  history::importHistory(db, text, QDate::currentDate());
+                              if (!outcome.error.isEmpty()) {
+                                  err << "veltrano-db: " << file
+                                      << ": nothing was imported: " << outcome.error << "\n";
+                                  return 1;
+                              }
+                              out << outcome.imported
+                                  << (outcome.imported == 1 ? " project" : " projects")
+                                  << " imported\n";
+                              return 0;
+                          });
 }
 
 int printAccuracy(const QDir& dir, QTextStream& out, QTextStream& err)

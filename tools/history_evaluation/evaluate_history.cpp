@@ -311,7 +311,8 @@ std::optional<QList<history::CompletedProject>> imported(const DataSet& set, QSt
         if (!db.open()) {
             *why = QStringLiteral("cannot open the temporary database");
         } else {
-            const history::ImportOutcome outcome = history::importHistory(db, historyFile(set));
+            const history::ImportOutcome outcome =
+                history::importHistory(db, historyFile(set), QDate::currentDate());
             if (!outcome.error.isEmpty())
                 *why = outcome.error;
             else

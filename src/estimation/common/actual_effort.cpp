@@ -1,6 +1,7 @@
 #include "estimation/common/actual_effort.h"
 
 #include "base/dates.h"
+#include "data/bulk_insert.h"
 #include "data/query.h"
 #include "estimation/common/productivity.h"
 
@@ -29,6 +30,24 @@ bool writeActualEffort(const QSqlDatabase& db, const QString& projectId, const A
                    {projectId, *actual.personDays});
     transaction.commit();
     return true;
+}
+
+void writeActualEffortsOfNewProjects(const QSqlDatabase& db,
+                                     const QList<QPair<QString, ActualEffort>>& actuals)
+{
+    QSqlQuery dates = data::prepare(
+        db,
+        QStringLiteral("UPDATE project SET foc_sz_prj_act_enddt = ? WHERE foc_sz_project_id = ?"));
+    data::BulkInsert efforts(db, QStringLiteral("project_actual"),
+                             {QStringLiteral("pa_project_id"), QStringLiteral("pa_actual_pd")});
+    for (const auto& [projectId, actual] : actuals) {
+        data::run(dates, {actual.completedOn.isValid() ? QVariant(base::isoDate(actual.completedOn))
+                                                       : QVariant(),
+                          projectId});
+        if (actual.personDays)
+            efforts.add({projectId, *actual.personDays});
+    }
+    efforts.flush();
 }
 
 std::optional<ActualEffort> enteredActualEffort(const QSqlDatabase& db, const QString& projectId)

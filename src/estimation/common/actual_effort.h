@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
+#include <QPair>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -24,6 +26,12 @@ struct ActualEffort
 // has the identifier. Runs inside the caller's transaction when there is one.
 bool writeActualEffort(const QSqlDatabase& db, const QString& projectId,
                        const ActualEffort& actual);
+
+// The same for many projects at once, each just added and without actual effort yet
+// (a history brought in from a file): one prepared statement for the dates and the
+// efforts added in bulk. Runs inside the caller's transaction.
+void writeActualEffortsOfNewProjects(const QSqlDatabase& db,
+                                     const QList<QPair<QString, ActualEffort>>& actuals);
 
 // The figures as typed: nothing read from the timesheets. None when no project has the
 // identifier.

@@ -2,6 +2,7 @@
 
 #include "data/query.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
 namespace estimation {
@@ -57,7 +58,10 @@ std::optional<ProjectHeader> readProjectHeader(const QSqlDatabase& db, const QSt
                          q.value(5)};
 }
 
-bool writeProjectResults(const QSqlDatabase& db, const QString& projectId, const ProjectResults& r)
+namespace {
+
+// The columns the results set, with their values.
+QList<QPair<QString, QVariant>> resultColumns(const ProjectResults& r)
 {
     QList<QPair<QString, QVariant>> columns;
     if (r.effort)
@@ -71,7 +75,40 @@ bool writeProjectResults(const QSqlDatabase& db, const QString& projectId, const
     add(kProductivity, r.productivity);
     add(kPerDaysPerFp, r.perDaysPerFp);
     add(kEquivalentFp, r.equivalentFp);
-    return update(db, projectId, columns);
+    return columns;
+}
+
+} // namespace
+
+bool writeProjectResults(const QSqlDatabase& db, const QString& projectId, const ProjectResults& r)
+{
+    return update(db, projectId, resultColumns(r));
+}
+
+void writeManyProjectResults(const QSqlDatabase& db,
+                             const QList<QPair<QString, ProjectResults>>& results)
+{
+    QHash<QString, QSqlQuery> statements; // by the columns they set
+    for (const auto& [projectId, r] : results) {
+        const QList<QPair<QString, QVariant>> columns = resultColumns(r);
+        if (columns.isEmpty())
+            continue;
+        QStringList sets;
+        QVariantList binds;
+        for (const auto& [column, value] : columns) {
+            sets << column + QStringLiteral(" = ?");
+            binds << value;
+        }
+        binds << projectId;
+        const QString key = sets.join(QStringLiteral(", "));
+        auto it = statements.find(key);
+        if (it == statements.end())
+            it = statements.insert(key,
+                                   data::prepare(db, QStringLiteral("UPDATE project SET ") + key +
+                                                         QStringLiteral(" WHERE "
+                                                                        "foc_sz_project_id = ?")));
+        data::run(*it, binds);
+    }
 }
 
 bool writeEnteredEffort(const QSqlDatabase& db, const QString& projectId, double effort)

@@ -2,6 +2,8 @@
 
 #include "estimation/common/effort.h"
 
+#include <QList>
+#include <QPair>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -43,6 +45,12 @@ struct ProjectResults
 // caller's other writes.
 bool writeProjectResults(const QSqlDatabase& db, const QString& projectId,
                          const ProjectResults& results);
+
+// The same for many projects at once (a history brought in from a file): one prepared
+// statement for every project whose results name the same columns. Runs inside the
+// caller's transaction.
+void writeManyProjectResults(const QSqlDatabase& db,
+                             const QList<QPair<QString, ProjectResults>>& results);
 
 // The effort typed on the administration screen. It is kept in the unit the project
 // keeps its effort in, or in person hours (the box's "Estimated Hours") while the

@@ -4,6 +4,7 @@
 #include "base/text_limits.h"
 
 #include <QHash>
+#include <QStringDecoder>
 
 #include <cmath>
 #include <variant>
@@ -33,10 +34,6 @@ std::optional<double> number(const QString& text)
 // The row of one line, or the text of its fault.
 std::variant<HistoryRow, Fault> readRow(const QStringList& f, const QStringList& techniques)
 {
-    if (f.size() != kHistoryColumns.size())
-        return Fault{QStringLiteral("%1 columns expected, found %2")
-                         .arg(kHistoryColumns.size())
-                         .arg(f.size())};
     HistoryRow row;
     row.id = f[0].trimmed();
     row.name = f[1].trimmed();
@@ -122,94 +119,187 @@ QString effortUnitText(estimation::EffortUnit unit)
     return {};
 }
 
-QStringList splitCsvLine(const QString& line)
+QList<CsvRecord> splitCsv(const QString& text, QString* error)
 {
-    QStringList out;
+    QList<CsvRecord> records;
+    CsvRecord record;
     QString field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
+    int line = 1;
+    bool quoted = false;   // inside a quoted field
+    bool anything = false; // the record has a character or a quote so far
+    const auto endField = [&] {
+        record.fields << field;
+        field.clear();
+    };
+    const auto endRecord = [&] {
+        endField();
+        // A line with nothing on it is no record.
+        if (anything)
+            records << record;
+        record = CsvRecord();
+        anything = false;
+    };
+    record.line = line;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         if (quoted) {
-            if (c == u'"' && i + 1 < line.size() && line[i + 1] == u'"') {
+            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"') {
                 field += u'"';
                 ++i;
             } else if (c == u'"') {
                 quoted = false;
             } else {
-                field += c;
+                if (c == u'\n')
+                    ++line;
+                field += c; // commas and line breaks belong to the field
             }
-        } else if (c == u'"') {
+            continue;
+        }
+        if (c == u'"') {
             quoted = true;
+            anything = true;
         } else if (c == u',') {
-            out << field;
-            field.clear();
+            endField();
+            anything = true;
+        } else if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            continue; // the CR of a CRLF
+        } else if (c == u'\n') {
+            endRecord();
+            ++line;
+            record.line = line;
         } else {
             field += c;
+            anything = anything || !c.isSpace();
         }
     }
-    out << field;
-    return out;
+    if (quoted) {
+        if (error)
+            *error = lineError(record.line, QStringLiteral("a quoted field is not closed"));
+        return {};
+    }
+    if (anything || !field.isEmpty() || !record.fields.isEmpty())
+        endRecord();
+    return records;
+}
+
+QStringList splitCsvLine(const QString& line)
+{
+    const QList<CsvRecord> records = splitCsv(line, nullptr);
+    return records.isEmpty() ? QStringList{QString()} : records.first().fields;
 }
 
 QString csvField(const QString& value)
 {
-    if (!value.contains(u',') && !value.contains(u'"'))
+    if (!value.contains(u',') && !value.contains(u'"') && !value.contains(u'\n') &&
+        !value.contains(u'\r'))
         return value;
     return u'"' + QString(value).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
 }
 
-ParsedHistory parseHistory(const QString& text, const QStringList& techniques)
+DecodedFile decodeUtf8(const QByteArray& bytes)
+{
+    DecodedFile out;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    out.text = decoder.decode(bytes);
+    if (!decoder.hasError())
+        return out;
+    // The line of the first byte that is not UTF-8.
+    int line = 1;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= bytes.size(); ++i) {
+        if (i < bytes.size() && bytes[i] != '\n')
+            continue;
+        QStringDecoder one(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        (void)QString(one.decode(bytes.mid(start, i - start)));
+        if (one.hasError())
+            break;
+        ++line;
+        start = i + 1;
+    }
+    out.text.clear();
+    out.error = lineError(line, QStringLiteral("the file is not UTF-8 text (save it as CSV "
+                                               "UTF-8 and import it again)"));
+    return out;
+}
+
+ParsedHistory parseHistory(const QString& text, const QStringList& techniques, const QDate& today)
 {
     ParsedHistory out;
-    QStringList lines = text.split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (QString& l : lines)
-        if (l.endsWith(u'\r'))
-            l.chop(1);
-    if (!lines.isEmpty() && lines[0].startsWith(QChar(0xFEFF)))
-        lines[0].remove(0, 1);
-    QStringList header;
-    if (!lines.isEmpty())
-        for (const QString& h : splitCsvLine(lines[0]))
-            header << h.trimmed().toLower();
-    if (header != kHistoryColumns) {
-        out.error =
-            lineError(1, QStringLiteral("the header must be ") + kHistoryColumns.join(u','));
+    QString body = text;
+    if (body.startsWith(QChar(0xFEFF)))
+        body.remove(0, 1);
+    QString splitError;
+    const QList<CsvRecord> records = splitCsv(body, &splitError);
+    if (!splitError.isEmpty()) {
+        out.error = splitError;
         return out;
+    }
+    // The columns are found by their names, in any order; equivalent_fp may be left
+    // out. Files written before a column was added still import.
+    const QString expected = kHistoryColumns.join(u',');
+    if (records.isEmpty() || records.first().line != 1) {
+        out.error = lineError(1, QStringLiteral("the header must name the columns ") + expected);
+        return out;
+    }
+    QList<int> columnOf(kHistoryColumns.size(), -1);
+    const QStringList header = records.first().fields;
+    for (int i = 0; i < header.size(); ++i) {
+        const QString name = header[i].trimmed().toLower();
+        const int known = int(kHistoryColumns.indexOf(name));
+        if (known < 0) {
+            out.error = lineError(1, QStringLiteral("unknown column \"%1\" (the columns are %2)")
+                                         .arg(header[i].trimmed(), expected));
+            return out;
+        }
+        if (columnOf[known] >= 0) {
+            out.error = lineError(1, QStringLiteral("the column %1 is named twice").arg(name));
+            return out;
+        }
+        columnOf[known] = i;
+    }
+    for (int k = 0; k < kHistoryColumns.size(); ++k) {
+        if (columnOf[k] < 0 && kHistoryColumns[k] != QLatin1String("equivalent_fp")) {
+            out.error = lineError(1, QStringLiteral("the column %1 is missing (the columns are %2)")
+                                         .arg(kHistoryColumns[k], expected));
+            return out;
+        }
     }
     QHash<QString, int> seen;  // identifier, lower case -> line
     QHash<QString, int> names; // name, lower case -> line
-    for (int i = 1; i < lines.size(); ++i) {
-        const int line = i + 1;
-        if (lines[i].trimmed().isEmpty())
-            continue;
-        auto read = readRow(splitCsvLine(lines[i]), techniques);
-        if (auto* fault = std::get_if<Fault>(&read)) {
-            out.error = lineError(line, fault->text);
-            out.rows.clear();
-            return out;
-        }
+    const auto refuse = [&](int line, const QString& text) {
+        out.error = lineError(line, text);
+        out.rows.clear();
+        return out;
+    };
+    for (qsizetype r = 1; r < records.size(); ++r) {
+        const CsvRecord& record = records[r];
+        if (record.fields.size() != header.size())
+            return refuse(record.line, QStringLiteral("%1 columns expected, found %2")
+                                           .arg(header.size())
+                                           .arg(record.fields.size()));
+        QStringList fields;
+        for (int k = 0; k < kHistoryColumns.size(); ++k)
+            fields << (columnOf[k] >= 0 ? record.fields[columnOf[k]] : QString());
+        auto read = readRow(fields, techniques);
+        if (auto* fault = std::get_if<Fault>(&read))
+            return refuse(record.line, fault->text);
         HistoryRow row = std::get<HistoryRow>(std::move(read));
-        row.line = line;
+        row.line = record.line;
+        if (today.isValid() && row.completedOn > today)
+            return refuse(record.line, QStringLiteral("the completion date %1 is after today")
+                                           .arg(row.completedOn.toString(Qt::ISODate)));
         const QString key = row.id.toLower();
-        if (seen.contains(key)) {
-            out.error = lineError(line, QStringLiteral("the identifier %1 is already on line %2")
-                                            .arg(row.id)
-                                            .arg(seen[key]));
-            out.rows.clear();
-            return out;
-        }
-        seen.insert(key, line);
+        if (seen.contains(key))
+            return refuse(record.line, QStringLiteral("the identifier %1 is already on line %2")
+                                           .arg(row.id)
+                                           .arg(seen[key]));
+        seen.insert(key, record.line);
         const QString nameKey = row.name.toLower();
-        if (names.contains(nameKey)) {
-            out.error = lineError(line, QStringLiteral("the name %1 is already on line %2")
-                                            .arg(row.name)
-                                            .arg(names[nameKey]));
-            out.rows.clear();
-            return out;
-        }
-        names.insert(nameKey, line);
+        if (names.contains(nameKey))
+            return refuse(record.line, QStringLiteral("the name %1 is already on line %2")
+                                           .arg(row.name)
+                                           .arg(names[nameKey]));
+        names.insert(nameKey, record.line);
         out.rows << row;
     }
     return out;

@@ -2,6 +2,7 @@
 
 #include "estimation/common/effort.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -9,9 +10,9 @@
 
 #include <optional>
 
-// The file of past projects that `veltrano-db history import` reads: a header line,
-// then one project a line, fields separated by commas (a field in double quotes may
-// hold commas; "" inside it is one quote):
+// The file of past projects that `veltrano-db history import` reads (UTF-8, RFC 4180):
+// a header line naming the columns, then one project a record, fields separated by
+// commas (a field in double quotes may hold commas, line breaks, and "" for a quote):
 //
 //   identifier,name,technique,size,equivalent_fp,actual_effort,effort_unit,completed_on
 //
@@ -22,7 +23,7 @@
 // actual_effort  a number above 0, in effort_unit: person-hours, person-days or
 //            person-months (8 hours a day; a person-month is 2000 / 12 hours, 20.83
 //            person-days, as everywhere in the system);
-// completed_on  YYYY-MM-DD.
+// completed_on  YYYY-MM-DD, not after today.
 // The identifier and the name take at most base::kProjectIdLength and
 // kProjectNameLength characters, and no two rows have the same name. Figures must be
 // plausible for a software project (see below): a size of 1e-300 or an effort of 1e300
@@ -61,17 +62,39 @@ struct ParsedHistory
     QString error;
 };
 
-// Reads the whole text; stops at the first bad line, returning no rows then.
-// `techniques` are the stored names of the techniques a row may name.
-ParsedHistory parseHistory(const QString& text, const QStringList& techniques);
+// Reads the whole text; stops at the first bad line, returning no rows then. The
+// columns are found by their names, in any order (equivalent_fp may be left out);
+// fields follow RFC 4180: a field in double quotes may hold commas, doubled quotes and
+// line breaks, and a line's number is that of the line its record starts on.
+// `techniques` are the stored names of the techniques a row may name; a completion
+// date after `today` is refused.
+ParsedHistory parseHistory(const QString& text, const QStringList& techniques, const QDate& today);
+
+// The text of a file that must be UTF-8; a file that is not gives no text and the
+// line of its first byte that is not ("line 7: the file is not UTF-8 text ...").
+struct DecodedFile
+{
+    QString text;
+    QString error;
+};
+DecodedFile decodeUtf8(const QByteArray& bytes);
 
 // "person-hours", "person-days", "person-months" (letter case ignored).
 std::optional<estimation::EffortUnit> effortUnitFromText(const QString& text);
 QString effortUnitText(estimation::EffortUnit unit);
 
+// The records of a CSV text, each with the line it starts on; lines with nothing on
+// them are left out. A quoted field left open at the end gives no records and the
+// error "line N: a quoted field is not closed".
+struct CsvRecord
+{
+    int line = 0;
+    QStringList fields;
+};
+QList<CsvRecord> splitCsv(const QString& text, QString* error);
 // One line of the file as its fields.
 QStringList splitCsvLine(const QString& line);
-// A field as the file writes it: quoted when it holds a comma or a quote.
+// A field as the file writes it: quoted when it holds a comma, a quote or a line break.
 QString csvField(const QString& value);
 
 } // namespace history

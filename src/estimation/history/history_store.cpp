@@ -1,5 +1,6 @@
 #include "estimation/history/history_store.h"
 
+#include "data/bulk_insert.h"
 #include "data/query.h"
 #include "data/row.h"
 #include "estimation/common/actual_effort.h"
@@ -30,18 +31,6 @@ std::optional<double> optionalNumber(const QVariant& value)
     return value.toDouble();
 }
 
-void store(const QSqlDatabase& db, const HistoryRow& row)
-{
-    data::Row project = data::Row::findOrAdd(db, QStringLiteral("project"),
-                                             {{QStringLiteral("foc_sz_project_id"), row.id}});
-    project.set(QStringLiteral("foc_sz_project_name"), row.name)
-        .set(QStringLiteral("foc_et_est_tech"), row.technique);
-    project.store();
-    estimation::writeProjectResults(db, row.id,
-                                    {.size = row.size, .equivalentFp = row.equivalentFp});
-    estimation::writeActualEffort(db, row.id, {row.actual.personDays(), row.completedOn});
-}
-
 // A figure that cannot be worked out (none, or not finite) prints "-", never inf or nan.
 QString formatted(std::optional<double> value, int decimals)
 {
@@ -51,37 +40,60 @@ QString formatted(std::optional<double> value, int decimals)
 
 } // namespace
 
-ImportOutcome importHistory(const QSqlDatabase& db, const QString& text)
+ImportOutcome importHistory(const QSqlDatabase& db, const QString& text, const QDate& today)
 {
     ImportOutcome out;
-    const ParsedHistory parsed = parseHistory(text, techniqueNames());
+    const ParsedHistory parsed = parseHistory(text, techniqueNames(), today);
     if (!parsed.error.isEmpty()) {
         out.error = parsed.error;
         return out;
     }
     data::Transaction transaction(db);
+    // A project of the same identifier, or another of the same name (lists of names
+    // would show one of the two only), is already there: nothing is imported. The
+    // register is read once, not once a row.
+    QHash<QString, bool> taken; // lower case; true for an identifier, false for a name
+    {
+        QSqlQuery q = data::exec(
+            db, QStringLiteral("SELECT foc_sz_project_id, foc_sz_project_name FROM project"));
+        while (q.next()) {
+            taken.insert(QStringLiteral("i:") + q.value(0).toString().toLower(), true);
+            if (!q.value(1).isNull())
+                taken.insert(QStringLiteral("n:") + q.value(1).toString().toLower(), false);
+        }
+    }
     for (const HistoryRow& row : parsed.rows) {
-        // A project of the same identifier, or another of the same name (lists of names
-        // would show one of the two only), is already there: nothing is imported.
-        const QVariant sameId = data::scalar(
-            db,
-            QStringLiteral("SELECT CASE WHEN foc_sz_project_id = ? THEN 1 ELSE 0 END FROM project "
-                           "WHERE foc_sz_project_id = ? OR foc_sz_project_name = ? LIMIT 1"),
-            {row.id, row.id, row.name});
-        if (sameId.isValid()) {
-            out.error =
-                sameId.toInt() == 1
-                    ? QStringLiteral("line %1: a project with the identifier %2 is already "
-                                     "in the database")
-                          .arg(row.line)
-                          .arg(row.id)
-                    : QStringLiteral("line %1: a project called %2 is already in the database")
-                          .arg(row.line)
-                          .arg(row.name);
+        if (taken.contains(QStringLiteral("i:") + row.id.toLower())) {
+            out.error = QStringLiteral("line %1: a project with the identifier %2 is already "
+                                       "in the database")
+                            .arg(row.line)
+                            .arg(row.id);
             return out; // the transaction rolls back
         }
-        store(db, row);
+        if (taken.contains(QStringLiteral("n:") + row.name.toLower())) {
+            out.error = QStringLiteral("line %1: a project called %2 is already in the database")
+                            .arg(row.line)
+                            .arg(row.name);
+            return out;
+        }
     }
+    // The register rows in bulk; their results and actual efforts through their owners.
+    data::BulkInsert projects(db, QStringLiteral("project"),
+                              {QStringLiteral("foc_sz_project_id"),
+                               QStringLiteral("foc_sz_project_name"),
+                               QStringLiteral("foc_et_est_tech")});
+    QList<QPair<QString, estimation::ProjectResults>> results;
+    QList<QPair<QString, estimation::ActualEffort>> actuals;
+    results.reserve(parsed.rows.size());
+    actuals.reserve(parsed.rows.size());
+    for (const HistoryRow& row : parsed.rows) {
+        projects.add({row.id, row.name, row.technique});
+        results.append({row.id, {.size = row.size, .equivalentFp = row.equivalentFp}});
+        actuals.append({row.id, {row.actual.personDays(), row.completedOn}});
+    }
+    projects.flush();
+    estimation::writeManyProjectResults(db, results);
+    estimation::writeActualEffortsOfNewProjects(db, actuals);
     transaction.commit();
     out.imported = int(parsed.rows.size());
     return out;

@@ -3,6 +3,7 @@
 #include "estimation/history/calibration.h"
 #include "estimation/history/statistics.h"
 
+#include <QDate>
 #include <QHash>
 #include <QList>
 #include <QSqlDatabase>
@@ -23,9 +24,10 @@ struct ImportOutcome
 
 // Adds the projects of a history file (see history_csv.h) to the main database, each
 // with its technique, size, equivalent FP, actual effort in person-days and completion
-// date, all in one transaction: a bad line, or an identifier the database already
-// has, refuses the whole file and nothing is stored.
-ImportOutcome importHistory(const QSqlDatabase& db, const QString& text);
+// date, all in one transaction: a bad line, a completion date after `today`, or an
+// identifier or a name the database already has, refuses the whole file and nothing is
+// stored.
+ImportOutcome importHistory(const QSqlDatabase& db, const QString& text, const QDate& today);
 
 // A project with a completion date and a known actual effort.
 struct CompletedProject

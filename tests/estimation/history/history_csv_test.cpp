@@ -7,6 +7,8 @@ namespace {
 using namespace history;
 
 const QStringList kTechniques{QStringLiteral("Function Points"), QStringLiteral("COCOMO-I")};
+const QDate kToday(2026, 3, 15);
+
 const QString kHeader = QStringLiteral(
     "identifier,name,technique,size,equivalent_fp,actual_effort,effort_unit,completed_on\n");
 
@@ -18,7 +20,7 @@ TEST(HistoryFile, ReadsEveryFieldAndConvertsTheEffort)
                                  "\n"
                                  "H2,Pump,COCOMO-I,12.5,,3,Person-Months,2024-01-15\n"
                                  "H3,Desk,Function Points,80,,40.5,person-days,2023-12-01\n"),
-        kTechniques);
+        kTechniques, kToday);
     ASSERT_TRUE(parsed.error.isEmpty()) << parsed.error.toStdString();
     ASSERT_EQ(parsed.rows.size(), 3);
     const HistoryRow& a = parsed.rows[0];
@@ -105,7 +107,7 @@ TEST(HistoryFile, RefusesTheFileAtItsFirstBadLine)
         const ParsedHistory parsed =
             parseHistory(kHeader + good + c.body +
                              QStringLiteral("G9,Last,COCOMO-I,1,,1,person-days,2024-01-01\n"),
-                         kTechniques);
+                         kTechniques, kToday);
         EXPECT_EQ(parsed.error, c.error);
         EXPECT_TRUE(parsed.rows.isEmpty()) << c.error.toStdString();
     }
@@ -113,21 +115,110 @@ TEST(HistoryFile, RefusesTheFileAtItsFirstBadLine)
 
 TEST(HistoryFile, TheHeaderMustNameTheColumns)
 {
-    EXPECT_EQ(parseHistory(QStringLiteral("id,name\n"), kTechniques).error,
-              QStringLiteral("line 1: the header must be identifier,name,technique,size,"
-                             "equivalent_fp,actual_effort,effort_unit,completed_on"));
-    EXPECT_FALSE(parseHistory(QString(), kTechniques).error.isEmpty());
+    EXPECT_EQ(parseHistory(QStringLiteral("id,name\n"), kTechniques, kToday).error,
+              QStringLiteral("line 1: unknown column \"id\" (the columns are identifier,name,"
+                             "technique,size,equivalent_fp,actual_effort,effort_unit,"
+                             "completed_on)"));
+    EXPECT_FALSE(parseHistory(QString(), kTechniques, kToday).error.isEmpty());
     // Letter case, blanks and a byte-order mark are no fault.
-    const ParsedHistory bom = parseHistory(
-        QChar(0xFEFF) + kHeader.toUpper().replace(u',', QStringLiteral(" , ")), kTechniques);
+    const ParsedHistory bom =
+        parseHistory(QChar(0xFEFF) + kHeader.toUpper().replace(u',', QStringLiteral(" , ")),
+                     kTechniques, kToday);
     EXPECT_TRUE(bom.error.isEmpty());
     EXPECT_TRUE(bom.rows.isEmpty());
 }
 
+// Standard CSV (RFC 4180): a quoted field holds commas, doubled quotes and line
+// breaks, and a record's line is the line it starts on.
+TEST(HistoryFile, QuotedFieldsMayHoldLineBreaks)
+{
+    const ParsedHistory parsed = parseHistory(
+        kHeader + QStringLiteral("H1,\"Loans,\r\nphase \"\"2\"\"\",Function Points,120,,960,"
+                                 "person-hours,2025-06-30\r\n"
+                                 "H2,Pump,COCOMO-I,12.5,,3,person-months,2024-01-15\n"
+                                 "H3,Bad,COCOMO-I,x,,3,person-months,2024-01-15\n"),
+        kTechniques, kToday);
+    EXPECT_EQ(parsed.error, QStringLiteral("line 5: the size \"x\" is not a number"));
+    const ParsedHistory good = parseHistory(
+        kHeader + QStringLiteral("H1,\"Loans,\nphase \"\"2\"\"\",Function Points,120,,960,"
+                                 "person-hours,2025-06-30\n"),
+        kTechniques, kToday);
+    ASSERT_TRUE(good.error.isEmpty()) << good.error.toStdString();
+    ASSERT_EQ(good.rows.size(), 1);
+    EXPECT_EQ(good.rows[0].name, QStringLiteral("Loans,\nphase \"2\""));
+    EXPECT_EQ(parseHistory(kHeader + QStringLiteral("H1,\"Open,Function Points,1,,1,person-days,"
+                                                    "2025-01-01\n"),
+                           kTechniques, kToday)
+                  .error,
+              QStringLiteral("line 2: a quoted field is not closed"));
+}
+
+// Columns are read by their names, in any order; equivalent_fp may be left out, so a
+// file written without it still imports. A column missing, unknown or named twice is
+// refused on line 1.
+TEST(HistoryFile, ColumnsAreReadByTheirNames)
+{
+    const ParsedHistory parsed = parseHistory(
+        QStringLiteral("completed_on,actual_effort,effort_unit,technique,size,name,identifier\n"
+                       "2025-06-30,960,person-hours,Function Points,120,Loans,H1\n"),
+        kTechniques, kToday);
+    ASSERT_TRUE(parsed.error.isEmpty()) << parsed.error.toStdString();
+    ASSERT_EQ(parsed.rows.size(), 1);
+    EXPECT_EQ(parsed.rows[0].id, QStringLiteral("H1"));
+    EXPECT_EQ(parsed.rows[0].name, QStringLiteral("Loans"));
+    EXPECT_DOUBLE_EQ(parsed.rows[0].size, 120);
+    EXPECT_FALSE(parsed.rows[0].equivalentFp);
+    EXPECT_DOUBLE_EQ(parsed.rows[0].actual.personDays(), 120);
+    const struct
+    {
+        QString header;
+        QString error;
+    } cases[] = {
+        {"identifier,name,technique,size,actual_effort,effort_unit",
+         "line 1: the column completed_on is missing"},
+        {"identifier,name,technique,size,actual_effort,effort_unit,completed_on,colour",
+         "line 1: unknown column \"colour\""},
+        {"identifier,name,Name,technique,size,actual_effort,effort_unit,completed_on",
+         "line 1: the column name is named twice"},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(parseHistory(c.header + "\n", kTechniques, kToday).error.startsWith(c.error))
+            << c.header.toStdString();
+    EXPECT_EQ(parseHistory(QStringLiteral("identifier,name,technique,size,actual_effort,"
+                                          "effort_unit,completed_on\nH1,A,LOC,1,1,person-days\n"),
+                           kTechniques, kToday)
+                  .error,
+              QStringLiteral("line 2: 7 columns expected, found 6"));
+}
+
+// A project cannot have been completed after today (Administration refuses it too).
+TEST(HistoryFile, ACompletionDateAfterTodayIsRefused)
+{
+    const QString row = QStringLiteral("H1,Loans,Function Points,120,,960,person-hours,%1\n");
+    EXPECT_TRUE(parseHistory(kHeader + row.arg("2026-03-15"), kTechniques, kToday).error.isEmpty());
+    EXPECT_EQ(parseHistory(kHeader + row.arg("2026-03-16"), kTechniques, kToday).error,
+              QStringLiteral("line 2: the completion date 2026-03-16 is after today"));
+}
+
+// The file must be UTF-8: another encoding would garble every name. The line of the
+// first byte that is not is named.
+TEST(HistoryFile, AFileThatIsNotUtf8IsRefusedWithTheLine)
+{
+    const QByteArray utf8 = QStringLiteral("a\nCaf\u00e9\n").toUtf8();
+    const DecodedFile good = decodeUtf8(utf8);
+    EXPECT_TRUE(good.error.isEmpty());
+    EXPECT_EQ(good.text, QStringLiteral("a\nCaf\u00e9\n"));
+    const DecodedFile latin1 = decodeUtf8(QByteArray("header\nfine\nCaf\xe9\nmore\n"));
+    EXPECT_TRUE(latin1.text.isEmpty());
+    EXPECT_TRUE(latin1.error.startsWith(QStringLiteral("line 3: the file is not UTF-8 text")))
+        << latin1.error.toStdString();
+}
+
 TEST(HistoryFile, FieldsRoundTripThroughTheirCsvForm)
 {
-    for (const QString& value : {QStringLiteral("plain"), QStringLiteral("a, b"),
-                                 QStringLiteral("say \"hi\""), QString()}) {
+    for (const QString& value :
+         {QStringLiteral("plain"), QStringLiteral("a, b"), QStringLiteral("say \"hi\""),
+          QStringLiteral("two\nlines"), QString()}) {
         const QStringList fields =
             splitCsvLine(csvField(value) + u',' + csvField(QStringLiteral("x")));
         ASSERT_EQ(fields.size(), 2);

@@ -12,12 +12,18 @@ namespace {
 
 using testing_support::EngineScreenTest;
 
+const QDate kToday(2026, 3, 15);
+
 const QString kHeader = QStringLiteral(
     "identifier,name,technique,size,equivalent_fp,actual_effort,effort_unit,completed_on\n");
 
 class HistoryStore : public EngineScreenTest
 {
 protected:
+    history::ImportOutcome importFile(const QString& text)
+    {
+        return history::importHistory(db(), text, kToday);
+    }
     // Every project row as text: identifier, name, technique, size, equivalent FP,
     // actual person-days, completion date.
     QStringList projects()
@@ -84,10 +90,10 @@ TEST_P(HistoryStore, TheActualEffortIsTheTypedFigureElseTheBookedHours)
 
 TEST_P(HistoryStore, AGoodFileArrivesExactly)
 {
-    const history::ImportOutcome outcome = history::importHistory(
-        db(), kHeader + QStringLiteral("H1,\"Loans, phase 2\",function points,120,118.5,960,"
-                                       "person-hours,2025-06-30\n"
-                                       "H2,Pump,COCOMO-I,12.5,,3,person-months,2024-01-15\n"));
+    const history::ImportOutcome outcome =
+        importFile(kHeader + QStringLiteral("H1,\"Loans, phase 2\",function points,120,118.5,960,"
+                                            "person-hours,2025-06-30\n"
+                                            "H2,Pump,COCOMO-I,12.5,,3,person-months,2024-01-15\n"));
     EXPECT_TRUE(outcome.error.isEmpty()) << outcome.error.toStdString();
     EXPECT_EQ(outcome.imported, 2);
     EXPECT_EQ(projects(), QStringList({"H1|Loans, phase 2|Function Points|120|118.5|120|2025-06-30",
@@ -123,6 +129,8 @@ TEST_P(HistoryStore, ABadFileIsRefusedWithItsLineAndNothingIsStored)
                         "database")},
         {QStringLiteral("B1,Bad,Function Points,10,10,5,person-days,2024-13-01\n"),
          QStringLiteral("line 3: the completion date \"2024-13-01\" is not a date YYYY-MM-DD")},
+        {QStringLiteral("B1,Bad,Function Points,10,10,5,person-days,2026-03-16\n"),
+         QStringLiteral("line 3: the completion date 2026-03-16 is after today")},
         {QStringLiteral("B1,already HERE,Function Points,10,10,5,person-days,2024-01-01\n"),
          QStringLiteral("line 3: a project called already HERE is already in the database")},
         {QStringLiteral("B1,Bad,Function Points,1e-300,10,1e300,person-months,2024-01-01\n"),
@@ -130,9 +138,9 @@ TEST_P(HistoryStore, ABadFileIsRefusedWithItsLineAndNothingIsStored)
                         "100000000")},
     };
     for (const auto& c : cases) {
-        const history::ImportOutcome outcome = history::importHistory(
-            db(), kHeader + good + c.line +
-                      QStringLiteral("G3,Later,Function Points,1,1,1,person-days,2024-01-01\n"));
+        const history::ImportOutcome outcome =
+            importFile(kHeader + good + c.line +
+                       QStringLiteral("G3,Later,Function Points,1,1,1,person-days,2024-01-01\n"));
         EXPECT_EQ(outcome.error, c.error);
         EXPECT_EQ(outcome.imported, 0);
         EXPECT_EQ(projects(), before) << c.error.toStdString();
@@ -169,9 +177,8 @@ TEST_P(HistoryStore, AccuracyByTechniqueFromStoredEstimatesAndActuals)
     book(QStringLiteral("F9"), 8000);
     // Two imported COCOMO-I projects: no stored estimate, too few to calibrate.
     ASSERT_TRUE(
-        history::importHistory(
-            db(), kHeader + QStringLiteral("C1,C1,COCOMO-I,10,,20,person-days,2024-01-01\n"
-                                           "C2,C2,COCOMO-I,30,,90,person-days,2024-01-01\n"))
+        importFile(kHeader + QStringLiteral("C1,C1,COCOMO-I,10,,20,person-days,2024-01-01\n"
+                                            "C2,C2,COCOMO-I,30,,90,person-days,2024-01-01\n"))
             .error.isEmpty());
 
     const QList<history::TechniqueAccuracy> rows = history::accuracyByTechnique(db());

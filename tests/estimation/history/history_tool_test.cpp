@@ -65,6 +65,26 @@ TEST(HistoryTool, ImportsRefusesAndReportsTheAccuracy)
                                            "Estimated\tMMRE\tMdMRE\tPRED(25)\n"
                                            "Function Points\t5\tEFP\t1.667\t1.000\t0\t-\t-\t-\n"));
 
+    // A file in another encoding than UTF-8 is refused with its line; one project is
+    // said in the singular.
+    const QString latin1 = dir.filePath(QStringLiteral("latin1.csv"));
+    {
+        QFile f(latin1);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kHeader.toUtf8() + "L1,Caf\xe9,Function Points,5,5,5,person-days,2025-01-01\n");
+    }
+    const ToolRun notUtf8 =
+        tool({QStringLiteral("history"), QStringLiteral("import"), dir.path(), latin1});
+    EXPECT_EQ(notUtf8.status, 1);
+    EXPECT_TRUE(notUtf8.err.contains(QStringLiteral("line 2: the file is not UTF-8 text")))
+        << notUtf8.err.toStdString();
+    const ToolRun one = tool({QStringLiteral("history"), QStringLiteral("import"), dir.path(),
+                              write(dir, QStringLiteral("one.csv"),
+                                    kHeader + QStringLiteral("O1,Caf\u00e9,Function Points,5,5,5,"
+                                                             "person-days,2025-01-01\n"))});
+    EXPECT_EQ(one.status, 0) << one.err.toStdString();
+    EXPECT_EQ(one.out, QStringLiteral("1 project imported\n"));
+
     EXPECT_EQ(tool({QStringLiteral("accuracy"), dir.filePath(QStringLiteral("none"))}).status, 1);
     EXPECT_EQ(tool({QStringLiteral("history"), QStringLiteral("import"), dir.path(),
                     dir.filePath(QStringLiteral("missing.csv"))})
