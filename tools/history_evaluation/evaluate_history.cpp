@@ -19,9 +19,11 @@
 #include "estimation/history/calibration.h"
 #include "estimation/history/history_csv.h"
 #include "estimation/history/history_store.h"
+#include "estimation/history/model.h"
 #include "estimation/history/statistics.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,9 +33,12 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numeric>
 #include <optional>
+#include <random>
 
 namespace {
 
@@ -55,6 +60,9 @@ struct Record
     EffortUnit unit = EffortUnit::PersonHours;
     std::optional<cocomo::Mode> mode;
     double eaf = 1;
+    // When the project finished, in years (for the evaluation in time order); none when
+    // the data set does not say.
+    std::optional<double> finished;
 };
 
 struct DataSet
@@ -157,12 +165,16 @@ void addRecord(DataSet& set, const QString& technique, std::optional<double> siz
         *effort,
         unit,
         std::nullopt,
-        1};
+        1,
+        std::nullopt};
 }
+
+// When a project of a data set finished, in years, from its row.
+using Finish = std::function<std::optional<double>(const Table&, const QStringList&)>;
 
 DataSet functionPoints(const QString& dir, const QString& file, const QString& title,
                        const QString& fpColumn, const QString& effortColumn, double effortScale,
-                       EffortUnit unit)
+                       EffortUnit unit, const Finish& finish = {})
 {
     DataSet set{file, title, {}, kFpDaysPerFp};
     const Table t = readArff(QDir(dir).filePath(file));
@@ -177,9 +189,52 @@ DataSet functionPoints(const QString& dir, const QString& file, const QString& t
         auto e = number(row[effort]);
         if (e)
             *e *= effortScale;
+        const qsizetype before = set.records.size();
         addRecord(set, QStringLiteral("Function Points"), size, size, e, unit);
+        if (set.records.size() > before && finish)
+            set.records.last().finished = finish(t, row);
     }
     return set;
+}
+
+// Maxwell: the start year and the duration in months.
+std::optional<double> maxwellFinish(const Table& t, const QStringList& row)
+{
+    const int year = t.column(QStringLiteral("Syear"));
+    const int months = t.column(QStringLiteral("Duration"));
+    if (year < 0 || months < 0 || row.size() <= std::max(year, months))
+        return std::nullopt;
+    const auto y = number(row[year]);
+    const auto m = number(row[months]);
+    if (!y || !m)
+        return std::nullopt;
+    return *y + *m / 12;
+}
+
+// Kitchenham: the start date and the duration in days.
+std::optional<double> kitchenhamFinish(const Table& t, const QStringList& row)
+{
+    const int start = t.column(QStringLiteral("Actual.start.date"));
+    const int days = t.column(QStringLiteral("Actual.duration"));
+    if (start < 0 || days < 0 || row.size() <= std::max(start, days))
+        return std::nullopt;
+    QString text = row[start];
+    text.remove(u'"').remove(u'\'');
+    const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
+    const auto d = number(row[days]);
+    if (!date.isValid() || !d)
+        return std::nullopt;
+    const QDate end = date.addDays(qint64(*d));
+    return end.year() + (end.dayOfYear() - 1) / 365.25;
+}
+
+// Desharnais: the year of completion.
+std::optional<double> desharnaisFinish(const Table& t, const QStringList& row)
+{
+    const int year = t.column(QStringLiteral("YearEnd"));
+    if (year < 0 || row.size() <= year)
+        return std::nullopt;
+    return number(row[year]);
 }
 
 DataSet cocomo81(const QString& dir)
@@ -266,14 +321,15 @@ QList<DataSet> dataSets(const QString& dir)
     const auto pm = EffortUnit::PersonMonths;
     return {
         cocomo81(dir),
-        functionPoints(dir, "desharnais.arff", "Desharnais", "PointsAdjust", "Effort", 1, ph),
+        functionPoints(dir, "desharnais.arff", "Desharnais", "PointsAdjust", "Effort", 1, ph,
+                       desharnaisFinish),
         // Thousands of person-hours.
         functionPoints(dir, "albrecht.arff", "Albrecht", "AdjFP", "Effort", 1000, ph),
         functionPoints(dir, "kemerer.arff", "Kemerer", "AdjFP", "EffortMM", 1, pm),
-        functionPoints(dir, "maxwell.arff", "Maxwell", "Size", "Effort", 1, ph),
+        functionPoints(dir, "maxwell.arff", "Maxwell", "Size", "Effort", 1, ph, maxwellFinish),
         functionPoints(dir, "finnish.arff", "Finnish", "FP", "dev.eff.hrs.", 1, ph),
         functionPoints(dir, "kitchenham.arff", "Kitchenham", "Adjusted.function.points",
-                       "Actual.effort", 1, ph),
+                       "Actual.effort", 1, ph, kitchenhamFinish),
         miyazaki(dir),
         useCasePoints(dir),
     };
@@ -344,6 +400,7 @@ struct Known
     double actualDays = 0;
     std::optional<cocomo::Mode> mode;
     double eaf = 1;
+    std::optional<double> finished;
 };
 
 // The estimates of every project but `left` from a model fitted to them all, and the
@@ -422,6 +479,130 @@ Result evaluate(const QList<Known>& projects, const DataSet& set)
     return r;
 }
 
+// One project's prediction beside what it took.
+struct Predicted
+{
+    double size = 0;
+    double actual = 0;
+    history::Prediction range; // p50 alone for a baseline
+};
+
+// The figures a user would judge a model by.
+struct Metrics
+{
+    int projects = 0;
+    double mae = 0;
+    double sa = 0; // 1 - MAE / the MAE of guessing each project's effort as another's
+    double mdmre = 0;
+    double pred25 = 0;
+    double inside = 0;     // share within P10-P90
+    double above = 0;      // share above P50
+    double aboveSmall = 0; // the same in the smallest third by size
+    double aboveLarge = 0; // and in the largest
+    double width = 0;      // mean P90 / P10
+};
+
+Metrics metricsOf(QList<Predicted> list)
+{
+    Metrics m;
+    m.projects = int(list.size());
+    if (list.isEmpty())
+        return m;
+    QList<history::EstimateAndActual> pairs;
+    double absolute = 0;
+    int inside = 0, above = 0;
+    double width = 0;
+    for (const Predicted& p : list) {
+        pairs << history::EstimateAndActual{p.range.p50, p.actual};
+        absolute += std::abs(p.actual - p.range.p50);
+        inside += p.actual >= p.range.p10 && p.actual <= p.range.p90;
+        above += p.actual > p.range.p50;
+        width += p.range.p10 > 0 ? p.range.p90 / p.range.p10 : 0;
+    }
+    const double n = double(list.size());
+    m.mae = absolute / n;
+    // Random guessing, taken exactly: every project guessed as every other one.
+    double guessing = 0;
+    for (const Predicted& a : list)
+        for (const Predicted& b : list)
+            guessing += std::abs(a.actual - b.actual);
+    guessing /= n * (n - 1);
+    m.sa = guessing > 0 ? 1 - m.mae / guessing : 0;
+    const history::Accuracy acc = history::accuracy(pairs);
+    m.mdmre = acc.mdmre;
+    m.pred25 = acc.pred25;
+    m.inside = inside / n;
+    m.above = above / n;
+    m.width = width / n;
+    std::sort(list.begin(), list.end(),
+              [](const Predicted& a, const Predicted& b) { return a.size < b.size; });
+    const qsizetype third = list.size() / 3;
+    const auto share = [&](qsizetype from, qsizetype to) {
+        int count = 0;
+        for (qsizetype i = from; i < to; ++i)
+            count += list[i].actual > list[i].range.p50;
+        return to > from ? double(count) / double(to - from) : 0.0;
+    };
+    m.aboveSmall = share(0, third);
+    m.aboveLarge = share(list.size() - third, list.size());
+    return m;
+}
+
+// The model, the median productivity and the log-log fit, each project predicted from
+// `seen(i)`, the projects the evaluation lets it learn from; projects with fewer than
+// kModelMinimum to learn from are left out.
+struct Evaluation
+{
+    Metrics model, median, logLog;
+};
+
+history::Observation observation(const Known& k, const DataSet& set)
+{
+    history::Observation o{k.size, k.actualDays, std::nullopt};
+    if (set.defaultDaysPerUnit == 0)
+        o.reference = estimation::personMonthsToDays(history::cocomoEffort(*k.mode, k.size, k.eaf));
+    return o;
+}
+
+Evaluation evaluateModel(const QList<Known>& projects, const DataSet& set,
+                         const std::function<QList<int>(int)>& seen)
+{
+    QList<Predicted> model, median, logLog;
+    const double fallback =
+        set.defaultDaysPerUnit > 0 ? set.defaultDaysPerUnit : estimation::personMonthsToDays(1);
+    for (int i = 0; i < projects.size(); ++i) {
+        QList<history::Observation> others;
+        for (int j : seen(i))
+            others << observation(projects[j], set);
+        if (others.size() < history::kModelMinimum)
+            continue;
+        const history::Observation self = observation(projects[i], set);
+        const history::HistoryModel m = history::fitModel(others, fallback);
+        model << Predicted{self.size, self.actualDays,
+                           history::predict(m, self.size, self.reference)};
+        QList<double> ratios;
+        double mx = 0, my = 0;
+        for (const history::Observation& o : others) {
+            ratios << o.actualDays / o.size;
+            mx += std::log(o.size);
+            my += std::log(o.actualDays);
+        }
+        const double p = history::median(ratios);
+        median << Predicted{self.size, self.actualDays, {0, p * self.size, 0, 0}};
+        mx /= double(others.size());
+        my /= double(others.size());
+        double sxx = 0, sxy = 0;
+        for (const history::Observation& o : others) {
+            sxx += (std::log(o.size) - mx) * (std::log(o.size) - mx);
+            sxy += (std::log(o.size) - mx) * (std::log(o.actualDays) - my);
+        }
+        const double b = sxx > 0 ? sxy / sxx : 1;
+        logLog << Predicted{
+            self.size, self.actualDays, {0, std::exp(my - b * mx) * std::pow(self.size, b), 0, 0}};
+    }
+    return {metricsOf(model), metricsOf(median), metricsOf(logLog)};
+}
+
 QString two(double v)
 {
     return QString::number(v, 'f', 3);
@@ -474,7 +655,7 @@ int main(int argc, char* argv[])
         for (const history::CompletedProject& p : *projects) {
             const Record* r = byId.value(p.id.toLower());
             known << Known{p.size.value_or(0), p.actualDays, r ? r->mode : std::nullopt,
-                           r ? r->eaf : 1};
+                           r ? r->eaf : 1, r ? r->finished : std::nullopt};
         }
         const Result r = evaluate(known, set);
         const auto met = [](bool ok) {
@@ -488,6 +669,118 @@ int main(int argc, char* argv[])
             << " | " << met(r.calibrated.mdmre < r.uncalibrated.mdmre) << " | "
             << met(r.inside >= 0.75 && r.inside <= 0.85) << " | "
             << met(std::abs(r.above - 0.5) <= 0.10) << " |\n";
+    }
+    out << "\nThe history model (the one the screens use), beside the two baselines, each "
+           "project estimated from the others (leave-one-out) and, where the data set dates its "
+           "projects, only from those that finished before it (time order; projects with fewer "
+           "than 5 before them left out). SA: standardized accuracy against guessing each "
+           "project's effort as another's. Above P50: overall / smallest third / largest third "
+           "by size.\n\n";
+    out << "| Data set | Order | n | Model MAE | Model SA | Median prod. SA | Log-log SA | Model "
+           "MdMRE | Model PRED(25) | Best baseline PRED(25) | In P10-P90 | Above P50 | P90/P10 "
+           "| SA goal | PRED goal | Range goals |\n";
+    out << "|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|---:|---|---|---|\n";
+    for (const DataSet& set : dataSets(dir)) {
+        QString why;
+        const auto projects = imported(set, &why);
+        if (!projects)
+            continue;
+        QHash<QString, const Record*> byId;
+        for (const Record& r : set.records)
+            byId.insert(r.id.toLower(), &r);
+        QList<Known> known;
+        for (const history::CompletedProject& p : *projects) {
+            const Record* r = byId.value(p.id.toLower());
+            known << Known{p.size.value_or(0), p.actualDays, r ? r->mode : std::nullopt,
+                           r ? r->eaf : 1, r ? r->finished : std::nullopt};
+        }
+        const auto allBut = [&](int i) {
+            QList<int> out;
+            for (int j = 0; j < known.size(); ++j)
+                if (j != i)
+                    out << j;
+            return out;
+        };
+        const auto before = [&](int i) {
+            QList<int> out;
+            if (!known[i].finished)
+                return out;
+            for (int j = 0; j < known.size(); ++j)
+                if (known[j].finished && *known[j].finished < *known[i].finished)
+                    out << j;
+            return out;
+        };
+        bool dated = false;
+        for (const Known& k : known)
+            dated = dated || k.finished.has_value();
+        QList<std::pair<QString, Evaluation>> runs{
+            {"leave-one-out", evaluateModel(known, set, allBut)}};
+        if (dated)
+            runs.append({"time order", evaluateModel(known, set, before)});
+        for (const auto& [order, e] : runs) {
+            const double bestSa = std::max(e.median.sa, e.logLog.sa);
+            const double bestPred = std::max(e.median.pred25, e.logLog.pred25);
+            const bool range = e.model.inside >= 0.75 && e.model.inside <= 0.85 &&
+                               e.model.above >= 0.45 && e.model.above <= 0.55 &&
+                               e.model.aboveSmall >= 0.35 && e.model.aboveSmall <= 0.65 &&
+                               e.model.aboveLarge >= 0.35 && e.model.aboveLarge <= 0.65;
+            out << "| " << set.title << " | " << order << " | " << e.model.projects << " | "
+                << QString::number(e.model.mae, 'f', 1) << " | " << two(e.model.sa) << " | "
+                << two(e.median.sa) << " | " << two(e.logLog.sa) << " | " << two(e.model.mdmre)
+                << " | " << percent(e.model.pred25) << " | " << percent(bestPred) << " | "
+                << percent(e.model.inside) << " | " << percent(e.model.above) << " / "
+                << percent(e.model.aboveSmall) << " / " << percent(e.model.aboveLarge) << " | "
+                << QString::number(e.model.width, 'f', 1) << " | "
+                << (e.model.sa >= bestSa - 0.02 ? "met" : "not met") << " | "
+                << (e.model.pred25 >= bestPred - 0.03 ? "met" : "not met") << " | "
+                << (range ? "met" : "not met") << " |\n";
+        }
+    }
+    // Small histories: 1,000 random draws of 5 to 9 projects of each set, each predicting
+    // one further project of the set.
+    out << "\nSmall histories: the share of a further project within P10-P90 when the model "
+           "learns from 5 to 9 projects drawn at random from the set (1,000 draws each).\n\n";
+    out << "| Data set | 5 | 6 | 7 | 8 | 9 | Goal (at least 75 %) "
+           "|\n|---|---:|---:|---:|---:|---:|---|\n";
+    for (const DataSet& set : dataSets(dir)) {
+        QString why;
+        const auto projects = imported(set, &why);
+        if (!projects)
+            continue;
+        QHash<QString, const Record*> byId;
+        for (const Record& r : set.records)
+            byId.insert(r.id.toLower(), &r);
+        QList<Known> known;
+        for (const history::CompletedProject& p : *projects) {
+            const Record* r = byId.value(p.id.toLower());
+            known << Known{p.size.value_or(0), p.actualDays, r ? r->mode : std::nullopt,
+                           r ? r->eaf : 1, r ? r->finished : std::nullopt};
+        }
+        std::mt19937 random(12345); // the same draws on every run
+        const double fallback =
+            set.defaultDaysPerUnit > 0 ? set.defaultDaysPerUnit : estimation::personMonthsToDays(1);
+        out << "| " << set.title;
+        bool met = true;
+        for (int n = 5; n <= 9; ++n) {
+            int inside = 0;
+            const int draws = 1000;
+            for (int d = 0; d < draws; ++d) {
+                QList<int> order(known.size());
+                std::iota(order.begin(), order.end(), 0);
+                std::shuffle(order.begin(), order.end(), random);
+                QList<history::Observation> h;
+                for (int i = 0; i < n; ++i)
+                    h << observation(known[order[i]], set);
+                const history::Observation next = observation(known[order[n]], set);
+                const history::Prediction p =
+                    history::predict(history::fitModel(h, fallback), next.size, next.reference);
+                inside += next.actualDays >= p.p10 && next.actualDays <= p.p90;
+            }
+            const double share = double(inside) / draws;
+            met = met && share >= 0.75;
+            out << " | " << percent(share);
+        }
+        out << " | " << (met ? "met" : "not met") << " |\n";
     }
     out << "\nCalibrated: the median of actual / size for a productivity, the geometric "
            "mean for each COCOMO-I mode's constant. Uncalibrated: COCOMO-81 published intermediate "

@@ -1,0 +1,250 @@
+#include "estimation/history/model.h"
+
+#include "base/numbers.h"
+#include "estimation/history/statistics.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+
+namespace history {
+namespace {
+
+// A candidate fitted to some projects: its prediction for a project.
+using Predictor = std::function<double(const Observation&)>;
+using Fitter = std::function<Predictor(const QList<Observation>&)>;
+
+Predictor medianProductivity(const QList<Observation>& projects, double* a)
+{
+    QList<double> ratios;
+    for (const Observation& o : projects)
+        ratios << o.actualDays / o.size;
+    const double p = median(ratios);
+    if (a)
+        *a = p;
+    return [p](const Observation& o) { return p * o.size; };
+}
+
+// Least squares of ln effort on ln size. Sizes all alike leave the slope undefined: the
+// line through their mean with slope 1 then (a productivity).
+Predictor powerLaw(const QList<Observation>& projects, double* a, double* b)
+{
+    double mx = 0, my = 0;
+    for (const Observation& o : projects) {
+        mx += std::log(o.size);
+        my += std::log(o.actualDays);
+    }
+    const double n = double(projects.size());
+    mx /= n;
+    my /= n;
+    double sxx = 0, sxy = 0;
+    for (const Observation& o : projects) {
+        const double dx = std::log(o.size) - mx;
+        sxx += dx * dx;
+        sxy += dx * (std::log(o.actualDays) - my);
+    }
+    const double slope = sxx > 1e-12 ? sxy / sxx : 1.0;
+    const double intercept = std::exp(my - slope * mx);
+    if (a)
+        *a = intercept;
+    if (b)
+        *b = slope;
+    return [intercept, slope](const Observation& o) { return intercept * std::pow(o.size, slope); };
+}
+
+Predictor scaledReference(const QList<Observation>& projects, double* a)
+{
+    QList<double> ratios;
+    for (const Observation& o : projects)
+        ratios << o.actualDays / *o.reference;
+    const double k = median(ratios);
+    if (a)
+        *a = k;
+    return [k](const Observation& o) { return k * o.reference.value_or(0); };
+}
+
+// Each project predicted from all the others: ln(actual / predicted), and the mean
+// absolute error in person-days.
+struct OutOfSample
+{
+    QList<double> logErrors;
+    double mae = 0;
+};
+
+OutOfSample leaveOneOut(const QList<Observation>& projects, const Fitter& fit)
+{
+    OutOfSample out;
+    double total = 0;
+    for (qsizetype i = 0; i < projects.size(); ++i) {
+        QList<Observation> others = projects;
+        others.removeAt(i);
+        const double predicted = std::max(fit(others)(projects[i]), 1e-9);
+        out.logErrors << std::log(projects[i].actualDays / predicted);
+        total += std::abs(projects[i].actualDays - predicted);
+    }
+    out.mae = total / double(projects.size());
+    return out;
+}
+
+} // namespace
+
+double studentT(double p, int df)
+{
+    // Upper quantiles of Student's t at 0.8 and 0.9 for 1..30 degrees of freedom, then
+    // 40, 60 and 120; the normal quantile beyond.
+    static constexpr std::array<double, 30> t80{
+        1.376, 1.061, 0.978, 0.941, 0.920, 0.906, 0.896, 0.889, 0.883, 0.879,
+        0.876, 0.873, 0.870, 0.868, 0.866, 0.865, 0.863, 0.862, 0.861, 0.860,
+        0.859, 0.858, 0.858, 0.857, 0.856, 0.856, 0.855, 0.855, 0.854, 0.854};
+    static constexpr std::array<double, 30> t90{
+        3.078, 1.886, 1.638, 1.533, 1.476, 1.440, 1.415, 1.397, 1.383, 1.372,
+        1.363, 1.356, 1.350, 1.345, 1.341, 1.337, 1.333, 1.330, 1.328, 1.325,
+        1.323, 1.321, 1.319, 1.318, 1.316, 1.315, 1.314, 1.313, 1.311, 1.310};
+    const bool ninety = p > 0.85;
+    const double normal = ninety ? 1.2815515655446004 : 0.8416212335729143;
+    if (df < 1)
+        df = 1;
+    if (df <= 30)
+        return ninety ? t90[size_t(df - 1)] : t80[size_t(df - 1)];
+    if (df <= 40)
+        return ninety ? 1.303 : 0.851;
+    if (df <= 60)
+        return ninety ? 1.296 : 0.848;
+    if (df <= 120)
+        return ninety ? 1.289 : 0.845;
+    return normal;
+}
+
+HistoryModel fitModel(const QList<Observation>& history, double defaultDaysPerUnit)
+{
+    QList<Observation> usable;
+    bool allReferenced = true;
+    for (const Observation& o : history) {
+        if (!(o.size > 0) || !(o.actualDays > 0) || !std::isfinite(o.size) ||
+            !std::isfinite(o.actualDays))
+            continue;
+        usable << o;
+        allReferenced = allReferenced && o.reference && *o.reference > 0;
+    }
+    HistoryModel m;
+    m.projects = int(usable.size());
+    if (usable.size() < kModelMinimum) {
+        m.kind = ModelKind::Default;
+        m.a = defaultDaysPerUnit;
+        m.b = 1;
+        return m;
+    }
+    // Each candidate is judged by the mean absolute error of its predictions of the
+    // history's projects, each from the others; the lowest wins, the simpler on a tie.
+    struct Candidate
+    {
+        ModelKind kind;
+        Fitter fit;
+        OutOfSample errors;
+    };
+    QList<Candidate> candidates{
+        {ModelKind::MedianProductivity,
+         [](const QList<Observation>& p) { return medianProductivity(p, nullptr); },
+         {}},
+        {ModelKind::PowerLaw,
+         [](const QList<Observation>& p) { return powerLaw(p, nullptr, nullptr); },
+         {}},
+    };
+    if (allReferenced)
+        candidates.append({ModelKind::ScaledReference,
+                           [](const QList<Observation>& p) { return scaledReference(p, nullptr); },
+                           {}});
+    const Candidate* best = nullptr;
+    for (Candidate& c : candidates) {
+        c.errors = leaveOneOut(usable, c.fit);
+        if (c.kind == ModelKind::MedianProductivity)
+            m.maeMedian = c.errors.mae;
+        else if (c.kind == ModelKind::PowerLaw)
+            m.maePowerLaw = c.errors.mae;
+        else
+            m.maeReference = c.errors.mae;
+        if (!best || c.errors.mae < best->errors.mae)
+            best = &c;
+    }
+    m.kind = best->kind;
+    switch (m.kind) {
+    case ModelKind::MedianProductivity:
+        medianProductivity(usable, &m.a);
+        m.b = 1;
+        break;
+    case ModelKind::PowerLaw:
+        powerLaw(usable, &m.a, &m.b);
+        break;
+    case ModelKind::ScaledReference:
+        scaledReference(usable, &m.a);
+        m.b = 1;
+        break;
+    case ModelKind::Default:
+        break;
+    }
+    // The range comes from the chosen model's own errors on projects it had not seen,
+    // so that nothing is corrected twice: P50 their median, P10 and P90 a t quantile of
+    // their spread either side (the t of n - 1 degrees of freedom widens a small
+    // history's range to what it can claim).
+    const QList<double>& errors = best->errors.logErrors;
+    m.centre = median(errors);
+    double squares = 0;
+    for (double e : errors)
+        squares += (e - m.centre) * (e - m.centre);
+    m.spread = std::sqrt(squares / double(errors.size() - 1));
+    m.z90 = studentT(0.9, int(errors.size()) - 1);
+    m.z80 = studentT(0.8, int(errors.size()) - 1);
+    return m;
+}
+
+Prediction predict(const HistoryModel& m, double size, std::optional<double> reference)
+{
+    double point = 0;
+    switch (m.kind) {
+    case ModelKind::Default:
+    case ModelKind::MedianProductivity:
+        point = m.a * size;
+        break;
+    case ModelKind::PowerLaw:
+        point = size > 0 ? m.a * std::pow(size, m.b) : 0;
+        break;
+    case ModelKind::ScaledReference:
+        point = m.a * reference.value_or(0);
+        break;
+    }
+    const double p50 = point * std::exp(m.centre);
+    return Prediction{p50 * std::exp(-m.z90 * m.spread), p50, p50 * std::exp(m.z80 * m.spread),
+                      p50 * std::exp(m.z90 * m.spread)};
+}
+
+QString modelBasis(const HistoryModel& m, const QString& sizeUnit)
+{
+    const auto figure = [](double v, int decimals) {
+        return base::plainText(base::roundHalfEven(v, decimals));
+    };
+    switch (m.kind) {
+    case ModelKind::Default:
+        return QStringLiteral("Default productivity and spread: a range from the history needs "
+                              "%1 completed projects, has %2.")
+            .arg(kModelMinimum)
+            .arg(m.projects);
+    case ModelKind::MedianProductivity:
+        return QStringLiteral("From %1 completed projects: median productivity, effort = %2 PD "
+                              "× %3.")
+            .arg(m.projects)
+            .arg(figure(m.a, 3), sizeUnit);
+    case ModelKind::PowerLaw:
+        return QStringLiteral("From %1 completed projects: fitted effort = %2 × %3^%4 PD.")
+            .arg(m.projects)
+            .arg(figure(m.a, 3), sizeUnit, figure(m.b, 2));
+    case ModelKind::ScaledReference:
+        return QStringLiteral("From %1 completed projects: effort = %2 × the published "
+                              "estimate.")
+            .arg(m.projects)
+            .arg(figure(m.a, 3));
+    }
+    return {};
+}
+
+} // namespace history

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// What the organisation's completed projects of a technique predict for a new one: the
+// likely effort (P50) and its range (P10, P80, P90), from a model chosen among simple
+// candidates by how well each predicted the history's own projects from the others.
+// Pure functions: no widgets, no SQL. Efforts are in person-days.
+namespace history {
+
+// A completed project as the model learns from it: its size in the technique's unit
+// and the effort it took; `reference`, when known for every project, is the
+// technique's own uncalibrated estimate (COCOMO-I's a × KLOC^b × EAF), which a model
+// may scale.
+struct Observation
+{
+    double size = 0;
+    double actualDays = 0;
+    std::optional<double> reference;
+};
+
+// The candidates, from the simplest:
+//  - Default: the technique's published productivity (fewer than kModelMinimum
+//    projects);
+//  - MedianProductivity: effort = p × size, p the median of actual / size;
+//  - PowerLaw: effort = a × size^b, least squares of ln effort on ln size (economies or
+//    diseconomies of scale);
+//  - ScaledReference: effort = k × reference, k the median of actual / reference.
+enum class ModelKind
+{
+    Default,
+    MedianProductivity,
+    PowerLaw,
+    ScaledReference
+};
+
+// A model needs this many projects; with fewer, the default productivity and spread
+// stand.
+constexpr int kModelMinimum = 5;
+// The spread of ln(actual / estimate) assumed without a history: P90 / P50 about 1.9.
+constexpr double kDefaultSpread = 0.5;
+
+struct HistoryModel
+{
+    ModelKind kind = ModelKind::Default;
+    int projects = 0;
+    double a = 0; // effort = a × size^b, or a × reference
+    double b = 1;
+    // The model's own out-of-sample errors, ln(actual / predicted) of each project
+    // predicted from the others: their median (added so that P50 is the median) and
+    // their spread.
+    double centre = 0;
+    double spread = kDefaultSpread;
+    // How many spreads P90 lies above P50: the Student t quantile for the errors seen,
+    // so that a small history's range holds what it claims.
+    double z90 = 1.2815515655446004;
+    double z80 = 0.8416212335729143;
+    // The inner leave-one-out's mean absolute error of each candidate tried, in
+    // person-days (0 when not tried).
+    double maeMedian = 0;
+    double maePowerLaw = 0;
+    double maeReference = 0;
+};
+
+// Fits the model to the history; `defaultDaysPerUnit` is the technique's published
+// productivity in person-days per size unit, used below kModelMinimum projects.
+// Projects without a size or an effort above 0 are left out.
+HistoryModel fitModel(const QList<Observation>& history, double defaultDaysPerUnit);
+
+struct Prediction
+{
+    double p10 = 0;
+    double p50 = 0;
+    double p80 = 0;
+    double p90 = 0;
+};
+
+// The effort of a new project of `size`. A ScaledReference model scales `reference`,
+// which the caller must then give (without one it predicts 0).
+Prediction predict(const HistoryModel& model, double size,
+                   std::optional<double> reference = std::nullopt);
+
+// In a sentence, what the range rests on: "From 23 completed projects, fitted effort =
+// 0.81 × size^1.07." or "Default spread: needs 5 completed projects, has 3."
+QString modelBasis(const HistoryModel& model, const QString& sizeUnit);
+
+// The upper quantile of Student's t distribution with `df` degrees of freedom at
+// probability p (0.8 or 0.9); the normal quantile for large df.
+double studentT(double p, int df);
+
+} // namespace history

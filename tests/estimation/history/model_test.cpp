@@ -1,0 +1,168 @@
+#include "estimation/history/model.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+
+namespace {
+
+using history::fitModel;
+using history::HistoryModel;
+using history::ModelKind;
+using history::Observation;
+using history::predict;
+
+// A history of `n` projects of sizes 10, 20, ... whose effort is `effort(size)`.
+QList<Observation> exactHistory(int n, const std::function<double(double)>& effort)
+{
+    QList<Observation> out;
+    for (int i = 1; i <= n; ++i)
+        out << Observation{10.0 * i, effort(10.0 * i), std::nullopt};
+    return out;
+}
+
+// Too few projects: the published productivity and the default spread, and the
+// sentence says how many are needed and how many there are.
+TEST(HistoryModel, BelowFiveProjectsTheDefaultStands)
+{
+    for (int n : {0, 1, 4}) {
+        SCOPED_TRACE(n);
+        const HistoryModel m = fitModel(exactHistory(n, [](double s) { return 3 * s; }), 1.25);
+        EXPECT_EQ(m.kind, ModelKind::Default);
+        EXPECT_EQ(m.projects, n);
+        const history::Prediction p = predict(m, 100);
+        EXPECT_DOUBLE_EQ(p.p50, 125);
+        EXPECT_NEAR(p.p90 / p.p50, std::exp(1.2815515655446004 * history::kDefaultSpread), 1e-12);
+        EXPECT_NEAR(p.p50 / p.p10, p.p90 / p.p50, 1e-12);
+        EXPECT_TRUE(p.p10 < p.p50 && p.p50 < p.p80 && p.p80 < p.p90);
+        EXPECT_EQ(history::modelBasis(m, "FP"),
+                  QStringLiteral("Default productivity and spread: a range from the history "
+                                 "needs 5 completed projects, has %1.")
+                      .arg(n));
+    }
+}
+
+// The model recovers an exact law: a productivity is the simpler of two perfect fits;
+// economies of scale need the power law; a published estimate scaled by a constant is
+// found when every project has one.
+TEST(HistoryModel, ExactLawsAreRecovered)
+{
+    const struct
+    {
+        const char* what;
+        std::function<double(double)> effort;
+        bool referenced;
+        ModelKind kind;
+        double a;
+        double b;
+    } cases[] = {
+        {"proportional", [](double s) { return 1.5 * s; }, false, ModelKind::MedianProductivity,
+         1.5, 1},
+        {"economies of scale", [](double s) { return 2 * std::pow(s, 0.8); }, false,
+         ModelKind::PowerLaw, 2, 0.8},
+        {"diseconomies of scale", [](double s) { return 0.3 * std::pow(s, 1.2); }, false,
+         ModelKind::PowerLaw, 0.3, 1.2},
+        {"three times the published estimate", [](double s) { return 3 * (s * s / 7 + 5); }, true,
+         ModelKind::ScaledReference, 3, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<Observation> h = exactHistory(30, c.effort);
+        if (c.referenced)
+            for (Observation& o : h)
+                o.reference = o.size * o.size / 7 + 5;
+        const HistoryModel m = fitModel(h, 1);
+        EXPECT_EQ(m.kind, c.kind);
+        EXPECT_EQ(m.projects, 30);
+        EXPECT_NEAR(m.a, c.a, 1e-9 * c.a);
+        EXPECT_NEAR(m.b, c.b, 1e-9);
+        EXPECT_NEAR(m.spread, 0, 1e-9);
+        const double size = 123;
+        const std::optional<double> reference =
+            c.referenced ? std::optional<double>(size * size / 7 + 5) : std::nullopt;
+        EXPECT_NEAR(predict(m, size, reference).p50, c.effort(size), 1e-6 * c.effort(size));
+    }
+}
+
+// Five projects make a model; its range uses Student's t of four degrees of freedom.
+// Projects without a size or an effort are left out.
+TEST(HistoryModel, FiveProjectsMakeAModelAndUnusableOnesAreLeftOut)
+{
+    QList<Observation> h{{10, 12, {}}, {20, 19, {}}, {30, 41, {}}, {40, 38, {}}, {50, 66, {}}};
+    h << Observation{0, 5, {}} << Observation{12, 0, {}}
+      << Observation{std::numeric_limits<double>::infinity(), 3, {}};
+    const HistoryModel m = fitModel(h, 1);
+    EXPECT_NE(m.kind, ModelKind::Default);
+    EXPECT_EQ(m.projects, 5);
+    EXPECT_DOUBLE_EQ(m.z90, 1.533);
+    EXPECT_GT(m.spread, 0);
+    EXPECT_GT(m.maeMedian, 0);
+    EXPECT_GT(m.maePowerLaw, 0);
+    EXPECT_EQ(m.maeReference, 0) << "no project has a published estimate";
+    EXPECT_TRUE(history::modelBasis(m, "FP").startsWith("From 5 completed projects"));
+}
+
+// On a simulated history of known spread, the range holds what it claims for further
+// projects: eight in ten between P10 and P90, half above P50, with 30 projects and,
+// over many draws, with only 5 to 9.
+TEST(HistoryModel, TheRangeHoldsWhatItClaims)
+{
+    std::mt19937 random(20261214);
+    std::lognormal_distribution<double> noise(0, 0.4);
+    std::uniform_real_distribution<double> sizes(20, 2000);
+    const auto project = [&] {
+        const double size = sizes(random);
+        return Observation{size, 0.9 * std::pow(size, 0.95) * noise(random), std::nullopt};
+    };
+    const struct
+    {
+        int projects;
+        int draws;
+        double least; // share within P10-P90
+        double most;
+    } cases[] = {{30, 40, 0.76, 0.84}, {5, 600, 0.75, 0.87}, {9, 400, 0.75, 0.86}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.projects);
+        int inside = 0, above = 0, tried = 0;
+        for (int d = 0; d < c.draws; ++d) {
+            QList<Observation> h;
+            for (int i = 0; i < c.projects; ++i)
+                h << project();
+            const HistoryModel m = fitModel(h, 1);
+            for (int k = 0; k < 50; ++k) {
+                const Observation next = project();
+                const history::Prediction p = predict(m, next.size);
+                inside += next.actualDays >= p.p10 && next.actualDays <= p.p90;
+                above += next.actualDays > p.p50;
+                ++tried;
+            }
+        }
+        const double share = double(inside) / tried;
+        EXPECT_GE(share, c.least);
+        EXPECT_LE(share, c.most);
+        EXPECT_NEAR(double(above) / tried, 0.5, 0.05);
+    }
+}
+
+TEST(HistoryModel, StudentTQuantiles)
+{
+    const struct
+    {
+        double p;
+        int df;
+        double t;
+    } cases[] = {{0.9, 1, 3.078},
+                 {0.9, 4, 1.533},
+                 {0.9, 30, 1.310},
+                 {0.9, 50, 1.296},
+                 {0.9, 1000, 1.2815515655446004},
+                 {0.8, 4, 0.941},
+                 {0.8, 0, 1.376},
+                 {0.8, 1000, 0.8416212335729143}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(history::studentT(c.p, c.df), c.t) << c.p << " " << c.df;
+}
+
+} // namespace
