@@ -72,19 +72,143 @@ struct OutOfSample
     double mae = 0;
 };
 
-OutOfSample leaveOneOut(const QList<Observation>& projects, const Fitter& fit)
+OutOfSample fromPredictions(const QList<Observation>& projects, const QList<double>& predicted)
 {
     OutOfSample out;
     double total = 0;
     for (qsizetype i = 0; i < projects.size(); ++i) {
-        QList<Observation> others = projects;
-        others.removeAt(i);
-        const double predicted = std::max(fit(others)(projects[i]), 1e-9);
-        out.logErrors << std::log(projects[i].actualDays / predicted);
-        total += std::abs(projects[i].actualDays - predicted);
+        const double p = std::max(predicted[i], 1e-9);
+        out.logErrors << std::log(projects[i].actualDays / p);
+        total += std::abs(projects[i].actualDays - p);
     }
     out.mae = total / double(projects.size());
     return out;
+}
+
+// Refits without each project in turn: the plain form, for the cases below that have
+// no shortcut.
+double refitWithout(const QList<Observation>& projects, qsizetype i, const Fitter& fit)
+{
+    QList<Observation> others = projects;
+    others.removeAt(i);
+    return fit(others)(projects[i]);
+}
+
+// A median of ratios without each project: with the ratios sorted, the median of the
+// others is one or two neighbours of the middle, so the whole leave-one-out takes one
+// sort, not one per project.
+OutOfSample leaveOneOutMedian(const QList<Observation>& projects,
+                              const std::function<double(const Observation&)>& base)
+{
+    const qsizetype n = projects.size();
+    QList<qsizetype> order(n);
+    for (qsizetype i = 0; i < n; ++i)
+        order[i] = i;
+    QList<double> ratio(n);
+    for (qsizetype i = 0; i < n; ++i)
+        ratio[i] = projects[i].actualDays / base(projects[i]);
+    std::sort(order.begin(), order.end(),
+              [&](qsizetype a, qsizetype b) { return ratio[a] < ratio[b]; });
+    QList<double> sorted(n);
+    QList<qsizetype> rank(n);
+    for (qsizetype k = 0; k < n; ++k) {
+        sorted[k] = ratio[order[k]];
+        rank[order[k]] = k;
+    }
+    const qsizetype m = n - 1; // the others
+    // The j-th smallest of the others when the k-th smallest is left out.
+    const auto at = [&](qsizetype j, qsizetype k) { return sorted[j < k ? j : j + 1]; };
+    QList<double> predicted(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        const qsizetype k = rank[i];
+        const double med = m % 2 == 1 ? at(m / 2, k) : (at(m / 2 - 1, k) + at(m / 2, k)) / 2;
+        predicted[i] = med * base(projects[i]);
+    }
+    return fromPredictions(projects, predicted);
+}
+
+// The power law without each project, from the fit to all: a least-squares residual
+// left out is the residual over 1 - h, h the point's leverage.
+OutOfSample leaveOneOutPowerLaw(const QList<Observation>& projects)
+{
+    const qsizetype n = projects.size();
+    double mx = 0, my = 0;
+    for (const Observation& o : projects) {
+        mx += std::log(o.size);
+        my += std::log(o.actualDays);
+    }
+    mx /= double(n);
+    my /= double(n);
+    double sxx = 0, sxy = 0;
+    for (const Observation& o : projects) {
+        const double dx = std::log(o.size) - mx;
+        sxx += dx * dx;
+        sxy += dx * (std::log(o.actualDays) - my);
+    }
+    const Fitter fit = [](const QList<Observation>& p) { return powerLaw(p, nullptr, nullptr); };
+    const bool sloped = sxx > 1e-12;
+    const double slope = sloped ? sxy / sxx : 1.0;
+    QList<double> predicted(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        const double x = std::log(projects[i].size);
+        const double y = std::log(projects[i].actualDays);
+        const double residual = y - (my + slope * (x - mx));
+        const double leverage =
+            sloped ? 1.0 / double(n) + (x - mx) * (x - mx) / sxx : 1.0 / double(n);
+        // Without a slope of their own the sizes share one and the shortcut holds too;
+        // a point whose leverage is whole (the others' sizes all alike) is refitted.
+        if (1 - leverage < 1e-9) {
+            predicted[i] = refitWithout(projects, i, fit);
+            continue;
+        }
+        predicted[i] = std::exp(y - residual / (1 - leverage));
+    }
+    return fromPredictions(projects, predicted);
+}
+
+} // namespace
+
+// The leave-one-out of any candidate by refitting, kept for the test that holds the
+// shortcuts to it.
+QList<double> leaveOneOutByRefitting(const QList<Observation>& projects, ModelKind kind)
+{
+    const Fitter fit = [kind](const QList<Observation>& p) -> Predictor {
+        if (kind == ModelKind::PowerLaw)
+            return powerLaw(p, nullptr, nullptr);
+        if (kind == ModelKind::ScaledReference)
+            return scaledReference(p, nullptr);
+        return medianProductivity(p, nullptr);
+    };
+    QList<double> out;
+    for (qsizetype i = 0; i < projects.size(); ++i)
+        out << refitWithout(projects, i, fit);
+    return out;
+}
+
+QList<double> leaveOneOutPredictions(const QList<Observation>& projects, ModelKind kind)
+{
+    OutOfSample errors;
+    if (kind == ModelKind::PowerLaw)
+        errors = leaveOneOutPowerLaw(projects);
+    else if (kind == ModelKind::ScaledReference)
+        errors = leaveOneOutMedian(projects, [](const Observation& o) { return *o.reference; });
+    else
+        errors = leaveOneOutMedian(projects, [](const Observation& o) { return o.size; });
+    QList<double> out;
+    for (qsizetype i = 0; i < projects.size(); ++i)
+        out << projects[i].actualDays / std::exp(errors.logErrors[i]);
+    return out;
+}
+
+namespace {
+
+OutOfSample leaveOneOut(const QList<Observation>& projects, ModelKind kind)
+{
+    if (kind == ModelKind::PowerLaw)
+        return leaveOneOutPowerLaw(projects);
+    if (kind == ModelKind::ScaledReference)
+        return leaveOneOutMedian(projects, [](const Observation& o) { return *o.reference; });
+    return leaveOneOutMedian(projects, [](const Observation& o) { return o.size; });
 }
 
 } // namespace
@@ -140,24 +264,14 @@ HistoryModel fitModel(const QList<Observation>& history, double defaultDaysPerUn
     struct Candidate
     {
         ModelKind kind;
-        Fitter fit;
         OutOfSample errors;
     };
-    QList<Candidate> candidates{
-        {ModelKind::MedianProductivity,
-         [](const QList<Observation>& p) { return medianProductivity(p, nullptr); },
-         {}},
-        {ModelKind::PowerLaw,
-         [](const QList<Observation>& p) { return powerLaw(p, nullptr, nullptr); },
-         {}},
-    };
+    QList<Candidate> candidates{{ModelKind::MedianProductivity, {}}, {ModelKind::PowerLaw, {}}};
     if (allReferenced)
-        candidates.append({ModelKind::ScaledReference,
-                           [](const QList<Observation>& p) { return scaledReference(p, nullptr); },
-                           {}});
+        candidates.append({ModelKind::ScaledReference, {}});
     const Candidate* best = nullptr;
     for (Candidate& c : candidates) {
-        c.errors = leaveOneOut(usable, c.fit);
+        c.errors = leaveOneOut(usable, c.kind);
         if (c.kind == ModelKind::MedianProductivity)
             m.maeMedian = c.errors.mae;
         else if (c.kind == ModelKind::PowerLaw)

@@ -87,6 +87,14 @@ Prediction predict(const HistoryModel& model, double size,
 // 0.81 × size^1.07." or "Default spread: needs 5 completed projects, has 3."
 QString modelBasis(const HistoryModel& model, const QString& sizeUnit);
 
+// Each project's effort predicted by the candidate fitted to all the others, in the
+// order of `projects` (every one with a size and an effort above 0, and a reference
+// for ScaledReference). Worked out from one fit to all, as fitModel() does: one sort
+// for a median, the leverage of each point for the power law.
+QList<double> leaveOneOutPredictions(const QList<Observation>& projects, ModelKind kind);
+// The same by refitting without each project in turn: slow, the definition.
+QList<double> leaveOneOutByRefitting(const QList<Observation>& projects, ModelKind kind);
+
 // The upper quantile of Student's t distribution with `df` degrees of freedom at
 // probability p (0.8 or 0.9); the normal quantile for large df.
 double studentT(double p, int df);

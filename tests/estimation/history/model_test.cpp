@@ -166,3 +166,43 @@ TEST(HistoryModel, StudentTQuantiles)
 }
 
 } // namespace
+
+namespace {
+
+// The leave-one-out that chooses the model is worked out from one fit (one sort for a
+// median, the leverage of each point for the power law): it must give what refitting
+// without each project gives, odd and even counts, ties, sizes all alike but one.
+TEST(HistoryModel, TheQuickLeaveOneOutIsTheRefittedOne)
+{
+    std::mt19937 random(7);
+    std::lognormal_distribution<double> noise(0, 0.5);
+    std::uniform_real_distribution<double> sizes(5, 500);
+    QList<QList<Observation>> histories;
+    for (int n : {5, 6, 7, 30}) {
+        QList<Observation> h;
+        for (int i = 0; i < n; ++i) {
+            const double size = sizes(random);
+            h << Observation{size, size * noise(random), size * 0.7 * noise(random)};
+        }
+        histories << h;
+    }
+    histories << QList<Observation>{
+        {10, 20, 5}, {10, 20, 5}, {20, 40, 5}, {30, 30, 5}, {40, 80, 5}};
+    histories << QList<Observation>{
+        {10, 20, 1}, {10, 30, 2}, {10, 25, 3}, {10, 22, 4}, {50, 90, 5}};
+    histories << QList<Observation>{
+        {10, 20, 1}, {10, 30, 2}, {10, 25, 3}, {10, 22, 4}, {10, 21, 5}};
+    for (const QList<Observation>& h : histories) {
+        for (ModelKind kind :
+             {ModelKind::MedianProductivity, ModelKind::PowerLaw, ModelKind::ScaledReference}) {
+            const QList<double> quick = history::leaveOneOutPredictions(h, kind);
+            const QList<double> refitted = history::leaveOneOutByRefitting(h, kind);
+            ASSERT_EQ(quick.size(), refitted.size());
+            for (qsizetype i = 0; i < quick.size(); ++i)
+                EXPECT_NEAR(quick[i], refitted[i], 1e-9 * refitted[i])
+                    << "kind " << int(kind) << " of " << h.size() << ", project " << i;
+        }
+    }
+}
+
+} // namespace
