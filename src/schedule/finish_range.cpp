@@ -13,11 +13,10 @@ QString personDays(double figure)
 QString spreadSource(const history::RangeOutcome& spread)
 {
     return spread.fromHistory
-               ? QStringLiteral("the spread from the %1 completed projects of the technique "
-                                "with an estimate.")
+               ? QStringLiteral("the range from the %1 completed projects of the technique.")
                      .arg(spread.projects)
                : QStringLiteral("the default spread (P90 about 1.9 times P50): the technique "
-                                "has %1 completed projects with an estimate, 5 are needed.")
+                                "has %1 completed projects with a size, 5 are needed.")
                      .arg(spread.projects);
 }
 

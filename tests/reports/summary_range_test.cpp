@@ -39,10 +39,11 @@ protected:
     void fpProject(const QString& id, double days)
     {
         addProject(id, "Name " + id, QStringLiteral("Function Points"), days);
-        data::exec(db(),
-                   "UPDATE project SET foc_sz_prod_type = 'Person Days' WHERE "
-                   "foc_sz_project_id = ?",
-                   {id});
+        data::exec(
+            db(),
+            "UPDATE project SET foc_sz_prod_type = 'Person Days', foc_sz_est_size = 100 WHERE "
+            "foc_sz_project_id = ?",
+            {id});
         data::exec(db(),
                    "INSERT INTO report_fp (projectid, T_AdjFP, PerDays, foc_sz_prod_type) "
                    "VALUES (?, 100, ?, 'Person Days')",

@@ -103,13 +103,13 @@ constexpr double kZ90 = 1.2815515655446004;
 // The 80th percentile of the standard normal distribution.
 constexpr double kZ80 = 0.8416212335729143;
 
-// A range and where it comes from: the technique's history (at least
-// kMinimumProjects estimated projects) or the three sizes.
+// A range and where it comes from: the technique's history model (at least
+// kModelMinimum completed projects with a size) or the three sizes.
 struct RangeOutcome
 {
     EffortRange range;
     bool fromHistory = false;
-    int projects = 0; // the estimated projects of the technique's history
+    int projects = 0; // the completed projects of the technique with a size
 };
 
 // The range of an estimate from the technique's history: the ratios actual / estimate

@@ -196,20 +196,39 @@ Calibration calibrateProductivityOf(const QList<CompletedProject>& projects,
 
 TechniqueRange::TechniqueRange(const QList<CompletedProject>& projects, const QString& technique)
 {
-    const QList<double> ratios = estimateRatios(projects, technique);
-    m_perDay = rangeFromHistory(1, ratios);
-    m_projects = int(ratios.size());
+    QList<Observation> sized, estimated;
+    for (const CompletedProject& p : projects) {
+        if (p.technique != technique)
+            continue;
+        if (p.size && *p.size > 0)
+            sized << Observation{*p.size, p.actualDays, std::nullopt};
+        if (p.estimateDays && *p.estimateDays > 0)
+            estimated << Observation{*p.estimateDays, p.actualDays, std::nullopt};
+    }
+    // A technique that keeps no size (task-based estimation adds up its tasks' days)
+    // learns from its estimates instead: the estimate is then the size the model
+    // predicts from.
+    m_byEstimate = sized.isEmpty() && !estimated.isEmpty();
+    // The default is never predicted from: without a model the range is the three
+    // sizes' about the screen's own estimate.
+    m_model = fitModel(m_byEstimate ? estimated : sized, 0);
 }
 
 RangeOutcome TechniqueRange::effortRange(double estimateDays, const ThreePoint& size,
                                          double daysPerUnit) const
 {
-    if (m_perDay)
-        return {{estimateDays * m_perDay->p10, estimateDays * m_perDay->p50,
-                 estimateDays * m_perDay->p90},
-                true,
-                m_projects};
-    return {rangeFromThreePoint(size, daysPerUnit), false, m_projects};
+    if (m_model.kind == ModelKind::Default || !(size.likely > 0))
+        return {rangeFromThreePoint(size, daysPerUnit), false, m_model.projects};
+    const Prediction p = predict(m_model, m_byEstimate ? estimateDays : size.likely);
+    // The size's own spread (low and high as its P10 and P90) joins the model's, as a
+    // size error moves the effort by the model's exponent.
+    const double low = std::min(size.low > 0 ? size.low : size.likely, size.likely);
+    const double high = std::max(size.high, size.likely);
+    const double sizeSpread = (std::log(high) - std::log(low)) / (2 * kZ90);
+    const double modelWidth = std::log(p.p90 / p.p50);
+    const double width =
+        std::sqrt(modelWidth * modelWidth + std::pow(kZ90 * m_model.b * sizeSpread, 2));
+    return {{p.p50 * std::exp(-width), p.p50, p.p50 * std::exp(width)}, true, m_model.projects};
 }
 
 std::optional<RangeOutcome> TechniqueRange::projectRange(std::optional<double> size,
@@ -218,6 +237,9 @@ std::optional<RangeOutcome> TechniqueRange::projectRange(std::optional<double> s
     if (!effortDays || *effortDays <= 0)
         return std::nullopt;
     const double units = size && *size > 0 ? *size : 1;
+    if (!m_byEstimate && (!size || *size <= 0)) // no size to predict from: the default spread
+        return RangeOutcome{rangeFromThreePoint({units, units, units}, *effortDays / units), false,
+                            m_model.projects};
     return effortRange(*effortDays, {units, units, units}, *effortDays / units);
 }
 

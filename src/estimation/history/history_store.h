@@ -1,6 +1,7 @@
 #pragma once
 
 #include "estimation/history/calibration.h"
+#include "estimation/history/model.h"
 #include "estimation/history/statistics.h"
 
 #include <QDate>
@@ -71,10 +72,12 @@ QList<double> estimateRatios(const QList<CompletedProject>& projects, const QStr
 Calibration calibrateProductivityOf(const QList<CompletedProject>& projects,
                                     const QString& technique);
 
-// The range of an estimate made with the technique, in person-days: from the
-// technique's history when it has at least kMinimumProjects estimated projects
-// (rangeFromHistory), otherwise from the three sizes at `daysPerUnit`
-// (rangeFromThreePoint).
+// The range of an estimate made with the technique, in person-days: from the history
+// model of the technique's completed projects with a size (estimated here or imported;
+// for a technique that keeps no size, with a stored estimate, which then stands for the
+// size) when it has at least kModelMinimum of them: P10, P50 and P90 of the model at the
+// likely size, widened by the spread of the low and high sizes; otherwise from the
+// three sizes at `daysPerUnit` (rangeFromThreePoint) about the estimate.
 RangeOutcome effortRange(const QList<CompletedProject>& projects, const QString& technique,
                          double estimateDays, const ThreePoint& size, double daysPerUnit);
 
@@ -88,9 +91,9 @@ std::optional<RangeOutcome> projectRange(const QList<CompletedProject>& history,
                                          const QString& technique, std::optional<double> size,
                                          std::optional<double> effortDays);
 
-// The ranges of one technique's estimates, its history worked out once for them all:
+// The ranges of one technique's estimates, its history model fitted once for them all:
 // the same figures as effortRange and projectRange, for a refresh that ranges every
-// project (the ratios are sorted once, not once for each estimate).
+// project and a screen that ranges each change.
 class TechniqueRange
 {
 public:
@@ -99,9 +102,11 @@ public:
     std::optional<RangeOutcome> projectRange(std::optional<double> size,
                                              std::optional<double> effortDays) const;
 
+    const HistoryModel& model() const { return m_model; }
+
 private:
-    std::optional<EffortRange> m_perDay; // the range of an estimate of one person-day
-    int m_projects = 0;
+    HistoryModel m_model;
+    bool m_byEstimate = false; // learnt from the estimates: the technique keeps no size
 };
 
 // The range of a stored project's effort: projectRange with its technique, its

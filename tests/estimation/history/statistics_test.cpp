@@ -1,5 +1,6 @@
 #include "estimation/history/calibration.h"
 #include "estimation/history/history_store.h"
+#include "estimation/history/model.h"
 #include "estimation/history/statistics.h"
 
 #include <gtest/gtest.h>
@@ -172,28 +173,38 @@ TEST(Ranges, FromThreeSizesWithTheDefaultProductivitySpread)
     }
 }
 
-TEST(Ranges, AnEstimateTakesItsTechniquesHistoryFromFiveEstimatedProjects)
+// The range is the history model's from five completed projects of the technique with
+// a size, estimated here or imported (no stored estimate needed); projects of another
+// technique or without a size do not count. Below five, the three sizes decide about
+// the screen's own estimate.
+TEST(Ranges, AnEstimateTakesItsTechniquesHistoryModelFromFiveProjects)
 {
     // id, technique, size, equivalent FP, actual, estimate
     QList<CompletedProject> projects{
-        {"A", "LOC", 1, {}, 100, 100.0}, {"B", "LOC", 1, {}, 50, 100.0},
-        {"C", "LOC", 1, {}, 150, 100.0}, {"D", "LOC", 1, {}, 120, 100.0},
-        {"E", "UCP", 1, {}, 900, 100.0}, {"F", "LOC", 1, {}, 500, std::nullopt},
+        {"A", "LOC", 100, {}, 100, 100.0},        {"B", "LOC", 200, {}, 190, std::nullopt},
+        {"C", "LOC", 300, {}, 330, std::nullopt}, {"D", "LOC", 400, {}, 380, 100.0},
+        {"E", "UCP", 100, {}, 900, 100.0},        {"F", "LOC", std::nullopt, {}, 500, 10.0},
     };
-    EXPECT_EQ(estimateRatios(projects, "LOC"), QList<double>({1, 0.5, 1.5, 1.2}));
-    // Four estimated LOC projects: the three sizes decide.
     const RangeOutcome four = effortRange(projects, "LOC", 200, {100, 100, 100}, 0.5);
     EXPECT_FALSE(four.fromHistory);
     EXPECT_EQ(four.projects, 4);
     EXPECT_NEAR(four.range.p50, 50, 1e-9);
-    // A fifth: ratios 0.5, 0.8, 1, 1.2, 1.5, their least, middle and greatest.
-    projects << CompletedProject{"G", "LOC", 1, {}, 80, 100.0};
-    const RangeOutcome five = effortRange(projects, "LOC", 200, {100, 100, 100}, 0.5);
+    projects << CompletedProject{"G", "LOC", 500, {}, 520, std::nullopt};
+    const RangeOutcome five = effortRange(projects, "LOC", 200, {250, 250, 250}, 0.5);
     EXPECT_TRUE(five.fromHistory);
     EXPECT_EQ(five.projects, 5);
-    EXPECT_NEAR(five.range.p10, 100, 1e-9);
-    EXPECT_NEAR(five.range.p50, 200, 1e-9);
-    EXPECT_NEAR(five.range.p90, 300, 1e-9);
+    const history::HistoryModel model = history::fitModel(
+        {{100, 100, {}}, {200, 190, {}}, {300, 330, {}}, {400, 380, {}}, {500, 520, {}}}, 0);
+    const history::Prediction expected = history::predict(model, 250);
+    EXPECT_NEAR(five.range.p10, expected.p10, 1e-9);
+    EXPECT_NEAR(five.range.p50, expected.p50, 1e-9);
+    EXPECT_NEAR(five.range.p90, expected.p90, 1e-9);
+    EXPECT_NEAR(five.range.p50, 250, 15) << "about a person-day a line, whatever the estimate";
+    // Low and high sizes widen it about the same P50.
+    const RangeOutcome wider = effortRange(projects, "LOC", 200, {150, 250, 400}, 0.5);
+    EXPECT_NEAR(wider.range.p50, five.range.p50, 1e-9);
+    EXPECT_LT(wider.range.p10, five.range.p10);
+    EXPECT_GT(wider.range.p90, five.range.p90);
 }
 
 TEST(Ranges, TheCalibratedProductivityIsPerTheTechniquesOwnSizeUnit)
