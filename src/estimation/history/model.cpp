@@ -26,9 +26,27 @@ Predictor medianProductivity(const QList<Observation>& projects, double* a)
     return [p](const Observation& o) { return p * o.size; };
 }
 
+} // namespace
+
+double powerLawEffort(double a, double b, double size, double least, double most)
+{
+    if (!(size > 0))
+        return 0;
+    // Beyond the sizes it was fitted on, the law's curve is not known: the effort goes
+    // on in proportion to the size from the nearest of them.
+    if (least > 0 && size < least)
+        return a * std::pow(least, b) * (size / least);
+    if (most > 0 && size > most)
+        return a * std::pow(most, b) * (size / most);
+    return a * std::pow(size, b);
+}
+
+namespace {
+
 // Least squares of ln effort on ln size. Sizes all alike leave the slope undefined: the
 // line through their mean with slope 1 then (a productivity).
-Predictor powerLaw(const QList<Observation>& projects, double* a, double* b)
+Predictor powerLaw(const QList<Observation>& projects, double* a, double* b,
+                   double* least = nullptr, double* most = nullptr)
 {
     double mx = 0, my = 0;
     for (const Observation& o : projects) {
@@ -46,11 +64,22 @@ Predictor powerLaw(const QList<Observation>& projects, double* a, double* b)
     }
     const double slope = sxx > 1e-12 ? sxy / sxx : 1.0;
     const double intercept = std::exp(my - slope * mx);
+    double smallest = projects.first().size, largest = smallest;
+    for (const Observation& o : projects) {
+        smallest = std::min(smallest, o.size);
+        largest = std::max(largest, o.size);
+    }
     if (a)
         *a = intercept;
     if (b)
         *b = slope;
-    return [intercept, slope](const Observation& o) { return intercept * std::pow(o.size, slope); };
+    if (least)
+        *least = smallest;
+    if (most)
+        *most = largest;
+    return [=](const Observation& o) {
+        return powerLawEffort(intercept, slope, o.size, smallest, largest);
+    };
 }
 
 Predictor scaledReference(const QList<Observation>& projects, double* a)
@@ -148,6 +177,16 @@ OutOfSample leaveOneOutPowerLaw(const QList<Observation>& projects)
     const Fitter fit = [](const QList<Observation>& p) { return powerLaw(p, nullptr, nullptr); };
     const bool sloped = sxx > 1e-12;
     const double slope = sloped ? sxy / sxx : 1.0;
+    // The project is alone at an end of the sizes: the others' sizes do not reach it.
+    QList<double> sizes;
+    for (const Observation& o : projects)
+        sizes << o.size;
+    std::sort(sizes.begin(), sizes.end());
+    const auto outside = [&](qsizetype i) {
+        const double size = projects[i].size;
+        return (size == sizes.first() && sizes[1] > size) ||
+               (size == sizes.last() && sizes[n - 2] < size);
+    };
     QList<double> predicted(n);
     for (qsizetype i = 0; i < n; ++i) {
         const double x = std::log(projects[i].size);
@@ -155,9 +194,10 @@ OutOfSample leaveOneOutPowerLaw(const QList<Observation>& projects)
         const double residual = y - (my + slope * (x - mx));
         const double leverage =
             sloped ? 1.0 / double(n) + (x - mx) * (x - mx) / sxx : 1.0 / double(n);
-        // Without a slope of their own the sizes share one and the shortcut holds too;
-        // a point whose leverage is whole (the others' sizes all alike) is refitted.
-        if (1 - leverage < 1e-9) {
+        // Without a slope of their own the sizes share one and the shortcut holds too.
+        // A point whose leverage is whole (the others' sizes all alike), or outside the
+        // others' sizes (where the law is not extrapolated), is refitted.
+        if (1 - leverage < 1e-9 || outside(i)) {
             predicted[i] = refitWithout(projects, i, fit);
             continue;
         }
@@ -288,7 +328,7 @@ HistoryModel fitModel(const QList<Observation>& history, double defaultDaysPerUn
         m.b = 1;
         break;
     case ModelKind::PowerLaw:
-        powerLaw(usable, &m.a, &m.b);
+        powerLaw(usable, &m.a, &m.b, &m.least, &m.most);
         break;
     case ModelKind::ScaledReference:
         scaledReference(usable, &m.a);
@@ -321,7 +361,7 @@ Prediction predict(const HistoryModel& m, double size, std::optional<double> ref
         point = m.a * size;
         break;
     case ModelKind::PowerLaw:
-        point = size > 0 ? m.a * std::pow(size, m.b) : 0;
+        point = powerLawEffort(m.a, m.b, size, m.least, m.most);
         break;
     case ModelKind::ScaledReference:
         point = m.a * reference.value_or(0);

@@ -49,6 +49,10 @@ struct HistoryModel
     int projects = 0;
     double a = 0; // effort = a × size^b, or a × reference
     double b = 1;
+    // The smallest and the largest size a power law was fitted on: beyond them the
+    // effort goes on in proportion to the size (see powerLawEffort).
+    double least = 0;
+    double most = 0;
     // The model's own out-of-sample errors, ln(actual / predicted) of each project
     // predicted from the others: their median (added so that P50 is the median) and
     // their spread.
@@ -86,6 +90,11 @@ Prediction predict(const HistoryModel& model, double size,
 // In a sentence, what the range rests on: "From 23 completed projects, fitted effort =
 // 0.81 × size^1.07." or "Default spread: needs 5 completed projects, has 3."
 QString modelBasis(const HistoryModel& model, const QString& sizeUnit);
+
+// a × size^b between the sizes `least` and `most`, and in proportion to the size from
+// the nearer of them beyond (a power law fitted on 90 to 600 function points says
+// nothing of a 37 FP project's curve). 0 for a size not above 0.
+double powerLawEffort(double a, double b, double size, double least, double most);
 
 // Each project's effort predicted by the candidate fitted to all the others, in the
 // order of `projects` (every one with a size and an effort above 0, and a reference

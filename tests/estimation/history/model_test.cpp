@@ -78,7 +78,9 @@ TEST(HistoryModel, ExactLawsAreRecovered)
         EXPECT_EQ(m.projects, 30);
         EXPECT_NEAR(m.a, c.a, 1e-9 * c.a);
         EXPECT_NEAR(m.b, c.b, 1e-9);
-        EXPECT_NEAR(m.spread, 0, 1e-9);
+        // Only the smallest and the largest project, predicted from the others beyond
+        // their sizes, are off (the law is not extrapolated).
+        EXPECT_NEAR(m.spread, 0, c.kind == ModelKind::PowerLaw ? 0.03 : 1e-9);
         const double size = 123;
         const std::optional<double> reference =
             c.referenced ? std::optional<double>(size * size / 7 + 5) : std::nullopt;
@@ -203,6 +205,29 @@ TEST(HistoryModel, TheQuickLeaveOneOutIsTheRefittedOne)
                     << "kind " << int(kind) << " of " << h.size() << ", project " << i;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// A power law is not carried beyond the sizes it was fitted on: there the effort goes
+// on in proportion to the size from the nearest of them.
+TEST(HistoryModel, APowerLawIsNotExtrapolated)
+{
+    const auto law = [](double s) { return 2 * std::pow(s, 0.8); };
+    const HistoryModel m = fitModel(exactHistory(30, law), 1); // sizes 10 to 300
+    ASSERT_EQ(m.kind, ModelKind::PowerLaw);
+    EXPECT_DOUBLE_EQ(m.least, 10);
+    EXPECT_DOUBLE_EQ(m.most, 300);
+    const struct
+    {
+        double size;
+        double effort;
+    } cases[] = {{5, law(10) / 2}, {10, law(10)},       {150, law(150)},
+                 {300, law(300)},  {600, law(300) * 2}, {0, 0}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(predict(m, c.size).p50, c.effort, 1e-9 * (1 + c.effort)) << c.size;
 }
 
 } // namespace
