@@ -212,7 +212,11 @@ int printAccuracy(const QDir& dir, QTextStream& out, QTextStream& err)
 {
     return onMainDatabase(dir, QStringLiteral("accuracy"), QStringLiteral("accuracy failed on"),
                           err, [&](const QSqlDatabase& db) {
-                              out << history::accuracyTable(history::accuracyByTechnique(db));
+                              const auto projects = history::completedProjects(db);
+                              out << history::accuracyTable(history::accuracyByTechnique(projects));
+                              out << "\nThe history model, each completed project predicted "
+                                     "from the others:\n"
+                                  << history::modelAccuracyTable(projects);
                               return 0;
                           });
 }

@@ -158,6 +158,10 @@ protected:
             const auto [days, perUnit] = s.estimate();
             const history::RangeOutcome range =
                 expectedRange(s.technique, days, {s.size, s.size, s.size}, perUnit);
+            // Each figure says what it means.
+            EXPECT_TRUE(get<QLineEdit>("Txt_RangeP10")->toolTip().startsWith("P10, optimistic"));
+            EXPECT_TRUE(get<QLineEdit>("Txt_RangeP50")->toolTip().startsWith("P50, likely"));
+            EXPECT_TRUE(get<QLineEdit>("Txt_RangeP90")->toolTip().startsWith("P90, pessimistic"));
             EXPECT_EQ(range.fromHistory, step.projects >= 5);
             EXPECT_EQ(rangeShown(), rangeText(range.range, s.perDay));
             EXPECT_TRUE(rangeSource().endsWith(QString::fromLatin1(step.source)))

@@ -479,73 +479,12 @@ Result evaluate(const QList<Known>& projects, const DataSet& set)
     return r;
 }
 
-// One project's prediction beside what it took.
-struct Predicted
-{
-    double size = 0;
-    double actual = 0;
-    history::Prediction range; // p50 alone for a baseline
-};
+using Predicted = history::PredictedProject;
+using Metrics = history::ModelAccuracy;
 
-// The figures a user would judge a model by.
-struct Metrics
+Metrics metricsOf(const QList<Predicted>& list)
 {
-    int projects = 0;
-    double mae = 0;
-    double sa = 0; // 1 - MAE / the MAE of guessing each project's effort as another's
-    double mdmre = 0;
-    double pred25 = 0;
-    double inside = 0;     // share within P10-P90
-    double above = 0;      // share above P50
-    double aboveSmall = 0; // the same in the smallest third by size
-    double aboveLarge = 0; // and in the largest
-    double width = 0;      // mean P90 / P10
-};
-
-Metrics metricsOf(QList<Predicted> list)
-{
-    Metrics m;
-    m.projects = int(list.size());
-    if (list.isEmpty())
-        return m;
-    QList<history::EstimateAndActual> pairs;
-    double absolute = 0;
-    int inside = 0, above = 0;
-    double width = 0;
-    for (const Predicted& p : list) {
-        pairs << history::EstimateAndActual{p.range.p50, p.actual};
-        absolute += std::abs(p.actual - p.range.p50);
-        inside += p.actual >= p.range.p10 && p.actual <= p.range.p90;
-        above += p.actual > p.range.p50;
-        width += p.range.p10 > 0 ? p.range.p90 / p.range.p10 : 0;
-    }
-    const double n = double(list.size());
-    m.mae = absolute / n;
-    // Random guessing, taken exactly: every project guessed as every other one.
-    double guessing = 0;
-    for (const Predicted& a : list)
-        for (const Predicted& b : list)
-            guessing += std::abs(a.actual - b.actual);
-    guessing /= n * (n - 1);
-    m.sa = guessing > 0 ? 1 - m.mae / guessing : 0;
-    const history::Accuracy acc = history::accuracy(pairs);
-    m.mdmre = acc.mdmre;
-    m.pred25 = acc.pred25;
-    m.inside = inside / n;
-    m.above = above / n;
-    m.width = width / n;
-    std::sort(list.begin(), list.end(),
-              [](const Predicted& a, const Predicted& b) { return a.size < b.size; });
-    const qsizetype third = list.size() / 3;
-    const auto share = [&](qsizetype from, qsizetype to) {
-        int count = 0;
-        for (qsizetype i = from; i < to; ++i)
-            count += list[i].actual > list[i].range.p50;
-        return to > from ? double(count) / double(to - from) : 0.0;
-    };
-    m.aboveSmall = share(0, third);
-    m.aboveLarge = share(list.size() - third, list.size());
-    return m;
+    return history::modelAccuracy(list);
 }
 
 // The model, the median productivity and the log-log fit, each project predicted from

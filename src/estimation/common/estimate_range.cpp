@@ -50,6 +50,21 @@ EstimateRange::EstimateRange(bool sizeBoxes, bool calibrates, Shape shape, QWidg
                       QStringLiteral("Txt_RangeP50"));
     m_p90 = addFigure(grid, figuresRow, first + 4, QStringLiteral("P90"),
                       QStringLiteral("Txt_RangeP90"));
+    // What each figure means, for a manager who reads it.
+    const struct
+    {
+        QLineEdit* box;
+        const char* text;
+    } meanings[] = {
+        {m_p10, "P10, optimistic: one project in ten like this one took no more effort"},
+        {m_p50, "P50, likely: half the projects like this one took no more effort"},
+        {m_p90, "P90, pessimistic: nine projects in ten like this one took no more effort"},
+    };
+    for (const auto& m : meanings) {
+        m.box->setToolTip(QString::fromUtf8(m.text));
+        if (auto* label = findChild<QLabel*>(QStringLiteral("Lbl_") + m.box->objectName().mid(4)))
+            label->setToolTip(QString::fromUtf8(m.text));
+    }
     const int columns = first + 6;
     grid->setColumnStretch(columns, 1);
 

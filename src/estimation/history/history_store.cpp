@@ -194,7 +194,8 @@ Calibration calibrateProductivityOf(const QList<CompletedProject>& projects,
     return calibrateProductivity(sized);
 }
 
-TechniqueRange::TechniqueRange(const QList<CompletedProject>& projects, const QString& technique)
+QList<Observation> observationsOf(const QList<CompletedProject>& projects, const QString& technique,
+                                  bool* byEstimate)
 {
     QList<Observation> sized, estimated;
     for (const CompletedProject& p : projects) {
@@ -208,10 +209,55 @@ TechniqueRange::TechniqueRange(const QList<CompletedProject>& projects, const QS
     // A technique that keeps no size (task-based estimation adds up its tasks' days)
     // learns from its estimates instead: the estimate is then the size the model
     // predicts from.
-    m_byEstimate = sized.isEmpty() && !estimated.isEmpty();
+    const bool fromEstimates = sized.isEmpty() && !estimated.isEmpty();
+    if (byEstimate)
+        *byEstimate = fromEstimates;
+    return fromEstimates ? estimated : sized;
+}
+
+QString modelAccuracyTable(const QList<CompletedProject>& projects)
+{
+    QString out = QStringLiteral("Technique\tProjects\tMAE (PD)\tSA\tMdMRE\tPRED(25)\t"
+                                 "In P10-P90\tAbove P50\n");
+    QStringList seen;
+    for (const CompletedProject& p : projects)
+        if (!seen.contains(p.technique))
+            seen << p.technique;
+    QStringList order;
+    for (const estimation::Technique* t : estimation::techniques())
+        if (seen.contains(t->name))
+            order << t->name;
+    for (const QString& technique : seen)
+        if (!order.contains(technique))
+            order << technique;
+    const auto share = [](double v) { return QString::number(qRound(v * 100)) + u'%'; };
+    for (const QString& technique : order) {
+        const ModelAccuracy a =
+            modelAccuracy(leaveOneOutRanges(observationsOf(projects, technique, nullptr), 0));
+        if (a.projects == 0) {
+            out += technique + QStringLiteral("\t0\t-\t-\t-\t-\t-\t-\n");
+            continue;
+        }
+        out += QStringList{technique,
+                           QString::number(a.projects),
+                           formatted(a.mae, 1),
+                           formatted(a.sa, 2),
+                           formatted(a.mdmre, 2),
+                           share(a.pred25),
+                           share(a.inside),
+                           share(a.above)}
+                   .join(u'\t') +
+               u'\n';
+    }
+    return out;
+}
+
+TechniqueRange::TechniqueRange(const QList<CompletedProject>& projects, const QString& technique)
+{
+    const QList<Observation> observations = observationsOf(projects, technique, &m_byEstimate);
     // The default is never predicted from: without a model the range is the three
     // sizes' about the screen's own estimate.
-    m_model = fitModel(m_byEstimate ? estimated : sized, 0);
+    m_model = fitModel(observations, 0);
 }
 
 RangeOutcome TechniqueRange::effortRange(double estimateDays, const ThreePoint& size,

@@ -118,6 +118,19 @@ std::optional<RangeOutcome> storedProjectRange(const QSqlDatabase& db, const QSt
 // The completed projects of `projects` by technique, each list in the given order.
 QHash<QString, QList<CompletedProject>> byTechnique(const QList<CompletedProject>& projects);
 
+// What the history model of a technique learns from: its completed projects with a
+// size, or, for a technique that keeps no size, with a stored estimate (then
+// `byEstimate` says so and the estimate stands for the size).
+QList<Observation> observationsOf(const QList<CompletedProject>& projects, const QString& technique,
+                                  bool* byEstimate);
+
+// How the history model of each technique predicts its own completed projects, each
+// from the others, as a plain-text table for the database tool: the projects predicted
+// (those with at least five others), MAE in person-days, SA, MdMRE, PRED(25), the
+// share within P10-P90 and the share above P50. The same figures as the evaluation
+// program's.
+QString modelAccuracyTable(const QList<CompletedProject>& projects);
+
 // The accuracy as a plain-text table, one technique a line, for the database tool.
 QString accuracyTable(const QList<TechniqueAccuracy>& rows);
 

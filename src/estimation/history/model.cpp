@@ -372,6 +372,68 @@ Prediction predict(const HistoryModel& m, double size, std::optional<double> ref
                       p50 * std::exp(m.z90 * m.spread)};
 }
 
+ModelAccuracy modelAccuracy(QList<PredictedProject> list)
+{
+    ModelAccuracy m;
+    m.projects = int(list.size());
+    if (list.isEmpty())
+        return m;
+    QList<EstimateAndActual> pairs;
+    double absolute = 0, width = 0;
+    int inside = 0, above = 0;
+    for (const PredictedProject& p : list) {
+        pairs << EstimateAndActual{p.range.p50, p.actualDays};
+        absolute += std::abs(p.actualDays - p.range.p50);
+        inside += p.actualDays >= p.range.p10 && p.actualDays <= p.range.p90;
+        above += p.actualDays > p.range.p50;
+        width += p.range.p10 > 0 ? p.range.p90 / p.range.p10 : 0;
+    }
+    const double n = double(list.size());
+    m.mae = absolute / n;
+    double guessing = 0;
+    for (const PredictedProject& a : list)
+        for (const PredictedProject& b : list)
+            guessing += std::abs(a.actualDays - b.actualDays);
+    if (list.size() > 1)
+        guessing /= n * (n - 1);
+    m.sa = guessing > 0 ? 1 - m.mae / guessing : 0;
+    const Accuracy acc = accuracy(pairs);
+    m.mdmre = acc.mdmre;
+    m.pred25 = acc.pred25;
+    m.inside = inside / n;
+    m.above = above / n;
+    m.width = width / n;
+    std::stable_sort(
+        list.begin(), list.end(),
+        [](const PredictedProject& a, const PredictedProject& b) { return a.size < b.size; });
+    const qsizetype third = list.size() / 3;
+    const auto share = [&](qsizetype from, qsizetype to) {
+        int count = 0;
+        for (qsizetype i = from; i < to; ++i)
+            count += list[i].actualDays > list[i].range.p50;
+        return to > from ? double(count) / double(to - from) : 0.0;
+    };
+    m.aboveSmall = share(0, third);
+    m.aboveLarge = share(list.size() - third, list.size());
+    return m;
+}
+
+QList<PredictedProject> leaveOneOutRanges(const QList<Observation>& history,
+                                          double defaultDaysPerUnit)
+{
+    QList<PredictedProject> out;
+    for (qsizetype i = 0; i < history.size(); ++i) {
+        QList<Observation> others = history;
+        others.removeAt(i);
+        const HistoryModel m = fitModel(others, defaultDaysPerUnit);
+        if (m.kind == ModelKind::Default)
+            continue;
+        out << PredictedProject{history[i].size, history[i].actualDays,
+                                predict(m, history[i].size, history[i].reference)};
+    }
+    return out;
+}
+
 QString modelBasis(const HistoryModel& m, const QString& sizeUnit)
 {
     const auto figure = [](double v, int decimals) {

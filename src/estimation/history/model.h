@@ -104,6 +104,37 @@ QList<double> leaveOneOutPredictions(const QList<Observation>& projects, ModelKi
 // The same by refitting without each project in turn: slow, the definition.
 QList<double> leaveOneOutByRefitting(const QList<Observation>& projects, ModelKind kind);
 
+// A project's range as the model gave it beside what the project took.
+struct PredictedProject
+{
+    double size = 0;
+    double actualDays = 0;
+    Prediction range;
+};
+
+// The figures a model is judged by, over projects it had not seen.
+struct ModelAccuracy
+{
+    int projects = 0;
+    double mae = 0;   // mean absolute error of P50, person-days
+    double sa = 0;    // 1 - MAE / the MAE of guessing each effort as another project's
+    double mdmre = 0; // median magnitude of relative error of P50
+    double pred25 = 0;
+    double inside = 0;     // share of actual efforts within P10-P90
+    double above = 0;      // share above P50
+    double aboveSmall = 0; // the same in the smallest third by size
+    double aboveLarge = 0; // and in the largest third
+    double width = 0;      // mean P90 / P10
+};
+// Random guessing is taken exactly: every project guessed as every other one. All zero
+// for no projects.
+ModelAccuracy modelAccuracy(QList<PredictedProject> projects);
+
+// Each project of the history predicted by the model fitted to all the others (as the
+// screens would have predicted it); left out when fewer than kModelMinimum others.
+QList<PredictedProject> leaveOneOutRanges(const QList<Observation>& history,
+                                          double defaultDaysPerUnit);
+
 // The upper quantile of Student's t distribution with `df` degrees of freedom at
 // probability p (0.8 or 0.9); the normal quantile for large df.
 double studentT(double p, int df);

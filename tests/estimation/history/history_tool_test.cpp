@@ -61,9 +61,16 @@ TEST(HistoryTool, ImportsRefusesAndReportsTheAccuracy)
     // a stored estimate (N1 was not stored).
     const ToolRun accuracy = tool({QStringLiteral("accuracy"), dir.path()});
     EXPECT_EQ(accuracy.status, 0) << accuracy.err.toStdString();
+    // Then the history model's own test: with five projects, none has five others to
+    // be predicted from.
     EXPECT_EQ(accuracy.out, QStringLiteral("Technique\tProjects\tPD per\tReached\tCalibrated\t"
                                            "Estimated\tMMRE\tMdMRE\tPRED(25)\n"
-                                           "Function Points\t5\tEFP\t1.667\t1.000\t0\t-\t-\t-\n"));
+                                           "Function Points\t5\tEFP\t1.667\t1.000\t0\t-\t-\t-\n"
+                                           "\nThe history model, each completed project "
+                                           "predicted from the others:\n"
+                                           "Technique\tProjects\tMAE (PD)\tSA\tMdMRE\t"
+                                           "PRED(25)\tIn P10-P90\tAbove P50\n"
+                                           "Function Points\t0\t-\t-\t-\t-\t-\t-\n"));
 
     // A file in another encoding than UTF-8 is refused with its line; one project is
     // said in the singular.
@@ -84,6 +91,13 @@ TEST(HistoryTool, ImportsRefusesAndReportsTheAccuracy)
                                                              "person-days,2025-01-01\n"))});
     EXPECT_EQ(one.status, 0) << one.err.toStdString();
     EXPECT_EQ(one.out, QStringLiteral("1 project imported\n"));
+    // Six projects: each is predicted from the five others.
+    const ToolRun six = tool({QStringLiteral("accuracy"), dir.path()});
+    EXPECT_EQ(six.status, 0) << six.err.toStdString();
+    const QStringList modelLine = six.out.trimmed().split(u'\n').last().split(u'\t');
+    ASSERT_EQ(modelLine.size(), 8) << six.out.toStdString();
+    EXPECT_EQ(modelLine.mid(0, 2), QStringList({"Function Points", "6"}));
+    EXPECT_TRUE(modelLine[6].endsWith(u'%')) << six.out.toStdString();
 
     EXPECT_EQ(tool({QStringLiteral("accuracy"), dir.filePath(QStringLiteral("none"))}).status, 1);
     EXPECT_EQ(tool({QStringLiteral("history"), QStringLiteral("import"), dir.path(),

@@ -231,3 +231,31 @@ TEST(HistoryModel, APowerLawIsNotExtrapolated)
 }
 
 } // namespace
+
+namespace {
+
+// The figures a model is judged by, worked out by hand for three projects: SA against
+// guessing each effort as another project's, over every pair.
+TEST(HistoryModel, AccuracyFiguresOfThreeProjects)
+{
+    const QList<history::PredictedProject> projects{
+        {3, 40, {10, 20, 25, 30}}, // the largest, above its P50 and its P90
+        {1, 10, {5, 10, 12, 15}},
+        {2, 20, {10, 20, 25, 30}},
+    };
+    const history::ModelAccuracy a = history::modelAccuracy(projects);
+    EXPECT_EQ(a.projects, 3);
+    EXPECT_NEAR(a.mae, 20.0 / 3, 1e-12);
+    // Guessing: |10-20|, |10-40|, |20-40| both ways, 120 over 6 ordered pairs = 20.
+    EXPECT_NEAR(a.sa, 1 - (20.0 / 3) / 20, 1e-12);
+    EXPECT_DOUBLE_EQ(a.mdmre, 0);
+    EXPECT_NEAR(a.pred25, 2.0 / 3, 1e-12);
+    EXPECT_NEAR(a.inside, 2.0 / 3, 1e-12);
+    EXPECT_NEAR(a.above, 1.0 / 3, 1e-12);
+    EXPECT_DOUBLE_EQ(a.aboveSmall, 0);
+    EXPECT_DOUBLE_EQ(a.aboveLarge, 1);
+    EXPECT_DOUBLE_EQ(a.width, 3);
+    EXPECT_EQ(history::modelAccuracy({}).projects, 0);
+}
+
+} // namespace
