@@ -542,6 +542,22 @@ Evaluation evaluateModel(const QList<Known>& projects, const DataSet& set,
     return {metricsOf(model), metricsOf(median), metricsOf(logLog)};
 }
 
+// The projects as the import stored them, with what the data set says beside them (the
+// COCOMO-I mode and multipliers, when each finished).
+QList<Known> knownProjects(const DataSet& set, const QList<history::CompletedProject>& projects)
+{
+    QHash<QString, const Record*> byId;
+    for (const Record& r : set.records)
+        byId.insert(r.id.toLower(), &r);
+    QList<Known> known;
+    for (const history::CompletedProject& p : projects) {
+        const Record* r = byId.value(p.id.toLower());
+        known << Known{p.size.value_or(0), p.actualDays, r ? r->mode : std::nullopt, r ? r->eaf : 1,
+                       r ? r->finished : std::nullopt};
+    }
+    return known;
+}
+
 QString two(double v)
 {
     return QString::number(v, 'f', 3);
@@ -587,15 +603,7 @@ int main(int argc, char* argv[])
             ++failures;
             continue;
         }
-        QHash<QString, const Record*> byId;
-        for (const Record& r : set.records)
-            byId.insert(r.id.toLower(), &r);
-        QList<Known> known;
-        for (const history::CompletedProject& p : *projects) {
-            const Record* r = byId.value(p.id.toLower());
-            known << Known{p.size.value_or(0), p.actualDays, r ? r->mode : std::nullopt,
-                           r ? r->eaf : 1, r ? r->finished : std::nullopt};
-        }
+        const QList<Known> known = knownProjects(set, *projects);
         const Result r = evaluate(known, set);
         const auto met = [](bool ok) {
             return ok ? QStringLiteral("met") : QStringLiteral("not met");
@@ -624,15 +632,7 @@ int main(int argc, char* argv[])
         const auto projects = imported(set, &why);
         if (!projects)
             continue;
-        QHash<QString, const Record*> byId;
-        for (const Record& r : set.records)
-            byId.insert(r.id.toLower(), &r);
-        QList<Known> known;
-        for (const history::CompletedProject& p : *projects) {
-            const Record* r = byId.value(p.id.toLower());
-            known << Known{p.size.value_or(0), p.actualDays, r ? r->mode : std::nullopt,
-                           r ? r->eaf : 1, r ? r->finished : std::nullopt};
-        }
+        const QList<Known> known = knownProjects(set, *projects);
         const auto allBut = [&](int i) {
             QList<int> out;
             for (int j = 0; j < known.size(); ++j)
@@ -686,15 +686,7 @@ int main(int argc, char* argv[])
         const auto projects = imported(set, &why);
         if (!projects)
             continue;
-        QHash<QString, const Record*> byId;
-        for (const Record& r : set.records)
-            byId.insert(r.id.toLower(), &r);
-        QList<Known> known;
-        for (const history::CompletedProject& p : *projects) {
-            const Record* r = byId.value(p.id.toLower());
-            known << Known{p.size.value_or(0), p.actualDays, r ? r->mode : std::nullopt,
-                           r ? r->eaf : 1, r ? r->finished : std::nullopt};
-        }
+        const QList<Known> known = knownProjects(set, *projects);
         std::mt19937 random(12345); // the same draws on every run
         const double fallback =
             set.defaultDaysPerUnit > 0 ? set.defaultDaysPerUnit : estimation::personMonthsToDays(1);

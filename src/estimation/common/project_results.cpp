@@ -15,6 +15,21 @@ const QString kProductivity = QStringLiteral("foc_sz_productivity");
 const QString kPerDaysPerFp = QStringLiteral("foc_sz_perdays_fp");
 const QString kEquivalentFp = QStringLiteral("foc_sz_equi_fp");
 
+// The statement that sets the given columns of a project row, and its values with the
+// project's identifier last.
+QString updateStatement(const QList<QPair<QString, QVariant>>& columns, const QString& projectId,
+                        QVariantList* binds)
+{
+    QStringList sets;
+    for (const auto& [column, value] : columns) {
+        sets << column + QStringLiteral(" = ?");
+        *binds << value;
+    }
+    *binds << projectId;
+    return QStringLiteral("UPDATE project SET ") + sets.join(QStringLiteral(", ")) +
+           QStringLiteral(" WHERE foc_sz_project_id = ?");
+}
+
 // Sets the given columns of the project row in one statement.
 bool update(const QSqlDatabase& db, const QString& projectId,
             const QList<QPair<QString, QVariant>>& columns)
@@ -23,19 +38,9 @@ bool update(const QSqlDatabase& db, const QString& projectId,
         return data::scalar(db, QStringLiteral("SELECT 1 FROM project WHERE foc_sz_project_id = ?"),
                             {projectId})
             .isValid();
-    QStringList sets;
     QVariantList binds;
-    for (const auto& [column, value] : columns) {
-        sets << column + QStringLiteral(" = ?");
-        binds << value;
-    }
-    binds << projectId;
-    QSqlQuery q =
-        data::exec(db,
-                   QStringLiteral("UPDATE project SET ") + sets.join(QStringLiteral(", ")) +
-                       QStringLiteral(" WHERE foc_sz_project_id = ?"),
-                   binds);
-    return q.numRowsAffected() > 0;
+    const QString sql = updateStatement(columns, projectId, &binds);
+    return data::exec(db, sql, binds).numRowsAffected() > 0;
 }
 
 } // namespace
@@ -88,25 +93,16 @@ bool writeProjectResults(const QSqlDatabase& db, const QString& projectId, const
 void writeManyProjectResults(const QSqlDatabase& db,
                              const QList<QPair<QString, ProjectResults>>& results)
 {
-    QHash<QString, QSqlQuery> statements; // by the columns they set
+    QHash<QString, QSqlQuery> statements; // by their text: the columns they set
     for (const auto& [projectId, r] : results) {
         const QList<QPair<QString, QVariant>> columns = resultColumns(r);
         if (columns.isEmpty())
             continue;
-        QStringList sets;
         QVariantList binds;
-        for (const auto& [column, value] : columns) {
-            sets << column + QStringLiteral(" = ?");
-            binds << value;
-        }
-        binds << projectId;
-        const QString key = sets.join(QStringLiteral(", "));
-        auto it = statements.find(key);
+        const QString sql = updateStatement(columns, projectId, &binds);
+        auto it = statements.find(sql);
         if (it == statements.end())
-            it = statements.insert(key,
-                                   data::prepare(db, QStringLiteral("UPDATE project SET ") + key +
-                                                         QStringLiteral(" WHERE "
-                                                                        "foc_sz_project_id = ?")));
+            it = statements.insert(sql, data::prepare(db, sql));
         data::run(*it, binds);
     }
 }
