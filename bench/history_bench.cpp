@@ -112,24 +112,33 @@ QString historyText(int n)
 
 // Importing `n` completed projects into an empty database (the goal is under 3 s for
 // 100,000), from the file's text to the committed rows.
-void HistoryImport(benchmark::State& state)
+// Runs `work` on a new, empty main database each iteration; making and removing the
+// database is not timed.
+template <typename Work> void onEmptyDatabase(benchmark::State& state, Work work)
 {
-    const QString text = historyText(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         auto t = std::make_unique<testing_support::TestContext>();
         data::Timeconnectionclass main{t->context()};
         main.Conopen();
         state.ResumeTiming();
-        const history::ImportOutcome outcome =
-            history::importHistory(main.cn(), text, QDate(2026, 12, 14));
-        if (!outcome.error.isEmpty())
-            state.SkipWithError(outcome.error.toStdString().c_str());
+        work(main.cn());
         state.PauseTiming();
         main.close();
         t.reset();
         state.ResumeTiming();
     }
+}
+
+void HistoryImport(benchmark::State& state)
+{
+    const QString text = historyText(int(state.range(0)));
+    onEmptyDatabase(state, [&](const QSqlDatabase& db) {
+        const history::ImportOutcome outcome =
+            history::importHistory(db, text, QDate(2026, 12, 14));
+        if (!outcome.error.isEmpty())
+            state.SkipWithError(outcome.error.toStdString().c_str());
+    });
 }
 BENCHMARK(HistoryImport)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -138,36 +147,24 @@ BENCHMARK(HistoryImport)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)
 void HistoryImportFloor(benchmark::State& state)
 {
     const int n = int(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto t = std::make_unique<testing_support::TestContext>();
-        data::Timeconnectionclass main{t->context()};
-        main.Conopen();
-        state.ResumeTiming();
-        {
-            const QSqlDatabase& db = main.cn();
-            data::Transaction transaction(db);
-            QSqlQuery project = data::prepare(
-                db, QStringLiteral("INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
-                                   "foc_et_est_tech, foc_sz_est_size, foc_sz_equi_fp, "
-                                   "foc_sz_prj_act_enddt) VALUES (?, ?, ?, ?, ?, ?)"));
-            QSqlQuery actual = data::prepare(
-                db, QStringLiteral(
-                        "INSERT INTO project_actual (pa_project_id, pa_actual_pd) VALUES (?, ?)"));
-            for (int i = 0; i < n; ++i) {
-                const QString id = QStringLiteral("H%1").arg(i);
-                data::run(project, {id, QStringLiteral("Past project %1").arg(i),
-                                    QStringLiteral("Function Points"), 50.0 + i % 400,
-                                    50.0 + i % 400, QStringLiteral("2025-0%1-15").arg(1 + i % 9)});
-                data::run(actual, {id, 40.0 + i % 97});
-            }
-            transaction.commit();
+    onEmptyDatabase(state, [&](const QSqlDatabase& db) {
+        data::Transaction transaction(db);
+        QSqlQuery project = data::prepare(
+            db, QStringLiteral("INSERT INTO project (foc_sz_project_id, foc_sz_project_name, "
+                               "foc_et_est_tech, foc_sz_est_size, foc_sz_equi_fp, "
+                               "foc_sz_prj_act_enddt) VALUES (?, ?, ?, ?, ?, ?)"));
+        QSqlQuery actual = data::prepare(
+            db, QStringLiteral(
+                    "INSERT INTO project_actual (pa_project_id, pa_actual_pd) VALUES (?, ?)"));
+        for (int i = 0; i < n; ++i) {
+            const QString id = QStringLiteral("H%1").arg(i);
+            data::run(project, {id, QStringLiteral("Past project %1").arg(i),
+                                QStringLiteral("Function Points"), 50.0 + i % 400, 50.0 + i % 400,
+                                QStringLiteral("2025-0%1-15").arg(1 + i % 9)});
+            data::run(actual, {id, 40.0 + i % 97});
         }
-        state.PauseTiming();
-        main.close();
-        t.reset();
-        state.ResumeTiming();
-    }
+        transaction.commit();
+    });
 }
 BENCHMARK(HistoryImportFloor)
     ->Arg(10000)

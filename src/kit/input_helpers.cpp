@@ -463,17 +463,11 @@ void attachSinglePointFilter(QLineEdit* box)
     guard->filter = filter_decimal;
     guard->singlePoint = true;
     box->installEventFilter(new TypingFilter(box, [box](QObject*, int key) {
-        if (key == ',') {
-            // A comma typed for the decimal point (as a decimal-comma keyboard has it)
-            // is the point, under the same one-point rule.
+        // A comma typed for the decimal point (as a decimal-comma keyboard has it) is
+        // the point, under the same one-point rule.
+        const bool comma = key == ',';
+        if (comma)
             key = '.';
-            QString rest = box->text();
-            if (box->hasSelectedText())
-                rest.remove(box->selectionStart(), box->selectedText().size());
-            if (!rest.contains(QLatin1Char('.')))
-                box->insert(QStringLiteral("."));
-            return false;
-        }
         filter_decimal(key);
         if (key == '.') {
             // The text as it will be once the typed point replaces the selection.
@@ -482,6 +476,10 @@ void attachSinglePointFilter(QLineEdit* box)
                 rest.remove(box->selectionStart(), box->selectedText().size());
             if (rest.contains(QLatin1Char('.')))
                 return false;
+        }
+        if (comma) {
+            box->insert(QStringLiteral("."));
+            return false; // typed as the point instead
         }
         return key != 0;
     }));

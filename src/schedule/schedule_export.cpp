@@ -174,6 +174,13 @@ QString exportFileName(const QString& folder, const QString& projectName)
     // A file system takes names of at most 255 bytes: the name keeps what fits beside
     // the extension, whole characters only.
     constexpr qsizetype kMostBytes = 255 - 5;
+    // No character takes less than a byte: a longer name is first cut to that many
+    // characters (not inside a surrogate pair), then by whole characters to the bytes.
+    if (name.size() > kMostBytes) {
+        name.truncate(kMostBytes);
+        if (name.back().isHighSurrogate())
+            name.chop(1);
+    }
     while (name.toUtf8().size() > kMostBytes)
         name.chop(name.size() > 1 && name.back().isLowSurrogate() ? 2 : 1);
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))

@@ -594,7 +594,9 @@ int main(int argc, char* argv[])
            "Cal. lowers MdMRE | P10-P90 75-85 % | P50 balanced "
            "±10 |\n";
     out << "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|---|---|\n";
+    // Each data set is imported once; every table below reads the same projects.
     int failures = 0;
+    QList<std::pair<DataSet, QList<Known>>> loaded;
     for (const DataSet& set : dataSets(dir)) {
         QString why;
         const auto projects = imported(set, &why);
@@ -603,7 +605,9 @@ int main(int argc, char* argv[])
             ++failures;
             continue;
         }
-        const QList<Known> known = knownProjects(set, *projects);
+        loaded.append({set, knownProjects(set, *projects)});
+    }
+    for (const auto& [set, known] : loaded) {
         const Result r = evaluate(known, set);
         const auto met = [](bool ok) {
             return ok ? QStringLiteral("met") : QStringLiteral("not met");
@@ -627,12 +631,7 @@ int main(int argc, char* argv[])
            "MdMRE | Model PRED(25) | Best baseline PRED(25) | In P10-P90 | Above P50 | P90/P10 "
            "| SA goal | PRED goal | Range goals |\n";
     out << "|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|---:|---|---|---|\n";
-    for (const DataSet& set : dataSets(dir)) {
-        QString why;
-        const auto projects = imported(set, &why);
-        if (!projects)
-            continue;
-        const QList<Known> known = knownProjects(set, *projects);
+    for (const auto& [set, known] : loaded) {
         const auto allBut = [&](int i) {
             QList<int> out;
             for (int j = 0; j < known.size(); ++j)
@@ -681,12 +680,7 @@ int main(int argc, char* argv[])
            "learns from 5 to 9 projects drawn at random from the set (1,000 draws each).\n\n";
     out << "| Data set | 5 | 6 | 7 | 8 | 9 | Goal (at least 75 %) "
            "|\n|---|---:|---:|---:|---:|---:|---|\n";
-    for (const DataSet& set : dataSets(dir)) {
-        QString why;
-        const auto projects = imported(set, &why);
-        if (!projects)
-            continue;
-        const QList<Known> known = knownProjects(set, *projects);
+    for (const auto& [set, known] : loaded) {
         std::mt19937 random(12345); // the same draws on every run
         const double fallback =
             set.defaultDaysPerUnit > 0 ? set.defaultDaysPerUnit : estimation::personMonthsToDays(1);

@@ -177,8 +177,7 @@ QList<CsvRecord> splitCsv(const QString& text, QString* error)
             *error = lineError(record.line, QStringLiteral("a quoted field is not closed"));
         return {};
     }
-    if (anything || !field.isEmpty() || !record.fields.isEmpty())
-        endRecord();
+    endRecord(); // the last line, when it has no line break
     return records;
 }
 
@@ -264,12 +263,21 @@ ParsedHistory parseHistory(const QString& text, const QStringList& techniques, c
             return out;
         }
     }
-    QHash<QString, int> seen;  // identifier, lower case -> line
+    QHash<QString, int> ids;   // identifier, lower case -> line
     QHash<QString, int> names; // name, lower case -> line
     const auto refuse = [&](int line, const QString& text) {
         out.error = lineError(line, text);
         out.rows.clear();
         return out;
+    };
+    // The line that had the value before (letter case ignored), or 0 when it is new
+    // and is noted at `line`.
+    const auto earlier = [](QHash<QString, int>& seen, const QString& value, int line) {
+        const QString key = value.toLower();
+        if (const auto it = seen.constFind(key); it != seen.constEnd())
+            return it.value();
+        seen.insert(key, line);
+        return 0;
     };
     for (qsizetype r = 1; r < records.size(); ++r) {
         const CsvRecord& record = records[r];
@@ -288,18 +296,14 @@ ParsedHistory parseHistory(const QString& text, const QStringList& techniques, c
         if (today.isValid() && row.completedOn > today)
             return refuse(record.line, QStringLiteral("the completion date %1 is after today")
                                            .arg(row.completedOn.toString(Qt::ISODate)));
-        const QString key = row.id.toLower();
-        if (seen.contains(key))
-            return refuse(record.line, QStringLiteral("the identifier %1 is already on line %2")
-                                           .arg(row.id)
-                                           .arg(seen[key]));
-        seen.insert(key, record.line);
-        const QString nameKey = row.name.toLower();
-        if (names.contains(nameKey))
-            return refuse(record.line, QStringLiteral("the name %1 is already on line %2")
-                                           .arg(row.name)
-                                           .arg(names[nameKey]));
-        names.insert(nameKey, record.line);
+        if (const int first = earlier(ids, row.id, record.line))
+            return refuse(
+                record.line,
+                QStringLiteral("the identifier %1 is already on line %2").arg(row.id).arg(first));
+        if (const int first = earlier(names, row.name, record.line))
+            return refuse(
+                record.line,
+                QStringLiteral("the name %1 is already on line %2").arg(row.name).arg(first));
         out.rows << row;
     }
     return out;

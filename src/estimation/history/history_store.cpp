@@ -8,6 +8,7 @@
 #include "estimation/history/history_csv.h"
 #include "estimation/technique.h"
 
+#include <QSet>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -52,25 +53,25 @@ ImportOutcome importHistory(const QSqlDatabase& db, const QString& text, const Q
     // A project of the same identifier, or another of the same name (lists of names
     // would show one of the two only), is already there: nothing is imported. The
     // register is read once, not once a row.
-    QHash<QString, bool> taken; // lower case; true for an identifier, false for a name
+    QSet<QString> takenIds, takenNames; // lower case
     {
         QSqlQuery q = data::exec(
             db, QStringLiteral("SELECT foc_sz_project_id, foc_sz_project_name FROM project"));
         while (q.next()) {
-            taken.insert(QStringLiteral("i:") + q.value(0).toString().toLower(), true);
+            takenIds.insert(q.value(0).toString().toLower());
             if (!q.value(1).isNull())
-                taken.insert(QStringLiteral("n:") + q.value(1).toString().toLower(), false);
+                takenNames.insert(q.value(1).toString().toLower());
         }
     }
     for (const HistoryRow& row : parsed.rows) {
-        if (taken.contains(QStringLiteral("i:") + row.id.toLower())) {
+        if (takenIds.contains(row.id.toLower())) {
             out.error = QStringLiteral("line %1: a project with the identifier %2 is already "
                                        "in the database")
                             .arg(row.line)
                             .arg(row.id);
             return out; // the transaction rolls back
         }
-        if (taken.contains(QStringLiteral("n:") + row.name.toLower())) {
+        if (takenNames.contains(row.name.toLower())) {
             out.error = QStringLiteral("line %1: a project called %2 is already in the database")
                             .arg(row.line)
                             .arg(row.name);
@@ -173,15 +174,6 @@ QList<TechniqueAccuracy> accuracyByTechnique(const QList<CompletedProject>& proj
 QList<TechniqueAccuracy> accuracyByTechnique(const QSqlDatabase& db)
 {
     return accuracyByTechnique(completedProjects(db));
-}
-
-QList<double> estimateRatios(const QList<CompletedProject>& projects, const QString& technique)
-{
-    QList<double> out;
-    for (const CompletedProject& p : projects)
-        if (p.technique == technique && p.estimateDays)
-            out << p.actualDays / *p.estimateDays;
-    return out;
 }
 
 Calibration calibrateProductivityOf(const QList<CompletedProject>& projects,

@@ -62,10 +62,6 @@ struct TechniqueAccuracy
 QList<TechniqueAccuracy> accuracyByTechnique(const QList<CompletedProject>& projects);
 QList<TechniqueAccuracy> accuracyByTechnique(const QSqlDatabase& db);
 
-// The ratios actual / stored estimate of the technique's completed projects that have
-// an estimate, in the order of the list.
-QList<double> estimateRatios(const QList<CompletedProject>& projects, const QString& technique);
-
 // The productivity of the technique calibrated to its completed projects, in
 // person-days per unit of the technique's own size (the unit its screen multiplies the
 // productivity with).
@@ -101,8 +97,6 @@ public:
     RangeOutcome effortRange(double estimateDays, const ThreePoint& size, double daysPerUnit) const;
     std::optional<RangeOutcome> projectRange(std::optional<double> size,
                                              std::optional<double> effortDays) const;
-
-    const HistoryModel& model() const { return m_model; }
 
 private:
     HistoryModel m_model;
