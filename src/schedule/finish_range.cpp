@@ -39,10 +39,11 @@ FinishRange finishRange(const FinishPlan& plan, const std::optional<history::Ran
     out.p80 = at(figures.p80);
     out.p90 = at(figures.p90);
     out.note = QStringLiteral("Finish at P50, P80 and P90: the phases with %1, %2 and %3 "
-                              "person-days in place of the estimated %4; ")
+                              "person-days in place of the estimated %4%5")
                    .arg(personDays(figures.p50), personDays(figures.p80), personDays(figures.p90),
-                        base::plainText(plan.estimated)) +
-               spreadSource(*spread);
+                        base::plainText(plan.estimated),
+                        spread->basis.isEmpty() ? QStringLiteral("; ") + spreadSource(*spread)
+                                                : QStringLiteral(". ") + spread->basis);
     return out;
 }
 

@@ -144,9 +144,9 @@ protected:
             const char* source;
             int projects;
         } steps[] = {
-            {{}, "default spread: no history.", 0},
-            {{40, 80, 120, 60}, "default spread: 4 completed projects, needs 5.", 4},
-            {{200}, "from 5 completed projects.", 5},
+            {{}, "Default spread: a range from the history needs 5 completed projects", 0},
+            {{40, 80, 120, 60}, "with a size and an actual effort, has 4.", 4},
+            {{200}, "From 5 completed projects: ", 5},
         };
         int batch = 0;
         for (const auto& step : steps) {
@@ -164,8 +164,10 @@ protected:
             EXPECT_TRUE(get<QLineEdit>("Txt_RangeP90")->toolTip().startsWith("P90, pessimistic"));
             EXPECT_EQ(range.fromHistory, step.projects >= 5);
             EXPECT_EQ(rangeShown(), rangeText(range.range, s.perDay));
-            EXPECT_TRUE(rangeSource().endsWith(QString::fromLatin1(step.source)))
-                << rangeSource().toStdString();
+            // The sentence under the range is the model's own.
+            EXPECT_TRUE(rangeSource().endsWith(QStringLiteral(". ") + range.basis)) << rangeSource().toStdString();
+            EXPECT_TRUE(range.basis.contains(QString::fromLatin1(step.source)))
+                << range.basis.toStdString();
             if (s.productivityBox) {
                 EXPECT_EQ(get<QPushButton>("Btn_UseCalibrated")->isEnabled(), step.projects >= 5);
                 if (step.projects < 5)

@@ -87,7 +87,7 @@ TEST_P(ScheduleRangeTest, ShowsTheEndsAtP50P80AndP90BesideThePlannedEnd)
     EXPECT_EQ(ends(),
               QStringList({base::shortDate(d("2026-04-17")), base::shortDate(d("2026-04-17")),
                            base::shortDate(d("2026-05-18")), base::shortDate(d("2026-05-29"))}));
-    EXPECT_TRUE(spread().contains("default spread")) << spread().toStdString();
+    EXPECT_TRUE(spread().contains("Default spread")) << spread().toStdString();
     EXPECT_TRUE(spread().contains("30.46")) << "P80 in person-days: " << spread().toStdString();
 
     // Without an effort: the plan's end, no finish dates, and nothing goes wrong.
@@ -108,7 +108,7 @@ TEST_P(ScheduleRangeTest, ShowsTheEndsAtP50P80AndP90BesideThePlannedEnd)
     const auto range = history::storedProjectRange(db(), "T1");
     ASSERT_TRUE(range && range->fromHistory);
     EXPECT_DOUBLE_EQ(range->range.p50, 30);
-    EXPECT_TRUE(spread().contains("from the 5 completed projects")) << spread().toStdString();
+    EXPECT_TRUE(spread().contains("From 5 completed projects")) << spread().toStdString();
     // Every ratio the same: P50, P80 and P90 are all 30 PD, the plan scaled by 1.5.
     const auto planned = schedule::defaultEfforts(20);
     const QString at30 = base::shortDate(schedule::finishFor(
@@ -164,7 +164,7 @@ TEST_P(ScheduleRangeTest, ThePrintedScheduleCarriesTheEndsTheScreenShows)
         bool dated;
         const char* said;
     } cases[] = {
-        {"Alpha", true, "from the 5 completed projects"},
+        {"Alpha", true, "From 5 completed projects"},
         {"Beta", false, "no estimated effort"},
     };
     for (const auto& c : cases) {

@@ -136,14 +136,11 @@ std::optional<double> EstimateRange::highSize() const
 
 QString EstimateRange::sourceText(const history::RangeOutcome& outcome)
 {
-    if (outcome.fromHistory)
-        return QStringLiteral("from %1 completed projects").arg(outcome.projects);
-    if (outcome.projects == 0)
-        return QStringLiteral("default spread: no history");
-    return QStringLiteral("default spread: %1 completed project%2, needs %3")
-        .arg(outcome.projects)
-        .arg(outcome.projects == 1 ? QString() : QStringLiteral("s"))
-        .arg(history::kMinimumProjects);
+    if (!outcome.basis.isEmpty())
+        return outcome.basis;
+    return outcome.fromHistory
+               ? QStringLiteral("From %1 completed projects.").arg(outcome.projects)
+               : QStringLiteral("Default spread.");
 }
 
 void EstimateRange::showRange(const history::RangeOutcome& outcome, const QString& unitText)
@@ -151,7 +148,7 @@ void EstimateRange::showRange(const history::RangeOutcome& outcome, const QStrin
     m_p10->setText(figureText(outcome.range.p10));
     m_p50->setText(figureText(outcome.range.p50));
     m_p90->setText(figureText(outcome.range.p90));
-    m_source->setText(QStringLiteral("Effort in %1, %2.").arg(unitText, sourceText(outcome)));
+    m_source->setText(QStringLiteral("Effort in %1. %2").arg(unitText, sourceText(outcome)));
 }
 
 void EstimateRange::clearRange()

@@ -110,6 +110,9 @@ struct RangeOutcome
     EffortRange range;
     bool fromHistory = false;
     int projects = 0; // the completed projects of the technique with a size
+    // What the range rests on, as a sentence for the screens (history::modelBasis);
+    // empty where no model was asked.
+    QString basis = {};
 };
 
 // The range of an estimate from the technique's history: the ratios actual / estimate

@@ -250,13 +250,15 @@ TechniqueRange::TechniqueRange(const QList<CompletedProject>& projects, const QS
     // The default is never predicted from: without a model the range is the three
     // sizes' about the screen's own estimate.
     m_model = fitModel(observations, 0);
+    m_basis = modelBasis(m_model, m_byEstimate ? QStringLiteral("the estimate")
+                                               : QStringLiteral("size"));
 }
 
 RangeOutcome TechniqueRange::effortRange(double estimateDays, const ThreePoint& size,
                                          double daysPerUnit) const
 {
     if (m_model.kind == ModelKind::Default || !(size.likely > 0))
-        return {rangeFromThreePoint(size, daysPerUnit), false, m_model.projects};
+        return {rangeFromThreePoint(size, daysPerUnit), false, m_model.projects, m_basis};
     const Prediction p = predict(m_model, m_byEstimate ? estimateDays : size.likely);
     // The size's own spread (low and high as its P10 and P90) joins the model's, as a
     // size error moves the effort by the model's exponent.
@@ -266,7 +268,10 @@ RangeOutcome TechniqueRange::effortRange(double estimateDays, const ThreePoint& 
     const double modelWidth = std::log(p.p90 / p.p50);
     const double width =
         std::sqrt(modelWidth * modelWidth + std::pow(kZ90 * m_model.b * sizeSpread, 2));
-    return {{p.p50 * std::exp(-width), p.p50, p.p50 * std::exp(width)}, true, m_model.projects};
+    return {{p.p50 * std::exp(-width), p.p50, p.p50 * std::exp(width)},
+            true,
+            m_model.projects,
+            m_basis};
 }
 
 std::optional<RangeOutcome> TechniqueRange::projectRange(std::optional<double> size,
@@ -277,7 +282,7 @@ std::optional<RangeOutcome> TechniqueRange::projectRange(std::optional<double> s
     const double units = size && *size > 0 ? *size : 1;
     if (!m_byEstimate && (!size || *size <= 0)) // no size to predict from: the default spread
         return RangeOutcome{rangeFromThreePoint({units, units, units}, *effortDays / units), false,
-                            m_model.projects};
+                            m_model.projects, m_basis};
     return effortRange(*effortDays, {units, units, units}, *effortDays / units);
 }
 

@@ -101,6 +101,7 @@ public:
 private:
     HistoryModel m_model;
     bool m_byEstimate = false; // learnt from the estimates: the technique keeps no size
+    QString m_basis;           // modelBasis of m_model
 };
 
 // The range of a stored project's effort: projectRange with its technique, its

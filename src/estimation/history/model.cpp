@@ -441,8 +441,9 @@ QString modelBasis(const HistoryModel& m, const QString& sizeUnit)
     };
     switch (m.kind) {
     case ModelKind::Default:
-        return QStringLiteral("Default productivity and spread: a range from the history needs "
-                              "%1 completed projects, has %2.")
+        return QStringLiteral("Default spread: a range from the history needs %1 completed "
+                              "projects of the technique with a size and an actual effort, "
+                              "has %2.")
             .arg(kModelMinimum)
             .arg(m.projects);
     case ModelKind::MedianProductivity:

@@ -721,7 +721,8 @@ TEST_P(FpaRangeTest, FiveCompletedProjectsGiveTheHistoryRangeAndOfferTheirProduc
     const history::RangeOutcome range = expected(65, {65, 65, 65}, 1);
     ASSERT_TRUE(range.fromHistory);
     EXPECT_EQ(rangeShown(), rangeText(range.range));
-    EXPECT_EQ(rangeSource(), QStringLiteral("Effort in person-days, from 5 completed projects."));
+    EXPECT_EQ(rangeSource(), QStringLiteral("Effort in person-days. ") + range.basis);
+    EXPECT_TRUE(range.basis.startsWith("From 5 completed projects: ")) << range.basis.toStdString();
 
     const auto calibrated =
         history::calibrateProductivityOf(history(), QStringLiteral("Function Points"));
@@ -756,8 +757,9 @@ TEST_P(FpaRangeTest, FewerProjectsGiveTheThreePointRangeWithTheDefaultSpread)
     addHistory({40, 80, 120, 60}, {1.1, 0.9, 1.5, 1.2});
     openOnSixtyFive();
     EXPECT_EQ(rangeShown(), rangeText(expected(65, {65, 65, 65}, 1).range));
-    EXPECT_EQ(rangeSource(), QStringLiteral("Effort in person-days, default spread: 4 completed "
-                                            "projects, needs 5."));
+    EXPECT_EQ(rangeSource(), QStringLiteral("Effort in person-days. Default spread: a range from "
+                                            "the history needs 5 completed projects of the "
+                                            "technique with a size and an actual effort, has 4."));
     EXPECT_EQ(calibrationText(), QStringLiteral("Calibration: Needs 5 completed projects, has 4."));
     EXPECT_FALSE(get<QPushButton>("Btn_UseCalibrated")->isEnabled());
 
@@ -774,7 +776,9 @@ TEST_P(FpaRangeTest, FewerProjectsGiveTheThreePointRangeWithTheDefaultSpread)
 TEST_P(FpaRangeTest, WithoutHistoryTheSourceSaysSo)
 {
     openOnSixtyFive();
-    EXPECT_EQ(rangeSource(), QStringLiteral("Effort in person-days, default spread: no history."));
+    EXPECT_EQ(rangeSource(), QStringLiteral("Effort in person-days. Default spread: a range from "
+                                            "the history needs 5 completed projects of the "
+                                            "technique with a size and an actual effort, has 0."));
     EXPECT_EQ(rangeShown(), rangeText(expected(65, {65, 65, 65}, 1).range));
 }
 

@@ -38,8 +38,9 @@ TEST(HistoryModel, BelowFiveProjectsTheDefaultStands)
         EXPECT_NEAR(p.p50 / p.p10, p.p90 / p.p50, 1e-12);
         EXPECT_TRUE(p.p10 < p.p50 && p.p50 < p.p80 && p.p80 < p.p90);
         EXPECT_EQ(history::modelBasis(m, "FP"),
-                  QStringLiteral("Default productivity and spread: a range from the history "
-                                 "needs 5 completed projects, has %1.")
+                  QStringLiteral("Default spread: a range from the history needs 5 completed "
+                                 "projects of the technique with a size and an actual effort, "
+                                 "has %1.")
                       .arg(n));
     }
 }

@@ -380,7 +380,9 @@ TEST_P(LocScreenTest, TheRangeComesFromTheListsSizesOrFromFiveCompletedProjects)
     enterExample();
     ASSERT_FALSE(expected(14.1).fromHistory);
     EXPECT_EQ(rangeShown(), rangeText(expected(14.1).range));
-    EXPECT_EQ(rangeSource(), QStringLiteral("Effort in person-days, default spread: no history."));
+    EXPECT_EQ(rangeSource(), QStringLiteral("Effort in person-days. Default spread: a range from "
+                                            "the history needs 5 completed projects of the "
+                                            "technique with a size and an actual effort, has 0."));
     EXPECT_EQ(screen->findChild<QLineEdit*>("Txt_SizeLow"), nullptr); // the list has them
     EXPECT_EQ(calibrationText(), QStringLiteral("Calibration: ") + history::needsProjectsNote(0));
     EXPECT_FALSE(get<QPushButton>("Btn_UseCalibrated")->isEnabled());
@@ -402,7 +404,8 @@ TEST_P(LocScreenTest, TheRangeComesFromTheListsSizesOrFromFiveCompletedProjects)
     ASSERT_TRUE(expected(14.1).fromHistory);
     reopen();
     EXPECT_EQ(rangeShown(), rangeText(expected(14.1).range));
-    EXPECT_EQ(rangeSource(), QStringLiteral("Effort in person-days, from 5 completed projects."));
+    EXPECT_EQ(rangeSource(), QStringLiteral("Effort in person-days. ") + expected(14.1).basis);
+    EXPECT_TRUE(expected(14.1).basis.startsWith("From 5 completed projects: "));
 
     // Their productivity is offered in lines per person-day; nothing changes until it is
     // used, and then the effort and its range follow it.

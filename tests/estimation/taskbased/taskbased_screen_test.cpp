@@ -373,7 +373,9 @@ TEST_P(TaskScreenTest, TheRangeComesFromTheTasksOptimisticAndPessimisticDays)
     ASSERT_FALSE(range.fromHistory);
     EXPECT_EQ(rangeShown(), rangeText(range.range));
     EXPECT_NE(rangeShown(), rangeText(history::rangeFromThreePoint({total, total, total}, 1)));
-    EXPECT_EQ(rangeSource(), QStringLiteral("Effort in person-days, default spread: no history."));
+    EXPECT_EQ(rangeSource(), QStringLiteral("Effort in person-days. Default spread: a range from "
+                                            "the history needs 5 completed projects of the "
+                                            "technique with a size and an actual effort, has 0."));
     EXPECT_EQ(screen->findChild<QLineEdit*>("Txt_SizeLow"), nullptr); // the tasks have them
 }
 
