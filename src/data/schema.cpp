@@ -25,13 +25,14 @@ extern const char* const veltrano_schema_main_11;
 extern const char* const veltrano_schema_report_2;
 extern const char* const veltrano_schema_report_5;
 extern const char* const veltrano_schema_report_6;
+extern const char* const veltrano_schema_report_7;
 
 namespace data {
 namespace {
 
 // Raise a version whenever its script changes; the schema test reminds you.
 constexpr int kMainVersion = 11;
-constexpr int kReportVersion = 6;
+constexpr int kReportVersion = 7;
 
 // Numbered steps: changes to the rows of a file that the idempotent script cannot
 // make, each run once, when a file of an older version is brought up to date (after
@@ -54,6 +55,7 @@ constexpr UpgradeStep kSteps[] = {
     {DatabaseKind::Report, 2, &veltrano_schema_report_2},
     {DatabaseKind::Report, 5, &veltrano_schema_report_5},
     {DatabaseKind::Report, 6, &veltrano_schema_report_6},
+    {DatabaseKind::Report, 7, &veltrano_schema_report_7},
 };
 
 QString sentinelTable(DatabaseKind kind)

@@ -79,7 +79,7 @@ private:
 };
 
 // The staging row of a project: identifier, name, technique, equivalent function
-// points, size, effort, and P10 and P90 of the effort.
+// points, size, effort, and P10, P50 and P90 of the effort.
 QVariantList stagingRow(const Project& p, const Figures& f, History& history)
 {
     const auto range = history.rangeOf(p.tech, f);
@@ -90,7 +90,8 @@ QVariantList stagingRow(const Project& p, const Figures& f, History& history)
             orNull(f.size),
             orNull(f.effort),
             range ? QVariant(range->range.p10) : QVariant(),
-            range ? QVariant(range->range.p90) : QVariant()};
+            range ? QVariant(range->range.p90) : QVariant(),
+            range ? QVariant(range->range.p50) : QVariant()};
 }
 
 // The results of each technique some project uses, each read once for all its projects.
@@ -129,7 +130,7 @@ Figures stagedFigures(StoredResults* results, const Project& p)
 const QStringList kStagingColumns = {
     QStringLiteral("focsz_prjid"),    QStringLiteral("focsz_prjname"), QStringLiteral("focsz_tech"),
     QStringLiteral("foc_sz_equi_fp"), QStringLiteral("focsz_size"),    QStringLiteral("focsz_pd"),
-    QStringLiteral("focsz_pd_p10"),   QStringLiteral("focsz_pd_p90")};
+    QStringLiteral("focsz_pd_p10"),   QStringLiteral("focsz_pd_p90"),  QStringLiteral("focsz_pd_p50")};
 
 // Every project anew, in storage order.
 int stageWhole(const QSqlDatabase& main)
@@ -172,13 +173,13 @@ void stageOne(const QSqlDatabase& main, const QString& projectId, History& histo
         main,
         QStringLiteral("UPDATE %1 SET focsz_prjid = ?, focsz_prjname = ?, focsz_tech = ?, "
                        "foc_sz_equi_fp = ?, focsz_size = ?, focsz_pd = ?, focsz_pd_p10 = ?, "
-                       "focsz_pd_p90 = ? WHERE focsz_prjid = ?")
+                       "focsz_pd_p90 = ?, focsz_pd_p50 = ? WHERE focsz_prjid = ?")
             .arg(staged("report_estimationdata")),
         row + QVariantList{p.facts.id});
     if (updated.numRowsAffected() == 0)
         data::exec(
             main,
-            QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
                 .arg(staged("report_estimationdata"), kStagingColumns.join(QStringLiteral(", "))),
             row);
 }

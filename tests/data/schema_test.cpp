@@ -542,7 +542,8 @@ TEST(Schema, AnOlderReportFileGetsTheScheduleStaging)
     // The columns of the script come first, the range of step 5 after them.
     EXPECT_EQ(columnsOf(report.acn(), "report_estimationdata"),
               QStringList({"focsz_prjid", "focsz_prjname", "focsz_tech", "foc_sz_equi_fp",
-                           "focsz_size", "focsz_pd", "focsz_pd_p10", "focsz_pd_p90"}));
+                           "focsz_size", "focsz_pd", "focsz_pd_p10", "focsz_pd_p90",
+                           "focsz_pd_p50"}));
     EXPECT_EQ(data::column(report.acn(), "SELECT field1 FROM tocsz_tstptrep"), QStringList{"Size"});
     EXPECT_EQ(data::scalar(report.acn(), "PRAGMA user_version").toInt(),
               data::schemaVersion(data::DatabaseKind::Report));
@@ -647,7 +648,7 @@ TEST(Schema, AChangedScriptComesWithANewVersion)
         const char* fingerprint;
     } recorded[] = {
         {data::DatabaseKind::Main, 11, "fee76ef46b33"},
-        {data::DatabaseKind::Report, 6, "516835717474"},
+        {data::DatabaseKind::Report, 7, "c77eea5f6304"},
     };
     for (const auto& r : recorded) {
         const QByteArray hash =

@@ -134,22 +134,27 @@ TEST_P(SummaryRangeTest, PrintsTheRangeEffortRangeGivesAndEmptyCellsWithoutAnEff
         const char* id;
         QString effort;
         QString p10;
+        QString p50;
         QString p90;
     } rows[] = {
         {"OPEN", "120.00", QString::number(open->range.p10, 'f', 2),
-         QString::number(open->range.p90, 'f', 2)},
+         QString::number(open->range.p50, 'f', 2), QString::number(open->range.p90, 'f', 2)},
+        // Without history P50 is the effort itself.
         {"CO", QString::number(co, 'f', 2),
-         QString::number(co * std::exp(-0.5 * 1.2815515655), 'f', 2),
+         QString::number(co * std::exp(-0.5 * 1.2815515655), 'f', 2), QString::number(co, 'f', 2),
          QString::number(co * std::exp(0.5 * 1.2815515655), 'f', 2)},
-        {"NONE", "", "", ""},
+        {"NONE", "", "", "", ""},
     };
     for (const auto& r : rows) {
         const QHash<QString, QString> cells = rowOf(text, QString::fromLatin1(r.id));
         ASSERT_FALSE(cells.isEmpty()) << r.id << "\n" << text.toStdString();
         EXPECT_EQ(cells.value("Effort (PD)"), r.effort) << r.id;
         EXPECT_EQ(cells.value("P10 (PD)"), r.p10) << r.id;
+        EXPECT_EQ(cells.value("P50 (PD)"), r.p50) << r.id;
         EXPECT_EQ(cells.value("P90 (PD)"), r.p90) << r.id;
     }
+    // The history's P50 is the model's, not the point estimate.
+    EXPECT_NE(rowOf(text, "OPEN").value("P50 (PD)"), QStringLiteral("120.00"));
     // The history's range is not the default spread's.
     EXPECT_NE(rowOf(text, "OPEN").value("P90 (PD)"), QString::number(120 * 1.897953, 'f', 2));
 }
