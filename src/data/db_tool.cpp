@@ -214,8 +214,10 @@ int printAccuracy(const QDir& dir, QTextStream& out, QTextStream& err)
                           err, [&](const QSqlDatabase& db) {
                               const auto projects = history::completedProjects(db);
                               out << history::accuracyTable(history::accuracyByTechnique(projects));
-                              out << "\nThe history model, each completed project predicted "
-                                     "from the others:\n"
+                              out << "\nThe history model beside the two baselines, each "
+                                     "completed project predicted from the others "
+                                     "(leave-one-out) and only from those completed before it "
+                                     "(time order):\n"
                                   << history::modelAccuracyTable(projects);
                               return 0;
                           });

@@ -36,6 +36,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <random>
@@ -479,21 +480,7 @@ Result evaluate(const QList<Known>& projects, const DataSet& set)
     return r;
 }
 
-using Predicted = history::PredictedProject;
-using Metrics = history::ModelAccuracy;
-
-Metrics metricsOf(const QList<Predicted>& list)
-{
-    return history::modelAccuracy(list);
-}
-
-// The model, the median productivity and the log-log fit, each project predicted from
-// `seen(i)`, the projects the evaluation lets it learn from; projects with fewer than
-// kModelMinimum to learn from are left out.
-struct Evaluation
-{
-    Metrics model, median, logLog;
-};
+using Evaluation = history::Evaluation;
 
 history::Observation observation(const Known& k, const DataSet& set)
 {
@@ -501,45 +488,6 @@ history::Observation observation(const Known& k, const DataSet& set)
     if (set.defaultDaysPerUnit == 0)
         o.reference = estimation::personMonthsToDays(history::cocomoEffort(*k.mode, k.size, k.eaf));
     return o;
-}
-
-Evaluation evaluateModel(const QList<Known>& projects, const DataSet& set,
-                         const std::function<QList<int>(int)>& seen)
-{
-    QList<Predicted> model, median, logLog;
-    const double fallback =
-        set.defaultDaysPerUnit > 0 ? set.defaultDaysPerUnit : estimation::personMonthsToDays(1);
-    for (int i = 0; i < projects.size(); ++i) {
-        QList<history::Observation> others;
-        for (int j : seen(i))
-            others << observation(projects[j], set);
-        if (others.size() < history::kModelMinimum)
-            continue;
-        const history::Observation self = observation(projects[i], set);
-        const history::HistoryModel m = history::fitModel(others, fallback);
-        model << Predicted{self.size, self.actualDays,
-                           history::predict(m, self.size, self.reference)};
-        QList<double> ratios;
-        double mx = 0, my = 0;
-        for (const history::Observation& o : others) {
-            ratios << o.actualDays / o.size;
-            mx += std::log(o.size);
-            my += std::log(o.actualDays);
-        }
-        const double p = history::median(ratios);
-        median << Predicted{self.size, self.actualDays, {0, p * self.size, 0, 0}};
-        mx /= double(others.size());
-        my /= double(others.size());
-        double sxx = 0, sxy = 0;
-        for (const history::Observation& o : others) {
-            sxx += (std::log(o.size) - mx) * (std::log(o.size) - mx);
-            sxy += (std::log(o.size) - mx) * (std::log(o.actualDays) - my);
-        }
-        const double b = sxx > 0 ? sxy / sxx : 1;
-        logLog << Predicted{
-            self.size, self.actualDays, {0, std::exp(my - b * mx) * std::pow(self.size, b), 0, 0}};
-    }
-    return {metricsOf(model), metricsOf(median), metricsOf(logLog)};
 }
 
 // The projects as the import stored them, with what the data set says beside them (the
@@ -632,29 +580,22 @@ int main(int argc, char* argv[])
            "| SA goal | PRED goal | Range goals |\n";
     out << "|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|---:|---|---|---|\n";
     for (const auto& [set, known] : loaded) {
-        const auto allBut = [&](int i) {
-            QList<int> out;
-            for (int j = 0; j < known.size(); ++j)
-                if (j != i)
-                    out << j;
-            return out;
-        };
-        const auto before = [&](int i) {
-            QList<int> out;
-            if (!known[i].finished)
-                return out;
-            for (int j = 0; j < known.size(); ++j)
-                if (known[j].finished && *known[j].finished < *known[i].finished)
-                    out << j;
-            return out;
-        };
+        QList<history::Observation> observations;
+        QList<double> finished;
         bool dated = false;
-        for (const Known& k : known)
+        for (const Known& k : known) {
+            observations << observation(k, set);
+            // An undated project learns from none and is left out of the time order.
+            finished << k.finished.value_or(std::numeric_limits<double>::quiet_NaN());
             dated = dated || k.finished.has_value();
+        }
+        const double fallback =
+            set.defaultDaysPerUnit > 0 ? set.defaultDaysPerUnit : estimation::personMonthsToDays(1);
         QList<std::pair<QString, Evaluation>> runs{
-            {"leave-one-out", evaluateModel(known, set, allBut)}};
+            {"leave-one-out", history::leaveOneOutEvaluation(observations, fallback)}};
         if (dated)
-            runs.append({"time order", evaluateModel(known, set, before)});
+            runs.append(
+                {"time order", history::timeOrderEvaluation(observations, finished, fallback)});
         for (const auto& [order, e] : runs) {
             const double bestSa = std::max(e.median.sa, e.logLog.sa);
             const double bestPred = std::max(e.median.pred25, e.logLog.pred25);

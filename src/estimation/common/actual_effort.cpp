@@ -103,8 +103,8 @@ QList<CompletedActual> completedActuals(const QSqlDatabase& db)
                            "p.foc_et_est_tech, p.foc_sz_est_size, p.foc_sz_equi_fp, "
                            "p.foc_sz_productivity, p.foc_sz_prod_type, a.pa_actual_pd, "
                            "CASE WHEN a.pa_actual_pd IS NULL THEN (SELECT SUM(t.ts_totaltime) "
-                           "FROM timesheets t WHERE t.ts_prjid = p.foc_sz_project_id) END "
-                           "FROM project p LEFT JOIN project_actual a ON a.pa_project_id = "
+                           "FROM timesheets t WHERE t.ts_prjid = p.foc_sz_project_id) END, "
+                           "p.foc_sz_prj_act_enddt FROM project p LEFT JOIN project_actual a ON a.pa_project_id = "
                            "p.foc_sz_project_id WHERE p.foc_sz_prj_act_enddt IS NOT NULL AND "
                            "p.foc_sz_prj_act_enddt <> '' ORDER BY p.foc_sz_project_id"));
     QList<CompletedActual> out;
@@ -116,7 +116,8 @@ QList<CompletedActual> completedActuals(const QSqlDatabase& db)
                                q.value(4),
                                q.value(5),
                                q.value(6).toString(),
-                               actualDays(q.value(7), q.value(8))};
+                               actualDays(q.value(7), q.value(8)),
+                               base::fromIsoDate(q.value(9).toString())};
     return out;
 }
 

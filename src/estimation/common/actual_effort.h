@@ -53,6 +53,7 @@ struct CompletedActual
     QVariant productivity;            // foc_sz_productivity as stored
     QString prodType;                 // foc_sz_prod_type
     std::optional<double> actualDays; // as actualEffortInPersonDays gives it
+    QDate completedOn;                // foc_sz_prj_act_enddt
 };
 
 // Every project with a completion date, in identifier order, with its actual effort:

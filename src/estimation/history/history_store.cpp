@@ -11,6 +11,8 @@
 #include <QSet>
 #include <QSqlQuery>
 
+#include <limits>
+
 #include <algorithm>
 #include <cmath>
 
@@ -121,7 +123,7 @@ QList<CompletedProject> completedProjects(const QSqlDatabase& db)
         const estimation::CompletedActual& a = done[i];
         CompletedProject p{
             a.id,          a.technique, optionalNumber(a.size), optionalNumber(a.equivalentFp),
-            *a.actualDays, std::nullopt};
+            *a.actualDays, std::nullopt, a.completedOn};
         const auto& f = figures[i];
         if (f && f->effort && *f->effort > 0)
             p.estimateDays = f->effort;
@@ -187,16 +189,23 @@ Calibration calibrateProductivityOf(const QList<CompletedProject>& projects,
 }
 
 QList<Observation> observationsOf(const QList<CompletedProject>& projects, const QString& technique,
-                                  bool* byEstimate)
+                                  bool* byEstimate, QList<double>* finished)
 {
     QList<Observation> sized, estimated;
+    QList<double> sizedFinished, estimatedFinished;
     for (const CompletedProject& p : projects) {
         if (p.technique != technique)
             continue;
-        if (p.size && *p.size > 0)
+        const double day = p.completedOn.isValid() ? double(p.completedOn.toJulianDay())
+                                                   : std::numeric_limits<double>::quiet_NaN();
+        if (p.size && *p.size > 0) {
             sized << Observation{*p.size, p.actualDays, std::nullopt};
-        if (p.estimateDays && *p.estimateDays > 0)
+            sizedFinished << day;
+        }
+        if (p.estimateDays && *p.estimateDays > 0) {
             estimated << Observation{*p.estimateDays, p.actualDays, std::nullopt};
+            estimatedFinished << day;
+        }
     }
     // A technique that keeps no size (task-based estimation adds up its tasks' days)
     // learns from its estimates instead: the estimate is then the size the model
@@ -204,13 +213,13 @@ QList<Observation> observationsOf(const QList<CompletedProject>& projects, const
     const bool fromEstimates = sized.isEmpty() && !estimated.isEmpty();
     if (byEstimate)
         *byEstimate = fromEstimates;
+    if (finished)
+        *finished = fromEstimates ? estimatedFinished : sizedFinished;
     return fromEstimates ? estimated : sized;
 }
 
-QString modelAccuracyTable(const QList<CompletedProject>& projects)
+QList<TechniqueEvaluation> evaluateTechniques(const QList<CompletedProject>& projects)
 {
-    QString out = QStringLiteral("Technique\tProjects\tMAE (PD)\tSA\tMdMRE\tPRED(25)\t"
-                                 "In P10-P90\tAbove P50\n");
     QStringList seen;
     for (const CompletedProject& p : projects)
         if (!seen.contains(p.technique))
@@ -222,25 +231,82 @@ QString modelAccuracyTable(const QList<CompletedProject>& projects)
     for (const QString& technique : seen)
         if (!order.contains(technique))
             order << technique;
-    const auto share = [](double v) { return QString::number(qRound(v * 100)) + u'%'; };
+    QList<TechniqueEvaluation> out;
     for (const QString& technique : order) {
-        const ModelAccuracy a =
-            modelAccuracy(leaveOneOutRanges(observationsOf(projects, technique, nullptr), 0));
-        if (a.projects == 0) {
-            out += technique + QStringLiteral("\t0\t-\t-\t-\t-\t-\t-\n");
-            continue;
-        }
-        out += QStringList{technique,
-                           QString::number(a.projects),
-                           formatted(a.mae, 1),
-                           formatted(a.sa, 2),
-                           formatted(a.mdmre, 2),
-                           share(a.pred25),
-                           share(a.inside),
-                           share(a.above)}
-                   .join(u'\t') +
-               u'\n';
+        bool byEstimate = false;
+        QList<double> finished;
+        const QList<Observation> observations =
+            observationsOf(projects, technique, &byEstimate, &finished);
+        TechniqueEvaluation e;
+        e.technique = technique;
+        e.basis = modelBasis(fitModel(observations, 0),
+                             byEstimate ? QStringLiteral("the estimate") : QStringLiteral("size"));
+        // The model never falls back to a default here: a project with fewer than
+        // kModelMinimum others is left out.
+        e.leaveOneOut = leaveOneOutEvaluation(observations, 0);
+        e.timeOrder = timeOrderEvaluation(observations, finished, 0);
+        out << e;
     }
+    return out;
+}
+
+namespace {
+
+QStringList accuracyCells(const QString& technique, const QString& order, const ModelAccuracy& m,
+                          const ModelAccuracy& median, const ModelAccuracy& logLog)
+{
+    const auto share = [](double v) { return QString::number(qRound(v * 100)) + u'%'; };
+    if (m.projects == 0)
+        return QStringList{technique, order, QStringLiteral("0"), QStringLiteral("-"),
+                           QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-"),
+                           QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-"),
+                           QStringLiteral("-"), QStringLiteral("-")};
+    return QStringList{technique,
+                       order,
+                       QString::number(m.projects),
+                       formatted(m.mae, 1),
+                       formatted(m.sa, 2),
+                       formatted(m.mdmre, 2),
+                       share(m.pred25),
+                       share(m.inside),
+                       share(m.above),
+                       formatted(median.sa, 2),
+                       formatted(logLog.sa, 2),
+                       share(std::max(median.pred25, logLog.pred25))};
+}
+
+} // namespace
+
+QStringList modelAccuracyHeadings()
+{
+    return {QStringLiteral("Technique"),         QStringLiteral("Order"),
+            QStringLiteral("Projects"),          QStringLiteral("MAE (PD)"),
+            QStringLiteral("SA"),                QStringLiteral("MdMRE"),
+            QStringLiteral("PRED(25)"),          QStringLiteral("In P10-P90"),
+            QStringLiteral("Above P50"),         QStringLiteral("Median prod. SA"),
+            QStringLiteral("Log-log SA"),        QStringLiteral("Best baseline PRED(25)")};
+}
+
+QList<QStringList> modelAccuracyRows(const QList<TechniqueEvaluation>& evaluations)
+{
+    QList<QStringList> rows;
+    for (const TechniqueEvaluation& e : evaluations) {
+        rows << accuracyCells(e.technique, QStringLiteral("leave-one-out"), e.leaveOneOut.model,
+                              e.leaveOneOut.median, e.leaveOneOut.logLog);
+        rows << accuracyCells(e.technique, QStringLiteral("time order"), e.timeOrder.model,
+                              e.timeOrder.median, e.timeOrder.logLog);
+    }
+    return rows;
+}
+
+QString modelAccuracyTable(const QList<CompletedProject>& projects)
+{
+    const QList<TechniqueEvaluation> evaluations = evaluateTechniques(projects);
+    QString out = modelAccuracyHeadings().join(u'\t') + u'\n';
+    for (const QStringList& row : modelAccuracyRows(evaluations))
+        out += row.join(u'\t') + u'\n';
+    for (const TechniqueEvaluation& e : evaluations)
+        out += e.technique + QStringLiteral(": ") + e.basis + u'\n';
     return out;
 }
 

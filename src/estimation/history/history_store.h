@@ -39,6 +39,7 @@ struct CompletedProject
     std::optional<double> equivalentFp; // foc_sz_equi_fp
     double actualDays = 0;
     std::optional<double> estimateDays; // the stored estimate; none when there is none
+    QDate completedOn = {};
 };
 
 // Every completed project, in the order of their identifiers.
@@ -115,15 +116,36 @@ QHash<QString, QList<CompletedProject>> byTechnique(const QList<CompletedProject
 
 // What the history model of a technique learns from: its completed projects with a
 // size, or, for a technique that keeps no size, with a stored estimate (then
-// `byEstimate` says so and the estimate stands for the size).
+// `byEstimate` says so and the estimate stands for the size). `finished`, when given,
+// receives each one's completion day (a Julian day; NaN without a date), in the same
+// order.
 QList<Observation> observationsOf(const QList<CompletedProject>& projects, const QString& technique,
-                                  bool* byEstimate);
+                                  bool* byEstimate, QList<double>* finished = nullptr);
 
-// How the history model of each technique predicts its own completed projects, each
-// from the others, as a plain-text table for the database tool: the projects predicted
-// (those with at least five others), MAE in person-days, SA, MdMRE, PRED(25), the
-// share within P10-P90 and the share above P50. The same figures as the evaluation
-// program's.
+// How the history model of a technique predicts its own completed projects beside the
+// two simple baselines: each from all the others, and each only from those completed
+// before it (time order).
+struct TechniqueEvaluation
+{
+    QString technique;
+    QString basis; // modelBasis of the model fitted to them all
+    Evaluation leaveOneOut;
+    Evaluation timeOrder;
+};
+// One entry per technique with completed projects, in the order of the technique list
+// (unknown techniques after them). The model is refitted for each project: a history
+// of n projects costs n fits.
+QList<TechniqueEvaluation> evaluateTechniques(const QList<CompletedProject>& projects);
+
+// The evaluation as table rows, two a technique (leave-one-out, time order), under
+// modelAccuracyHeadings(): the projects predicted, the model's MAE in person-days, SA,
+// MdMRE, PRED(25), the share within P10-P90 and above P50, and the SA of the median
+// productivity and of the log-log fit and the better baseline PRED(25). "-" for a
+// figure without projects. The same figures as the evaluation program's.
+QStringList modelAccuracyHeadings();
+QList<QStringList> modelAccuracyRows(const QList<TechniqueEvaluation>& evaluations);
+// The same as a plain-text table for the database tool, each technique's model in a
+// sentence below it.
 QString modelAccuracyTable(const QList<CompletedProject>& projects);
 
 // The accuracy as a plain-text table, one technique a line, for the database tool.

@@ -41,6 +41,33 @@ double powerLawEffort(double a, double b, double size, double least, double most
     return a * std::pow(size, b);
 }
 
+LogLine logLine(const QList<Observation>& projects)
+{
+    LogLine line;
+    if (projects.isEmpty())
+        return line;
+    for (const Observation& o : projects) {
+        line.mx += std::log(o.size);
+        line.my += std::log(o.actualDays);
+    }
+    const double n = double(projects.size());
+    line.mx /= n;
+    line.my /= n;
+    for (const Observation& o : projects) {
+        const double dx = std::log(o.size) - line.mx;
+        line.sxx += dx * dx;
+        line.sxy += dx * (std::log(o.actualDays) - line.my);
+    }
+    line.sloped = line.sxx > 1e-12;
+    line.slope = line.sloped ? line.sxy / line.sxx : 1.0;
+    return line;
+}
+
+double LogLine::at(double size) const
+{
+    return std::exp(my + slope * (std::log(size) - mx));
+}
+
 namespace {
 
 // Least squares of ln effort on ln size. Sizes all alike leave the slope undefined: the
@@ -48,22 +75,9 @@ namespace {
 Predictor powerLaw(const QList<Observation>& projects, double* a, double* b,
                    double* least = nullptr, double* most = nullptr)
 {
-    double mx = 0, my = 0;
-    for (const Observation& o : projects) {
-        mx += std::log(o.size);
-        my += std::log(o.actualDays);
-    }
-    const double n = double(projects.size());
-    mx /= n;
-    my /= n;
-    double sxx = 0, sxy = 0;
-    for (const Observation& o : projects) {
-        const double dx = std::log(o.size) - mx;
-        sxx += dx * dx;
-        sxy += dx * (std::log(o.actualDays) - my);
-    }
-    const double slope = sxx > 1e-12 ? sxy / sxx : 1.0;
-    const double intercept = std::exp(my - slope * mx);
+    const LogLine line = logLine(projects);
+    const double slope = line.slope;
+    const double intercept = std::exp(line.my - slope * line.mx);
     double smallest = projects.first().size, largest = smallest;
     for (const Observation& o : projects) {
         smallest = std::min(smallest, o.size);
@@ -161,22 +175,10 @@ OutOfSample leaveOneOutMedian(const QList<Observation>& projects,
 OutOfSample leaveOneOutPowerLaw(const QList<Observation>& projects)
 {
     const qsizetype n = projects.size();
-    double mx = 0, my = 0;
-    for (const Observation& o : projects) {
-        mx += std::log(o.size);
-        my += std::log(o.actualDays);
-    }
-    mx /= double(n);
-    my /= double(n);
-    double sxx = 0, sxy = 0;
-    for (const Observation& o : projects) {
-        const double dx = std::log(o.size) - mx;
-        sxx += dx * dx;
-        sxy += dx * (std::log(o.actualDays) - my);
-    }
+    const LogLine line = logLine(projects);
+    const double mx = line.mx, my = line.my, sxx = line.sxx, slope = line.slope;
     const Fitter fit = [](const QList<Observation>& p) { return powerLaw(p, nullptr, nullptr); };
-    const bool sloped = sxx > 1e-12;
-    const double slope = sloped ? sxy / sxx : 1.0;
+    const bool sloped = line.sloped;
     // The project is alone at an end of the sizes: the others' sizes do not reach it.
     QList<double> sizes;
     for (const Observation& o : projects)
@@ -462,6 +464,59 @@ QString modelBasis(const HistoryModel& m, const QString& sizeUnit)
             .arg(figure(m.a, 3));
     }
     return {};
+}
+
+Evaluation evaluateAgainstBaselines(const QList<Observation>& projects,
+                                    const std::function<QList<qsizetype>(qsizetype)>& seen,
+                                    double defaultDaysPerUnit)
+{
+    QList<PredictedProject> model, median, logLog;
+    for (qsizetype i = 0; i < projects.size(); ++i) {
+        QList<Observation> others;
+        for (qsizetype j : seen(i))
+            others << projects[j];
+        if (others.size() < kModelMinimum)
+            continue;
+        const Observation& self = projects[i];
+        const HistoryModel m = fitModel(others, defaultDaysPerUnit);
+        model << PredictedProject{self.size, self.actualDays, predict(m, self.size, self.reference)};
+        QList<double> ratios;
+        for (const Observation& o : others)
+            ratios << o.actualDays / o.size;
+        median << PredictedProject{
+            self.size, self.actualDays, {0, history::median(ratios) * self.size, 0, 0}};
+        logLog << PredictedProject{self.size, self.actualDays, {0, logLine(others).at(self.size), 0, 0}};
+    }
+    return {modelAccuracy(model), modelAccuracy(median), modelAccuracy(logLog)};
+}
+
+Evaluation leaveOneOutEvaluation(const QList<Observation>& projects, double defaultDaysPerUnit)
+{
+    return evaluateAgainstBaselines(
+        projects,
+        [n = projects.size()](qsizetype i) {
+            QList<qsizetype> out;
+            for (qsizetype j = 0; j < n; ++j)
+                if (j != i)
+                    out << j;
+            return out;
+        },
+        defaultDaysPerUnit);
+}
+
+Evaluation timeOrderEvaluation(const QList<Observation>& projects, const QList<double>& finished,
+                               double defaultDaysPerUnit)
+{
+    return evaluateAgainstBaselines(
+        projects,
+        [&finished](qsizetype i) {
+            QList<qsizetype> out;
+            for (qsizetype j = 0; j < finished.size(); ++j)
+                if (finished[j] < finished[i])
+                    out << j;
+            return out;
+        },
+        defaultDaysPerUnit);
 }
 
 } // namespace history

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // What the organisation's completed projects of a technique predict for a new one: the
@@ -138,5 +139,40 @@ QList<PredictedProject> leaveOneOutRanges(const QList<Observation>& history,
 // The upper quantile of Student's t distribution with `df` degrees of freedom at
 // probability p (0.8 or 0.9); the normal quantile for large df.
 double studentT(double p, int df);
+
+// The least-squares line of ln effort on ln size: the means of both logs, their sums of
+// squares and products, and the slope (1 when the sizes are all alike). Every log-log
+// fit of the system, the power law candidate and the log-log baseline, is this one.
+struct LogLine
+{
+    double mx = 0;
+    double my = 0;
+    double sxx = 0;
+    double sxy = 0;
+    bool sloped = false;
+    double slope = 1;
+    // The effort the line gives at `size`, unbounded (the baseline's form).
+    double at(double size) const;
+};
+LogLine logLine(const QList<Observation>& projects);
+
+// The history model judged beside the two simple baselines, the median productivity
+// and the log-log fit, each project predicted only from the projects `seen(i)` lets it
+// learn from; a project with fewer than kModelMinimum to learn from is left out.
+struct Evaluation
+{
+    ModelAccuracy model;
+    ModelAccuracy median;
+    ModelAccuracy logLog;
+};
+Evaluation evaluateAgainstBaselines(const QList<Observation>& projects,
+                                    const std::function<QList<qsizetype>(qsizetype)>& seen,
+                                    double defaultDaysPerUnit);
+// Each project from all the others.
+Evaluation leaveOneOutEvaluation(const QList<Observation>& projects, double defaultDaysPerUnit);
+// Each project only from those that finished strictly before it (as a user lives it);
+// `finished` gives each project's finish as a number that orders them (a day or a year).
+Evaluation timeOrderEvaluation(const QList<Observation>& projects, const QList<double>& finished,
+                               double defaultDaysPerUnit);
 
 } // namespace history

@@ -66,11 +66,19 @@ TEST(HistoryTool, ImportsRefusesAndReportsTheAccuracy)
     EXPECT_EQ(accuracy.out, QStringLiteral("Technique\tProjects\tPD per\tReached\tCalibrated\t"
                                            "Estimated\tMMRE\tMdMRE\tPRED(25)\n"
                                            "Function Points\t5\tEFP\t1.667\t1.000\t0\t-\t-\t-\n"
-                                           "\nThe history model, each completed project "
-                                           "predicted from the others:\n"
-                                           "Technique\tProjects\tMAE (PD)\tSA\tMdMRE\t"
-                                           "PRED(25)\tIn P10-P90\tAbove P50\n"
-                                           "Function Points\t0\t-\t-\t-\t-\t-\t-\n"));
+                                           "\nThe history model beside the two baselines, "
+                                           "each completed project predicted from the others "
+                                           "(leave-one-out) and only from those completed "
+                                           "before it (time order):\n"
+                                           "Technique\tOrder\tProjects\tMAE (PD)\tSA\tMdMRE\t"
+                                           "PRED(25)\tIn P10-P90\tAbove P50\tMedian prod. "
+                                           "SA\tLog-log SA\tBest baseline PRED(25)\n"
+                                           "Function Points\tleave-one-out\t0\t-\t-\t-\t-\t-\t-"
+                                           "\t-\t-\t-\n"
+                                           "Function Points\ttime order\t0\t-\t-\t-\t-\t-\t-\t-"
+                                           "\t-\t-\n"
+                                           "Function Points: From 5 completed projects: median "
+                                           "productivity, effort = 1 PD × size.\n"));
 
     // A file in another encoding than UTF-8 is refused with its line; one project is
     // said in the singular.
@@ -94,10 +102,13 @@ TEST(HistoryTool, ImportsRefusesAndReportsTheAccuracy)
     // Six projects: each is predicted from the five others.
     const ToolRun six = tool({QStringLiteral("accuracy"), dir.path()});
     EXPECT_EQ(six.status, 0) << six.err.toStdString();
-    const QStringList modelLine = six.out.trimmed().split(u'\n').last().split(u'\t');
-    ASSERT_EQ(modelLine.size(), 8) << six.out.toStdString();
-    EXPECT_EQ(modelLine.mid(0, 2), QStringList({"Function Points", "6"}));
-    EXPECT_TRUE(modelLine[6].endsWith(u'%')) << six.out.toStdString();
+    QStringList modelLine;
+    for (const QString& line : six.out.split(u'\n'))
+        if (line.startsWith(QStringLiteral("Function Points\tleave-one-out")))
+            modelLine = line.split(u'\t');
+    ASSERT_EQ(modelLine.size(), 12) << six.out.toStdString();
+    EXPECT_EQ(modelLine[2], QStringLiteral("6"));
+    EXPECT_TRUE(modelLine[7].endsWith(u'%')) << six.out.toStdString();
 
     EXPECT_EQ(tool({QStringLiteral("accuracy"), dir.filePath(QStringLiteral("none"))}).status, 1);
     EXPECT_EQ(tool({QStringLiteral("history"), QStringLiteral("import"), dir.path(),

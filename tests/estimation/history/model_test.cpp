@@ -260,3 +260,51 @@ TEST(HistoryModel, AccuracyFiguresOfThreeProjects)
 }
 
 } // namespace
+
+namespace {
+
+// The model beside the baselines: each project learns only from those its order lets
+// it see. On a perfect power law the log-log baseline and the model make no error and
+// the median productivity does; in time order a project learns only from those that
+// finished before it, so the first five are never predicted and an undated one never.
+TEST(HistoryEvaluation, EachProjectLearnsOnlyFromWhatItsOrderLetsItSee)
+{
+    const QList<Observation> law = exactHistory(9, [](double s) { return 3 * std::pow(s, 0.8); });
+    const history::Evaluation loo = history::leaveOneOutEvaluation(law, 0);
+    // The end projects lie outside the others' sizes, where the law is not carried.
+    EXPECT_EQ(loo.model.projects, 9);
+    EXPECT_EQ(loo.median.projects, 9);
+    EXPECT_NEAR(loo.logLog.mae, 0, 1e-9);
+    EXPECT_GT(loo.median.mae, 1);
+    EXPECT_DOUBLE_EQ(loo.model.mae, history::modelAccuracy(history::leaveOneOutRanges(law, 0)).mae);
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct
+    {
+        const char* name;
+        QList<double> finished;
+        int predicted;
+    } cases[] = {
+        {"in size order", {1, 2, 3, 4, 5, 6, 7, 8, 9}, 4},
+        {"all on one day", {1, 1, 1, 1, 1, 1, 1, 1, 1}, 0},
+        {"undated last", {1, 2, 3, 4, 5, 6, 7, 8, nan}, 3},
+        {"two on the sixth day", {1, 2, 3, 4, 5, 6, 6, 8, 9}, 4},
+        {"five days, four after", {1, 1, 1, 1, 1, 2, 2, 2, 2}, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const history::Evaluation e = history::timeOrderEvaluation(law, c.finished, 0);
+        EXPECT_EQ(e.model.projects, c.predicted);
+        EXPECT_EQ(e.median.projects, c.predicted);
+        EXPECT_EQ(e.logLog.projects, c.predicted);
+    }
+    // A project predicted from the past only: the largest, from the five smallest, is
+    // beyond the sizes they cover, so the model carries it in proportion while the
+    // unbounded log-log line stays exact.
+    const history::Evaluation ordered = history::timeOrderEvaluation(
+        law, {1, 2, 3, 4, 5, 9, 9, 9, 6}, 0);
+    EXPECT_EQ(ordered.model.projects, 4);
+    EXPECT_NEAR(ordered.logLog.mae, 0, 1e-9);
+}
+
+} // namespace
