@@ -6,6 +6,7 @@
 #include "ui_calibration_screen.h"
 
 #include <QChart>
+#include <QGuiApplication>
 #include <QLegend>
 #include <QLineSeries>
 #include <QLogValueAxis>
@@ -62,6 +63,8 @@ CalibrationScreen::CalibrationScreen(base::AppContext& context, QWidget* parent)
                                                 "completed projects, in person-days on log "
                                                 "scales"));
     connect(m_ui->cmd_refresh, &QPushButton::clicked, this, &CalibrationScreen::refresh);
+    connect(m_ui->cmd_evaluate, &QPushButton::clicked, this, &CalibrationScreen::evaluate);
+    m_ui->Lvw_models->setHeaderLabels(history::modelAccuracyHeadings());
     connect(m_ui->cmd_close, &QPushButton::clicked, this, &CalibrationScreen::closeScreen);
     openConnection();
     kit::setlbls(m_context, this, QStringLiteral("calibration"));
@@ -77,6 +80,40 @@ void CalibrationScreen::refresh()
         projects.clear();
     showAccuracy(history::accuracyByTechnique(projects));
     showChart(projects);
+    // The evaluation refits the model once a project: it runs when asked, and what it
+    // showed is cleared when the history may have changed.
+    m_ui->Lvw_models->clear();
+    m_ui->lbl_model_basis->setText(
+        projects.isEmpty() ? QStringLiteral("No completed projects to evaluate.")
+                           : QStringLiteral("Evaluate predicts each of the %1 completed projects "
+                                            "from the others.")
+                                 .arg(projects.size()));
+    m_projects = projects;
+}
+
+void CalibrationScreen::evaluate()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const QList<history::TechniqueEvaluation> evaluations = history::evaluateTechniques(m_projects);
+    QGuiApplication::restoreOverrideCursor();
+    QTreeWidget* list = m_ui->Lvw_models;
+    list->clear();
+    for (const QStringList& cells : history::modelAccuracyRows(evaluations)) {
+        auto* item = new QTreeWidgetItem(list, cells);
+        for (int column = 2; column < list->columnCount(); ++column)
+            item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    for (int column = 0; column < list->columnCount(); ++column)
+        list->resizeColumnToContents(column);
+    QStringList bases;
+    for (const history::TechniqueEvaluation& e : evaluations)
+        bases << e.technique + QStringLiteral(": ") + e.basis;
+    m_ui->lbl_model_basis->setText(
+        bases.isEmpty() ? QStringLiteral("No completed projects to evaluate.")
+                        : bases.join(u'\n') +
+                              QStringLiteral("\nSA: 1 - MAE / the MAE of guessing each effort as "
+                                             "another project's. A project with fewer than 5 "
+                                             "others to learn from is not predicted."));
 }
 
 void CalibrationScreen::showAccuracy(const QList<history::TechniqueAccuracy>& rows)

@@ -18,7 +18,8 @@ namespace calibration {
 // "Calibration": for each technique with completed projects, how many there are, the
 // productivity the organisation reached, the calibrated productivity and how close the
 // stored estimates came (MMRE, MdMRE, PRED(25)); beside it a chart of estimated against
-// actual effort on log scales. Read afresh when the screen opens, when the user comes
+// actual effort on log scales, and on demand how the history model predicts the
+// completed projects beside the simple baselines. Read afresh when the screen opens, when the user comes
 // back to it and on "Refresh".
 class CalibrationScreen : public kit::Screen
 {
@@ -32,11 +33,14 @@ public:
 
 private:
     void refresh();
+    // Fills the history model's list: each technique's model beside the baselines.
+    void evaluate();
     void showAccuracy(const QList<history::TechniqueAccuracy>& rows);
     void showChart(const QList<history::CompletedProject>& projects);
 
     std::unique_ptr<Ui::frm_calibration> m_ui;
     kit::ChartView* m_chart = nullptr;
+    QList<history::CompletedProject> m_projects; // as the last refresh read them
 };
 
 // A row of the accuracy list: technique, projects, productivity reached, its unit, the

@@ -1,6 +1,7 @@
 #include "calibration/calibration_screen.h"
 #include "data/query.h"
 #include "estimation/common/actual_effort.h"
+#include "estimation/history/history_store.h"
 #include "kit/charts.h"
 #include "support/screen_test.h"
 
@@ -22,7 +23,8 @@ class CalibrationScreenTest : public EngineScreenTest
 protected:
     // A completed function point project: its stored estimate and actual effort in
     // person-days.
-    void completed(const QString& id, double size, double estimate, double actual)
+    void completed(const QString& id, double size, double estimate, double actual,
+                   const QDate& on = QDate(2026, 1, 31))
     {
         addProject(id, id, QStringLiteral("Function Points"));
         data::exec(db(),
@@ -33,13 +35,13 @@ protected:
                    QStringLiteral("UPDATE project SET foc_sz_equi_fp = ? WHERE "
                                   "foc_sz_project_id = ?"),
                    {size, id});
-        ASSERT_TRUE(estimation::writeActualEffort(db(), id, {actual, QDate(2026, 1, 31)}));
+        ASSERT_TRUE(estimation::writeActualEffort(db(), id, {actual, on}));
     }
 
-    QStringList row(int index)
+    QStringList row(int index, const char* list = "Lvw_accuracy")
     {
         QTreeWidgetItem* item =
-            child<QTreeWidget>(QStringLiteral("Lvw_accuracy"))->topLevelItem(index);
+            child<QTreeWidget>(QString::fromLatin1(list))->topLevelItem(index);
         QStringList out;
         for (int c = 0; item && c < item->columnCount(); ++c)
             out << item->text(c);
@@ -101,6 +103,46 @@ TEST_P(CalibrationScreenTest, WithoutCompletedProjectsTheChartSaysWhy)
               QStringLiteral("No completed project has both a stored estimate and an actual "
                              "effort."));
     EXPECT_TRUE(plotted().isEmpty());
+}
+
+// The history model's evaluation is the one the accuracy command prints: the same rows
+// for the same history, each project predicted from all the others and, in time order,
+// only from those completed before it. It runs on Evaluate, and Refresh clears it.
+TEST_P(CalibrationScreenTest, EvaluateShowsTheModelBesideTheBaselinesAsTheToolDoes)
+{
+    const double actual[] = {12, 30, 41, 55, 70, 62, 90, 130};
+    for (int i = 0; i < 8; ++i)
+        completed(QStringLiteral("H%1").arg(i), 10.0 * (i + 1), 10.0 * (i + 1), actual[i],
+                  QDate(2025, 1, 1).addMonths(i));
+    open<calibration::CalibrationScreen>();
+    auto* models = child<QTreeWidget>(QStringLiteral("Lvw_models"));
+    EXPECT_EQ(models->topLevelItemCount(), 0);
+    EXPECT_EQ(child<QLabel>(QStringLiteral("lbl_model_basis"))->text(),
+              QStringLiteral("Evaluate predicts each of the 8 completed projects from the "
+                             "others."));
+
+    click(QStringLiteral("cmd_evaluate"));
+    const auto evaluations = history::evaluateTechniques(history::completedProjects(db()));
+    const QList<QStringList> expected = history::modelAccuracyRows(evaluations);
+    ASSERT_EQ(expected.size(), 2);
+    ASSERT_EQ(models->topLevelItemCount(), 2);
+    EXPECT_EQ(row(0, "Lvw_models"), expected[0]);
+    EXPECT_EQ(row(1, "Lvw_models"), expected[1]);
+    EXPECT_EQ(row(0, "Lvw_models").mid(0, 3),
+              QStringList({"Function Points", "leave-one-out", "8"}));
+    // Completed a month apart: the sixth is the first with five before it.
+    EXPECT_EQ(row(1, "Lvw_models").mid(0, 3), QStringList({"Function Points", "time order", "3"}));
+    EXPECT_TRUE(child<QLabel>(QStringLiteral("lbl_model_basis"))
+                    ->text()
+                    .startsWith(QStringLiteral("Function Points: From 8 completed projects")))
+        << child<QLabel>(QStringLiteral("lbl_model_basis"))->text().toStdString();
+    QStringList headings;
+    for (int c = 0; c < models->columnCount(); ++c)
+        headings << models->headerItem()->text(c);
+    EXPECT_EQ(headings, history::modelAccuracyHeadings());
+
+    click(QStringLiteral("cmd_refresh"));
+    EXPECT_EQ(models->topLevelItemCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CalibrationScreenTest, testing_support::kEngines,
