@@ -308,3 +308,34 @@ TEST(HistoryEvaluation, EachProjectLearnsOnlyFromWhatItsOrderLetsItSee)
 }
 
 } // namespace
+
+namespace {
+
+// The user guide's worked example, figure by figure: five function point projects,
+// each predicted from the other four by both candidates; the median productivity wins
+// on mean absolute error, and a new project of 150 FP gets its range from that model's
+// own errors with the t of 4 degrees of freedom.
+TEST(HistoryModel, TheGuidesWorkedExample)
+{
+    const QList<Observation> h{
+        {100, 100, {}}, {200, 260, {}}, {50, 60, {}}, {120, 108, {}}, {80, 88, {}}};
+    const QList<double> median = history::leaveOneOutPredictions(h, ModelKind::MedianProductivity);
+    const QList<double> expectedMedian{115, 210, 52.5, 138, 88};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_DOUBLE_EQ(median[i], expectedMedian[i]) << i;
+    const HistoryModel m = fitModel(h, 0);
+    EXPECT_EQ(m.kind, ModelKind::MedianProductivity);
+    EXPECT_DOUBLE_EQ(m.maeMedian, 20.5);
+    EXPECT_NEAR(m.maePowerLaw, 25.88, 0.005);
+    EXPECT_NEAR(m.spread, 0.1891, 5e-5);
+    EXPECT_NEAR(m.z90, 1.533, 5e-4);
+    const history::Prediction p = predict(m, 150);
+    EXPECT_DOUBLE_EQ(p.p50, 165);
+    EXPECT_NEAR(p.p10, 123.47, 0.005);
+    EXPECT_NEAR(p.p90, 220.49, 0.005);
+    EXPECT_EQ(history::modelBasis(m, "size"),
+              QStringLiteral("From 5 completed projects: median productivity, effort = 1.1 PD × "
+                             "size."));
+}
+
+} // namespace
