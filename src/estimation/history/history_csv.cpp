@@ -224,6 +224,16 @@ DecodedFile decodeUtf8(const QByteArray& bytes)
 ParsedHistory parseHistory(const QString& text, const QStringList& techniques, const QDate& today)
 {
     ParsedHistory out;
+    // A bad record is noted and the reading goes on, so that every fault of the file
+    // is listed at once (up to kMostFaults); no rows are returned when there is one.
+    const auto refuse = [&](int line, const QString& fault) {
+        if (out.error.isEmpty())
+            out.error = lineError(line, fault);
+        if (out.faults.size() < kMostFaults)
+            out.faults << lineError(line, fault);
+        else
+            ++out.moreFaults;
+    };
     QString body = text;
     if (body.startsWith(QChar(0xFEFF)))
         body.remove(0, 1);
@@ -231,13 +241,14 @@ ParsedHistory parseHistory(const QString& text, const QStringList& techniques, c
     const QList<CsvRecord> records = splitCsv(body, &splitError);
     if (!splitError.isEmpty()) {
         out.error = splitError;
+        out.faults << splitError;
         return out;
     }
     // The columns are found by their names, in any order; equivalent_fp may be left
     // out. Files written before a column was added still import.
     const QString expected = kHistoryColumns.join(u',');
     if (records.isEmpty() || records.first().line != 1) {
-        out.error = lineError(1, QStringLiteral("the header must name the columns ") + expected);
+        refuse(1, QStringLiteral("the header must name the columns ") + expected);
         return out;
     }
     QList<int> columnOf(kHistoryColumns.size(), -1);
@@ -246,30 +257,25 @@ ParsedHistory parseHistory(const QString& text, const QStringList& techniques, c
         const QString name = header[i].trimmed().toLower();
         const int known = int(kHistoryColumns.indexOf(name));
         if (known < 0) {
-            out.error = lineError(1, QStringLiteral("unknown column \"%1\" (the columns are %2)")
-                                         .arg(header[i].trimmed(), expected));
+            refuse(1, QStringLiteral("unknown column \"%1\" (the columns are %2)")
+                          .arg(header[i].trimmed(), expected));
             return out;
         }
         if (columnOf[known] >= 0) {
-            out.error = lineError(1, QStringLiteral("the column %1 is named twice").arg(name));
+            refuse(1, QStringLiteral("the column %1 is named twice").arg(name));
             return out;
         }
         columnOf[known] = i;
     }
     for (int k = 0; k < kHistoryColumns.size(); ++k) {
         if (columnOf[k] < 0 && kHistoryColumns[k] != QLatin1String("equivalent_fp")) {
-            out.error = lineError(1, QStringLiteral("the column %1 is missing (the columns are %2)")
-                                         .arg(kHistoryColumns[k], expected));
+            refuse(1, QStringLiteral("the column %1 is missing (the columns are %2)")
+                          .arg(kHistoryColumns[k], expected));
             return out;
         }
     }
     QHash<QString, int> ids;   // identifier, lower case -> line
     QHash<QString, int> names; // name, lower case -> line
-    const auto refuse = [&](int line, const QString& text) {
-        out.error = lineError(line, text);
-        out.rows.clear();
-        return out;
-    };
     // The line that had the value before (letter case ignored), or 0 when it is new
     // and is noted at `line`.
     const auto earlier = [](QHash<QString, int>& seen, const QString& value, int line) {
@@ -281,31 +287,42 @@ ParsedHistory parseHistory(const QString& text, const QStringList& techniques, c
     };
     for (qsizetype r = 1; r < records.size(); ++r) {
         const CsvRecord& record = records[r];
-        if (record.fields.size() != header.size())
-            return refuse(record.line, QStringLiteral("%1 columns expected, found %2")
-                                           .arg(header.size())
-                                           .arg(record.fields.size()));
+        if (record.fields.size() != header.size()) {
+            refuse(record.line, QStringLiteral("%1 columns expected, found %2")
+                                    .arg(header.size())
+                                    .arg(record.fields.size()));
+            continue;
+        }
         QStringList fields;
         for (int k = 0; k < kHistoryColumns.size(); ++k)
             fields << (columnOf[k] >= 0 ? record.fields[columnOf[k]] : QString());
         auto read = readRow(fields, techniques);
-        if (auto* fault = std::get_if<Fault>(&read))
-            return refuse(record.line, fault->text);
+        if (auto* fault = std::get_if<Fault>(&read)) {
+            refuse(record.line, fault->text);
+            continue;
+        }
         HistoryRow row = std::get<HistoryRow>(std::move(read));
         row.line = record.line;
-        if (today.isValid() && row.completedOn > today)
-            return refuse(record.line, QStringLiteral("the completion date %1 is after today")
-                                           .arg(row.completedOn.toString(Qt::ISODate)));
-        if (const int first = earlier(ids, row.id, record.line))
-            return refuse(
+        if (today.isValid() && row.completedOn > today) {
+            refuse(record.line, QStringLiteral("the completion date %1 is after today")
+                                    .arg(row.completedOn.toString(Qt::ISODate)));
+            continue;
+        }
+        if (const int first = earlier(ids, row.id, record.line)) {
+            refuse(
                 record.line,
                 QStringLiteral("the identifier %1 is already on line %2").arg(row.id).arg(first));
-        if (const int first = earlier(names, row.name, record.line))
-            return refuse(
-                record.line,
-                QStringLiteral("the name %1 is already on line %2").arg(row.name).arg(first));
+            continue;
+        }
+        if (const int first = earlier(names, row.name, record.line)) {
+            refuse(record.line,
+                   QStringLiteral("the name %1 is already on line %2").arg(row.name).arg(first));
+            continue;
+        }
         out.rows << row;
     }
+    if (!out.error.isEmpty())
+        out.rows.clear();
     return out;
 }
 

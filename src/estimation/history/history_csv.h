@@ -55,14 +55,21 @@ struct HistoryRow
     QDate completedOn;
 };
 
+// The faults a check lists at most; the ones beyond are counted.
+inline constexpr int kMostFaults = 100;
+
 struct ParsedHistory
 {
-    QList<HistoryRow> rows;
+    QList<HistoryRow> rows; // none when there is a fault
     // Empty when every row is good; else the first fault: "line 4: ...".
     QString error;
+    // Every fault, one a line of the file, at most kMostFaults; `moreFaults` beyond.
+    QStringList faults;
+    int moreFaults = 0;
 };
 
-// Reads the whole text; stops at the first bad line, returning no rows then. The
+// Reads the whole text; a bad header stops it, a bad record is noted and the reading
+// goes on, and any fault returns no rows. The
 // columns are found by their names, in any order (equivalent_fp may be left out);
 // fields follow RFC 4180: a field in double quotes may hold commas, doubled quotes and
 // line breaks, and a line's number is that of the line its record starts on.

@@ -43,63 +43,112 @@ QString formatted(std::optional<double> value, int decimals)
 
 } // namespace
 
-ImportOutcome importHistory(const QSqlDatabase& db, const QString& text, const QDate& today)
+namespace {
+
+// The rows of `rows` whose identifier or name the database already has (letter case
+// ignored), as faults with their lines. The register is read once, not once a row.
+void noteClashes(const QSqlDatabase& db, const QList<HistoryRow>& rows, ParsedHistory& out)
+{
+    QSet<QString> takenIds, takenNames; // lower case
+    QSqlQuery q = data::exec(
+        db, QStringLiteral("SELECT foc_sz_project_id, foc_sz_project_name FROM project"));
+    while (q.next()) {
+        takenIds.insert(q.value(0).toString().toLower());
+        if (!q.value(1).isNull())
+            takenNames.insert(q.value(1).toString().toLower());
+    }
+    const auto note = [&out](const QString& fault) {
+        if (out.error.isEmpty())
+            out.error = fault;
+        if (out.faults.size() < kMostFaults)
+            out.faults << fault;
+        else
+            ++out.moreFaults;
+    };
+    for (const HistoryRow& row : rows) {
+        if (takenIds.contains(row.id.toLower()))
+            note(QStringLiteral("line %1: a project with the identifier %2 is already in the "
+                                "database")
+                     .arg(row.line)
+                     .arg(row.id));
+        else if (takenNames.contains(row.name.toLower()))
+            note(QStringLiteral("line %1: a project called %2 is already in the database")
+                     .arg(row.line)
+                     .arg(row.name));
+    }
+}
+
+} // namespace
+
+ParsedHistory checkHistory(const QSqlDatabase& db, const QString& text, const QDate& today)
+{
+    ParsedHistory parsed = parseHistory(text, techniqueNames(), today);
+    if (!parsed.error.isEmpty())
+        return parsed;
+    noteClashes(db, parsed.rows, parsed);
+    if (!parsed.error.isEmpty())
+        parsed.rows.clear();
+    return parsed;
+}
+
+ImportOutcome storeHistory(const QSqlDatabase& db, const QList<HistoryRow>& rows,
+                           const ImportProgress& progress)
 {
     ImportOutcome out;
-    const ParsedHistory parsed = parseHistory(text, techniqueNames(), today);
+    data::Transaction transaction(db);
+    // Checked again inside the transaction: someone may have added a project since.
+    ParsedHistory clashes;
+    noteClashes(db, rows, clashes);
+    if (!clashes.error.isEmpty()) {
+        out.error = clashes.error;
+        return out; // the transaction rolls back
+    }
+    // The register rows in bulk, a slice at a time so that progress is told and a
+    // cancel heard; their results and actual efforts through their owners.
+    constexpr qsizetype kSlice = 10'000;
+    const qsizetype total = rows.size();
+    for (qsizetype from = 0; from < total; from += kSlice) {
+        if (progress && !progress(int(from), int(total))) {
+            out.cancelled = true;
+            return out; // nothing of it stays
+        }
+        const qsizetype to = std::min(total, from + kSlice);
+        data::BulkInsert projects(db, QStringLiteral("project"),
+                                  {QStringLiteral("foc_sz_project_id"),
+                                   QStringLiteral("foc_sz_project_name"),
+                                   QStringLiteral("foc_et_est_tech")});
+        QList<QPair<QString, estimation::ProjectResults>> results;
+        QList<QPair<QString, estimation::ActualEffort>> actuals;
+        results.reserve(to - from);
+        actuals.reserve(to - from);
+        for (qsizetype i = from; i < to; ++i) {
+            const HistoryRow& row = rows[i];
+            projects.add({row.id, row.name, row.technique});
+            results.append({row.id, {.size = row.size, .equivalentFp = row.equivalentFp}});
+            actuals.append({row.id, {row.actual.personDays(), row.completedOn}});
+        }
+        projects.flush();
+        estimation::writeManyProjectResults(db, results);
+        estimation::writeActualEffortsOfNewProjects(db, actuals);
+    }
+    if (progress && !progress(int(total), int(total))) {
+        out.cancelled = true;
+        return out;
+    }
+    transaction.commit();
+    out.imported = int(total);
+    return out;
+}
+
+ImportOutcome importHistory(const QSqlDatabase& db, const QString& text, const QDate& today)
+{
+    const ParsedHistory parsed = checkHistory(db, text, today);
     if (!parsed.error.isEmpty()) {
+        ImportOutcome out;
         out.error = parsed.error;
         return out;
     }
-    data::Transaction transaction(db);
-    // A project of the same identifier, or another of the same name (lists of names
-    // would show one of the two only), is already there: nothing is imported. The
-    // register is read once, not once a row.
-    QSet<QString> takenIds, takenNames; // lower case
-    {
-        QSqlQuery q = data::exec(
-            db, QStringLiteral("SELECT foc_sz_project_id, foc_sz_project_name FROM project"));
-        while (q.next()) {
-            takenIds.insert(q.value(0).toString().toLower());
-            if (!q.value(1).isNull())
-                takenNames.insert(q.value(1).toString().toLower());
-        }
-    }
-    for (const HistoryRow& row : parsed.rows) {
-        if (takenIds.contains(row.id.toLower())) {
-            out.error = QStringLiteral("line %1: a project with the identifier %2 is already "
-                                       "in the database")
-                            .arg(row.line)
-                            .arg(row.id);
-            return out; // the transaction rolls back
-        }
-        if (takenNames.contains(row.name.toLower())) {
-            out.error = QStringLiteral("line %1: a project called %2 is already in the database")
-                            .arg(row.line)
-                            .arg(row.name);
-            return out;
-        }
-    }
-    // The register rows in bulk; their results and actual efforts through their owners.
-    data::BulkInsert projects(db, QStringLiteral("project"),
-                              {QStringLiteral("foc_sz_project_id"),
-                               QStringLiteral("foc_sz_project_name"),
-                               QStringLiteral("foc_et_est_tech")});
-    QList<QPair<QString, estimation::ProjectResults>> results;
-    QList<QPair<QString, estimation::ActualEffort>> actuals;
-    results.reserve(parsed.rows.size());
-    actuals.reserve(parsed.rows.size());
-    for (const HistoryRow& row : parsed.rows) {
-        projects.add({row.id, row.name, row.technique});
-        results.append({row.id, {.size = row.size, .equivalentFp = row.equivalentFp}});
-        actuals.append({row.id, {row.actual.personDays(), row.completedOn}});
-    }
-    projects.flush();
-    estimation::writeManyProjectResults(db, results);
-    estimation::writeActualEffortsOfNewProjects(db, actuals);
-    transaction.commit();
-    out.imported = int(parsed.rows.size());
-    return out;
+    return storeHistory(db, parsed.rows);
 }
 
 QList<CompletedProject> completedProjects(const QSqlDatabase& db)

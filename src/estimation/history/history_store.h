@@ -1,6 +1,7 @@
 #pragma once
 
 #include "estimation/history/calibration.h"
+#include "estimation/history/history_csv.h"
 #include "estimation/history/model.h"
 #include "estimation/history/statistics.h"
 
@@ -10,6 +11,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // The completed projects of a database: past projects brought in from a file, and the
@@ -20,8 +22,23 @@ namespace history {
 struct ImportOutcome
 {
     int imported = 0;
-    QString error; // empty on success; "line 4: ..." when the file was refused
+    QString error;          // empty on success; "line 4: ..." when the file was refused
+    bool cancelled = false; // the user stopped it: nothing was stored
 };
+
+// Told how many rows of how many are stored; returning false cancels the import.
+using ImportProgress = std::function<bool(int done, int total)>;
+
+// Reads a history file and checks it against the main database without writing:
+// every fault with its line (those of the file, then identifiers and names the
+// database already has), or the rows to store.
+ParsedHistory checkHistory(const QSqlDatabase& db, const QString& text, const QDate& today);
+
+// Stores rows that checkHistory passed, all in one transaction: the clashes are checked
+// again inside it, and a cancel through `progress` (asked before each slice of 10,000
+// rows and at the end) leaves nothing stored.
+ImportOutcome storeHistory(const QSqlDatabase& db, const QList<HistoryRow>& rows,
+                           const ImportProgress& progress = {});
 
 // Adds the projects of a history file (see history_csv.h) to the main database, each
 // with its technique, size, equivalent FP, actual effort in person-days and completion

@@ -147,6 +147,89 @@ TEST_P(HistoryStore, ABadFileIsRefusedWithItsLineAndNothingIsStored)
     }
 }
 
+// A file with several faults lists them all, each with its line, the file's own first
+// and then the clashes with the database; past kMostFaults they are counted.
+TEST_P(HistoryStore, TheCheckListsEveryFaultWithItsLine)
+{
+    addProject(QStringLiteral("OLD-1"), QStringLiteral("Already here"),
+               QStringLiteral("Function Points"));
+    const history::ParsedHistory file = history::checkHistory(
+        db(),
+        kHeader + QStringLiteral("G1,Good,Function Points,10,10,5,person-days,2024-01-01\n"
+                                 "B1,Bad,Astrology,10,10,5,person-days,2024-01-01\n"
+                                 "B2,Worse,Function Points,x,10,5,person-days,2024-01-01\n"
+                                 "G1,Again,Function Points,10,10,5,person-days,2024-01-01\n"),
+        kToday);
+    EXPECT_TRUE(file.rows.isEmpty());
+    EXPECT_EQ(file.faults, QStringList({"line 3: unknown technique \"Astrology\"",
+                                        "line 4: the size \"x\" is not a number",
+                                        "line 5: the identifier G1 is already on line 2"}));
+    EXPECT_EQ(file.error, file.faults.first());
+
+    const history::ParsedHistory clashes = history::checkHistory(
+        db(),
+        kHeader + QStringLiteral("N1,New,Function Points,10,10,5,person-days,2024-01-01\n"
+                                 "old-1,Clash,Function Points,10,10,5,person-days,2024-01-01\n"
+                                 "N2,already HERE,Function Points,1,1,1,person-days,2024-01-01\n"),
+        kToday);
+    EXPECT_TRUE(clashes.rows.isEmpty());
+    EXPECT_EQ(clashes.faults,
+              QStringList({"line 3: a project with the identifier old-1 is already in the "
+                           "database",
+                           "line 4: a project called already HERE is already in the database"}));
+
+    QString many = kHeader;
+    for (int i = 0; i < history::kMostFaults + 30; ++i)
+        many += QStringLiteral("B%1,Bad %1,Astrology,1,1,1,person-days,2024-01-01\n").arg(i);
+    const history::ParsedHistory tooMany = history::checkHistory(db(), many, kToday);
+    EXPECT_EQ(tooMany.faults.size(), history::kMostFaults);
+    EXPECT_EQ(tooMany.moreFaults, 30);
+    EXPECT_EQ(tooMany.faults.last(), QStringLiteral("line %1: unknown technique \"Astrology\"")
+                                         .arg(history::kMostFaults + 1));
+}
+
+// The store tells its progress a slice at a time and a cancel, even after the last
+// slice, leaves nothing stored; without a cancel every row arrives.
+TEST_P(HistoryStore, ACancelledImportStoresNothing)
+{
+    QString text = kHeader;
+    for (int i = 0; i < 12'345; ++i)
+        text += QStringLiteral("H%1,Past %1,Function Points,%2,,%3,person-days,2024-01-01\n")
+                    .arg(i)
+                    .arg(10 + i % 90)
+                    .arg(5 + i % 40);
+    const history::ParsedHistory checked = history::checkHistory(db(), text, kToday);
+    ASSERT_TRUE(checked.error.isEmpty()) << checked.error.toStdString();
+    ASSERT_EQ(checked.rows.size(), 12'345);
+    const auto count = [this] {
+        return data::scalar(db(), QStringLiteral("SELECT count(*) FROM project")).toInt();
+    };
+    for (const int stopAt : {0, 10'000, 12'345}) {
+        QList<int> told;
+        const history::ImportOutcome outcome =
+            history::storeHistory(db(), checked.rows, [&](int done, int total) {
+                EXPECT_EQ(total, 12'345);
+                told << done;
+                return done < stopAt;
+            });
+        EXPECT_TRUE(outcome.cancelled) << stopAt;
+        EXPECT_EQ(outcome.imported, 0);
+        EXPECT_EQ(told.last(), stopAt);
+        EXPECT_EQ(count(), 0) << stopAt;
+    }
+    QList<int> told;
+    const history::ImportOutcome done =
+        history::storeHistory(db(), checked.rows, [&](int at, int) {
+            told << at;
+            return true;
+        });
+    EXPECT_FALSE(done.cancelled);
+    EXPECT_EQ(done.imported, 12'345);
+    EXPECT_EQ(told, QList<int>({0, 10'000, 12'345}));
+    EXPECT_EQ(count(), 12'345);
+    EXPECT_EQ(history::completedProjects(db()).size(), 12'345);
+}
+
 TEST_P(HistoryStore, AccuracyByTechniqueFromStoredEstimatesAndActuals)
 {
     // Five completed function point projects with stored estimates (person-days) and
