@@ -1,9 +1,10 @@
 #include "calibration/calibration_feature.h"
 
 #include "calibration/calibration_screen.h"
+#include "calibration/import_screen.h"
 #include "kit/screen_registry.h"
 
-// Where the screen appears: in the Reports menu.
+// Where the screens appear: Calibration in the Reports menu, the import in File.
 namespace calibration {
 
 void registerFeature(kit::ScreenRegistry& registry)
@@ -13,6 +14,12 @@ void registerFeature(kit::ScreenRegistry& registry)
     registry.addMenuEntry(kScreenId,
                           {QStringLiteral("Reports"), 20, QStringLiteral("mnuCalibration"),
                            QStringLiteral("&Calibration")});
+    registry.add(
+        kImportScreenId, [](base::AppContext& context) { return new ImportScreen(context); },
+        kit::ScreenRegistry::Placement::Normal);
+    registry.addMenuEntry(kImportScreenId,
+                          {QStringLiteral("File"), 20, QStringLiteral("mnuImportHistory"),
+                           QStringLiteral("&Import Completed Projects…")});
     registry.addGuidePages({QStringLiteral("calibration.html")});
 }
 

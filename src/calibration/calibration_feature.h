@@ -11,8 +11,9 @@ class ScreenRegistry;
 namespace calibration {
 
 inline const QString kScreenId = QStringLiteral("calibration");
+inline const QString kImportScreenId = QStringLiteral("import_history");
 
-// Adds the screen, where it appears and its guide page.
+// Adds the screens, where they appear and their guide page.
 void registerFeature(kit::ScreenRegistry& registry);
 
 } // namespace calibration

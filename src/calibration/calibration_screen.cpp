@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "kit/charts.h"
+#include "kit/history_events.h"
 #include "kit/labels.h"
 #include "ui_calibration_screen.h"
 
@@ -66,6 +67,8 @@ CalibrationScreen::CalibrationScreen(base::AppContext& context, QWidget* parent)
     connect(m_ui->cmd_evaluate, &QPushButton::clicked, this, &CalibrationScreen::evaluate);
     m_ui->Lvw_models->setHeaderLabels(history::modelAccuracyHeadings());
     connect(m_ui->cmd_close, &QPushButton::clicked, this, &CalibrationScreen::closeScreen);
+    connect(&context.shared<kit::HistoryEvents>(), &kit::HistoryEvents::changed, this,
+            &CalibrationScreen::refresh);
     openConnection();
     kit::setlbls(m_context, this, QStringLiteral("calibration"));
     refresh();

@@ -19,8 +19,8 @@ namespace calibration {
 // productivity the organisation reached, the calibrated productivity and how close the
 // stored estimates came (MMRE, MdMRE, PRED(25)); beside it a chart of estimated against
 // actual effort on log scales, and on demand how the history model predicts the
-// completed projects beside the simple baselines. Read afresh when the screen opens, when the user comes
-// back to it and on "Refresh".
+// completed projects beside the simple baselines. Read afresh when the screen opens, when the user
+// comes back to it and on "Refresh".
 class CalibrationScreen : public kit::Screen
 {
     Q_OBJECT

@@ -135,7 +135,8 @@ TEST_F(MainWindowTest, HasTheCaptionAndTheMenuTree)
         top << a->text();
     EXPECT_EQ(top, QStringList({"&File", "&Tools", "&Reports", "Trac&king", "&Window", "&Help"}));
     EXPECT_EQ(actionTexts(menu(*m_window, "mnuFile")),
-              QStringList({"&Adminstration", "&Estimation", "-", "Connect to a &Team Database…",
+              QStringList({"&Adminstration", "&Estimation", "&Import Completed Projects…", "-",
+                           "Connect to a &Team Database…",
                            "Use &Local Files", "-", "E&xit"}));
     EXPECT_EQ(actionTexts(menu(*m_window, "mnuEstimation")),
               QStringList({"Size && Effort Estimation", "Copy an Existing Estimate",

@@ -60,6 +60,7 @@ TEST(Menus, EveryEntryAndButtonOpensItsScreenOnce)
         {"mnuEmployees", "frm_employees", true},
         {"mnuEstimationReports", "frm_estimation_reps", true},
         {"mnuCalibration", "frm_calibration", true},
+        {"mnuImportHistory", "frm_import_history", false},
         {"timesheet", "frm_timesheet", true},
         {"bugmgr", "frm_def_summary", true},
         {"wrkbkstrct", "frm_wbs_summary", true},

@@ -188,6 +188,13 @@ void CocomoScreen::recalculate()
     rangeInputsChanged();
 }
 
+void CocomoScreen::historyChanged()
+{
+    m_calibration.reset();
+    TechniqueScreen::historyChanged();
+    showModeCalibration();
+}
+
 void CocomoScreen::rangeInputsChanged()
 {
     // The sizes are read at the person-days a line took on this estimate.

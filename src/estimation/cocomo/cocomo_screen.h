@@ -39,6 +39,7 @@ private:
     // "Save": the record and the project's figures.
     void saveProject() override;
     void rangeInputsChanged() override;
+    void historyChanged() override;
     void productivityUsed() override;
     // The constant a typed: none when blank; a text that is not a number above 0 is
     // refused on leaving the box and on saving.

@@ -5,6 +5,7 @@
 #include "estimation/common/estimate_version.h"
 #include "estimation/history/history_csv.h"
 #include "kit/accessibility.h"
+#include "kit/history_events.h"
 #include "kit/labels.h"
 #include "kit/screen_id.h"
 
@@ -20,6 +21,14 @@ TechniqueScreen::TechniqueScreen(base::AppContext& context, const QString& techn
                                  QWidget* parent)
     : kit::Screen(context, parent), m_technique(technique)
 {
+    connect(&context.shared<kit::HistoryEvents>(), &kit::HistoryEvents::changed, this,
+            [this] { historyChanged(); });
+}
+
+void TechniqueScreen::historyChanged()
+{
+    m_history.reset();
+    rangeInputsChanged();
 }
 
 void TechniqueScreen::copyHandOver()

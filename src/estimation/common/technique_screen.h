@@ -91,6 +91,9 @@ protected:
     virtual void rangeInputsChanged() {}
     // "Use it" put the calibrated productivity in the box: recompute what depends on it.
     virtual void productivityUsed() {}
+    // The completed projects changed while the screen is open (an import): they are
+    // read again and the range and the calibrated figure shown anew.
+    virtual void historyChanged();
     // The technique's completed projects, read once.
     const QList<history::CompletedProject>& completedProjects();
 

@@ -161,10 +161,10 @@ void LocScreen::showEffort(std::optional<double> effort)
         return; // the box keeps its text
     m_effort = effort;
     m_ui->txt_pd->setText(base::plainText(*effort));
-    showLocRange();
+    rangeInputsChanged();
 }
 
-void LocScreen::showLocRange()
+void LocScreen::rangeInputsChanged()
 {
     // Lines per day: a line takes the inverse in person-days.
     const double perDay = locPerDay();
@@ -314,7 +314,7 @@ void LocScreen::productivityLeft()
         m_effort = effort;
         m_ui->txt_pd->setText(base::plainText(*effort));
     }
-    showLocRange();
+    rangeInputsChanged();
 }
 
 void LocScreen::saveProject()

@@ -56,7 +56,7 @@ private:
     std::optional<double> effortOfTotal() const;
     double locPerDay() const;
     // The likely range of the effort shown, from the history or the list's three sizes.
-    void showLocRange();
+    void rangeInputsChanged() override;
 
     std::unique_ptr<Ui::Loc> m_ui;
     // The figures as last shown.

@@ -361,10 +361,10 @@ void TaskBasedScreen::showTotals(const QList<TaskEffort>& efforts)
     m_ui->lvw_tsk_summary->clear();
     m_ui->lvw_tsk_summary->addTopLevelItems(rows);
     m_ui->txt_totpd->setText(base::plainTextSingle(m_figures.total));
-    showTaskRange();
+    rangeInputsChanged();
 }
 
-void TaskBasedScreen::showTaskRange()
+void TaskBasedScreen::rangeInputsChanged()
 {
     QList<Task> tasks;
     if (!m_projectId.isEmpty() && !guarded([&] { tasks = TaskStore(db()).tasks(m_projectId); }))

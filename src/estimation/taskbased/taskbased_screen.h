@@ -48,7 +48,7 @@ private:
     void deleteTask();
     // Rebuilds the phase list and the total from the stored tasks.
     // The likely range of the total, from the history or the tasks' three estimates.
-    void showTaskRange();
+    void rangeInputsChanged() override;
     void showTotals(const QList<TaskEffort>& efforts);
     void pdPerFpLeft();
     void saveProject() override;

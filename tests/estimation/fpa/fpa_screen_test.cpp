@@ -3,6 +3,7 @@
 #include "data/query.h"
 #include "estimation/fpa/fpa_screen.h"
 #include "estimation/technique_fixture.h"
+#include "kit/history_events.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -750,6 +751,36 @@ TEST_P(FpaRangeTest, FiveCompletedProjectsGiveTheHistoryRangeAndOfferTheirProduc
     const double effort = base::val(text("Txt_Per_Days"));
     EXPECT_NE(effort, 65);
     EXPECT_EQ(rangeShown(), rangeText(expected(effort, {65, 65, 65}, 1).range));
+}
+
+// An import made while the screen is open: told of it, the screen reads the history
+// again, and the imported projects (sized, with no stored estimate) give the range and
+// the calibrated figure; nothing typed on the screen changes.
+TEST_P(FpaRangeTest, AnImportWhileOpenGivesTheRangeFromTheImportedHistory)
+{
+    openOnSixtyFive();
+    EXPECT_EQ(calibrationText(), QStringLiteral("Calibration: Needs 5 completed projects, has 0."));
+    QString file = QStringLiteral(
+        "identifier,name,technique,size,equivalent_fp,actual_effort,effort_unit,completed_on\n");
+    const double sizes[] = {40, 80, 120, 60, 200, 90};
+    for (int i = 0; i < 6; ++i)
+        file += QStringLiteral("I%1,Imported %1,Function Points,%2,%2,%3,person-days,2025-05-01\n")
+                    .arg(i)
+                    .arg(sizes[i])
+                    .arg(sizes[i] * (1 + 0.1 * i));
+    const history::ImportOutcome imported =
+        history::importHistory(db(), file, m_t.clock().today());
+    ASSERT_EQ(imported.imported, 6) << imported.error.toStdString();
+    EXPECT_TRUE(calibrationText().contains("has 0")); // not yet told
+
+    Q_EMIT m_t.context().shared<kit::HistoryEvents>().changed();
+    const history::RangeOutcome range = expected(65, {65, 65, 65}, 1);
+    ASSERT_TRUE(range.fromHistory);
+    EXPECT_EQ(rangeShown(), rangeText(range.range));
+    EXPECT_TRUE(rangeSource().contains("From 6 completed projects: ")) << rangeSource().toStdString();
+    EXPECT_TRUE(calibrationText().startsWith("Calibrated: ")) << calibrationText().toStdString();
+    EXPECT_TRUE(get<QPushButton>("Btn_UseCalibrated")->isEnabled());
+    EXPECT_EQ(text("Txt_Per_Days"), QStringLiteral("65"));
 }
 
 TEST_P(FpaRangeTest, FewerProjectsGiveTheThreePointRangeWithTheDefaultSpread)
