@@ -128,9 +128,11 @@ Figures stagedFigures(StoredResults* results, const Project& p)
 }
 
 const QStringList kStagingColumns = {
-    QStringLiteral("focsz_prjid"),    QStringLiteral("focsz_prjname"), QStringLiteral("focsz_tech"),
-    QStringLiteral("foc_sz_equi_fp"), QStringLiteral("focsz_size"),    QStringLiteral("focsz_pd"),
-    QStringLiteral("focsz_pd_p10"),   QStringLiteral("focsz_pd_p90"),  QStringLiteral("focsz_pd_p50")};
+    QStringLiteral("focsz_prjid"),  QStringLiteral("focsz_prjname"),
+    QStringLiteral("focsz_tech"),   QStringLiteral("foc_sz_equi_fp"),
+    QStringLiteral("focsz_size"),   QStringLiteral("focsz_pd"),
+    QStringLiteral("focsz_pd_p10"), QStringLiteral("focsz_pd_p90"),
+    QStringLiteral("focsz_pd_p50")};
 
 // Every project anew, in storage order.
 int stageWhole(const QSqlDatabase& main)

@@ -136,8 +136,7 @@ TEST_F(MainWindowTest, HasTheCaptionAndTheMenuTree)
     EXPECT_EQ(top, QStringList({"&File", "&Tools", "&Reports", "Trac&king", "&Window", "&Help"}));
     EXPECT_EQ(actionTexts(menu(*m_window, "mnuFile")),
               QStringList({"&Adminstration", "&Estimation", "&Import Completed Projects…", "-",
-                           "Connect to a &Team Database…",
-                           "Use &Local Files", "-", "E&xit"}));
+                           "Connect to a &Team Database…", "Use &Local Files", "-", "E&xit"}));
     EXPECT_EQ(actionTexts(menu(*m_window, "mnuEstimation")),
               QStringList({"Size && Effort Estimation", "Copy an Existing Estimate",
                            "Software Test Units Estimation", "Cost Estimation",

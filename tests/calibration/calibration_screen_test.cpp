@@ -40,8 +40,7 @@ protected:
 
     QStringList row(int index, const char* list = "Lvw_accuracy")
     {
-        QTreeWidgetItem* item =
-            child<QTreeWidget>(QString::fromLatin1(list))->topLevelItem(index);
+        QTreeWidgetItem* item = child<QTreeWidget>(QString::fromLatin1(list))->topLevelItem(index);
         QStringList out;
         for (int c = 0; item && c < item->columnCount(); ++c)
             out << item->text(c);

@@ -86,8 +86,8 @@ TEST_P(ImportScreenTest, AGoodFileIsPreviewedThenImportedAndTheOpenScreensFollow
     QStringList first;
     for (int c = 0; c < preview()->columnCount(); ++c)
         first << preview()->topLevelItem(0)->text(c);
-    EXPECT_EQ(first, QStringList({"2", "P1", "Past 1", "Function Points", "10", "", "12",
-                                  "2025-06-30"}));
+    EXPECT_EQ(first,
+              QStringList({"2", "P1", "Past 1", "Function Points", "10", "", "12", "2025-06-30"}));
     EXPECT_EQ(stored(), 0); // checking writes nothing
     ASSERT_TRUE(importable());
 
@@ -128,10 +128,11 @@ TEST_P(ImportScreenTest, FaultsAreListedWithTheirLinesAndNothingCanBeImported)
         QString summary;
     } cases[] = {
         {"faults on three lines",
-         (kHeader + "G1,Good,Function Points,10,,5,person-days,2024-01-01\n"
-                    "B1,Bad,Astrology,10,,5,person-days,2024-01-01\n"
-                    "B2,\"Quoted, with a\nline break\",Function Points,x,,5,person-days,2024-01-01\n"
-                    "B3,Later,Function Points,10,,5,person-days,2026-03-16\n")
+         (kHeader +
+          "G1,Good,Function Points,10,,5,person-days,2024-01-01\n"
+          "B1,Bad,Astrology,10,,5,person-days,2024-01-01\n"
+          "B2,\"Quoted, with a\nline break\",Function Points,x,,5,person-days,2024-01-01\n"
+          "B3,Later,Function Points,10,,5,person-days,2026-03-16\n")
              .toUtf8(),
          {"line 3: unknown technique \"Astrology\"", "line 4: the size \"x\" is not a number",
           "line 6: the completion date 2026-03-16 is after today"},

@@ -540,10 +540,10 @@ TEST(Schema, AnOlderReportFileGetsTheScheduleStaging)
     EXPECT_EQ(data::column(report.acn(), "SELECT focsz_prjname FROM report_estimationdata"),
               QStringList{"Kept"});
     // The columns of the script come first, the range of step 5 after them.
-    EXPECT_EQ(columnsOf(report.acn(), "report_estimationdata"),
-              QStringList({"focsz_prjid", "focsz_prjname", "focsz_tech", "foc_sz_equi_fp",
-                           "focsz_size", "focsz_pd", "focsz_pd_p10", "focsz_pd_p90",
-                           "focsz_pd_p50"}));
+    EXPECT_EQ(
+        columnsOf(report.acn(), "report_estimationdata"),
+        QStringList({"focsz_prjid", "focsz_prjname", "focsz_tech", "foc_sz_equi_fp", "focsz_size",
+                     "focsz_pd", "focsz_pd_p10", "focsz_pd_p90", "focsz_pd_p50"}));
     EXPECT_EQ(data::column(report.acn(), "SELECT field1 FROM tocsz_tstptrep"), QStringList{"Size"});
     EXPECT_EQ(data::scalar(report.acn(), "PRAGMA user_version").toInt(),
               data::schemaVersion(data::DatabaseKind::Report));

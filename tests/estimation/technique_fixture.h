@@ -165,7 +165,8 @@ protected:
             EXPECT_EQ(range.fromHistory, step.projects >= 5);
             EXPECT_EQ(rangeShown(), rangeText(range.range, s.perDay));
             // The sentence under the range is the model's own.
-            EXPECT_TRUE(rangeSource().endsWith(QStringLiteral(". ") + range.basis)) << rangeSource().toStdString();
+            EXPECT_TRUE(rangeSource().endsWith(QStringLiteral(". ") + range.basis))
+                << rangeSource().toStdString();
             EXPECT_TRUE(range.basis.contains(QString::fromLatin1(step.source)))
                 << range.basis.toStdString();
             if (s.productivityBox) {

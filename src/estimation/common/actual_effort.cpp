@@ -99,14 +99,16 @@ QList<CompletedActual> completedActuals(const QSqlDatabase& db)
 {
     // The hours are summed only for a project without a typed figure.
     QSqlQuery q = data::exec(
-        db, QStringLiteral("SELECT p.foc_sz_project_id, p.foc_sz_project_name, "
-                           "p.foc_et_est_tech, p.foc_sz_est_size, p.foc_sz_equi_fp, "
-                           "p.foc_sz_productivity, p.foc_sz_prod_type, a.pa_actual_pd, "
-                           "CASE WHEN a.pa_actual_pd IS NULL THEN (SELECT SUM(t.ts_totaltime) "
-                           "FROM timesheets t WHERE t.ts_prjid = p.foc_sz_project_id) END, "
-                           "p.foc_sz_prj_act_enddt FROM project p LEFT JOIN project_actual a ON a.pa_project_id = "
-                           "p.foc_sz_project_id WHERE p.foc_sz_prj_act_enddt IS NOT NULL AND "
-                           "p.foc_sz_prj_act_enddt <> '' ORDER BY p.foc_sz_project_id"));
+        db,
+        QStringLiteral(
+            "SELECT p.foc_sz_project_id, p.foc_sz_project_name, "
+            "p.foc_et_est_tech, p.foc_sz_est_size, p.foc_sz_equi_fp, "
+            "p.foc_sz_productivity, p.foc_sz_prod_type, a.pa_actual_pd, "
+            "CASE WHEN a.pa_actual_pd IS NULL THEN (SELECT SUM(t.ts_totaltime) "
+            "FROM timesheets t WHERE t.ts_prjid = p.foc_sz_project_id) END, "
+            "p.foc_sz_prj_act_enddt FROM project p LEFT JOIN project_actual a ON a.pa_project_id = "
+            "p.foc_sz_project_id WHERE p.foc_sz_prj_act_enddt IS NOT NULL AND "
+            "p.foc_sz_prj_act_enddt <> '' ORDER BY p.foc_sz_project_id"));
     QList<CompletedActual> out;
     while (q.next())
         out << CompletedActual{q.value(0).toString(),

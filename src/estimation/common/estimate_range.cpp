@@ -138,9 +138,8 @@ QString EstimateRange::sourceText(const history::RangeOutcome& outcome)
 {
     if (!outcome.basis.isEmpty())
         return outcome.basis;
-    return outcome.fromHistory
-               ? QStringLiteral("From %1 completed projects.").arg(outcome.projects)
-               : QStringLiteral("Default spread.");
+    return outcome.fromHistory ? QStringLiteral("From %1 completed projects.").arg(outcome.projects)
+                               : QStringLiteral("Default spread.");
 }
 
 void EstimateRange::showRange(const history::RangeOutcome& outcome, const QString& unitText)

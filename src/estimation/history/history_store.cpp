@@ -171,7 +171,7 @@ QList<CompletedProject> completedProjects(const QSqlDatabase& db)
     for (qsizetype i = 0; i < done.size(); ++i) {
         const estimation::CompletedActual& a = done[i];
         CompletedProject p{
-            a.id,          a.technique, optionalNumber(a.size), optionalNumber(a.equivalentFp),
+            a.id,          a.technique,  optionalNumber(a.size), optionalNumber(a.equivalentFp),
             *a.actualDays, std::nullopt, a.completedOn};
         const auto& f = figures[i];
         if (f && f->effort && *f->effort > 0)
@@ -306,9 +306,11 @@ QStringList accuracyCells(const QString& technique, const QString& order, const 
 {
     const auto share = [](double v) { return QString::number(qRound(v * 100)) + u'%'; };
     if (m.projects == 0)
-        return QStringList{technique, order, QStringLiteral("0"), QStringLiteral("-"),
-                           QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-"),
-                           QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-"),
+        return QStringList{technique,           order,
+                           QStringLiteral("0"), QStringLiteral("-"),
+                           QStringLiteral("-"), QStringLiteral("-"),
+                           QStringLiteral("-"), QStringLiteral("-"),
+                           QStringLiteral("-"), QStringLiteral("-"),
                            QStringLiteral("-"), QStringLiteral("-")};
     return QStringList{technique,
                        order,
@@ -328,12 +330,12 @@ QStringList accuracyCells(const QString& technique, const QString& order, const 
 
 QStringList modelAccuracyHeadings()
 {
-    return {QStringLiteral("Technique"),         QStringLiteral("Order"),
-            QStringLiteral("Projects"),          QStringLiteral("MAE (PD)"),
-            QStringLiteral("SA"),                QStringLiteral("MdMRE"),
-            QStringLiteral("PRED(25)"),          QStringLiteral("In P10-P90"),
-            QStringLiteral("Above P50"),         QStringLiteral("Median prod. SA"),
-            QStringLiteral("Log-log SA"),        QStringLiteral("Best baseline PRED(25)")};
+    return {QStringLiteral("Technique"),  QStringLiteral("Order"),
+            QStringLiteral("Projects"),   QStringLiteral("MAE (PD)"),
+            QStringLiteral("SA"),         QStringLiteral("MdMRE"),
+            QStringLiteral("PRED(25)"),   QStringLiteral("In P10-P90"),
+            QStringLiteral("Above P50"),  QStringLiteral("Median prod. SA"),
+            QStringLiteral("Log-log SA"), QStringLiteral("Best baseline PRED(25)")};
 }
 
 QList<QStringList> modelAccuracyRows(const QList<TechniqueEvaluation>& evaluations)
@@ -365,8 +367,8 @@ TechniqueRange::TechniqueRange(const QList<CompletedProject>& projects, const QS
     // The default is never predicted from: without a model the range is the three
     // sizes' about the screen's own estimate.
     m_model = fitModel(observations, 0);
-    m_basis = modelBasis(m_model, m_byEstimate ? QStringLiteral("the estimate")
-                                               : QStringLiteral("size"));
+    m_basis =
+        modelBasis(m_model, m_byEstimate ? QStringLiteral("the estimate") : QStringLiteral("size"));
 }
 
 RangeOutcome TechniqueRange::effortRange(double estimateDays, const ThreePoint& size,

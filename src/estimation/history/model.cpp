@@ -479,13 +479,15 @@ Evaluation evaluateAgainstBaselines(const QList<Observation>& projects,
             continue;
         const Observation& self = projects[i];
         const HistoryModel m = fitModel(others, defaultDaysPerUnit);
-        model << PredictedProject{self.size, self.actualDays, predict(m, self.size, self.reference)};
+        model << PredictedProject{self.size, self.actualDays,
+                                  predict(m, self.size, self.reference)};
         QList<double> ratios;
         for (const Observation& o : others)
             ratios << o.actualDays / o.size;
         median << PredictedProject{
             self.size, self.actualDays, {0, history::median(ratios) * self.size, 0, 0}};
-        logLog << PredictedProject{self.size, self.actualDays, {0, logLine(others).at(self.size), 0, 0}};
+        logLog << PredictedProject{
+            self.size, self.actualDays, {0, logLine(others).at(self.size), 0, 0}};
     }
     return {modelAccuracy(model), modelAccuracy(median), modelAccuracy(logLog)};
 }

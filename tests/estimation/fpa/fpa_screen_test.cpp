@@ -768,8 +768,7 @@ TEST_P(FpaRangeTest, AnImportWhileOpenGivesTheRangeFromTheImportedHistory)
                     .arg(i)
                     .arg(sizes[i])
                     .arg(sizes[i] * (1 + 0.1 * i));
-    const history::ImportOutcome imported =
-        history::importHistory(db(), file, m_t.clock().today());
+    const history::ImportOutcome imported = history::importHistory(db(), file, m_t.clock().today());
     ASSERT_EQ(imported.imported, 6) << imported.error.toStdString();
     EXPECT_TRUE(calibrationText().contains("has 0")); // not yet told
 
@@ -777,7 +776,8 @@ TEST_P(FpaRangeTest, AnImportWhileOpenGivesTheRangeFromTheImportedHistory)
     const history::RangeOutcome range = expected(65, {65, 65, 65}, 1);
     ASSERT_TRUE(range.fromHistory);
     EXPECT_EQ(rangeShown(), rangeText(range.range));
-    EXPECT_TRUE(rangeSource().contains("From 6 completed projects: ")) << rangeSource().toStdString();
+    EXPECT_TRUE(rangeSource().contains("From 6 completed projects: "))
+        << rangeSource().toStdString();
     EXPECT_TRUE(calibrationText().startsWith("Calibrated: ")) << calibrationText().toStdString();
     EXPECT_TRUE(get<QPushButton>("Btn_UseCalibrated")->isEnabled());
     EXPECT_EQ(text("Txt_Per_Days"), QStringLiteral("65"));

@@ -184,8 +184,9 @@ TEST_P(HistoryStore, TheCheckListsEveryFaultWithItsLine)
     const history::ParsedHistory tooMany = history::checkHistory(db(), many, kToday);
     EXPECT_EQ(tooMany.faults.size(), history::kMostFaults);
     EXPECT_EQ(tooMany.moreFaults, 30);
-    EXPECT_EQ(tooMany.faults.last(), QStringLiteral("line %1: unknown technique \"Astrology\"")
-                                         .arg(history::kMostFaults + 1));
+    EXPECT_EQ(
+        tooMany.faults.last(),
+        QStringLiteral("line %1: unknown technique \"Astrology\"").arg(history::kMostFaults + 1));
 }
 
 // The store tells its progress a slice at a time and a cancel, even after the last
@@ -218,11 +219,10 @@ TEST_P(HistoryStore, ACancelledImportStoresNothing)
         EXPECT_EQ(count(), 0) << stopAt;
     }
     QList<int> told;
-    const history::ImportOutcome done =
-        history::storeHistory(db(), checked.rows, [&](int at, int) {
-            told << at;
-            return true;
-        });
+    const history::ImportOutcome done = history::storeHistory(db(), checked.rows, [&](int at, int) {
+        told << at;
+        return true;
+    });
     EXPECT_FALSE(done.cancelled);
     EXPECT_EQ(done.imported, 12'345);
     EXPECT_EQ(told, QList<int>({0, 10'000, 12'345}));

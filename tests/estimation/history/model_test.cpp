@@ -301,8 +301,8 @@ TEST(HistoryEvaluation, EachProjectLearnsOnlyFromWhatItsOrderLetsItSee)
     // A project predicted from the past only: the largest, from the five smallest, is
     // beyond the sizes they cover, so the model carries it in proportion while the
     // unbounded log-log line stays exact.
-    const history::Evaluation ordered = history::timeOrderEvaluation(
-        law, {1, 2, 3, 4, 5, 9, 9, 9, 6}, 0);
+    const history::Evaluation ordered =
+        history::timeOrderEvaluation(law, {1, 2, 3, 4, 5, 9, 9, 9, 6}, 0);
     EXPECT_EQ(ordered.model.projects, 4);
     EXPECT_NEAR(ordered.logLog.mae, 0, 1e-9);
 }
