@@ -92,6 +92,7 @@ void CalibrationScreen::refresh()
                                             "from the others.")
                                  .arg(projects.size()));
     m_projects = projects;
+    m_ui->cmd_evaluate->setEnabled(!projects.isEmpty());
 }
 
 void CalibrationScreen::evaluate()

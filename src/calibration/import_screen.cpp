@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "estimation/history/history_store.h"
+#include "kit/accessibility.h"
 #include "kit/history_events.h"
 
 #include <QDir>
@@ -21,6 +22,22 @@
 
 namespace calibration {
 namespace {
+
+// Lists that ask for little room, so that the screen opens whole on a small or a
+// scaled screen; they grow with the window.
+class CompactTree : public QTreeWidget
+{
+public:
+    using QTreeWidget::QTreeWidget;
+    QSize sizeHint() const override { return {480, 150}; }
+};
+
+class CompactList : public QListWidget
+{
+public:
+    using QListWidget::QListWidget;
+    QSize sizeHint() const override { return {480, 80}; }
+};
 
 QString projectsText(qsizetype n)
 {
@@ -64,7 +81,7 @@ ImportScreen::ImportScreen(base::AppContext& context, QWidget* parent)
         QStringLiteral("&Preview: the first %1 projects as they would be stored").arg(kPreviewRows),
         this);
     previewLabel->setObjectName(QStringLiteral("lbl_import_preview"));
-    m_preview = new QTreeWidget(this);
+    m_preview = new CompactTree(this);
     m_preview->setObjectName(QStringLiteral("Lvw_import_preview"));
     m_preview->setRootIsDecorated(false);
     m_preview->setUniformRowHeights(true);
@@ -80,7 +97,7 @@ ImportScreen::ImportScreen(base::AppContext& context, QWidget* parent)
 
     auto* faultsLabel = new QLabel(QStringLiteral("F&aults"), this);
     faultsLabel->setObjectName(QStringLiteral("lbl_import_faults"));
-    m_faults = new QListWidget(this);
+    m_faults = new CompactList(this);
     m_faults->setObjectName(QStringLiteral("Lst_import_faults"));
     faultsLabel->setBuddy(m_faults);
     layout->addWidget(faultsLabel);
@@ -111,7 +128,8 @@ ImportScreen::ImportScreen(base::AppContext& context, QWidget* parent)
     connect(m_choose, &QPushButton::clicked, this, &ImportScreen::choose);
     connect(m_import, &QPushButton::clicked, this, &ImportScreen::import);
     connect(m_close, &QPushButton::clicked, this, &ImportScreen::closeScreen);
-    resize(760, 520);
+    resize(720, 460);
+    kit::nameInputs(this);
     openConnection();
 }
 

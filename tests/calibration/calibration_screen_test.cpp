@@ -82,6 +82,7 @@ TEST_P(CalibrationScreenTest, ShowsTheAccuracyOfEachTechniqueAndPlotsEstimatesAg
     for (QAbstractAxis* axis : axes)
         EXPECT_NE(qobject_cast<QLogValueAxis*>(axis), nullptr);
     EXPECT_TRUE(chart()->emptyReason().isEmpty());
+    EXPECT_TRUE(child<QPushButton>(QStringLiteral("cmd_evaluate"))->isEnabled());
 
     // Three more projects make five: the calibration has a figure (median ratio 1).
     completed(QStringLiteral("F3"), 50, 50, 50);
@@ -102,6 +103,10 @@ TEST_P(CalibrationScreenTest, WithoutCompletedProjectsTheChartSaysWhy)
               QStringLiteral("No completed project has both a stored estimate and an actual "
                              "effort."));
     EXPECT_TRUE(plotted().isEmpty());
+    // Nothing to evaluate either.
+    EXPECT_FALSE(child<QPushButton>(QStringLiteral("cmd_evaluate"))->isEnabled());
+    EXPECT_EQ(child<QLabel>(QStringLiteral("lbl_model_basis"))->text(),
+              QStringLiteral("No completed projects to evaluate."));
 }
 
 // The history model's evaluation is the one the accuracy command prints: the same rows
