@@ -1,5 +1,6 @@
 #include "estimation/cocomo/cocomo_store.h"
 
+#include "data/bulk_insert.h"
 #include "data/query.h"
 #include "data/row.h"
 #include "estimation/common/effort.h"
@@ -73,6 +74,22 @@ CocomoStore::calibrationProjects(const QList<history::CompletedProject>& history
                                       p.actualDays / estimation::personMonthsToDays(1)};
     }
     return out;
+}
+
+void writeImportedRecords(const QSqlDatabase& db, const QList<ImportedRecord>& records)
+{
+    QStringList columns{QStringLiteral("foc_sz_prjno"), QStringLiteral("foc_sz_loc"),
+                        QStringLiteral("foc_sz_prj_type")};
+    for (const Driver& d : drivers())
+        columns << QString::fromLatin1(d.column);
+    data::BulkInsert rows(db, kTable, columns);
+    for (const ImportedRecord& r : records) {
+        QVariantList values{r.projectId, r.loc, modeName(r.mode)};
+        for (const QString& rating : r.ratings)
+            values << (rating.isEmpty() ? QVariant() : QVariant(rating));
+        rows.add(values);
+    }
+    rows.flush();
 }
 
 bool CocomoStore::writeProjectFigures(const QString& projectId, double effort,

@@ -43,12 +43,26 @@ public:
     // The completed projects among `history` that were estimated on this technique's
     // screen with a mode and a size: what fitting the constants needs (their mode,
     // size, adjustment factor and actual effort in person-months). Projects brought in
-    // from a history file have no ratings and are left out.
+    // from a history file count when the file gave their mode.
     QList<history::CocomoProject>
     calibrationProjects(const QList<history::CompletedProject>& history) const;
 
 private:
     QSqlDatabase m_db;
 };
+
+// A past project's record as a history file gives it: size in lines, mode, ratings.
+struct ImportedRecord
+{
+    QString projectId;
+    double loc = 0;
+    Mode mode = Mode::Organic;
+    std::array<QString, kDriverCount> ratings;
+};
+
+// Adds the records of imported projects (new projects, none of which has a record
+// yet), many rows a statement, inside the caller's transaction. Their effort stays
+// empty: an imported project has no estimate.
+void writeImportedRecords(const QSqlDatabase& db, const QList<ImportedRecord>& records);
 
 } // namespace cocomo

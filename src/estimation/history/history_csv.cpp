@@ -95,7 +95,55 @@ std::variant<HistoryRow, Fault> readRow(const QStringList& f, const QStringList&
     return row;
 }
 
+// The mode and the ratings of a COCOMO-I row from the fields of cocomoColumns() (empty
+// when the file lacks the column); a fault when they are given for another technique
+// or are not what COCOMO-I offers.
+std::optional<Fault> readCocomo(const QStringList& f, HistoryRow& row)
+{
+    bool any = false;
+    for (const QString& field : f)
+        any = any || !field.trimmed().isEmpty();
+    if (!any)
+        return std::nullopt;
+    if (row.technique != QLatin1String("COCOMO-I"))
+        return Fault{QStringLiteral("a mode and cost driver ratings are for COCOMO-I projects "
+                                    "only")};
+    const QString mode = f[0].trimmed();
+    if (mode.isEmpty())
+        return Fault{QStringLiteral("the ratings of a COCOMO-I project need its mode (organic, "
+                                    "semi-detached or embedded)")};
+    for (cocomo::Mode m : cocomo::kModes)
+        if (cocomo::modeName(m).compare(mode, Qt::CaseInsensitive) == 0)
+            row.mode = m;
+    if (!row.mode)
+        return Fault{
+            QStringLiteral("unknown mode \"%1\" (organic, semi-detached or embedded)").arg(mode)};
+    for (int d = 0; d < cocomo::kDriverCount; ++d) {
+        const QString given = f[d + 1].trimmed();
+        if (given.isEmpty())
+            continue;
+        const cocomo::Driver& driver = cocomo::drivers()[size_t(d)];
+        const QStringList offered = cocomo::ratings(driver);
+        for (const QString& rating : offered)
+            if (rating.compare(given, Qt::CaseInsensitive) == 0)
+                row.ratings[size_t(d)] = rating;
+        if (row.ratings[size_t(d)].isEmpty())
+            return Fault{QStringLiteral("the rating \"%1\" of %2 is not one it offers (%3)")
+                             .arg(given, QString::fromLatin1(driver.code),
+                                  offered.join(QStringLiteral(", ")).toLower())};
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+QStringList cocomoColumns()
+{
+    QStringList out{QStringLiteral("mode")};
+    for (const cocomo::Driver& d : cocomo::drivers())
+        out << QString::fromLatin1(d.code).toLower();
+    return out;
+}
 
 std::optional<estimation::EffortUnit> effortUnitFromText(const QString& text)
 {
@@ -252,13 +300,24 @@ ParsedHistory parseHistory(const QString& text, const QStringList& techniques, c
         return out;
     }
     QList<int> columnOf(kHistoryColumns.size(), -1);
+    const QStringList cocomoNames = cocomoColumns();
+    QList<int> cocomoColumnOf(cocomoNames.size(), -1);
     const QStringList header = records.first().fields;
     for (int i = 0; i < header.size(); ++i) {
         const QString name = header[i].trimmed().toLower();
         const int known = int(kHistoryColumns.indexOf(name));
+        if (const int c = int(cocomoNames.indexOf(name)); c >= 0) {
+            if (cocomoColumnOf[c] >= 0) {
+                refuse(1, QStringLiteral("the column %1 is named twice").arg(name));
+                return out;
+            }
+            cocomoColumnOf[c] = i;
+            continue;
+        }
         if (known < 0) {
-            refuse(1, QStringLiteral("unknown column \"%1\" (the columns are %2)")
-                          .arg(header[i].trimmed(), expected));
+            refuse(1, QStringLiteral("unknown column \"%1\" (the columns are %2; for COCOMO-I "
+                                     "also %3)")
+                          .arg(header[i].trimmed(), expected, cocomoNames.join(u',')));
             return out;
         }
         if (columnOf[known] >= 0) {
@@ -303,6 +362,13 @@ ParsedHistory parseHistory(const QString& text, const QStringList& techniques, c
         }
         HistoryRow row = std::get<HistoryRow>(std::move(read));
         row.line = record.line;
+        QStringList cocomoFields;
+        for (int c : cocomoColumnOf)
+            cocomoFields << (c >= 0 ? record.fields[c] : QString());
+        if (const auto fault = readCocomo(cocomoFields, row)) {
+            refuse(record.line, fault->text);
+            continue;
+        }
         if (today.isValid() && row.completedOn > today) {
             refuse(record.line, QStringLiteral("the completion date %1 is after today")
                                     .arg(row.completedOn.toString(Qt::ISODate)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "estimation/cocomo/cocomo.h"
 #include "estimation/common/effort.h"
 
 #include <QByteArray>
@@ -24,6 +25,13 @@
 //            person-months (8 hours a day; a person-month is 2000 / 12 hours, 20.83
 //            person-days, as everywhere in the system);
 // completed_on  YYYY-MM-DD, not after today.
+// A COCOMO-I project may also give what its constants are fitted to (columns that may
+// be left out, and must be empty on rows of other techniques): its size is then in
+// thousands of lines, and
+// mode       organic, semi-detached or embedded;
+// rely, data, cplx, time, stor, virt, turn, acap, aexp, pcap, vexp, lexp, modp, tool,
+//            sced  the rating of each cost driver (very low, low, nominal, high, very
+//            high, extra high, as the driver offers them); empty counts as nominal.
 // The identifier and the name take at most base::kProjectIdLength and
 // kProjectNameLength characters, and no two rows have the same name. Figures must be
 // plausible for a software project (see below): a size of 1e-300 or an effort of 1e300
@@ -37,6 +45,10 @@ inline constexpr double kMostSize = 100'000'000; // in the technique's own unit
 inline constexpr double kMostEquivalentFp = 10'000'000;
 inline constexpr double kLeastEffortDays = 1.0 / 8; // one person-hour
 inline constexpr double kMostEffortDays = 1'000'000;
+
+// The optional columns of a COCOMO-I project: the mode, then the drivers' codes in
+// the order of cocomo::drivers().
+QStringList cocomoColumns();
 
 inline const QStringList kHistoryColumns{
     QStringLiteral("identifier"),  QStringLiteral("name"),          QStringLiteral("technique"),
@@ -53,6 +65,10 @@ struct HistoryRow
     std::optional<double> equivalentFp;
     estimation::Effort actual = estimation::Effort::days(0);
     QDate completedOn;
+    // A COCOMO-I project's mode and the rating text of each driver in the order of
+    // cocomo::drivers() ("" where none was given), when the file gives a mode.
+    std::optional<cocomo::Mode> mode = {};
+    std::array<QString, cocomo::kDriverCount> ratings = {};
 };
 
 // The faults a check lists at most; the ones beyond are counted.

@@ -3,6 +3,7 @@
 #include "data/bulk_insert.h"
 #include "data/query.h"
 #include "data/row.h"
+#include "estimation/cocomo/cocomo_store.h"
 #include "estimation/common/actual_effort.h"
 #include "estimation/common/project_results.h"
 #include "estimation/history/history_csv.h"
@@ -128,6 +129,13 @@ ImportOutcome storeHistory(const QSqlDatabase& db, const QList<HistoryRow>& rows
             actuals.append({row.id, {row.actual.personDays(), row.completedOn}});
         }
         projects.flush();
+        QList<cocomo::ImportedRecord> cocomoRecords;
+        for (qsizetype i = from; i < to; ++i)
+            if (rows[i].mode)
+                cocomoRecords << cocomo::ImportedRecord{rows[i].id, rows[i].size * 1000,
+                                                        *rows[i].mode, rows[i].ratings};
+        if (!cocomoRecords.isEmpty())
+            cocomo::writeImportedRecords(db, cocomoRecords);
         estimation::writeManyProjectResults(db, results);
         estimation::writeActualEffortsOfNewProjects(db, actuals);
     }

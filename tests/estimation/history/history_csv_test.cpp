@@ -118,7 +118,8 @@ TEST(HistoryFile, TheHeaderMustNameTheColumns)
     EXPECT_EQ(parseHistory(QStringLiteral("id,name\n"), kTechniques, kToday).error,
               QStringLiteral("line 1: unknown column \"id\" (the columns are identifier,name,"
                              "technique,size,equivalent_fp,actual_effort,effort_unit,"
-                             "completed_on)"));
+                             "completed_on; for COCOMO-I also mode,rely,data,cplx,time,stor,"
+                             "virt,turn,acap,aexp,pcap,vexp,lexp,modp,tool,sced)"));
     EXPECT_FALSE(parseHistory(QString(), kTechniques, kToday).error.isEmpty());
     // Letter case, blanks and a byte-order mark are no fault.
     const ParsedHistory bom =
@@ -126,6 +127,52 @@ TEST(HistoryFile, TheHeaderMustNameTheColumns)
                      kTechniques, kToday);
     EXPECT_TRUE(bom.error.isEmpty());
     EXPECT_TRUE(bom.rows.isEmpty());
+}
+
+// A COCOMO-I project may give its mode and its drivers' ratings, in any letter case and
+// any order of columns; an empty rating counts as none. Other techniques' rows leave
+// them empty, and what COCOMO-I does not offer is refused with the line.
+TEST(HistoryFile, CocomoProjectsMayGiveTheirModeAndRatings)
+{
+    const QString header = kHeader.trimmed() + QStringLiteral(",SCED,mode,rely,data\n");
+    const ParsedHistory good = parseHistory(
+        header + QStringLiteral("C1,Pump,COCOMO-I,12.5,,3,person-months,2024-01-15,high,"
+                                "Semi-Detached,very low,\n"
+                                "C2,Plain,COCOMO-I,4,,1,person-months,2024-02-15,,,,\n"
+                                "F1,Desk,Function Points,80,,40,person-days,2023-12-01,,,,\n"),
+        kTechniques, kToday);
+    ASSERT_TRUE(good.error.isEmpty()) << good.error.toStdString();
+    ASSERT_EQ(good.rows.size(), 3);
+    EXPECT_EQ(good.rows[0].mode, cocomo::Mode::SemiDetached);
+    std::array<QString, cocomo::kDriverCount> ratings{};
+    ratings[0] = QStringLiteral("VERY LOW"); // RELY
+    ratings[14] = QStringLiteral("HIGH");    // SCED
+    EXPECT_EQ(good.rows[0].ratings, ratings);
+    EXPECT_FALSE(good.rows[1].mode);
+    EXPECT_FALSE(good.rows[2].mode);
+
+    const struct
+    {
+        const char* row;
+        const char* fault;
+    } bad[] = {
+        {"F1,Desk,Function Points,80,,40,person-days,2023-12-01,,organic,,",
+         "line 2: a mode and cost driver ratings are for COCOMO-I projects only"},
+        {"C1,Pump,COCOMO-I,12.5,,3,person-months,2024-01-15,high,,,",
+         "line 2: the ratings of a COCOMO-I project need its mode (organic, semi-detached or "
+         "embedded)"},
+        {"C1,Pump,COCOMO-I,12.5,,3,person-months,2024-01-15,,agile,,",
+         "line 2: unknown mode \"agile\" (organic, semi-detached or embedded)"},
+        {"C1,Pump,COCOMO-I,12.5,,3,person-months,2024-01-15,,organic,,very low",
+         "line 2: the rating \"very low\" of DATA is not one it offers (low, nominal, high, "
+         "very high)"},
+    };
+    for (const auto& c : bad) {
+        const ParsedHistory parsed =
+            parseHistory(header + QString::fromLatin1(c.row) + u'\n', kTechniques, kToday);
+        EXPECT_EQ(parsed.error, QString::fromLatin1(c.fault));
+        EXPECT_TRUE(parsed.rows.isEmpty());
+    }
 }
 
 // Standard CSV (RFC 4180): a quoted field holds commas, doubled quotes and line

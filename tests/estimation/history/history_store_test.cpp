@@ -1,10 +1,13 @@
 #include "data/query.h"
+#include "estimation/cocomo/cocomo_store.h"
 #include "estimation/common/actual_effort.h"
 #include "estimation/history/history_store.h"
 #include "estimation/technique.h"
 #include "support/screen_test.h"
 
 #include <QSqlQuery>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -228,6 +231,43 @@ TEST_P(HistoryStore, ACancelledImportStoresNothing)
     EXPECT_EQ(told, QList<int>({0, 10'000, 12'345}));
     EXPECT_EQ(count(), 12'345);
     EXPECT_EQ(history::completedProjects(db()).size(), 12'345);
+}
+
+// COCOMO-I projects imported with their mode and ratings are what its constants are
+// fitted to, as projects estimated on its screen are: five organic ones give the
+// organic constant; one without a mode does not count.
+TEST_P(HistoryStore, ImportedCocomoProjectsWithAModeCalibrateItsConstant)
+{
+    QString file = kHeader.trimmed() + QStringLiteral(",mode,rely,cplx\n");
+    for (int i = 1; i <= 5; ++i)
+        file += QStringLiteral("C%1,Control %1,COCOMO-I,%2,,%3,person-months,2025-0%1-01,organic,"
+                               "high,\n")
+                    .arg(i)
+                    .arg(2 * i)
+                    .arg(3.2 * 1.15 * std::pow(2.0 * i, 1.05) * 1.1);
+    file += QStringLiteral("C6,No mode,COCOMO-I,8,,20,person-months,2025-07-01,,,\n");
+    const history::ImportOutcome outcome = importFile(file);
+    ASSERT_TRUE(outcome.error.isEmpty()) << outcome.error.toStdString();
+    ASSERT_EQ(outcome.imported, 6);
+    EXPECT_EQ(
+        data::scalar(db(), QStringLiteral("SELECT foc_sz_loc || '|' || foc_sz_prj_type || '|' "
+                                          "|| foc_sz_rsr FROM tocsz_cocomo1 WHERE "
+                                          "foc_sz_prjno = 'C2'"))
+            .toString(),
+        QStringLiteral("4000|ORGANIC|HIGH"));
+
+    const auto projects =
+        cocomo::CocomoStore(db()).calibrationProjects(history::completedProjects(db()));
+    ASSERT_EQ(projects.size(), 5);
+    EXPECT_NEAR(projects[0].eaf, 1.15, 1e-12);
+    const auto calibration = history::calibrateCocomo(projects);
+    for (const history::ModeCalibration& m : calibration) {
+        if (m.mode != cocomo::Mode::Organic)
+            continue;
+        ASSERT_TRUE(m.coefficient.value);
+        EXPECT_NEAR(*m.coefficient.value, 3.2 * 1.1, 1e-4); // the actuals are 10 % above
+        EXPECT_EQ(m.coefficient.projects, 5);
+    }
 }
 
 TEST_P(HistoryStore, AccuracyByTechniqueFromStoredEstimatesAndActuals)
