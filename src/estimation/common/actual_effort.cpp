@@ -32,21 +32,18 @@ bool writeActualEffort(const QSqlDatabase& db, const QString& projectId, const A
     return true;
 }
 
-void writeActualEffortsOfNewProjects(const QSqlDatabase& db,
-                                     const QList<QPair<QString, ActualEffort>>& actuals)
+QVariant completionDateValue(const ActualEffort& actual)
 {
-    QSqlQuery dates = data::prepare(
-        db,
-        QStringLiteral("UPDATE project SET foc_sz_prj_act_enddt = ? WHERE foc_sz_project_id = ?"));
+    return actual.completedOn.isValid() ? QVariant(base::isoDate(actual.completedOn)) : QVariant();
+}
+
+void insertActualEfforts(const QSqlDatabase& db, const QList<QPair<QString, ActualEffort>>& actuals)
+{
     data::BulkInsert efforts(db, QStringLiteral("project_actual"),
                              {QStringLiteral("pa_project_id"), QStringLiteral("pa_actual_pd")});
-    for (const auto& [projectId, actual] : actuals) {
-        data::run(dates, {actual.completedOn.isValid() ? QVariant(base::isoDate(actual.completedOn))
-                                                       : QVariant(),
-                          projectId});
+    for (const auto& [projectId, actual] : actuals)
         if (actual.personDays)
             efforts.add({projectId, *actual.personDays});
-    }
     efforts.flush();
 }
 

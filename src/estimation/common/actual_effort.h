@@ -27,11 +27,12 @@ struct ActualEffort
 bool writeActualEffort(const QSqlDatabase& db, const QString& projectId,
                        const ActualEffort& actual);
 
-// The same for many projects at once, each just added and without actual effort yet
-// (a history brought in from a file): one prepared statement for the dates and the
-// efforts added in bulk. Runs inside the caller's transaction.
-void writeActualEffortsOfNewProjects(const QSqlDatabase& db,
-                                     const QList<QPair<QString, ActualEffort>>& actuals);
+// For projects just added with their completion date in their row (a history brought
+// in from a file, see insertCompletedProjects): the value of that column, and the
+// actual efforts added in bulk. Runs inside the caller's transaction.
+QVariant completionDateValue(const ActualEffort& actual);
+void insertActualEfforts(const QSqlDatabase& db,
+                         const QList<QPair<QString, ActualEffort>>& actuals);
 
 // The figures as typed: nothing read from the timesheets. None when no project has the
 // identifier.

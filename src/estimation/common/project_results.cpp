@@ -1,9 +1,13 @@
 #include "estimation/common/project_results.h"
 
+#include "data/bulk_insert.h"
 #include "data/query.h"
 
 #include <QHash>
 #include <QSqlQuery>
+
+#include <memory>
+#include <vector>
 
 namespace estimation {
 namespace {
@@ -90,21 +94,39 @@ bool writeProjectResults(const QSqlDatabase& db, const QString& projectId, const
     return update(db, projectId, resultColumns(r));
 }
 
-void writeManyProjectResults(const QSqlDatabase& db,
-                             const QList<QPair<QString, ProjectResults>>& results)
+void insertCompletedProjects(const QSqlDatabase& db, const QList<NewCompletedProject>& projects)
 {
-    QHash<QString, QSqlQuery> statements; // by their text: the columns they set
-    for (const auto& [projectId, r] : results) {
-        const QList<QPair<QString, QVariant>> columns = resultColumns(r);
-        if (columns.isEmpty())
-            continue;
-        QVariantList binds;
-        const QString sql = updateStatement(columns, projectId, &binds);
-        auto it = statements.find(sql);
-        if (it == statements.end())
-            it = statements.insert(sql, data::prepare(db, sql));
-        data::run(*it, binds);
+    // Rows that set the same result columns share one bulk insert, in their order; a
+    // column a row's results leave empty keeps the table's default, as after an update.
+    QList<QStringList> shapes;
+    std::vector<std::unique_ptr<data::BulkInsert>> inserts;
+    QList<QPair<QString, ActualEffort>> actuals;
+    actuals.reserve(projects.size());
+    for (const NewCompletedProject& p : projects) {
+        const QList<QPair<QString, QVariant>> results = resultColumns(p.results);
+        QStringList columns{QStringLiteral("foc_sz_project_id"),
+                            QStringLiteral("foc_sz_project_name"),
+                            QStringLiteral("foc_et_est_tech")};
+        QVariantList values{p.id, p.name, p.technique};
+        for (const auto& [column, value] : results) {
+            columns << column;
+            values << value;
+        }
+        columns << QStringLiteral("foc_sz_prj_act_enddt");
+        values << completionDateValue(p.actual);
+        qsizetype shape = shapes.indexOf(columns);
+        if (shape < 0) {
+            shapes << columns;
+            inserts.push_back(
+                std::make_unique<data::BulkInsert>(db, QStringLiteral("project"), columns));
+            shape = shapes.size() - 1;
+        }
+        inserts[size_t(shape)]->add(values);
+        actuals.append({p.id, p.actual});
     }
+    for (const auto& insert : inserts)
+        insert->flush();
+    insertActualEfforts(db, actuals);
 }
 
 bool writeEnteredEffort(const QSqlDatabase& db, const QString& projectId, double effort)

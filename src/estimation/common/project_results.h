@@ -1,5 +1,6 @@
 #pragma once
 
+#include "estimation/common/actual_effort.h"
 #include "estimation/common/effort.h"
 
 #include <QList>
@@ -46,11 +47,22 @@ struct ProjectResults
 bool writeProjectResults(const QSqlDatabase& db, const QString& projectId,
                          const ProjectResults& results);
 
-// The same for many projects at once (a history brought in from a file): one prepared
-// statement for every project whose results name the same columns. Runs inside the
-// caller's transaction.
-void writeManyProjectResults(const QSqlDatabase& db,
-                             const QList<QPair<QString, ProjectResults>>& results);
+// A project new to the register, completed: what a history file brings in.
+struct NewCompletedProject
+{
+    QString id;
+    QString name;
+    QString technique;
+    ProjectResults results;
+    ActualEffort actual;
+};
+
+// Adds new projects to the register, each row whole in one insert (many rows a
+// statement) with its results and completion date, and their actual efforts: the
+// same rows writeProjectResults and writeActualEffort would leave after inserting the
+// bare rows, in a few statements for many rows. Runs inside the caller's
+// transaction; an identifier the register has already is refused by the database.
+void insertCompletedProjects(const QSqlDatabase& db, const QList<NewCompletedProject>& projects);
 
 // The effort typed on the administration screen. It is kept in the unit the project
 // keeps its effort in, or in person hours (the box's "Estimated Hours") while the

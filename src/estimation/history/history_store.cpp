@@ -114,30 +114,23 @@ ImportOutcome storeHistory(const QSqlDatabase& db, const QList<HistoryRow>& rows
             return out; // nothing of it stays
         }
         const qsizetype to = std::min(total, from + kSlice);
-        data::BulkInsert projects(db, QStringLiteral("project"),
-                                  {QStringLiteral("foc_sz_project_id"),
-                                   QStringLiteral("foc_sz_project_name"),
-                                   QStringLiteral("foc_et_est_tech")});
-        QList<QPair<QString, estimation::ProjectResults>> results;
-        QList<QPair<QString, estimation::ActualEffort>> actuals;
-        results.reserve(to - from);
-        actuals.reserve(to - from);
+        QList<estimation::NewCompletedProject> added;
+        QList<cocomo::ImportedRecord> cocomoRecords;
+        added.reserve(to - from);
         for (qsizetype i = from; i < to; ++i) {
             const HistoryRow& row = rows[i];
-            projects.add({row.id, row.name, row.technique});
-            results.append({row.id, {.size = row.size, .equivalentFp = row.equivalentFp}});
-            actuals.append({row.id, {row.actual.personDays(), row.completedOn}});
+            added.append({row.id,
+                          row.name,
+                          row.technique,
+                          {.size = row.size, .equivalentFp = row.equivalentFp},
+                          {row.actual.personDays(), row.completedOn}});
+            if (row.mode)
+                cocomoRecords << cocomo::ImportedRecord{row.id, row.size * 1000, *row.mode,
+                                                        row.ratings};
         }
-        projects.flush();
-        QList<cocomo::ImportedRecord> cocomoRecords;
-        for (qsizetype i = from; i < to; ++i)
-            if (rows[i].mode)
-                cocomoRecords << cocomo::ImportedRecord{rows[i].id, rows[i].size * 1000,
-                                                        *rows[i].mode, rows[i].ratings};
+        estimation::insertCompletedProjects(db, added);
         if (!cocomoRecords.isEmpty())
             cocomo::writeImportedRecords(db, cocomoRecords);
-        estimation::writeManyProjectResults(db, results);
-        estimation::writeActualEffortsOfNewProjects(db, actuals);
     }
     if (progress && !progress(int(total), int(total))) {
         out.cancelled = true;
