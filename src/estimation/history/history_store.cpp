@@ -182,24 +182,34 @@ QList<CompletedProject> completedProjects(const QSqlDatabase& db)
     return out;
 }
 
+namespace {
+
+// The techniques that have completed projects, in the order of the technique list,
+// then those the system does not know, by name.
+QStringList techniquesOf(const QList<CompletedProject>& projects)
+{
+    QSet<QString> seen;
+    for (const CompletedProject& p : projects)
+        seen.insert(p.technique);
+    QStringList out;
+    for (const estimation::Technique* t : estimation::techniques())
+        if (seen.remove(t->name))
+            out << t->name;
+    QStringList others(seen.begin(), seen.end());
+    std::sort(others.begin(), others.end());
+    return out + others;
+}
+
+} // namespace
+
 QList<TechniqueAccuracy> accuracyByTechnique(const QList<CompletedProject>& projects)
 {
-    QStringList order;
-    for (const estimation::Technique* t : estimation::techniques())
-        order << t->name;
-    QStringList others;
-    for (const CompletedProject& p : projects)
-        if (!order.contains(p.technique) && !others.contains(p.technique))
-            others << p.technique;
-    std::sort(others.begin(), others.end());
     QList<TechniqueAccuracy> out;
-    for (const QString& technique : order + others) {
+    for (const QString& technique : techniquesOf(projects)) {
         QList<CompletedProject> mine;
         for (const CompletedProject& p : projects)
             if (p.technique == technique)
                 mine << p;
-        if (mine.isEmpty())
-            continue;
         TechniqueAccuracy row;
         row.technique = technique;
         row.projects = int(mine.size());
@@ -270,19 +280,8 @@ QList<Observation> observationsOf(const QList<CompletedProject>& projects, const
 
 QList<TechniqueEvaluation> evaluateTechniques(const QList<CompletedProject>& projects)
 {
-    QStringList seen;
-    for (const CompletedProject& p : projects)
-        if (!seen.contains(p.technique))
-            seen << p.technique;
-    QStringList order;
-    for (const estimation::Technique* t : estimation::techniques())
-        if (seen.contains(t->name))
-            order << t->name;
-    for (const QString& technique : seen)
-        if (!order.contains(technique))
-            order << technique;
     QList<TechniqueEvaluation> out;
-    for (const QString& technique : order) {
+    for (const QString& technique : techniquesOf(projects)) {
         bool byEstimate = false;
         QList<double> finished;
         const QList<Observation> observations =

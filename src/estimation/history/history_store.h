@@ -150,7 +150,7 @@ struct TechniqueEvaluation
     Evaluation timeOrder;
 };
 // One entry per technique with completed projects, in the order of the technique list
-// (unknown techniques after them). The model is refitted for each project: a history
+// (unknown techniques after them, by name). The model is refitted for each project: a history
 // of n projects costs n fits.
 QList<TechniqueEvaluation> evaluateTechniques(const QList<CompletedProject>& projects);
 
