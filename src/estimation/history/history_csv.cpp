@@ -275,12 +275,7 @@ ParsedHistory parseHistory(const QString& text, const QStringList& techniques, c
     // A bad record is noted and the reading goes on, so that every fault of the file
     // is listed at once (up to kMostFaults); no rows are returned when there is one.
     const auto refuse = [&](int line, const QString& fault) {
-        if (out.error.isEmpty())
-            out.error = lineError(line, fault);
-        if (out.faults.size() < kMostFaults)
-            out.faults << lineError(line, fault);
-        else
-            ++out.moreFaults;
+        out.addFault(lineError(line, fault));
     };
     QString body = text;
     if (body.startsWith(QChar(0xFEFF)))
@@ -288,8 +283,7 @@ ParsedHistory parseHistory(const QString& text, const QStringList& techniques, c
     QString splitError;
     const QList<CsvRecord> records = splitCsv(body, &splitError);
     if (!splitError.isEmpty()) {
-        out.error = splitError;
-        out.faults << splitError;
+        out.addFault(splitError);
         return out;
     }
     // The columns are found by their names, in any order; equivalent_fp may be left

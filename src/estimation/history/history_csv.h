@@ -82,6 +82,18 @@ struct ParsedHistory
     // Every fault, one a line of the file, at most kMostFaults; `moreFaults` beyond.
     QStringList faults;
     int moreFaults = 0;
+
+    // Notes a fault ("line 4: ..."): the first is also `error`; past kMostFaults they
+    // are counted.
+    void addFault(const QString& fault)
+    {
+        if (error.isEmpty())
+            error = fault;
+        if (faults.size() < kMostFaults)
+            faults << fault;
+        else
+            ++moreFaults;
+    }
 };
 
 // Reads the whole text; a bad header stops it, a bad record is noted and the reading

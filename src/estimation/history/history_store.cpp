@@ -58,24 +58,17 @@ void noteClashes(const QSqlDatabase& db, const QList<HistoryRow>& rows, ParsedHi
         if (!q.value(1).isNull())
             takenNames.insert(q.value(1).toString().toLower());
     }
-    const auto note = [&out](const QString& fault) {
-        if (out.error.isEmpty())
-            out.error = fault;
-        if (out.faults.size() < kMostFaults)
-            out.faults << fault;
-        else
-            ++out.moreFaults;
-    };
     for (const HistoryRow& row : rows) {
         if (takenIds.contains(row.id.toLower()))
-            note(QStringLiteral("line %1: a project with the identifier %2 is already in the "
-                                "database")
-                     .arg(row.line)
-                     .arg(row.id));
+            out.addFault(
+                QStringLiteral("line %1: a project with the identifier %2 is already in the "
+                               "database")
+                    .arg(row.line)
+                    .arg(row.id));
         else if (takenNames.contains(row.name.toLower()))
-            note(QStringLiteral("line %1: a project called %2 is already in the database")
-                     .arg(row.line)
-                     .arg(row.name));
+            out.addFault(QStringLiteral("line %1: a project called %2 is already in the database")
+                             .arg(row.line)
+                             .arg(row.name));
     }
 }
 
